@@ -1,0 +1,116 @@
+#include "platform/runtime/FrameLoop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace hw::platform {
+namespace {
+FrameLoop* g_current = nullptr;
+}
+
+FrameLoop::FrameLoop() : mainThread_(std::this_thread::get_id()), previous_(g_current) { g_current = this; }
+
+FrameLoop::~FrameLoop() {
+    if (g_current == this) g_current = previous_;
+}
+
+FrameLoop* FrameLoop::Current() { return g_current; }
+
+FrameLoop& FrameLoop::Main() {
+    if (!g_current) {
+        std::fprintf(stderr, "FrameLoop::Main() called with no frame loop\n");
+        std::abort();
+    }
+    return *g_current;
+}
+
+void FrameLoop::PostToMainThread(std::function<void()> callback) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(callback));
+}
+
+FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
+    HookId id = nextId_++;
+    if (inFrame_) {
+        added_.push_back(Hook{id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
+    } else {
+        hooks_.push_back(Hook{id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
+        hooksDirty_ = true;
+    }
+    return id;
+}
+
+void FrameLoop::RemoveHook(HookId id) {
+    for (auto& h : hooks_)
+        if (h.id == id) h.removed = true;
+    added_.erase(std::remove_if(added_.begin(), added_.end(), [&](const Hook& h) { return h.id == id; }),
+                 added_.end());
+    hooksDirty_ = true;
+}
+
+void FrameLoop::RunPosted() {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& fn : posted) fn();
+}
+
+void FrameLoop::Tick(float unscaledDeltaSeconds) {
+    FrameLoop* saved = g_current;
+    g_current = this;
+    if (hooksDirty_) {
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }),
+                     hooks_.end());
+        std::stable_sort(hooks_.begin(), hooks_.end(),
+                         [](const Hook& a, const Hook& b) { return a.phase < b.phase; });
+        hooksDirty_ = false;
+    }
+    unscaledDeltaTime_ = unscaledDeltaSeconds < 0 ? 0 : unscaledDeltaSeconds;
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    unscaledTime_ += unscaledDeltaTime_;
+    time_ += deltaTime_;
+    ++frameCount_;
+    inFrame_ = true;
+
+    phase_ = FramePhase::Input;
+    RunPosted();
+    // Index loop: hooks_ is not resized during the frame (additions wait in added_).
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].removed) continue;
+        phase_ = hooks_[i].phase;
+        auto fn = hooks_[i].fn;  // a hook may remove itself while running
+        (*fn)();
+    }
+
+    inFrame_ = false;
+    phase_ = FramePhase::Input;
+    if (!added_.empty()) {
+        for (auto& h : added_) hooks_.push_back(std::move(h));
+        added_.clear();
+        hooksDirty_ = true;
+    }
+    g_current = saved;
+}
+
+void FrameLoop::RunFrames(int count, float dt) {
+    for (int i = 0; i < count; ++i) Tick(dt);
+}
+
+void FrameLoop::RunFor(double unscaledSeconds, float dt) {
+    double end = unscaledTime_ + unscaledSeconds - 1e-9;
+    while (unscaledTime_ < end) Tick(dt);
+}
+
+bool FrameLoop::RunUntil(const std::function<bool()>& done, double limitUnscaledSeconds, float dt) {
+    double end = unscaledTime_ + limitUnscaledSeconds;
+    while (!done()) {
+        if (unscaledTime_ >= end) return false;
+        Tick(dt);
+    }
+    return true;
+}
+
+}  // namespace hw::platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace hw::platform {
+
+// The phases of one frame, run in this order. Each layer hooks its per-frame work into one phase.
+enum class FramePhase { Input = 0, Update, LateUpdate, Tasks, Tweens, EndOfFrame, Count };
+
+// The main-thread frame loop. One is current at a time (the most recently constructed live one);
+// tests make their own and drive it with the virtual clock (RunFrames / RunFor / RunUntil).
+class FrameLoop {
+public:
+    using HookId = std::uint64_t;
+    static constexpr float kDefaultFrame = 1.0f / 60.0f;
+
+    FrameLoop();
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    static FrameLoop* Current();
+    static FrameLoop& Main();  // Current(); aborts when there is none
+
+    // Time of the current frame, in seconds.
+    float DeltaTime() const { return deltaTime_; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    double Time() const { return time_; }                    // scaled time since start
+    double UnscaledTime() const { return unscaledTime_; }    // unscaled time since start
+    double RealtimeSinceStartup() const { return unscaledTime_; }
+    std::int64_t FrameCount() const { return frameCount_; }
+    FramePhase Phase() const { return phase_; }
+    bool InFrame() const { return inFrame_; }
+
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    // Thread-safe; the callback runs on the main thread at the start of the next frame.
+    void PostToMainThread(std::function<void()> callback);
+
+    // Hooks run in phase order, then in the order they were added. Removing (even from inside a hook)
+    // takes effect at once; a hook added during a frame first runs in the next frame.
+    HookId AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(HookId id);
+
+    // Advances one frame by the given unscaled time.
+    void Tick(float unscaledDeltaSeconds = kDefaultFrame);
+
+    void RunFrames(int count, float dt = kDefaultFrame);
+    void RunFor(double unscaledSeconds, float dt = kDefaultFrame);
+    // Runs frames until done() holds (checked before each frame); false when the limit passes first.
+    bool RunUntil(const std::function<bool()>& done, double limitUnscaledSeconds, float dt = kDefaultFrame);
+
+private:
+    struct Hook {
+        HookId id;
+        FramePhase phase;
+        std::shared_ptr<std::function<void()>> fn;  // shared so a running hook survives its removal
+        bool removed = false;
+    };
+    void RunPosted();
+
+    std::vector<Hook> hooks_;
+    std::vector<Hook> added_;
+    HookId nextId_ = 1;
+    bool hooksDirty_ = false;
+
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+    double time_ = 0, unscaledTime_ = 0;
+    std::int64_t frameCount_ = 0;
+    FramePhase phase_ = FramePhase::Input;
+    bool inFrame_ = false;
+    std::thread::id mainThread_;
+    FrameLoop* previous_ = nullptr;
+};
+
+}  // namespace hw::platform
