@@ -8,7 +8,7 @@
 namespace hw::platform {
 
 class IDisposable {
-public:
+  public:
     virtual ~IDisposable() = default;
     virtual void Dispose() = 0;
 };
@@ -16,7 +16,7 @@ public:
 // A handle that runs its action once, on the first Dispose(). Dropping it without Dispose() runs nothing:
 // subscriptions live until they are disposed, as the game expects.
 class Disposable final : public IDisposable {
-public:
+  public:
     Disposable() = default;
     explicit Disposable(std::function<void()> onDispose) : onDispose_(std::move(onDispose)) {}
     Disposable(Disposable&& other) noexcept : onDispose_(std::exchange(other.onDispose_, nullptr)) {}
@@ -36,13 +36,13 @@ public:
         return std::make_shared<Disposable>(std::move(onDispose));
     }
 
-private:
+  private:
     std::function<void()> onDispose_;
 };
 
 // A group of disposables released together; adding to a disposed group disposes at once.
 class CompositeDisposable final : public IDisposable {
-public:
+  public:
     CompositeDisposable() = default;
     CompositeDisposable(const CompositeDisposable&) = delete;
     CompositeDisposable& operator=(const CompositeDisposable&) = delete;
@@ -71,7 +71,7 @@ public:
     bool IsDisposed() const { return disposed_; }
     std::size_t Count() const { return items_.size(); }
 
-private:
+  private:
     std::vector<std::shared_ptr<IDisposable>> items_;
     bool disposed_ = false;
 };

@@ -9,13 +9,17 @@ namespace {
 FrameLoop* g_current = nullptr;
 }
 
-FrameLoop::FrameLoop() : mainThread_(std::this_thread::get_id()), previous_(g_current) { g_current = this; }
+FrameLoop::FrameLoop() : mainThread_(std::this_thread::get_id()), previous_(g_current) {
+    g_current = this;
+}
 
 FrameLoop::~FrameLoop() {
     if (g_current == this) g_current = previous_;
 }
 
-FrameLoop* FrameLoop::Current() { return g_current; }
+FrameLoop* FrameLoop::Current() {
+    return g_current;
+}
 
 FrameLoop& FrameLoop::Main() {
     if (!g_current) {

@@ -15,7 +15,7 @@ enum class FramePhase { Input = 0, Update, LateUpdate, Tasks, Tweens, EndOfFrame
 // The main-thread frame loop. One is current at a time (the most recently constructed live one);
 // tests make their own and drive it with the virtual clock (RunFrames / RunFor / RunUntil).
 class FrameLoop {
-public:
+  public:
     using HookId = std::uint64_t;
     static constexpr float kDefaultFrame = 1.0f / 60.0f;
 
@@ -32,8 +32,8 @@ public:
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    double Time() const { return time_; }                    // scaled time since start
-    double UnscaledTime() const { return unscaledTime_; }    // unscaled time since start
+    double Time() const { return time_; }                  // scaled time since start
+    double UnscaledTime() const { return unscaledTime_; }  // unscaled time since start
     double RealtimeSinceStartup() const { return unscaledTime_; }
     std::int64_t FrameCount() const { return frameCount_; }
     FramePhase Phase() const { return phase_; }
@@ -56,7 +56,7 @@ public:
     // Runs frames until done() holds (checked before each frame); false when the limit passes first.
     bool RunUntil(const std::function<bool()>& done, double limitUnscaledSeconds, float dt = kDefaultFrame);
 
-private:
+  private:
     struct Hook {
         HookId id;
         FramePhase phase;

@@ -23,16 +23,25 @@ LogState& State() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogEntry entry{level, std::string(message)};
@@ -70,7 +79,9 @@ void StderrLogSink::Write(const LogEntry& entry) {
     std::fprintf(stderr, "[%s] %s\n", ToString(entry.level), entry.message.c_str());
 }
 
-FileLogSink::FileLogSink(std::string path) : path_(std::move(path)) { file_ = std::fopen(path_.c_str(), "a"); }
+FileLogSink::FileLogSink(std::string path) : path_(std::move(path)) {
+    file_ = std::fopen(path_.c_str(), "a");
+}
 
 FileLogSink::~FileLogSink() {
     if (file_) std::fclose(file_);
@@ -105,7 +116,8 @@ bool CaptureLogSink::Contains(std::string_view text) const {
 
 bool CaptureLogSink::ContainsExactly(std::string_view message) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.message == message; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.message == message; });
 }
 
 int CaptureLogSink::Count(LogLevel level) const {

@@ -18,14 +18,14 @@ struct LogEntry {
 };
 
 class ILogSink {
-public:
+  public:
     virtual ~ILogSink() = default;
     virtual void Write(const LogEntry& entry) = 0;
 };
 
 // The game's log. Messages are written exactly as given; sinks decide the decoration.
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -41,7 +41,7 @@ public:
 
 // Writes "[level] message" lines to stderr.
 class StderrLogSink final : public ILogSink {
-public:
+  public:
     void Write(const LogEntry& entry) override;
     LogLevel minimum = LogLevel::Info;
     bool enabled = true;
@@ -49,20 +49,20 @@ public:
 
 // Appends "time [level] message" lines to a file (the data folder's log).
 class FileLogSink final : public ILogSink {
-public:
+  public:
     explicit FileLogSink(std::string path);
     ~FileLogSink() override;
     void Write(const LogEntry& entry) override;
     bool IsOpen() const { return file_ != nullptr; }
 
-private:
+  private:
     std::string path_;
     std::FILE* file_ = nullptr;
 };
 
 // Keeps every entry in memory, for tests and the front end's `log` command.
 class CaptureLogSink final : public ILogSink {
-public:
+  public:
     void Write(const LogEntry& entry) override;
     std::vector<LogEntry> Entries() const;
     bool Contains(std::string_view text) const;  // any entry whose message contains text
@@ -70,14 +70,14 @@ public:
     int Count(LogLevel level) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
 };
 
 // Installs a capture sink for the lifetime of the object and (by default) silences stderr.
 class ScopedLogCapture {
-public:
+  public:
     explicit ScopedLogCapture(bool quietStderr = true);
     ~ScopedLogCapture();
     ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -87,7 +87,7 @@ public:
     bool ContainsExactly(std::string_view message) const { return sink_->ContainsExactly(message); }
     std::vector<LogEntry> Entries() const { return sink_->Entries(); }
 
-private:
+  private:
     std::shared_ptr<CaptureLogSink> sink_;
     bool quieted_;
 };

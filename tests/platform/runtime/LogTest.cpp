@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace hw::platform;
 
@@ -17,14 +17,16 @@ TEST(Log, CaptureKeepsExactTextAndLevel) {
     auto entries = capture.Entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].level, LogLevel::Warning);
-    EXPECT_EQ(entries[0].message, "[HardCurrencyController] Not enough currency to spend. Current: 3, Needed: 5");
+    EXPECT_EQ(entries[0].message,
+              "[HardCurrencyController] Not enough currency to spend. Current: 3, Needed: 5");
     EXPECT_TRUE(capture.ContainsExactly("[Loading] Error at step 'x': boom"));
     EXPECT_FALSE(capture.ContainsExactly("[Loading] Error at step 'x'"));
     EXPECT_TRUE(capture.Contains("step 'x'"));
 }
 
 TEST(Log, FileSinkAppendsLines) {
-    auto path = std::filesystem::temp_directory_path() / ("hw_log_test_" + std::to_string(::getpid()) + ".log");
+    auto path =
+        std::filesystem::temp_directory_path() / ("hw_log_test_" + std::to_string(::getpid()) + ".log");
     std::filesystem::remove(path);
     {
         auto sink = std::make_shared<FileLogSink>(path.string());
