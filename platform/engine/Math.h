@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace hw::platform {
 
@@ -11,6 +12,7 @@ inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = 1e-6f;
+inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
@@ -28,6 +30,11 @@ inline float PingPong(float t, float length) {
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
+}
+// The shortest signed difference between two angles in degrees, in [-180, 180).
+inline float DeltaAngle(float current, float target) {
+    float d = Repeat(target - current, 360.0f);
+    return d >= 180.0f ? d - 360.0f : d;
 }
 }  // namespace Mathf
 
@@ -96,6 +103,14 @@ struct Vector3 {
         if (m <= maxDelta || m < Mathf::Epsilon) return target;
         return current + d / m * maxDelta;
     }
+    // The unsigned angle between two directions, in degrees.
+    static float Angle(Vector3 from, Vector3 to) {
+        float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+        if (denominator < 1e-15f) return 0.0f;
+        return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    }
+    static Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+    static Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) {
         float sq = Dot(normal, normal);
         if (sq < Mathf::Epsilon) return v;
@@ -115,6 +130,8 @@ struct Vector3 {
 
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_ = 0, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
     friend constexpr bool operator==(Vector4 a, Vector4 b) {
         return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
     }
@@ -125,7 +142,8 @@ struct Vector2Int {
     friend constexpr bool operator==(Vector2Int a, Vector2Int b) { return a.x == b.x && a.y == b.y; }
 };
 
-// Rotations; Euler angles in degrees applied in the order Z, X, Y (as the original engine did).
+// Rotations. Euler angles are in degrees and rotate about Z first, then X, then Y (q = Y * X * Z), so
+// yaw stays about the world up axis.
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     constexpr Quaternion() = default;
@@ -134,6 +152,7 @@ struct Quaternion {
 
     static Quaternion AngleAxis(float degrees, Vector3 axis) {
         Vector3 n = axis.Normalized();
+        if (n.SqrMagnitude() < Mathf::Epsilon) return Identity();
         float half = degrees * Mathf::Deg2Rad * 0.5f;
         float s = std::sin(half);
         return {n.x * s, n.y * s, n.z * s, std::cos(half)};
@@ -144,13 +163,14 @@ struct Quaternion {
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
 
-    // Euler angles in degrees, each in [0, 360).
+    // Euler angles in degrees, each in [0, 360); x is kept within [-90, 90] (as 270..360 and 0..90).
     Vector3 EulerAngles() const {
-        // Inverse of Y * X * Z.
+        // Inverse of Y * X * Z. The general branch stays accurate while cos(x) is well above float noise;
+        // looking straight up or down, y and z turn about the same axis, so z is folded into y.
         float sinX = 2.0f * (w * x - y * z);
         sinX = Mathf::Clamp(sinX, -1.0f, 1.0f);
         float ex, ey, ez;
-        if (std::fabs(sinX) > 0.99999f) {
+        if (std::fabs(sinX) > 0.999999f) {
             ex = std::copysign(90.0f, sinX);
             ey = std::atan2(2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * Mathf::Rad2Deg;
             ey = -ey;
@@ -199,7 +219,10 @@ struct Quaternion {
         Vector3 f = forward.Normalized();
         if (f.SqrMagnitude() < Mathf::Epsilon) return Identity();
         Vector3 r = Vector3::Cross(up, f).Normalized();
-        if (r.SqrMagnitude() < Mathf::Epsilon) r = Vector3::Right();
+        if (r.SqrMagnitude() < Mathf::Epsilon) {
+            // Up is parallel to forward: any right perpendicular to forward gives a valid rotation.
+            r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::Up() : Vector3::Forward(), f).Normalized();
+        }
         Vector3 u = Vector3::Cross(f, r);
         // Rotation matrix columns r, u, f -> quaternion.
         float m00 = r.x, m01 = u.x, m02 = f.x;
@@ -221,6 +244,12 @@ struct Quaternion {
             q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
         }
         return q.Normalized();
+    }
+    // Turns from toward to by at most maxDegrees.
+    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+        float angle = Angle(from, to);
+        if (angle <= maxDegrees || angle == 0.0f) return to;
+        return SlerpUnclamped(from, to, maxDegrees / angle);
     }
     Quaternion Normalized() const {
         float n = std::sqrt(x * x + y * y + z * z + w * w);
@@ -283,6 +312,75 @@ struct Bounds {
     bool Contains(Vector3 p) const {
         Vector3 lo = min(), hi = max();
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+    }
+    static Bounds FromMinMax(Vector3 lo, Vector3 hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
+    void Encapsulate(Vector3 p) { *this = FromMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
+    // The box around the eight corners taken through a point map (a transform to world space).
+    template <class MapPoint>
+    Bounds MapCorners(MapPoint&& map) const {
+        Bounds b{map(center), {}};
+        for (int i = 0; i < 8; ++i)
+            b.Encapsulate(map(center + Vector3{i & 1 ? extents.x : -extents.x, i & 2 ? extents.y : -extents.y,
+                                               i & 4 ? extents.z : -extents.z}));
+        return b;
+    }
+    bool Intersects(const Bounds& o) const {
+        Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
+        return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
+    }
+    // Entry distance of a ray along its (normalised) direction; 0 when it starts inside; false on a miss.
+    bool IntersectRay(Vector3 origin, Vector3 direction, float& distance) const {
+        float tMin = 0.0f, tMax = Mathf::Infinity;
+        const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {direction.x, direction.y, direction.z};
+        const Vector3 lo = min(), hi = max();
+        const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(d[i]) < 1e-12f) {
+                if (o[i] < l[i] || o[i] > h[i]) return false;
+                continue;
+            }
+            float t0 = (l[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
+            if (t0 > t1) std::swap(t0, t1);
+            tMin = std::max(tMin, t0);
+            tMax = std::min(tMax, t1);
+            if (tMin > tMax) return false;
+        }
+        distance = tMin;
+        return true;
+    }
+};
+
+// A half-line: origin and a normalised direction.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction = Vector3::Forward();
+    constexpr Ray() = default;
+    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.Normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// The plane of points p with Dot(normal, p) + distance == 0.
+struct Plane {
+    Vector3 normal = Vector3::Up();
+    float distance = 0;
+    constexpr Plane() = default;
+    Plane(Vector3 inNormal, Vector3 inPoint)
+        : normal(inNormal.Normalized()), distance(-Vector3::Dot(normal, inPoint)) {}
+    Plane(Vector3 inNormal, float d) : normal(inNormal.Normalized()), distance(d) {}
+    float GetDistanceToPoint(Vector3 p) const { return Vector3::Dot(normal, p) + distance; }
+    bool GetSide(Vector3 p) const { return GetDistanceToPoint(p) > 0.0f; }
+    Vector3 ClosestPointOnPlane(Vector3 p) const { return p - normal * GetDistanceToPoint(p); }
+    // The distance along the ray to the plane. A parallel ray gives false and 0; a plane behind the
+    // origin gives false with the negative distance, as the engine the game was built on reports it.
+    bool Raycast(const Ray& ray, float& enter) const {
+        float along = Vector3::Dot(ray.direction, normal);
+        float from = -Vector3::Dot(ray.origin, normal) - distance;
+        if (std::fabs(along) < Mathf::Epsilon) {
+            enter = 0.0f;
+            return false;
+        }
+        enter = from / along;
+        return enter > 0.0f;
     }
 };
 

@@ -130,19 +130,19 @@ double DateTime::ToUnixSeconds() const {
 }
 
 int DateTime::Year() const {
-    int y, m, d;
+    int y = 0, m = 0, d = 0;
     CivilFromDays(ticks_ / TimeSpan::kTicksPerDay - kDaysTo1970, y, m, d);
     return y;
 }
 
 int DateTime::Month() const {
-    int y, m, d;
+    int y = 0, m = 0, d = 0;
     CivilFromDays(ticks_ / TimeSpan::kTicksPerDay - kDaysTo1970, y, m, d);
     return m;
 }
 
 int DateTime::Day() const {
-    int y, m, d;
+    int y = 0, m = 0, d = 0;
     CivilFromDays(ticks_ / TimeSpan::kTicksPerDay - kDaysTo1970, y, m, d);
     return d;
 }
@@ -172,9 +172,9 @@ DateTime DateTime::ToLocalTime(TimeSpan localOffset) const {
 }
 
 std::string DateTime::ToIsoString() const {
-    int y, mo, d;
+    int y = 0, mo = 0, d = 0;
     CivilFromDays(ticks_ / TimeSpan::kTicksPerDay - kDaysTo1970, y, mo, d);
-    char buf[48];
+    char buf[96];
     int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", y, mo, d, Hour(), Minute(),
                           Second(), static_cast<int>(ticks_ % TimeSpan::kTicksPerSecond));
     if (kind_ == DateTimeKind::Utc) {
@@ -190,16 +190,16 @@ std::string DateTime::ToIsoString() const {
 }
 
 std::string DateTime::ToDateString() const {
-    int y, mo, d;
+    int y = 0, mo = 0, d = 0;
     CivilFromDays(ticks_ / TimeSpan::kTicksPerDay - kDaysTo1970, y, mo, d);
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, mo, d);
     return buf;
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text, bool keepLocal) {
     std::size_t pos = 0;
-    int y, mo, d, h = 0, mi = 0, s = 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     if (!ReadDigits(text, pos, 4, y) || !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, mo) ||
         !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, d))
         return std::nullopt;
@@ -229,7 +229,7 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text, bool keepLocal
     if (text[pos] == '+' || text[pos] == '-') {
         int sign = text[pos] == '-' ? -1 : 1;
         ++pos;
-        int oh, om;
+        int oh = 0, om = 0;
         if (!ReadDigits(text, pos, 2, oh) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, om) ||
             pos != text.size() || oh > 14 || om > 59)
             return std::nullopt;
@@ -243,7 +243,7 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text, bool keepLocal
 std::optional<DateTime> DateTime::ParseDate(std::string_view text) {
     if (text.size() != 10) return std::nullopt;
     std::size_t pos = 0;
-    int y, mo, d;
+    int y = 0, mo = 0, d = 0;
     if (!ReadDigits(text, pos, 4, y) || !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, mo) ||
         !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, d))
         return std::nullopt;

@@ -4,17 +4,36 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/runtime/TaskScheduler.h"
+
 namespace hw::platform {
 namespace {
 FrameLoop* g_current = nullptr;
-}
 
-FrameLoop::FrameLoop() : mainThread_(std::this_thread::get_id()), previous_(g_current) {
+// Live loops in construction order, so destroying them in any order leaves the newest live one current.
+std::vector<FrameLoop*>& LiveLoops() {
+    static std::vector<FrameLoop*> loops;
+    return loops;
+}
+}  // namespace
+
+FrameLoop::FrameLoop() : mainThread_(std::this_thread::get_id()) {
+    LiveLoops().push_back(this);
     g_current = this;
 }
 
 FrameLoop::~FrameLoop() {
-    if (g_current == this) g_current = previous_;
+    // Parked frames are destroyed while the loop is still whole: their destructors may use it.
+    if (scheduler_) scheduler_->Shutdown();
+    scheduler_.reset();
+    auto& loops = LiveLoops();
+    loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
+    if (g_current == this) g_current = loops.empty() ? nullptr : loops.back();
+}
+
+TaskScheduler& FrameLoop::Scheduler() {
+    if (!scheduler_) scheduler_ = std::make_unique<TaskScheduler>(*this);
+    return *scheduler_;
 }
 
 FrameLoop* FrameLoop::Current() {
@@ -42,6 +61,17 @@ FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, std::function<void()> hoo
         hooks_.push_back(Hook{id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
         hooksDirty_ = true;
     }
+    return id;
+}
+
+FrameLoop::HookId FrameLoop::AddHookThisFrame(FramePhase phase, std::function<void()> hook) {
+    if (!inFrame_ || phase <= phase_) return AddHook(phase, std::move(hook));
+    // During a frame hooks_ stays sorted by phase and the running hook's phase is phase_, so inserting
+    // after every hook of `phase` lands past the running index.
+    HookId id = nextId_++;
+    auto at = std::upper_bound(hooks_.begin(), hooks_.end(), phase,
+                               [](FramePhase p, const Hook& h) { return p < h.phase; });
+    hooks_.insert(at, Hook{id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 

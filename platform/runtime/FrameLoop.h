@@ -9,10 +9,13 @@
 
 namespace hw::platform {
 
+class TaskScheduler;
+
 // The phases of one frame, run in this order. Each layer hooks its per-frame work into one phase.
 enum class FramePhase { Input = 0, Update, LateUpdate, Tasks, Tweens, EndOfFrame, Count };
 
-// The main-thread frame loop. One is current at a time (the most recently constructed live one);
+// The main-thread frame loop. One is current at a time (the most recently constructed live one, and
+// the ticking one during Tick);
 // tests make their own and drive it with the virtual clock (RunFrames / RunFor / RunUntil).
 class FrameLoop {
   public:
@@ -46,7 +49,13 @@ class FrameLoop {
     // Hooks run in phase order, then in the order they were added. Removing (even from inside a hook)
     // takes effect at once; a hook added during a frame first runs in the next frame.
     HookId AddHook(FramePhase phase, std::function<void()> hook);
+    // Like AddHook, but during a frame a hook for a phase not yet reached already runs in this frame.
+    HookId AddHookThisFrame(FramePhase phase, std::function<void()> hook);
     void RemoveHook(HookId id);
+
+    // The coroutine scheduler of this loop (Task.h), created on first use. The loop's destructor
+    // destroys the tasks still parked in it.
+    TaskScheduler& Scheduler();
 
     // Advances one frame by the given unscaled time.
     void Tick(float unscaledDeltaSeconds = kDefaultFrame);
@@ -79,7 +88,7 @@ class FrameLoop {
     FramePhase phase_ = FramePhase::Input;
     bool inFrame_ = false;
     std::thread::id mainThread_;
-    FrameLoop* previous_ = nullptr;
+    std::unique_ptr<TaskScheduler> scheduler_;
 };
 
 }  // namespace hw::platform

@@ -35,8 +35,17 @@ std::string FixedDigits(double absValue, int decimals) {
     }
     std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
     std::string result = digits.substr(0, intLen);
-    if (decimals > 0) result += "." + digits.substr(intLen);
+    if (decimals > 0) {
+        result += '.';
+        result.append(digits, intLen, std::string::npos);
+    }
     return result;
+}
+
+// Prepends a minus sign in place (also keeps GCC 12's -Wrestrict false positive on "x" + string away).
+std::string Signed(bool negative, std::string body) {
+    if (negative) body.insert(0, 1, '-');
+    return body;
 }
 
 std::string Group(const std::string& intDigits) {
@@ -73,7 +82,7 @@ std::string Shortest(double v, bool single) {
             sign = exp[0];
             exp = exp.substr(1);
         }
-        while (exp.size() < 2) exp = "0" + exp;
+        while (exp.size() < 2) exp.insert(0, 1, '0');
         s = mant + "E" + sign + exp;
     }
     if (s == "-0") s = "-0";
@@ -105,8 +114,8 @@ bool StandardFormat(const Number& n, char letter, int precision, std::string& ou
             } else {
                 return false;  // the original runtime refuses D on fractional numbers
             }
-            while (static_cast<int>(digits.size()) < precision) digits = "0" + digits;
-            out = (neg ? "-" : "") + digits;
+            while (static_cast<int>(digits.size()) < precision) digits.insert(0, 1, '0');
+            out = Signed(neg, digits);
             return true;
         }
         case 'F':
@@ -119,7 +128,7 @@ bool StandardFormat(const Number& n, char letter, int precision, std::string& ou
                 std::string ip = digits.substr(0, point);
                 digits = Group(ip) + (point == std::string::npos ? "" : digits.substr(point));
             }
-            out = (neg && !IsZeroText(digits) ? "-" : "") + digits;
+            out = Signed(neg && !IsZeroText(digits), digits);
             return true;
         }
         case 'P': {
@@ -128,7 +137,7 @@ bool StandardFormat(const Number& n, char letter, int precision, std::string& ou
             std::size_t point = digits.find('.');
             digits =
                 Group(digits.substr(0, point)) + (point == std::string::npos ? "" : digits.substr(point));
-            out = (neg && !IsZeroText(digits) ? "-" : "") + digits + " %";
+            out = Signed(neg && !IsZeroText(digits), digits + " %");
             return true;
         }
         case 'G':
@@ -146,7 +155,7 @@ bool StandardFormat(const Number& n, char letter, int precision, std::string& ou
             std::snprintf(buf, sizeof buf, letter == 'x' ? "%llx" : "%llX",
                           static_cast<unsigned long long>(n.integer));
             std::string digits = buf;
-            while (static_cast<int>(digits.size()) < precision) digits = "0" + digits;
+            while (static_cast<int>(digits.size()) < precision) digits.insert(0, 1, '0');
             out = digits;
             return true;
         }
@@ -157,8 +166,12 @@ bool StandardFormat(const Number& n, char letter, int precision, std::string& ou
             std::string s = buf;
             std::size_t e = s.find('e');
             std::string exp = s.substr(e + 2);
-            while (exp.size() < 3) exp = "0" + exp;
-            out = (neg ? "-" : "") + s.substr(0, e) + (letter == 'e' ? "e" : "E") + s[e + 1] + exp;
+            while (exp.size() < 3) exp.insert(0, 1, '0');
+            std::string body = s.substr(0, e);
+            body += letter == 'e' ? 'e' : 'E';
+            body += s[e + 1];
+            body += exp;
+            out = Signed(neg, body);
             return true;
         }
         default:
@@ -221,7 +234,7 @@ std::string CustomSection(double value, std::string_view section, bool addSign) 
     std::string fp = point == std::string::npos ? "" : digits.substr(point + 1);
     while (static_cast<int>(fp.size()) > fracZeros && !fp.empty() && fp.back() == '0') fp.pop_back();
     if (ip == "0" && intZeros == 0) ip.clear();
-    while (static_cast<int>(ip.size()) < intZeros) ip = "0" + ip;
+    while (static_cast<int>(ip.size()) < intZeros) ip.insert(0, 1, '0');
     if (grouping) ip = Group(ip);
     std::string body = ip + (fp.empty() ? "" : "." + fp);
     bool isZero = IsZeroText(ip + fp);
@@ -434,7 +447,7 @@ std::string FormatTimeSpan(TimeSpan span, std::string_view format) {
     };
     auto pad = [](long long v, std::size_t width) {
         std::string s = std::to_string(v);
-        while (s.size() < width) s = "0" + s;
+        while (s.size() < width) s.insert(0, 1, '0');
         return s;
     };
     for (std::size_t i = 0; i < format.size(); ++i) {

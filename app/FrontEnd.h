@@ -1,0 +1,67 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSurface.h"
+#include "app/Options.h"
+#include "platform/runtime/FrameLoop.h"
+
+namespace hw::platform {
+class Preferences;
+class CaptureLogSink;
+class FileLogSink;
+}  // namespace hw::platform
+
+namespace hw::app {
+
+// Boots the platform and the game and speaks the command language, from a script or a terminal.
+class FrontEnd {
+  public:
+    FrontEnd(Options options, std::ostream& out, std::ostream& err);
+    ~FrontEnd();
+
+    // Everything up to a running game; false with a message (nothing is left half-written).
+    bool Boot(std::string& error);
+    // Runs the script or the interactive session; returns the process exit code.
+    int Run();
+
+    // Runs one command line. False when it failed; the message has been printed.
+    bool Execute(const std::string& line);
+    bool QuitRequested() const { return quit_; }
+    // The application's last moments as the phone would send them, then a save.
+    void Shutdown();
+
+    void SetSurface(std::shared_ptr<IGameSurface> surface);
+    IGameSurface& Surface() { return *surface_; }
+    hw::platform::FrameLoop& Loop() { return loop_; }
+
+    // Set by a signal handler; checked between frames.
+    static void RequestStop(int signal);
+
+  private:
+    int RunScript();
+    int RunInteractive();
+    bool Fail(const std::string& message);
+    void PrintUi();
+    bool AdvanceFrames(double seconds);  // false when a stop was requested
+    bool WaitForText(const std::string& text, double limit);
+    bool ResolveClickTarget(const std::string& arg, std::string& path);
+
+    Options options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    hw::platform::FrameLoop loop_;
+    std::shared_ptr<IGameSurface> surface_;
+    std::shared_ptr<hw::platform::Preferences> store_;
+    std::shared_ptr<hw::platform::CaptureLogSink> logCapture_;
+    std::shared_ptr<hw::platform::FileLogSink> logFile_;
+    std::vector<std::string> lastClickable_;  // numbered buttons of the last `ui` listing
+    bool scriptMode_ = false;
+    bool quit_ = false;
+    bool shutDown_ = false;
+};
+
+}  // namespace hw::app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hw::app {
+
+// One visible UI node as the front end lists it.
+struct UiLine {
+    std::string path;        // "GameScreen/EventButton"
+    std::string text;        // the text it shows, if any
+    bool clickable = false;  // a tap at it would reach a button
+    bool onTopPopup = false;
+};
+
+// What the running game shows and accepts. The UI canvas and the game's scenes provide it; until a scene
+// exists the front end uses an empty one.
+class IGameSurface {
+  public:
+    virtual ~IGameSurface() = default;
+    virtual std::vector<UiLine> VisibleUi() = 0;
+    virtual bool Click(const std::string& path, std::string& error) = 0;
+    virtual bool Type(const std::string& path, const std::string& text, std::string& error) = 0;
+    virtual bool Tap(const std::string& name, std::string& error) = 0;
+    virtual bool Drag(const std::string& from, const std::string& to, std::string& error) = 0;
+    // One line: money, hard currency, energy, house, day, people in the house.
+    virtual std::string StateText() = 0;
+};
+
+class EmptyGameSurface final : public IGameSurface {
+  public:
+    std::vector<UiLine> VisibleUi() override { return {}; }
+    bool Click(const std::string& path, std::string& error) override {
+        return Refuse("no button '" + path + "'", error);
+    }
+    bool Type(const std::string& path, const std::string&, std::string& error) override {
+        return Refuse("no input field '" + path + "'", error);
+    }
+    bool Tap(const std::string& name, std::string& error) override {
+        return Refuse("no world object '" + name + "'", error);
+    }
+    bool Drag(const std::string& from, const std::string&, std::string& error) override {
+        return Refuse("no world object '" + from + "'", error);
+    }
+    std::string StateText() override { return "no scene exists yet"; }
+
+  private:
+    static bool Refuse(std::string message, std::string& error) {
+        error = std::move(message) + " (no scene exists yet)";
+        return false;
+    }
+};
+
+}  // namespace hw::app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace hw::app {
+
+struct Options {
+    std::string dataDir;  // empty: the default data folder
+    std::string script;   // empty: interactive; "-": read the script from stdin
+    std::string now;      // ISO 8601 UTC start of the clock in script mode
+    std::optional<std::uint64_t> seed;
+    std::string link;        // launch deep link
+    std::string importFile;  // snapshot written into the store before the game boots
+    bool help = false;
+};
+
+// Parses the command line; false with a message for an unknown or incomplete option.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* UsageText();
+
+}  // namespace hw::app

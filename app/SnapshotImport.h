@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Preferences.h"
+
+namespace hw::app {
+
+// Reads a snapshot {"entries":[{"key","value","type"}]} and checks all of it; nothing is written unless
+// every entry is sound. "type" is "int", "float" or "string" in any letter case; "value" is text (decimal
+// for an int, a number for a float).
+bool ReadSnapshot(const std::string& path, std::vector<hw::platform::PreferenceEntry>& entries,
+                  std::string& error);
+// Writes the entries into the store and saves it.
+void ApplySnapshot(const std::vector<hw::platform::PreferenceEntry>& entries,
+                   hw::platform::Preferences& store);
+
+}  // namespace hw::app

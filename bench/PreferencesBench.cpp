@@ -1,0 +1,114 @@
+// Saving the store: 1,000 changed keys through Preferences against the same rows written by plain
+// SQLite in one transaction, with the same file settings (the floor).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Preferences.h"
+
+using namespace hw::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kKeys = 1000;
+
+class BenchFolder {
+  public:
+    BenchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "hw_prefs_bench_XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (int i = 0; i < kKeys; ++i) keys.push_back("Key_" + std::to_string(i));
+    return keys;
+}
+
+// Half ints, half JSON-sized texts, all different from the previous round.
+std::string TextValue(int round, int i) {
+    return R"({"Id":)" + std::to_string(i) + R"(,"Round":)" + std::to_string(round) + R"(,"Items":[1,2,3]})";
+}
+
+void BM_PreferencesSave(benchmark::State& state) {
+    BenchFolder folder;
+    auto prefs = Preferences::OpenInFolder(folder.Path());
+    const auto keys = Keys();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        for (int i = 0; i < kKeys; ++i) {
+            if (i % 2 == 0) {
+                prefs->SetInt(keys[i], round);
+            } else {
+                prefs->SetString(keys[i], TextValue(round, i));
+            }
+        }
+        state.ResumeTiming();
+        if (!prefs->Save()) state.SkipWithError("save failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kKeys);
+}
+BENCHMARK(BM_PreferencesSave)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainSqliteTransaction(benchmark::State& state) {
+    BenchFolder folder;
+    sqlite3* db = nullptr;
+    sqlite3_open((folder.Path() / "plain.db").c_str(), &db);
+    sqlite3_exec(
+        db,
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;",
+        nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &upsert,
+                       nullptr);
+    const auto keys = Keys();
+    std::vector<std::string> texts(kKeys);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        for (int i = 1; i < kKeys; i += 2) texts[i] = TextValue(round, i);
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int i = 0; i < kKeys; ++i) {
+            sqlite3_bind_text(upsert, 1, keys[i].data(), static_cast<int>(keys[i].size()), SQLITE_STATIC);
+            if (i % 2 == 0) {
+                sqlite3_bind_text(upsert, 2, "int", 3, SQLITE_STATIC);
+                sqlite3_bind_int(upsert, 3, round);
+            } else {
+                sqlite3_bind_text(upsert, 2, "string", 6, SQLITE_STATIC);
+                sqlite3_bind_text(upsert, 3, texts[i].data(), static_cast<int>(texts[i].size()),
+                                  SQLITE_STATIC);
+            }
+            sqlite3_step(upsert);
+            sqlite3_reset(upsert);
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError("commit failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kKeys);
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_PlainSqliteTransaction)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

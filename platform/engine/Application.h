@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/EngineEvent.h"
+
+namespace hw::platform {
+
+// The application's pause, focus and quit messages (sent by the front end or the tests) and its
+// version text. Each message reaches every awoken component on an active object, then the listeners.
+class Application {
+  public:
+    static void SendPause(bool paused);
+    static void SendFocus(bool hasFocus);
+    static void SendQuit();
+    // Asks the front end to quit: the quit message goes out now, the front end stops when it polls.
+    static void Quit();
+    static bool IsQuitRequested();
+
+    static bool isFocused();
+    static bool isPaused();
+
+    static const std::string& version();
+    static void SetVersion(std::string version);
+
+    static EngineEvent<bool>& pauseChanged();
+    static EngineEvent<bool>& focusChanged();
+    static EngineEvent<>& quitting();
+
+  private:
+    friend class ObjectWorld;
+    static void ResetState();
+};
+
+}  // namespace hw::platform

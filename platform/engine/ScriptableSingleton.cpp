@@ -1,0 +1,17 @@
+#include "platform/engine/ScriptableSingleton.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace hw::platform::settings_detail {
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace hw::platform::settings_detail

@@ -1,0 +1,40 @@
+#include "platform/engine/SettingsLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/runtime/Log.h"
+
+namespace hw::platform {
+
+std::optional<Json> SettingsLoader::ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("[Content] Missing file: " + path.string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        return Json::parse(text.str());
+    } catch (const std::exception& e) {
+        Log::Error("[Content] Malformed JSON in " + path.string() + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+void SettingsLoader::LogWrongShape(const std::filesystem::path& path, const char* got) {
+    Log::Error("[Content] Malformed JSON in " + path.string() + ": unexpected " + got + " at the top level");
+}
+
+void SettingsLoader::LogFieldWarnings(const std::filesystem::path& path,
+                                      const std::vector<std::string>& warnings) {
+    std::string line = "[Content] " + path.string() + ": kept defaults for values of the wrong type: ";
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        if (i) line += "; ";
+        line += warnings[i];
+    }
+    Log::Warning(line);
+}
+
+}  // namespace hw::platform

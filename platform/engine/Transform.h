@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace hw::platform {
+
+// Position, rotation and scale relative to the parent, and the place in the hierarchy. Every
+// GameObject has exactly one, as its first component. World values are derived from the parent chain.
+class Transform : public Component {
+  public:
+    Transform();
+    ~Transform() override;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+
+    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    // The product of the scales up the chain (exact without rotated non-uniform scales).
+    Vector3 lossyScale() const;
+
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // Keeps the world pose by default, else keeps the local values. Refuses a parent inside itself.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // Among the parent's children, or among the scene's roots for a root.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child by name, or a descendant by a path of names ("Panel/Close"); inactive ones included.
+    Transform* Find(std::string_view nameOrPath) const;
+
+    Vector3 forward() const { return rotation() * Vector3::Forward(); }
+    Vector3 right() const { return rotation() * Vector3::Right(); }
+    Vector3 up() const { return rotation() * Vector3::Up(); }
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::Up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) {
+        LookAt(target.position(), worldUp);
+    }
+
+    // Local point -> world point (scale, rotation, position of the whole chain) and back.
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    // Rotation only.
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return rotation().Inverse() * d; }
+    // Scale and rotation, no position.
+    Vector3 TransformVector(Vector3 v) const;
+    Vector3 InverseTransformVector(Vector3 v) const;
+
+  private:
+    friend class GameObject;
+    friend class Scene;
+    friend class ObjectWorld;
+
+    // Moves this transform into the child list (or root list) of the new place at index (-1 = last).
+    void Attach(Transform* parent, Scene* scene, int index);
+    void Detach();
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::One();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace hw::platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/IPreferencesBackend.h"
+#include "platform/runtime/PreferenceValue.h"
+
+namespace hw::platform {
+
+// The game's saved state: typed values by key. Reads and Set* work on memory; Save writes every key
+// changed or deleted since the last Save to the backend in one transaction. Unsaved changes are lost
+// when the process ends. Main thread only.
+class Preferences {
+  public:
+    // Reads every stored entry once.
+    explicit Preferences(std::shared_ptr<IPreferencesBackend> backend);
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    // The store in dataFolder/prefs.db; kept in memory only (with a logged error) when no file can be used.
+    static std::shared_ptr<Preferences> OpenInFolder(const std::filesystem::path& dataFolder);
+    static std::shared_ptr<Preferences> CreateInMemory();
+
+    // The process-wide store the game reads and writes. Until one is set, a fresh in-memory store.
+    static Preferences& Current();
+    // Null puts a fresh in-memory store in place.
+    static void SetCurrent(std::shared_ptr<Preferences> store);
+
+    // A key holding another type reads as the default.
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // Replaces the key's value, and its type.
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes the pending changes; nothing when there are none. On failure (logged) they stay pending.
+    bool Save();
+    bool HasUnsavedChanges() const { return deleteAll_ || dirtyCount_ > 0; }
+
+    // Every entry with its type, ordered by key.
+    std::vector<PreferenceEntry> Entries() const;
+
+  private:
+    struct Slot {
+        PreferenceValue value;
+        bool present = true;  // false: deleted since the last Save, kept until then to be written
+        bool dirty = false;
+    };
+
+    const PreferenceValue* Find(std::string_view key) const;
+    void Set(std::string_view key, PreferenceValue value);
+    void MarkDirty(Slot& slot);
+
+    std::shared_ptr<IPreferencesBackend> backend_;
+    std::map<std::string, Slot, std::less<>> slots_;
+    std::size_t dirtyCount_ = 0;
+    bool deleteAll_ = false;  // the stored table is to be emptied before the pending writes
+};
+
+}  // namespace hw::platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace hw::platform {
+
+struct AnalyticsEvent {
+    std::string time;  // UTC, ISO 8601
+    std::string name;
+    std::map<std::string, std::string> parameters;
+};
+
+// The analytics service stand-in: custom events with string parameters and user attributes, appended as
+// JSON lines to analytics.jsonl in the data folder ({"time","event","params","user"}).
+class AnalyticsSdk {
+  public:
+    static AnalyticsSdk& Instance();
+    void Reset();
+
+    // The file events are appended to; empty keeps them in memory only.
+    void SetOutputFile(std::string path) { path_ = std::move(path); }
+    const std::string& OutputFile() const { return path_; }
+
+    void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters = {});
+    void SetUserAttribute(const std::string& key, const std::string& value);
+    const std::map<std::string, std::string>& UserAttributes() const { return user_; }
+
+    // The most recent events, oldest first (at most `count`).
+    std::vector<AnalyticsEvent> Recent(std::size_t count) const;
+    std::size_t EventCount() const { return total_; }
+
+  private:
+    std::string path_;
+    std::map<std::string, std::string> user_;
+    std::deque<AnalyticsEvent> recent_;
+    std::size_t total_ = 0;
+};
+
+}  // namespace hw::platform

@@ -1,0 +1,417 @@
+#include "platform/runtime/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <set>
+
+#include "platform/runtime/Log.h"
+#include "platform/runtime/MemoryPreferencesBackend.h"
+#include "platform/runtime/SqlitePreferencesBackend.h"
+
+using namespace hw::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "hw_prefs_XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// Counts the backend writes a store makes, and can refuse them.
+class SpyBackend final : public IPreferencesBackend {
+  public:
+    explicit SpyBackend(std::shared_ptr<IPreferencesBackend> inner) : inner_(std::move(inner)) {}
+    std::vector<PreferenceEntry> ReadAll() override { return inner_->ReadAll(); }
+    bool Write(bool deleteAllFirst, std::span<const PreferenceChange> changes) override {
+        ++writes;
+        lastChangeCount = changes.size();
+        if (failWrites) return false;
+        return inner_->Write(deleteAllFirst, changes);
+    }
+    int writes = 0;
+    std::size_t lastChangeCount = 0;
+    bool failWrites = false;
+
+  private:
+    std::shared_ptr<IPreferencesBackend> inner_;
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ExecSql(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+}
+
+// Each backend kind, reopened the way a restarted game would reopen it.
+struct BackendKind {
+    const char* name;
+    bool onDisk;
+    friend void PrintTo(const BackendKind& kind, std::ostream* os) { *os << kind.name; }
+};
+
+class PreferencesStore : public ::testing::TestWithParam<BackendKind> {
+  protected:
+    // A fresh store over what was last saved; the previous store is closed first, as at a restart.
+    Preferences& Reopen() {
+        store_.reset();
+        std::shared_ptr<IPreferencesBackend> inner;
+        if (GetParam().onDisk) {
+            inner = SqlitePreferencesBackend::Open(folder_.Path() / "data");
+        } else {
+            if (!memory_) memory_ = std::make_shared<MemoryPreferencesBackend>();
+            inner = memory_;
+        }
+        spy_ = std::make_shared<SpyBackend>(inner);
+        store_ = std::make_unique<Preferences>(spy_);
+        return *store_;
+    }
+
+    TempFolder folder_;
+    std::shared_ptr<MemoryPreferencesBackend> memory_;
+    std::shared_ptr<SpyBackend> spy_;
+    std::unique_ptr<Preferences> store_;
+};
+
+TEST_P(PreferencesStore, TypedValuesSurviveSaveAndReopen) {
+    ScopedLogCapture capture;
+    const std::string withNul("a\0b", 3);
+    Preferences& prefs = Reopen();
+    prefs.SetInt("min", std::numeric_limits<std::int32_t>::min());
+    prefs.SetInt("max", std::numeric_limits<std::int32_t>::max());
+    prefs.SetFloat("tenth", 0.1f);
+    prefs.SetFloat("negzero", -0.f);
+    prefs.SetFloat("inf", std::numeric_limits<float>::infinity());
+    prefs.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    prefs.SetString("json", R"({"Id":3,"Name":"Ünïcode ☕"})");
+    prefs.SetString("nul", withNul);
+    prefs.SetString("empty", "");
+    ASSERT_TRUE(prefs.Save());
+
+    Preferences& reopened = Reopen();
+    EXPECT_EQ(reopened.GetInt("min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(reopened.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(reopened.GetFloat("tenth"), 0.1f);
+    EXPECT_TRUE(std::signbit(reopened.GetFloat("negzero", 1.f)));
+    EXPECT_EQ(reopened.GetFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(reopened.GetFloat("nan")));
+    EXPECT_EQ(reopened.GetString("json"), R"({"Id":3,"Name":"Ünïcode ☕"})");
+    EXPECT_EQ(reopened.GetString("nul"), withNul);
+    EXPECT_TRUE(reopened.HasKey("empty"));
+    EXPECT_EQ(reopened.GetString("empty", "fallback"), "");
+    EXPECT_EQ(reopened.Entries().size(), 9u);
+    EXPECT_TRUE(capture.Entries().empty());
+}
+
+TEST_P(PreferencesStore, WrongTypeReadsGiveTheDefaultAndSetReplacesTheType) {
+    Preferences& prefs = Reopen();
+    prefs.SetInt("i", 7);
+    prefs.SetFloat("f", 2.5f);
+    prefs.SetString("s", "12");
+    EXPECT_EQ(prefs.GetFloat("i", -1.f), -1.f);
+    EXPECT_EQ(prefs.GetString("i", "d"), "d");
+    EXPECT_EQ(prefs.GetInt("f", -1), -1);
+    EXPECT_EQ(prefs.GetString("f"), "");
+    EXPECT_EQ(prefs.GetInt("s", -1), -1);  // no parsing across types
+    EXPECT_EQ(prefs.GetFloat("s"), 0.f);
+    EXPECT_EQ(prefs.GetInt("missing"), 0);
+    EXPECT_EQ(prefs.GetInt("missing", 5), 5);
+    EXPECT_FALSE(prefs.HasKey("missing"));
+
+    prefs.SetString("i", "now text");
+    ASSERT_TRUE(prefs.Save());
+    Preferences& reopened = Reopen();
+    EXPECT_EQ(reopened.GetInt("i", -1), -1);
+    EXPECT_EQ(reopened.GetString("i"), "now text");
+    EXPECT_EQ(reopened.GetFloat("f"), 2.5f);
+}
+
+TEST_P(PreferencesStore, SaveWritesChangesAndDeletionsInOneTransaction) {
+    Preferences& first = Reopen();
+    first.SetInt("a", 1);
+    first.SetInt("b", 2);
+    first.SetString("c", "keep");
+    ASSERT_TRUE(first.Save());
+
+    Preferences& prefs = Reopen();
+    prefs.SetInt("a", 10);
+    prefs.DeleteKey("b");
+    prefs.SetFloat("d", 4.f);
+    prefs.SetInt("e", 5);
+    prefs.DeleteKey("e");          // never stored: still one change, a deletion
+    prefs.SetString("c", "keep");  // unchanged value: nothing to write
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(spy_->writes, 1);
+    EXPECT_EQ(spy_->lastChangeCount, 4u);
+    EXPECT_FALSE(prefs.HasKey("b"));
+
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("a", 10);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(spy_->writes, 1) << "a save with nothing changed writes nothing";
+
+    Preferences& reopened = Reopen();
+    EXPECT_EQ(reopened.Entries(), (std::vector<PreferenceEntry>{{"a", 10}, {"c", "keep"}, {"d", 4.f}}));
+}
+
+TEST_P(PreferencesStore, UnsavedChangesAreLostOnReopen) {
+    Preferences& prefs = Reopen();
+    prefs.SetInt("a", 1);
+    prefs.SetString("b", "saved");
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("a", 2);
+    prefs.DeleteKey("b");
+    prefs.SetInt("c", 3);
+    EXPECT_TRUE(prefs.HasUnsavedChanges());
+
+    Preferences& reopened = Reopen();
+    EXPECT_EQ(reopened.Entries(), (std::vector<PreferenceEntry>{{"a", 1}, {"b", "saved"}}));
+}
+
+TEST_P(PreferencesStore, DeleteAllThenSetsReplaceTheWholeStoreInOneSave) {
+    Preferences& first = Reopen();
+    first.SetInt("old1", 1);
+    first.SetString("old2", "x");
+    ASSERT_TRUE(first.Save());
+
+    Preferences& prefs = Reopen();
+    prefs.DeleteAll();
+    EXPECT_FALSE(prefs.HasKey("old1"));
+    EXPECT_TRUE(prefs.Entries().empty());
+    prefs.SetInt("old1", 9);
+    prefs.SetFloat("new", 1.5f);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(spy_->writes, 1);
+
+    Preferences& reopened = Reopen();
+    EXPECT_EQ(reopened.Entries(), (std::vector<PreferenceEntry>{{"new", 1.5f}, {"old1", 9}}));
+}
+
+TEST_P(PreferencesStore, FailedSaveKeepsTheChangesPendingForTheNextSave) {
+    Preferences& prefs = Reopen();
+    prefs.SetInt("a", 1);
+    prefs.SetInt("b", 2);
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("a", 3);
+    prefs.DeleteKey("b");
+    spy_->failWrites = true;
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(prefs.HasUnsavedChanges());
+    spy_->failWrites = false;
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(spy_->lastChangeCount, 2u);
+
+    Preferences& reopened = Reopen();
+    EXPECT_EQ(reopened.Entries(), (std::vector<PreferenceEntry>{{"a", 3}}));
+}
+
+TEST_P(PreferencesStore, EntriesListEveryLiveKeyWithItsTypeInKeyOrder) {
+    Preferences& prefs = Reopen();
+    prefs.SetString("zeta", "z");
+    prefs.SetInt("alpha", 1);
+    prefs.SetFloat("mid", 0.5f);
+    prefs.SetInt("gone", 4);
+    prefs.DeleteKey("gone");
+    const auto entries = prefs.Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    std::vector<std::string> described;
+    for (const auto& e : entries) described.push_back(e.key + ":" + std::string(ToString(e.Type())));
+    EXPECT_EQ(described, (std::vector<std::string>{"alpha:int", "mid:float", "zeta:string"}));
+    EXPECT_EQ(ParsePreferenceType("float"), PreferenceType::Float);
+    EXPECT_EQ(ParsePreferenceType("bool"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PreferencesStore,
+                         ::testing::Values(BackendKind{"Memory", false}, BackendKind{"Sqlite", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the file on disk ----
+
+struct UnreadableFile {
+    const char* name;
+    const char* reason;  // part of the logged line
+    // Writes the bad file at the given path.
+    std::function<void(const fs::path&)> make;
+    friend void PrintTo(const UnreadableFile& file, std::ostream* os) { *os << file.name; }
+};
+
+void WriteGarbage(const fs::path& path) {
+    std::ofstream(path, std::ios::binary) << std::string(5000, '\x5a') << "not a database";
+}
+
+// A database of a later schema, with its last commit still in the WAL.
+void WriteFutureVersion(const fs::path& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ExecSql(db,
+            "PRAGMA journal_mode=WAL; CREATE TABLE prefs2(k, v); PRAGMA user_version=7;"
+            "INSERT INTO prefs2 VALUES('Money', 500);");
+    sqlite3_close(db);
+}
+
+void WriteForeignSchema(const fs::path& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ExecSql(db, "CREATE TABLE something(x); INSERT INTO something VALUES(1);");
+    sqlite3_close(db);
+}
+
+// A valid header over pages that were overwritten.
+void WriteDamagedPages(const fs::path& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ExecSql(
+        db,
+        "PRAGMA page_size=1024; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
+        " WITHOUT ROWID; PRAGMA user_version=1;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200)"
+        " INSERT INTO prefs SELECT 'key' || i, 'string', hex(randomblob(100)) FROM n;");
+    sqlite3_close(db);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(1024 * 3);
+    file << std::string(1024 * 4, '\xff');
+}
+
+class PreferencesUnreadableFile : public ::testing::TestWithParam<UnreadableFile> {};
+
+TEST_P(PreferencesUnreadableFile, IsMovedAsideIntactAndTheStoreStartsEmpty) {
+    TempFolder folder;
+    const fs::path db = folder.Path() / "prefs.db";
+    GetParam().make(db);
+    const std::string mainBytes = ReadBytes(db);
+    const bool hadWal = fs::exists(fs::path(db.string() + "-wal"));
+    const std::string walBytes = hadWal ? ReadBytes(db.string() + "-wal") : "";
+
+    ScopedLogCapture capture;
+    auto prefs = Preferences::OpenInFolder(folder.Path());
+    EXPECT_TRUE(prefs->Entries().empty());
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    const LogEntry logged = capture.Entries()[0];
+    EXPECT_EQ(logged.level, LogLevel::Error);
+    EXPECT_NE(logged.message.find("Cannot read " + db.string()), std::string::npos) << logged.message;
+    EXPECT_NE(logged.message.find(GetParam().reason), std::string::npos) << logged.message;
+
+    std::vector<fs::path> aside;
+    for (const auto& item : fs::directory_iterator(folder.Path()))
+        if (item.path().filename().string().starts_with("prefs.db.corrupt-") &&
+            !item.path().string().ends_with("-wal") && !item.path().string().ends_with("-shm"))
+            aside.push_back(item.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(logged.message.find(aside[0].string()), std::string::npos) << logged.message;
+    EXPECT_EQ(ReadBytes(aside[0]), mainBytes);
+    if (hadWal) {
+        EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), walBytes);
+    }
+
+    // A fresh file took its place and works.
+    prefs->SetInt("HouseId", 2);
+    ASSERT_TRUE(prefs->Save());
+    prefs.reset();
+    auto reopened = Preferences::OpenInFolder(folder.Path());
+    EXPECT_EQ(reopened->GetInt("HouseId"), 2);
+    EXPECT_EQ(capture.Entries().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PreferencesUnreadableFile,
+    ::testing::Values(UnreadableFile{"Garbage", "file is not a database", WriteGarbage},
+                      UnreadableFile{"FutureVersion", "newer version, schema 7", WriteFutureVersion},
+                      UnreadableFile{"ForeignSchema", "unknown schema", WriteForeignSchema},
+                      UnreadableFile{"DamagedPages", "", WriteDamagedPages}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreferencesFile, ASecondUnreadableFileNeverOverwritesTheFirstOneAside) {
+    TempFolder folder;
+    const fs::path db = folder.Path() / "prefs.db";
+    ScopedLogCapture capture;
+    std::set<std::string> expected;
+    for (const char* garbage : {"first garbage", "second garbage"}) {
+        std::ofstream(db, std::ios::binary) << garbage;
+        expected.insert(garbage);
+        Preferences::OpenInFolder(folder.Path());
+    }
+    std::set<std::string> aside;
+    for (const auto& item : fs::directory_iterator(folder.Path()))
+        if (item.path().filename().string().starts_with("prefs.db.corrupt-"))
+            aside.insert(ReadBytes(item.path()));
+    EXPECT_EQ(aside, expected);
+}
+
+TEST(PreferencesFile, FutureVersionKeptAsideStillOpensWithItsData) {
+    TempFolder folder;
+    WriteFutureVersion(folder.Path() / "prefs.db");
+    ScopedLogCapture capture;
+    auto prefs = Preferences::OpenInFolder(folder.Path());
+    prefs.reset();
+    for (const auto& item : fs::directory_iterator(folder.Path())) {
+        const std::string name = item.path().filename().string();
+        if (!name.starts_with("prefs.db.corrupt-") || name.ends_with("-wal") || name.ends_with("-shm"))
+            continue;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(item.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT v FROM prefs2 WHERE k = 'Money'", -1, &stmt, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(stmt, 0), 500);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return;
+    }
+    FAIL() << "no file was moved aside";
+}
+
+TEST(PreferencesFile, RowOfUnknownTypeIsSkippedWithAnErrorAndLeftInTheFile) {
+    TempFolder folder;
+    {
+        auto prefs = Preferences::OpenInFolder(folder.Path());
+        prefs->SetInt("good", 1);
+        ASSERT_TRUE(prefs->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "prefs.db").c_str(), &db), SQLITE_OK);
+    ExecSql(db, "INSERT INTO prefs VALUES('odd', 'bool', 1), ('big', 'int', 5000000000)");
+    sqlite3_close(db);
+
+    ScopedLogCapture capture;
+    auto prefs = Preferences::OpenInFolder(folder.Path());
+    EXPECT_EQ(prefs->Entries(), (std::vector<PreferenceEntry>{{"good", 1}}));
+    EXPECT_TRUE(capture.Contains("Skipping the unreadable entry 'odd'"));
+    EXPECT_TRUE(capture.Contains("Skipping the unreadable entry 'big'"));
+    prefs->SetInt("good", 2);
+    ASSERT_TRUE(prefs->Save());
+    prefs.reset();
+    ASSERT_EQ(sqlite3_open((folder.Path() / "prefs.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 3);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+}  // namespace
