@@ -1,6 +1,7 @@
 #include "platform/engine/ParticleSystem.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
 
 namespace hw::platform {
@@ -14,7 +15,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
     for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
 }
 
-void ParticleSystem::Start(bool counted) {
+void ParticleSystem::Begin(bool counted) {
     if (!paused_) time_ = 0.0f;
     playing_ = true;
     paused_ = false;
@@ -22,7 +23,7 @@ void ParticleSystem::Start(bool counted) {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    ForSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.Start(true); });
+    ForSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.Begin(true); });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
@@ -59,7 +60,7 @@ void ParticleSystem::OnEnable() {
     // Play-on-awake starts the effect once, when it first comes alive.
     if (main_.playOnAwake && !autoPlayed_) {
         autoPlayed_ = true;
-        Start(false);
+        Begin(false);
     }
 }
 

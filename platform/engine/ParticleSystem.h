@@ -68,7 +68,7 @@ protected:
 private:
     template <class F>
     void ForSelfAndChildren(bool withChildren, F&& f);
-    void Start(bool counted);
+    void Begin(bool counted);
 
     MainModule main_;
     EmissionModule emission_;
