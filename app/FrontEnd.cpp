@@ -88,6 +88,8 @@ FrontEnd::FrontEnd(Options options, std::ostream& out, std::ostream& err)
 }
 
 FrontEnd::~FrontEnd() {
+    // The clock outlives the loop it follows: stop it where it stands.
+    if (clock_) clock_->SetElapsedSource(nullptr);
     if (logCapture_) Log::RemoveSink(logCapture_);
     if (logFile_) Log::RemoveSink(logFile_);
 }
@@ -124,7 +126,9 @@ bool FrontEnd::Boot(std::string& error) {
             }
             start = parsed->ToUniversalTime();
         }
-        DeviceClock::SetCurrent(std::make_shared<VirtualDeviceClock>(start));
+        clock_ = std::make_shared<VirtualDeviceClock>(start);
+        clock_->SetElapsedSource([this] { return loop_.UnscaledTime(); });
+        DeviceClock::SetCurrent(clock_);
     }
     if (options_.seed) Random::InitState(*options_.seed);
 

@@ -13,6 +13,7 @@ namespace hw::platform {
 class Preferences;
 class CaptureLogSink;
 class FileLogSink;
+class VirtualDeviceClock;
 }  // namespace hw::platform
 
 namespace hw::app {
@@ -58,7 +59,8 @@ class FrontEnd {
     std::shared_ptr<hw::platform::Preferences> store_;
     std::shared_ptr<hw::platform::CaptureLogSink> logCapture_;
     std::shared_ptr<hw::platform::FileLogSink> logFile_;
-    std::vector<std::string> lastClickable_;  // numbered buttons of the last `ui` listing
+    std::shared_ptr<hw::platform::VirtualDeviceClock> clock_;  // script mode: moves with loop_
+    std::vector<std::string> lastClickable_;                   // numbered buttons of the last `ui` listing
     bool scriptMode_ = false;
     bool quit_ = false;
     bool shutDown_ = false;
