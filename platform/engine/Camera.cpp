@@ -38,9 +38,11 @@ Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
 }
 
 Vector3 CameraProjection::ViewportToWorldPoint(Vector3 viewport) const {
-    float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f) * viewport.z;
+    float halfHeight =
+        orthographic ? orthographicSize : std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f) * viewport.z;
     float halfWidth = halfHeight * aspect;
-    Vector3 local{(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z};
+    Vector3 local{(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight,
+                  viewport.z};
     return position + rotation * local;
 }
 
@@ -66,7 +68,9 @@ Matrix4x4 CameraProjection::projectionMatrix() const {
 
 Camera::Camera() = default;
 
-Camera::~Camera() { Unregister(this); }
+Camera::~Camera() {
+    Unregister(this);
+}
 
 Camera* Camera::main() {
     for (Camera* camera : LiveCameras())
@@ -74,14 +78,18 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return LiveCameras(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return LiveCameras();
+}
 
 void Camera::OnEnable() {
     Unregister(this);
     LiveCameras().push_back(this);
 }
 
-void Camera::OnDisable() { Unregister(this); }
+void Camera::OnDisable() {
+    Unregister(this);
+}
 
 int Camera::pixelWidth() const {
     return targetTexture_ && targetTexture_->width > 0 ? targetTexture_->width : Screen::width();

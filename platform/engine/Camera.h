@@ -37,8 +37,12 @@ struct CameraProjection {
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
-    Vector3 WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-    Vector3 ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+    Vector3 WorldToScreenPoint(Vector3 world) const {
+        return ViewportToScreenPoint(WorldToViewportPoint(world));
+    }
+    Vector3 ScreenToWorldPoint(Vector3 screen) const {
+        return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+    }
     Vector3 ScreenToViewportPoint(Vector3 screen) const {
         return {screen.x / pixelWidth, screen.y / pixelHeight, screen.z};
     }
@@ -57,7 +61,7 @@ struct CameraProjection {
 // A scene camera: pose from its Transform, the projection settings and the viewport of the screen (or of
 // its target texture). Camera::main() is the first live camera tagged as the main one.
 class Camera : public Component {
-public:
+  public:
     Camera();
     ~Camera() override;
 
@@ -102,21 +106,25 @@ public:
 
     CameraProjection Projection() const;
     Vector3 WorldToViewportPoint(Vector3 world) const { return Projection().WorldToViewportPoint(world); }
-    Vector3 ViewportToWorldPoint(Vector3 viewport) const { return Projection().ViewportToWorldPoint(viewport); }
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const {
+        return Projection().ViewportToWorldPoint(viewport);
+    }
     Vector3 WorldToScreenPoint(Vector3 world) const { return Projection().WorldToScreenPoint(world); }
     Vector3 ScreenToWorldPoint(Vector3 screen) const { return Projection().ScreenToWorldPoint(screen); }
     Vector3 ScreenToViewportPoint(Vector3 screen) const { return Projection().ScreenToViewportPoint(screen); }
-    Vector3 ViewportToScreenPoint(Vector3 viewport) const { return Projection().ViewportToScreenPoint(viewport); }
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const {
+        return Projection().ViewportToScreenPoint(viewport);
+    }
     Ray ScreenPointToRay(Vector3 screen) const { return Projection().ScreenPointToRay(screen); }
     Ray ViewportPointToRay(Vector3 viewport) const { return Projection().ViewportPointToRay(viewport); }
     Matrix4x4 worldToCameraMatrix() const { return Projection().worldToCameraMatrix(); }
     Matrix4x4 projectionMatrix() const { return Projection().projectionMatrix(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool taggedMain_ = false;
     float fieldOfView_ = 60.0f;
     float nearClipPlane_ = 0.3f;

@@ -140,9 +140,13 @@ bool ApplyTouch(InputState& s, const Event& e) {
     }
 }
 
-bool IsDown(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
+bool IsDown(const Touch& t) {
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+}
 
-void Push(EventKind kind, int id, Vector2 position = {}) { Sync().pending.push_back(Event{kind, id, position}); }
+void Push(EventKind kind, int id, Vector2 position = {}) {
+    Sync().pending.push_back(Event{kind, id, position});
+}
 
 const ButtonState* Mouse(int button) {
     return button >= 0 && button < kMouseButtons ? &Sync().mouse[static_cast<std::size_t>(button)] : nullptr;
@@ -171,7 +175,9 @@ void Input::AdvanceFrame() {
             case EventKind::Begin:
             case EventKind::Move:
             case EventKind::End:
-            case EventKind::Cancel: applied = ApplyTouch(s, e); break;
+            case EventKind::Cancel:
+                applied = ApplyTouch(s, e);
+                break;
             case EventKind::MouseDown:
             case EventKind::MouseUp: {
                 auto i = static_cast<std::size_t>(e.id);
@@ -184,7 +190,9 @@ void Input::AdvanceFrame() {
                 applied = ApplyButton(s.keys[i], s.keyChanges[i], e.kind == EventKind::KeyDown);
                 break;
             }
-            case EventKind::MousePosition: s.mousePosition = e.position; break;
+            case EventKind::MousePosition:
+                s.mousePosition = e.position;
+                break;
         }
         if (!applied) s.deferred.push_back(e);
     }
@@ -202,7 +210,9 @@ void Input::Reset() {
     ClearInput(s);
 }
 
-int Input::touchCount() { return static_cast<int>(Sync().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(Sync().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     InputState& s = Sync();
@@ -210,8 +220,12 @@ Touch Input::GetTouch(int index) {
     return s.touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::touchSupported() { return Sync().touchSupported; }
-void Input::SetTouchSupported(bool supported) { Sync().touchSupported = supported; }
+bool Input::touchSupported() {
+    return Sync().touchSupported;
+}
+void Input::SetTouchSupported(bool supported) {
+    Sync().touchSupported = supported;
+}
 
 bool Input::GetMouseButtonDown(int button) {
     const ButtonState* b = Mouse(button);
@@ -230,14 +244,28 @@ Vector3 Input::mousePosition() {
     return {p.x, p.y, 0.0f};
 }
 
-bool Input::GetKeyDown(KeyCode key) { return Sync().keys[static_cast<std::size_t>(key)].down; }
-bool Input::GetKey(KeyCode key) { return Sync().keys[static_cast<std::size_t>(key)].held; }
-bool Input::GetKeyUp(KeyCode key) { return Sync().keys[static_cast<std::size_t>(key)].up; }
+bool Input::GetKeyDown(KeyCode key) {
+    return Sync().keys[static_cast<std::size_t>(key)].down;
+}
+bool Input::GetKey(KeyCode key) {
+    return Sync().keys[static_cast<std::size_t>(key)].held;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return Sync().keys[static_cast<std::size_t>(key)].up;
+}
 
-void Input::BeginTouch(int fingerId, Vector2 position) { Push(EventKind::Begin, fingerId, position); }
-void Input::MoveTouch(int fingerId, Vector2 position) { Push(EventKind::Move, fingerId, position); }
-void Input::EndTouch(int fingerId) { Push(EventKind::End, fingerId); }
-void Input::CancelTouch(int fingerId) { Push(EventKind::Cancel, fingerId); }
+void Input::BeginTouch(int fingerId, Vector2 position) {
+    Push(EventKind::Begin, fingerId, position);
+}
+void Input::MoveTouch(int fingerId, Vector2 position) {
+    Push(EventKind::Move, fingerId, position);
+}
+void Input::EndTouch(int fingerId) {
+    Push(EventKind::End, fingerId);
+}
+void Input::CancelTouch(int fingerId) {
+    Push(EventKind::Cancel, fingerId);
+}
 
 void Input::Tap(Vector2 position) {
     InputState& s = Sync();
@@ -253,14 +281,20 @@ void Input::Tap(Vector2 position) {
     EndTouch(id);
 }
 
-void Input::SetMousePosition(Vector2 position) { Push(EventKind::MousePosition, 0, position); }
+void Input::SetMousePosition(Vector2 position) {
+    Push(EventKind::MousePosition, 0, position);
+}
 void Input::PressMouseButton(int button) {
     if (button >= 0 && button < kMouseButtons) Push(EventKind::MouseDown, button);
 }
 void Input::ReleaseMouseButton(int button) {
     if (button >= 0 && button < kMouseButtons) Push(EventKind::MouseUp, button);
 }
-void Input::PressKey(KeyCode key) { Push(EventKind::KeyDown, static_cast<int>(key)); }
-void Input::ReleaseKey(KeyCode key) { Push(EventKind::KeyUp, static_cast<int>(key)); }
+void Input::PressKey(KeyCode key) {
+    Push(EventKind::KeyDown, static_cast<int>(key));
+}
+void Input::ReleaseKey(KeyCode key) {
+    Push(EventKind::KeyUp, static_cast<int>(key));
+}
 
 }  // namespace hw::platform

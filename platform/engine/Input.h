@@ -26,7 +26,7 @@ enum class KeyCode { Escape };
 // first finger lands, held while any finger is down, up in the frame the last one lifts; mousePosition
 // follows the first touch.
 class Input {
-public:
+  public:
     static constexpr int kMaxTouches = 10;
 
     static int touchCount();
@@ -58,7 +58,8 @@ public:
     static void ReleaseKey(KeyCode key);
 
     // Applies the pending events as one new frame. Runs in the Input phase of the current frame loop
-    // (hooked on the first injection); tests without a loop may call it directly.
+    // (hooked on first use, and again when the current loop changes); tests without a loop may call it
+    // directly.
     static void AdvanceFrame();
     // Forgets every touch, button and pending event (the state of a fresh start).
     static void Reset();

@@ -11,7 +11,7 @@ namespace hw::platform {
 // Named shader inputs: colours, floats, vectors and textures (textures by asset key). Reading a name
 // that was never set gives zero (a clear colour, an empty key).
 class MaterialProperties {
-public:
+  public:
     void SetColor(std::string_view name, Color value);
     Color GetColor(std::string_view name) const;
     bool HasColor(std::string_view name) const { return Find(name, Kind::Color) != nullptr; }
@@ -31,7 +31,7 @@ public:
     bool isEmpty() const { return properties_.empty(); }
     void Clear() { properties_.clear(); }
 
-private:
+  private:
     enum class Kind { Color, Float, Vector, Texture };
     struct Property {
         std::string name;
@@ -47,7 +47,7 @@ private:
 
 // A material: a shader name, named properties and keywords. Copies are independent.
 class Material : public MaterialProperties {
-public:
+  public:
     explicit Material(std::string shaderName = "Standard", std::string name = {});
 
     const std::string& name() const { return name_; }
@@ -75,7 +75,7 @@ public:
     // Takes the shader, properties and keywords of another material, keeping this one's name.
     void CopyPropertiesFromMaterial(const Material& other);
 
-private:
+  private:
     std::string shader_;
     std::string name_;
     int renderQueue_ = -1;  // the shader's own
@@ -89,7 +89,7 @@ class MaterialPropertyBlock : public MaterialProperties {};
 
 // Values and keywords every shader sees.
 class Shader {
-public:
+  public:
     static void SetGlobalVector(std::string_view name, Vector4 value);
     static Vector4 GetGlobalVector(std::string_view name);
     static void SetGlobalFloat(std::string_view name, float value);

@@ -123,7 +123,7 @@ struct Matrix4x4 {
     // The zero matrix for a singular one, as the engine the game was built on does.
     Matrix4x4 Inverse() const;
 
-private:
+  private:
     // The transposed cofactor matrix: Inverse() = Adjugate() / Determinant().
     Matrix4x4 Adjugate() const {
         const float* a = m;

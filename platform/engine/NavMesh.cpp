@@ -7,7 +7,9 @@
 namespace hw::platform {
 namespace {
 
-Vector2 Ground(Vector3 p) { return {p.x, p.z}; }
+Vector2 Ground(Vector3 p) {
+    return {p.x, p.z};
+}
 
 Vector2 ClampTo(Vector2 p, Vector2 lo, Vector2 hi) {
     return {Mathf::Clamp(p.x, lo.x, hi.x), Mathf::Clamp(p.y, lo.y, hi.y)};
@@ -138,7 +140,8 @@ bool NavMeshData::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path, flo
     for (;;) {
         std::size_t current = n;
         for (std::size_t i = 0; i < n; ++i)
-            if (!done[i] && cost[i] < Mathf::Infinity && (current == n || cost[i] < cost[current])) current = i;
+            if (!done[i] && cost[i] < Mathf::Infinity && (current == n || cost[i] < cost[current]))
+                current = i;
         if (current == n) break;
         done[current] = 1;
         for (const Link& link : links_[current]) {
@@ -202,9 +205,15 @@ NavMeshData& Active() {
 }
 }  // namespace
 
-void NavMesh::SetData(NavMeshData data) { Active() = std::move(data); }
-const NavMeshData& NavMesh::Data() { return Active(); }
-void NavMesh::Clear() { Active() = NavMeshData(); }
+void NavMesh::SetData(NavMeshData data) {
+    Active() = std::move(data);
+}
+const NavMeshData& NavMesh::Data() {
+    return Active();
+}
+void NavMesh::Clear() {
+    Active() = NavMeshData();
+}
 
 bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int /*areaMask*/) {
     return Active().SamplePosition(source, hit, maxDistance);

@@ -40,13 +40,14 @@ struct NavMeshPath {
 // that never leave the union. Paths are found by a search over the rectangles, then shortened where a
 // straight line stays on the area: short and deterministic, not always the shortest.
 class NavMeshData {
-public:
+  public:
     static constexpr float kJoinTolerance = 1e-3f;
 
     NavMeshData() = default;
     explicit NavMeshData(std::vector<NavMeshRect> rects);
     // A JSON list of rectangles; false (and an empty area) when the text is not such a list.
-    static bool FromJson(std::string_view text, NavMeshData& out, std::vector<std::string>* warnings = nullptr);
+    static bool FromJson(std::string_view text, NavMeshData& out,
+                         std::vector<std::string>* warnings = nullptr);
 
     const std::vector<NavMeshRect>& rects() const { return rects_; }
     bool empty() const { return rects_.empty(); }
@@ -59,7 +60,7 @@ public:
     // The segment stays on the area (ground plane only).
     bool SegmentOnArea(Vector3 a, Vector3 b) const;
 
-private:
+  private:
     struct Link {
         int to;
         Vector2 portalMin, portalMax;  // the shared region (x, z), a segment or a rectangle
@@ -73,7 +74,7 @@ private:
 
 // The scene's walkable area, which every agent walks on. The house loader sets it; tests set their own.
 class NavMesh {
-public:
+  public:
     static constexpr int kAllAreas = -1;
     // How far a path end or a warp target may lie off the area and still count as on it.
     static constexpr float kOnMeshDistance = 0.25f;

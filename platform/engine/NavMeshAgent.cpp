@@ -51,12 +51,14 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 Vector3 NavMeshAgent::steeringTarget() const {
-    return hasPath_ && nextCorner_ < path_.corners.size() ? path_.corners[nextCorner_] : transform().position();
+    return hasPath_ && nextCorner_ < path_.corners.size() ? path_.corners[nextCorner_]
+                                                          : transform().position();
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
     NavMeshHit hit;
-    return isActiveAndEnabled() && NavMesh::SamplePosition(transform().position(), hit, NavMesh::kOnMeshDistance);
+    return isActiveAndEnabled() &&
+           NavMesh::SamplePosition(transform().position(), hit, NavMesh::kOnMeshDistance);
 }
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
@@ -113,9 +115,12 @@ void NavMeshAgent::Walk(float dt) {
     velocity_ = heading * speed_;
     Vector3 flat{velocity_.x, 0.0f, velocity_.z};
     if (updateRotation_ && flat.SqrMagnitude() > 1e-8f)
-        t.SetRotation(Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(flat), angularSpeed_ * dt));
+        t.SetRotation(
+            Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(flat), angularSpeed_ * dt));
 }
 
-void NavMeshAgent::OnDisable() { ResetPath(); }
+void NavMeshAgent::OnDisable() {
+    ResetPath();
+}
 
 }  // namespace hw::platform

@@ -18,7 +18,7 @@ namespace hw::platform {
 // Agents do not avoid each other; avoidancePriority is kept (clamped to 0..99) for the data.
 // Disabling the agent drops its path.
 class NavMeshAgent : public Component {
-public:
+  public:
     NavMeshAgent();
 
     // False when the agent is not live or the point is farther than NavMesh::kOnMeshDistance from the area.
@@ -56,11 +56,11 @@ public:
     int avoidancePriority() const { return avoidancePriority_; }
     void SetAvoidancePriority(int priority) { avoidancePriority_ = Mathf::Clamp(priority, 0, 99); }
 
-protected:
+  protected:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void Walk(float dt);
 
     Vector3 destination_;

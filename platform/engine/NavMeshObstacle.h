@@ -8,7 +8,7 @@ namespace hw::platform {
 // A piece of furniture the agents should walk around. Kept as data: the walkable rectangles of the
 // house already leave furniture out, so obstacles do not carve the area.
 class NavMeshObstacle : public Component {
-public:
+  public:
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 c) { center_ = c; }
     Vector3 size() const { return size_; }
@@ -16,7 +16,7 @@ public:
     bool carving() const { return carving_; }
     void SetCarving(bool carving) { carving_ = carving; }
 
-private:
+  private:
     Vector3 center_;
     Vector3 size_ = Vector3::One();
     bool carving_ = false;

@@ -48,7 +48,9 @@ void ParticleSystem::Clear(bool withChildren) {
     });
 }
 
-void ParticleSystem::Emit(int count) { Emit(EmitParams{transform().position(), false}, count); }
+void ParticleSystem::Emit(int count) {
+    Emit(EmitParams{transform().position(), false}, count);
+}
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
     if (count <= 0) return;

@@ -12,7 +12,7 @@ namespace hw::platform {
 // runs on the scaled frame time; a non-looping system stops by itself once its duration and the
 // lifetime of its last particles have passed.
 class ParticleSystem : public Component {
-public:
+  public:
     struct MainModule {
         float duration = 5.0f;
         bool loop = true;
@@ -61,11 +61,11 @@ public:
     int emittedCount() const { return emittedCount_; }
     const std::vector<EmitParams>& emitHistory() const { return emits_; }
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     template <class F>
     void ForSelfAndChildren(bool withChildren, F&& f);
     void Begin(bool counted);

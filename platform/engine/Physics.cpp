@@ -29,9 +29,13 @@ void ForEachHit(const Ray& ray, float maxDistance, int layerMask, F&& onHit) {
 
 }  // namespace
 
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
-Collider::Collider() { Colliders().push_back(this); }
+Collider::Collider() {
+    Colliders().push_back(this);
+}
 
 Collider::~Collider() {
     auto& colliders = Colliders();
@@ -61,8 +65,8 @@ std::optional<RaycastHit> BoxCollider::Raycast(const Ray& ray, float maxDistance
     float best = Mathf::Infinity;
     const float gaps[3] = {std::fabs(std::fabs(p.x) - e.x), std::fabs(std::fabs(p.y) - e.y),
                            std::fabs(std::fabs(p.z) - e.z)};
-    const Vector3 normals[3] = {{p.x < 0 ? -1.0f : 1.0f, 0, 0}, {0, p.y < 0 ? -1.0f : 1.0f, 0},
-                                {0, 0, p.z < 0 ? -1.0f : 1.0f}};
+    const Vector3 normals[3] = {
+        {p.x < 0 ? -1.0f : 1.0f, 0, 0}, {0, p.y < 0 ? -1.0f : 1.0f, 0}, {0, 0, p.z < 0 ? -1.0f : 1.0f}};
     for (int i = 0; i < 3; ++i)
         if (gaps[i] < best) {
             best = gaps[i];
@@ -75,7 +79,8 @@ std::optional<RaycastHit> BoxCollider::Raycast(const Ray& ray, float maxDistance
     // Normals map with the inverse transpose; for a rotation with scale, rotate then divide by scale.
     Vector3 s = t.lossyScale();
     auto safe = [](float v) { return std::fabs(v) < 1e-12f ? 1e-12f : v; };
-    hit.normal = t.TransformDirection(Vector3{n.x / safe(s.x), n.y / safe(s.y), n.z / safe(s.z)}).Normalized();
+    hit.normal =
+        t.TransformDirection(Vector3{n.x / safe(s.x), n.y / safe(s.y), n.z / safe(s.z)}).Normalized();
     return hit;
 }
 
@@ -95,7 +100,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return hits;
 }
 
-int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask) {
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance,
+                             int layerMask) {
     // Insertion into the sorted prefix keeps the nearest hits without allocating.
     std::size_t count = 0;
     ForEachHit(ray, maxDistance, layerMask, [&](const RaycastHit& hit) {
@@ -110,6 +116,8 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
     return static_cast<int>(count);
 }
 
-const std::vector<Collider*>& Physics::allColliders() { return Colliders(); }
+const std::vector<Collider*>& Physics::allColliders() {
+    return Colliders();
+}
 
 }  // namespace hw::platform

@@ -23,7 +23,7 @@ struct RaycastHit {
 // The base of the scene's colliders. Ray casts see a collider while it is enabled on an object active
 // in the hierarchy; a ray that starts inside a collider does not hit it.
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -34,16 +34,16 @@ public:
     // The entry point of the ray within maxDistance, if any.
     virtual std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const = 0;
 
-protected:
+  protected:
     Collider();
 
-private:
+  private:
     bool isTrigger_ = false;
 };
 
 // A box in the object's local space (centre and size), turned and scaled with its Transform.
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 c) { center_ = c; }
     Vector3 size() const { return size_; }
@@ -53,14 +53,14 @@ public:
     Bounds bounds() const override;
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const override;
 
-private:
+  private:
     Vector3 center_;
     Vector3 size_ = Vector3::One();
 };
 
 // Ray casts against the live colliders whose object's layer is in the mask (bit 1 << layer).
 class Physics {
-public:
+  public:
     static constexpr int kIgnoreRaycastLayer = 2;
     static constexpr int kAllLayers = -1;
     static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
@@ -72,8 +72,8 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                               int layerMask = kDefaultRaycastLayers);
     // Fills results with the nearest hits (at most its size), nearest first; returns how many.
-    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Mathf::Infinity,
-                               int layerMask = kDefaultRaycastLayers);
+    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results,
+                               float maxDistance = Mathf::Infinity, int layerMask = kDefaultRaycastLayers);
 
     static const std::vector<Collider*>& allColliders();  // in creation order
 };

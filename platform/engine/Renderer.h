@@ -19,7 +19,7 @@ class Transform;
 // its own copy (named "<name> (Instance)"), so changing it leaves the shared one alone; setting a
 // shared material again drops the copy.
 class Renderer : public Component {
-public:
+  public:
     Renderer() = default;
 
     Material* sharedMaterial() const { return slots_.empty() ? nullptr : slots_.front().material.get(); }
@@ -50,7 +50,7 @@ public:
     void SetLocalBounds(Bounds b) { localBounds_ = b; }
     Bounds bounds() const;
 
-private:
+  private:
     struct Slot {
         std::shared_ptr<Material> material;
         bool instanced = false;
@@ -69,16 +69,16 @@ class MeshRenderer : public Renderer {};
 
 // The mesh of a mesh renderer, by asset key.
 class MeshFilter : public Component {
-public:
+  public:
     const std::string& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::string meshKey) { mesh_ = std::move(meshKey); }
 
-private:
+  private:
     std::string mesh_;
 };
 
 class SkinnedMeshRenderer : public Renderer {
-public:
+  public:
     const std::string& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::string meshKey) { mesh_ = std::move(meshKey); }
     const std::vector<Transform*>& bones() const { return bones_; }
@@ -88,7 +88,7 @@ public:
     bool updateWhenOffscreen() const { return updateWhenOffscreen_; }
     void SetUpdateWhenOffscreen(bool update) { updateWhenOffscreen_ = update; }
 
-private:
+  private:
     std::string mesh_;
     std::vector<Transform*> bones_;
     Transform* rootBone_ = nullptr;
@@ -97,7 +97,7 @@ private:
 
 // A sprite (by asset key) in the scene, tinted and optionally mirrored.
 class SpriteRenderer : public Renderer {
-public:
+  public:
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string spriteKey) { sprite_ = std::move(spriteKey); }
     Color color() const { return color_; }
@@ -107,7 +107,7 @@ public:
     bool flipY() const { return flipY_; }
     void SetFlipY(bool flip) { flipY_ = flip; }
 
-private:
+  private:
     std::string sprite_;
     Color color_ = Color::White();
     bool flipX_ = false;
@@ -116,7 +116,7 @@ private:
 
 // A polyline with a colour fading from start to end.
 class LineRenderer : public Renderer {
-public:
+  public:
     Color startColor() const { return startColor_; }
     void SetStartColor(Color c) { startColor_ = c; }
     Color endColor() const { return endColor_; }
@@ -124,7 +124,7 @@ public:
     const std::vector<Vector3>& positions() const { return positions_; }
     void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
 
-private:
+  private:
     Color startColor_ = Color::White();
     Color endColor_ = Color::White();
     std::vector<Vector3> positions_;

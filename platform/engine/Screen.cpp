@@ -7,7 +7,8 @@ namespace {
 struct ScreenState {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
-    Rect safeArea{0, 0, static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight)};
+    Rect safeArea{0, 0, static_cast<float>(Screen::kDefaultWidth),
+                  static_cast<float>(Screen::kDefaultHeight)};
     float dpi = 440.0f;
 };
 ScreenState& State() {
@@ -16,8 +17,12 @@ ScreenState& State() {
 }
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
+int Screen::width() {
+    return State().width;
+}
+int Screen::height() {
+    return State().height;
+}
 
 void Screen::SetSize(int width, int height) {
     auto& s = State();
@@ -26,10 +31,20 @@ void Screen::SetSize(int width, int height) {
     s.safeArea = Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
-Rect Screen::safeArea() { return State().safeArea; }
-void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
-float Screen::dpi() { return State().dpi; }
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
-void Screen::Reset() { State() = ScreenState{}; }
+Rect Screen::safeArea() {
+    return State().safeArea;
+}
+void Screen::SetSafeArea(Rect area) {
+    State().safeArea = area;
+}
+float Screen::dpi() {
+    return State().dpi;
+}
+void Screen::SetDpi(float dpi) {
+    State().dpi = dpi;
+}
+void Screen::Reset() {
+    State() = ScreenState{};
+}
 
 }  // namespace hw::platform

@@ -7,7 +7,7 @@ namespace hw::platform {
 // The display the game draws on, in pixels. Headless runs keep the phone's portrait default; a front
 // end sets its window size. Changing the size resets the safe area to the whole screen.
 class Screen {
-public:
+  public:
     static constexpr int kDefaultWidth = 1080;
     static constexpr int kDefaultHeight = 1920;
 
