@@ -78,7 +78,8 @@ TEST_F(RenderingTest, ReadingTheMaterialCopiesItOnceAndLeavesTheSharedOneAlone) 
 
     a.SetSharedMaterial(shared);
     EXPECT_EQ(a.sharedMaterial(), shared.get());
-    EXPECT_NE(a.material(), own);
+    // The old copy is gone (its address may be reused): the next read copies the shared one afresh.
+    EXPECT_EQ(a.material()->GetFloat("_Opacity"), 1.0f);
 
     MaterialPropertyBlock block;
     block.SetColor("_SecondColor", Color{0, 0, 1, 1});
