@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/CanvasSurface.h"
 #include "app/SnapshotImport.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/DataFolder.h"
@@ -83,7 +84,7 @@ nlohmann::json EntryJson(const PreferenceEntry& e) {
 }  // namespace
 
 FrontEnd::FrontEnd(Options options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err), surface_(std::make_shared<EmptyGameSurface>()) {
+    : options_(std::move(options)), out_(out), err_(err), surface_(std::make_shared<CanvasSurface>()) {
     scriptMode_ = !options_.script.empty();
 }
 
@@ -99,7 +100,7 @@ void FrontEnd::RequestStop(int signal) {
 }
 
 void FrontEnd::SetSurface(std::shared_ptr<IGameSurface> surface) {
-    surface_ = surface ? std::move(surface) : std::make_shared<EmptyGameSurface>();
+    surface_ = surface ? std::move(surface) : std::make_shared<CanvasSurface>();
 }
 
 bool FrontEnd::Boot(std::string& error) {

@@ -76,6 +76,8 @@ std::vector<DepInfo> DeclaredDeps() {
 template <class... D>
 std::tuple<typename DepTraits<D>::Value...> FetchDeps(IObjectResolver& resolver, const Registration* owner,
                                                       Deps<D...>) {
+    (void)resolver;  // unused when D is empty
+    (void)owner;
     return std::tuple<typename DepTraits<D>::Value...>{DepTraits<D>::Get(resolver, owner)...};
 }
 

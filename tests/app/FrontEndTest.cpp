@@ -66,7 +66,7 @@ class FrontEndTest : public ::testing::Test {
 TEST_F(FrontEndTest, ScriptStopsAtTheFirstFailingCommandWithExitCodeOne) {
     Outcome run = RunScript("# a comment\nads skipped\nclick GameScreen/Nothing\nads none\n");
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("no button 'GameScreen/Nothing'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no UI node 'GameScreen/Nothing'"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("script stopped at line 3"), std::string::npos) << run.err;
     EXPECT_EQ(AdsSdk::Instance().Outcome(), AdOutcome::Skipped);  // line 4 never ran
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GameSurface.h"
+
+namespace hw::app {
+
+// The game surface over the UI canvas: lists the visible UI, clicks and types by path exactly as a tap
+// would. World taps, drags and the state line come from callbacks the game sets (until then they are
+// refused as with no scene).
+class CanvasSurface final : public IGameSurface {
+  public:
+    using TapHandler = std::function<bool(const std::string& name, std::string& error)>;
+    using DragHandler =
+        std::function<bool(const std::string& from, const std::string& to, std::string& error)>;
+    using StateProvider = std::function<std::string()>;
+
+    void SetTapHandler(TapHandler handler) { tap_ = std::move(handler); }
+    void SetDragHandler(DragHandler handler) { drag_ = std::move(handler); }
+    void SetStateProvider(StateProvider provider) { state_ = std::move(provider); }
+
+    std::vector<UiLine> VisibleUi() override;
+    bool Click(const std::string& path, std::string& error) override;
+    bool Type(const std::string& path, const std::string& text, std::string& error) override;
+    bool Tap(const std::string& name, std::string& error) override;
+    bool Drag(const std::string& from, const std::string& to, std::string& error) override;
+    std::string StateText() override;
+
+  private:
+    TapHandler tap_;
+    DragHandler drag_;
+    StateProvider state_;
+    EmptyGameSurface none_;
+};
+
+}  // namespace hw::app

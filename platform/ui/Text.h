@@ -1,0 +1,49 @@
+#pragma once
+
+#include <climits>
+#include <string>
+
+#include "platform/engine/EngineEvent.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiEvent.h"
+
+namespace hw::platform {
+
+// A text label. Sizes follow a glyph-count model (each visible character is half the font size wide,
+// a line is 1.2 font sizes high); rich-text tags such as <color=#fff> or <sprite index=0> are markup,
+// and a sprite tag counts as one glyph.
+class Text : public Graphic {
+  public:
+    Text() { SetRaycastTarget(false); }
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    int maxVisibleCharacters() const { return maxVisibleCharacters_; }
+    void SetMaxVisibleCharacters(int count) { maxVisibleCharacters_ = count; }
+    bool richText() const { return richText_; }
+    void SetRichText(bool on) { richText_ = on; }
+
+    // Visible characters (UTF-8 code points outside tags).
+    int characterCount() const;
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // The text without markup, as a reader sees it (up to maxVisibleCharacters).
+    std::string VisibleText() const;
+    // The layout is always current here; kept for callers that force it before measuring.
+    void ForceMeshUpdate() {}
+
+    UiEvent<>& onTextChanged() { return changed_; }
+    // Any label's text changed (after its own listeners).
+    static EngineEvent<Text&>& textChanged();
+
+  private:
+    std::string text_;
+    float fontSize_ = 36.0f;
+    int maxVisibleCharacters_ = INT_MAX;
+    bool richText_ = true;
+    UiEvent<> changed_;
+};
+
+}  // namespace hw::platform

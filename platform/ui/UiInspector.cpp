@@ -1,0 +1,114 @@
+#include "platform/ui/UiInspector.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerDispatch.h"
+#include "platform/ui/PopupMarker.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiPath.h"
+
+namespace hw::platform::UiInspector {
+namespace {
+
+Text* LiveText(const GameObject& obj) {
+    Text* t = obj.GetComponent<Text>();
+    return t && PointerDispatch::IsLive(*t) ? t : nullptr;
+}
+
+struct Walk {
+    std::vector<UiNodeInfo> lines;
+    std::vector<const Text*> used;  // labels already shown with their control
+    const GameObject* topPopup = nullptr;
+};
+
+bool Used(const Walk& w, const Text* t) {
+    return std::find(w.used.begin(), w.used.end(), t) != w.used.end();
+}
+
+std::string LabelOf(Walk& w, GameObject& obj) {
+    if (auto* field = obj.GetComponent<InputField>()) {
+        if (field->textComponent()) w.used.push_back(field->textComponent());
+        if (field->placeholder()) w.used.push_back(field->placeholder());
+        if (!field->text().empty() || !field->placeholder()) return field->text();
+        return field->placeholder()->VisibleText();
+    }
+    Text* label = LiveText(obj);
+    if (!label || label->VisibleText().empty()) {
+        for (Text* t : obj.GetComponentsInChildren<Text>()) {
+            if (PointerDispatch::IsLive(*t) && !t->VisibleText().empty() && !Used(w, t)) {
+                label = t;
+                break;
+            }
+        }
+    }
+    if (!label) return {};
+    w.used.push_back(label);
+    return label->VisibleText();
+}
+
+void Visit(Walk& w, GameObject& obj, float alpha) {
+    if (!obj.activeInHierarchy() || obj.IsDestroyed()) return;
+    alpha = CanvasGroup::Apply(obj, {alpha, true, true}).alpha;
+    if (alpha <= 0) return;
+    if (auto* popup = obj.GetComponent<PopupMarker>(); popup && PointerDispatch::IsLive(*popup))
+        w.topPopup = &obj;
+    bool pressable = PointerDispatch::Handles<IPointerClickHandler>(obj) ||
+                     PointerDispatch::Handles<IPointerDownHandler>(obj);
+    if (pressable) {
+        UiNodeInfo info{&obj, UiPath::Of(obj), LabelOf(w, obj), bool(PointerDispatch::CheckTap(obj)), false};
+        w.lines.push_back(std::move(info));
+    } else if (Text* t = LiveText(obj); t && !Used(w, t)) {
+        std::string shown = t->VisibleText();
+        if (!shown.empty()) w.lines.push_back({&obj, UiPath::Of(obj), std::move(shown), false, false});
+    }
+    Transform& tr = obj.transform();
+    for (int i = 0; i < tr.childCount(); ++i) Visit(w, tr.GetChild(i)->gameObject(), alpha);
+}
+
+}  // namespace
+
+std::vector<UiNodeInfo> VisibleNodes() {
+    Walk w;
+    std::vector<Canvas*> canvases;
+    Canvas::RootCanvasesInDrawOrder(canvases);
+    for (Canvas* c : canvases) Visit(w, c->gameObject(), 1.0f);
+    if (w.topPopup) {
+        for (auto& line : w.lines)
+            line.onTopPopup = line.object->transform().IsChildOf(w.topPopup->transform());
+    }
+    return std::move(w.lines);
+}
+
+GameObject* Find(std::string_view path) {
+    return UiPath::Find(path);
+}
+
+TapResult Click(std::string_view path) {
+    GameObject* node = Find(path);
+    if (!node) return {false, "no such UI node"};
+    if (auto* button = node->GetComponent<Button>(); button && PointerDispatch::IsLive(*button))
+        return button->Click();
+    return PointerDispatch::Tap(*node);
+}
+
+TapResult Type(std::string_view path, std::string_view text) {
+    GameObject* node = Find(path);
+    if (!node) return {false, "no such UI node"};
+    auto* field = node->GetComponent<InputField>();
+    if (!field) return {false, "not an input field"};
+    // Focus it the way a player does: a tap on the field.
+    TapResult tap = PointerDispatch::Tap(*node);
+    if (!tap) return tap;
+    if (!field->isFocused()) return {false, "does not take focus"};
+    field->TypeText(text);
+    field->DeactivateInputField();
+    return tap;
+}
+
+}  // namespace hw::platform::UiInspector

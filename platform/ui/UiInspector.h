@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/TapResult.h"
+
+namespace hw::platform {
+
+class GameObject;
+
+// One visible node that shows text or can be pressed.
+struct UiNodeInfo {
+    GameObject* object = nullptr;
+    std::string path;         // "GameScreen/EventButton"
+    std::string text;         // its label (a control's own or its first child label)
+    bool clickable = false;   // a tap at its centre would reach it now
+    bool onTopPopup = false;  // inside the topmost popup (PopupMarker)
+};
+
+// What the UI shows, as a front end or a scenario reads and drives it.
+namespace UiInspector {
+
+// Canvases bottom first (sorting order), each top-down in hierarchy order. Invisible nodes (inactive,
+// or under a canvas group with alpha 0) are left out; a control's label is not listed again.
+std::vector<UiNodeInfo> VisibleNodes();
+// A node by path, inactive ones included.
+GameObject* Find(std::string_view path);
+// Clicks the node as a tap at its centre would (Button::Click for buttons).
+TapResult Click(std::string_view path);
+// Taps the input field, types each character through its validator and limit, then ends the edit.
+TapResult Type(std::string_view path, std::string_view text);
+
+}  // namespace UiInspector
+}  // namespace hw::platform

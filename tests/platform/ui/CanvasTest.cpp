@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiPath.h"
+#include "platform/ui/UiRaycaster.h"
+
+namespace hw::platform {
+namespace {
+
+using testing::UiTest;
+
+void ExpectRect(const Rect& want, const Rect& got) {
+    EXPECT_FLOAT_EQ(want.x, got.x);
+    EXPECT_FLOAT_EQ(want.y, got.y);
+    EXPECT_FLOAT_EQ(want.width, got.width);
+    EXPECT_FLOAT_EQ(want.height, got.height);
+}
+
+struct RectCase {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+    float scaleFactor;
+    Rect screen;  // expected on-screen rect on a 1000 x 2000 screen
+};
+
+class RectLayout : public UiTest, public ::testing::WithParamInterface<RectCase> {};
+
+TEST_P(RectLayout, PlacesTheRectFromAnchorsPivotAndSize) {
+    const RectCase& c = GetParam();
+    Canvas& canvas = UiFactory::CreateCanvas("Main");
+    canvas.SetScaleFactor(c.scaleFactor);
+    RectTransform& rt = UiFactory::CreateNode("Node", &canvas.transform());
+    rt.SetAnchors(c.anchorMin, c.anchorMax);
+    rt.SetPivot(c.pivot);
+    rt.SetSizeDelta(c.sizeDelta);
+    rt.SetAnchoredPosition(c.anchored);
+    ExpectRect(c.screen, rt.ScreenRect());
+    EXPECT_FLOAT_EQ(c.screen.width / c.scaleFactor, rt.rect().width);
+    EXPECT_FLOAT_EQ(-c.pivot.x * rt.rect().width, rt.rect().x);
+    auto corners = rt.GetWorldCorners();
+    EXPECT_FLOAT_EQ(c.screen.x, corners[0].x);
+    EXPECT_FLOAT_EQ(c.screen.yMax(), corners[1].y);
+    EXPECT_FLOAT_EQ(c.screen.xMax(), corners[2].x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RectLayout,
+    ::testing::Values(
+        RectCase{"Centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, 1, {450, 975, 100, 50}},
+        RectCase{"BottomLeft", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, 1, {10, 20, 100, 50}},
+        RectCase{"TopRight", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, 1, {890, 1930, 100, 50}},
+        RectCase{"Stretched", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40}, 1, {10, 20, 980, 1960}},
+        RectCase{"TopBar", {0, 1}, {1, 1}, {.5f, 1}, {0, -5}, {0, 100}, 1, {0, 1895, 1000, 100}},
+        RectCase{"Scaled", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {25, 0}, {100, 50}, 2, {450, 950, 200, 100}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, NestedRectsFollowParentSizeAndDirectPositionWrites) {
+    Canvas& canvas = UiFactory::CreateCanvas("Main");
+    RectTransform& panel = Node("Panel", &canvas.transform(), {100, 200, 400, 300});
+    RectTransform& child = UiFactory::CreateNode("Child", &panel);
+    child.SetAnchors({0, 0}, {1, 0.5f});
+    child.SetPivot({0, 0});
+    child.SetSizeDelta({-20, 0});
+    child.SetAnchoredPosition({10, 5});
+    ExpectRect({110, 205, 380, 150}, child.ScreenRect());
+
+    int sizeChanges = 0;
+    child.onSizeChanged().AddListener([&] { ++sizeChanges; });
+    panel.SetSizeDelta({600, 300});
+    EXPECT_EQ(1, sizeChanges);
+    ExpectRect({110, 205, 580, 150}, child.ScreenRect());
+
+    // Writing the transform directly moves the anchored position along.
+    Vector3 local = child.localPosition();
+    child.SetLocalPosition({local.x + 7, local.y, 0});
+    EXPECT_FLOAT_EQ(17, child.anchoredPosition().x);
+
+    // The screen size reaches a stretched tree through the canvas.
+    RectTransform& bar = Full("Bar", &canvas.transform());
+    bar.onSizeChanged().AddListener([&] { ++sizeChanges; });
+    Screen::SetSize(800, 2000);
+    loop_.RunFrames(1);
+    EXPECT_EQ(2, sizeChanges);
+    ExpectRect({0, 0, 800, 2000}, bar.ScreenRect());
+}
+
+// Main (order 0): Panel (full) > A, B > BChild; Ghost (group letting rays through); Hidden (inactive
+// parent); Mask (100 x 100 RectMask2D) > Masked (400 x 400); Label (text, not a target).
+// Top (order 10): Overlay (full, inactive until shown).
+class HitTest : public UiTest {
+  protected:
+    HitTest() {
+        Transform* main = &UiFactory::CreateCanvas("Main").transform();
+        Transform* panel = &Full("Panel", main);
+        panel->gameObject().AddComponent<Image>();
+        ImageNode("A", panel, {400, 900, 200, 200});
+        Transform* b = &ImageNode("B", panel, {450, 900, 200, 200}).transform();
+        ImageNode("BChild", b, {75, 75, 50, 50});
+        RectTransform& ghost = Full("Ghost", main);
+        ghost.gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+        ImageNode("GhostImage", &ghost, {0, 0, 1000, 2000});
+        RectTransform& hidden = Full("Hidden", main);
+        ImageNode("HiddenImage", &hidden, {0, 0, 1000, 2000});
+        hidden.gameObject().SetActive(false);
+        RectTransform& mask = Node("Mask", main, {0, 0, 100, 100});
+        mask.gameObject().AddComponent<RectMask2D>();
+        ImageNode("Masked", &mask, {0, 0, 400, 400});
+        Node("Label", main, {0, 0, 1000, 2000}).gameObject().AddComponent<Text>().SetText("over everything");
+        top_ = &UiFactory::CreateCanvas("Top", 10);
+        overlay_ = &Full("Overlay", &top_->transform()).gameObject();
+        overlay_->AddComponent<Image>();
+        overlay_->SetActive(false);
+    }
+
+    static std::vector<std::string> Hits(Vector2 at) {
+        std::vector<std::string> names;
+        for (const auto& r : UiRaycaster::RaycastAll(at)) names.push_back(UiPath::Of(*r.gameObject));
+        return names;
+    }
+
+    Canvas* top_ = nullptr;
+    GameObject* overlay_ = nullptr;
+};
+
+TEST_F(HitTest, OrdersHitsTopFirstAndSkipsWhatCannotBeHit) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ((V{"Main/Panel/B/BChild", "Main/Panel/B", "Main/Panel/A", "Main/Panel"}), Hits({550, 1000}));
+    EXPECT_EQ((V{"Main/Panel/B", "Main/Panel/A", "Main/Panel"}), Hits({460, 1000}));
+    // Inside the mask the masked child is hit; outside it, only what lies under.
+    EXPECT_EQ((V{"Main/Mask/Masked", "Main/Panel"}), Hits({50, 50}));
+    EXPECT_EQ((V{"Main/Panel"}), Hits({200, 200}));
+    EXPECT_TRUE(UiRaycaster::IsPointerOverUI({999, 1999}));
+}
+
+TEST_F(HitTest, ACanvasAboveBlocksUntilItsRaycasterIsOff) {
+    overlay_->SetActive(true);
+    EXPECT_EQ(overlay_, UiRaycaster::RaycastTop({550, 1000}));
+    EXPECT_EQ(5u, UiRaycaster::RaycastAll({550, 1000}).size());
+
+    top_->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    EXPECT_EQ("Main/Panel/B/BChild", UiPath::Of(*UiRaycaster::RaycastTop({550, 1000})));
+    top_->GetComponent<GraphicRaycaster>()->SetEnabled(true);
+
+    // Raising the main canvas puts it on top.
+    UiPath::Find("Main")->GetComponent<Canvas>()->SetSortingOrder(20);
+    EXPECT_EQ("Main/Panel/B/BChild", UiPath::Of(*UiRaycaster::RaycastTop({550, 1000})));
+}
+
+TEST_F(HitTest, NothingIsHitWithoutTargets) {
+    UiPath::Find("Main/Panel")->GetComponent<Image>()->SetRaycastTarget(false);
+    EXPECT_FALSE(UiRaycaster::IsPointerOverUI({200, 200}));
+    UiPath::Find("Main/Panel/A")->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(std::vector<std::string>{"Main/Panel/B"}, Hits({460, 1000}));
+}
+
+}  // namespace
+}  // namespace hw::platform

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiInspector.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace hw::platform {
+namespace {
+
+using testing::UiTest;
+
+class ControlsTest : public UiTest {
+  protected:
+    Transform* main_ = &UiFactory::CreateCanvas("Main").transform();
+};
+
+TEST_F(ControlsTest, VerticalLayoutStacksActiveChildrenInsideThePadding) {
+    RectTransform& list = Node("List", main_, {100, 100, 300, 1000});
+    auto& group = list.gameObject().AddComponent<VerticalLayoutGroup>();
+    group.SetPadding({10, 20, 30, 40});
+    group.SetSpacing(5);
+    group.SetChildControlWidth(true);
+    group.SetChildForceExpandWidth(true);
+    group.SetChildForceExpandHeight(false);
+    std::vector<RectTransform*> rows;
+    for (float h : {20.0f, 30.0f, 40.0f, 50.0f}) rows.push_back(&Node("Row", &list, {0, 0, 50, h}));
+    rows[1]->gameObject().SetActive(false);
+    rows[3]->gameObject().AddComponent<LayoutElement>().SetIgnoreLayout(true);
+    auto& fitter = list.gameObject().AddComponent<ContentSizeFitter>();
+    fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+
+    LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+    // 30 top + 20 + 5 + 40 + 40 bottom; the list keeps its bottom edge (pivot bottom-left).
+    EXPECT_FLOAT_EQ(135, list.rect().height);
+    Rect first = rows[0]->ScreenRect(), third = rows[2]->ScreenRect();
+    EXPECT_FLOAT_EQ(110, first.x);
+    EXPECT_FLOAT_EQ(270, first.width);
+    EXPECT_FLOAT_EQ(100 + 135 - 30 - 20, first.y);
+    EXPECT_FLOAT_EQ(first.y - 5 - 40, third.y);
+    EXPECT_FLOAT_EQ(40, third.height);
+
+    // Showing a row lays out again at the end of the frame; the list grows by its height and spacing.
+    rows[1]->gameObject().SetActive(true);
+    loop_.RunFrames(1);
+    EXPECT_FLOAT_EQ(170, list.rect().height);
+    EXPECT_FLOAT_EQ(100 + 170 - 30 - 20 - 5 - 30, rows[1]->ScreenRect().y);
+}
+
+TEST_F(ControlsTest, HorizontalLayoutAlignsAndSizesFromPreferredSizes) {
+    RectTransform& bar = Node("Bar", main_, {0, 0, 500, 100});
+    auto& group = bar.gameObject().AddComponent<HorizontalLayoutGroup>();
+    group.SetSpacing(10);
+    group.SetChildAlignment(TextAnchor::MiddleCenter);
+    group.SetChildControlWidth(true);
+    group.SetChildControlHeight(false);
+    group.SetChildForceExpandWidth(false);
+    auto& label = Node("Label", &bar, {0, 0, 1, 40}).gameObject().AddComponent<Text>();
+    label.SetFontSize(20);
+    label.SetText("<color=#ff0000>Hello</color>");  // 5 glyphs x 10
+    Node("Icon", &bar, {0, 0, 1, 60}).gameObject().AddComponent<LayoutElement>().SetPreferredWidth(40);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(bar);
+    // 50 + 10 + 40 = 100 wide, centred in 500.
+    Rect l = label.rectTransform()->ScreenRect();
+    EXPECT_FLOAT_EQ(200, l.x);
+    EXPECT_FLOAT_EQ(50, l.width);
+    EXPECT_FLOAT_EQ(30, l.y);
+    Rect icon = UiInspector::Find("Main/Bar/Icon")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(260, icon.x);
+    EXPECT_FLOAT_EQ(20, icon.y);
+}
+
+TEST_F(ControlsTest, InputFieldTypesThroughValidatorAndLimit) {
+    Image& image = ImageNode("Name", main_, {0, 0, 400, 80});
+    auto& field = image.gameObject().AddComponent<InputField>();
+    auto& shown = Node("Text", &image.transform(), {0, 0, 400, 80}).gameObject().AddComponent<Text>();
+    field.SetTextComponent(&shown);
+    field.SetCharacterLimit(5);
+    // Letters become upper case; digits are refused.
+    field.SetValidator([](const std::string&, int, char32_t ch) -> char32_t {
+        if (ch >= '0' && ch <= '9') return 0;
+        return ch >= 'a' && ch <= 'z' ? ch - 32 : ch;
+    });
+    std::vector<std::string> changes, ends;
+    field.onValueChanged().AddListener([&](const std::string& t) { changes.push_back(t); });
+    field.onEndEdit().AddListener([&](const std::string& t) { ends.push_back(t); });
+    field.SetTextWithoutNotify("old");
+    EXPECT_TRUE(changes.empty());
+
+    TapResult typed = UiInspector::Type("Main/Name", "ab1cdéfg");
+    ASSERT_TRUE(typed.reached) << typed.reason;
+    EXPECT_EQ("ABCDé", field.text());
+    EXPECT_EQ("ABCDé", shown.text());
+    EXPECT_EQ((std::vector<std::string>{"A", "AB", "ABC", "ABCD", "ABCDé"}), changes);
+    EXPECT_EQ(std::vector<std::string>{"ABCDé"}, ends);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_FALSE(field.ProcessCharacter('x'));  // not focused any more
+
+    field.SetInteractable(false);
+    EXPECT_EQ("not interactable", UiInspector::Type("Main/Name", "z").reason);
+    EXPECT_EQ("ABCDé", field.text());
+}
+
+TEST_F(ControlsTest, DropdownToggleAndSliderNotifyOnlyWhenAsked) {
+    auto& dropdown = ImageNode("Lang", main_, {0, 0, 100, 100}).gameObject().AddComponent<Dropdown>();
+    auto& caption = Node("Caption", main_, {0, 0, 1, 1}).gameObject().AddComponent<Text>();
+    dropdown.SetCaptionText(&caption);
+    dropdown.AddOptions(std::vector<std::string>{"English", "Deutsch", "Français"});
+    std::vector<int> picked;
+    dropdown.onValueChanged().AddListener([&](int v) { picked.push_back(v); });
+    dropdown.SetValueWithoutNotify(2);
+    EXPECT_EQ("Français", caption.text());
+    dropdown.SetValue(7);  // clamped to the last option: no change
+    dropdown.SetValue(1);
+    EXPECT_EQ(std::vector<int>{1}, picked);
+    EXPECT_EQ("Deutsch", caption.text());
+
+    auto& toggle = ImageNode("Sound", main_, {200, 0, 100, 100}).gameObject().AddComponent<Toggle>();
+    Image& check = ImageNode("Check", &toggle.transform(), {0, 0, 10, 10});
+    toggle.SetGraphic(&check);
+    std::vector<bool> flips;
+    toggle.onValueChanged().AddListener([&](bool on) { flips.push_back(on); });
+    toggle.SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(check.enabled());
+    ASSERT_TRUE(UiInspector::Click("Main/Sound").reached);
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_FALSE(check.enabled());
+    EXPECT_EQ(std::vector<bool>{false}, flips);
+
+    auto& slider = ImageNode("Volume", main_, {400, 0, 200, 50}).gameObject().AddComponent<Slider>();
+    std::vector<float> values;
+    slider.onValueChanged().AddListener([&](float v) { values.push_back(v); });
+    slider.SetValueWithoutNotify(0.25f);
+    slider.SetValue(3);
+    EXPECT_FLOAT_EQ(1, slider.value());
+    ASSERT_TRUE(UiInspector::Click("Main/Volume").reached);  // the middle of the bar
+    EXPECT_EQ((std::vector<float>{1, 0.5f}), values);
+}
+
+}  // namespace
+}  // namespace hw::platform
