@@ -1,0 +1,35 @@
+#include "ui/camera/CameraController.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Layers.h"
+#include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FreeCameraHandler.h"
+#include "ui/input/TouchController.h"
+
+namespace hw::ui {
+
+CameraController::~CameraController() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void CameraController::Setup() {
+    if (!touchControllerSettings_) touchControllerSettings_ = &TouchControllerSettings::Instance();
+    touchController_ = std::make_shared<ui::TouchController>(*touchControllerSettings_);
+    if (freeCameraHandler_ && sceneCamera_) freeCameraHandler_->Initialize(*sceneCamera_, touchController_);
+    if (followCameraHandler_ && sceneCamera_) followCameraHandler_->Initialize(*sceneCamera_);
+    if (freeCameraHandler_) freeCameraHandler_->ActivateFreeCamera();
+    defaultLayerMask_ = 1 << (platform::Layers::NameToLayer("Default") & 31);
+}
+
+void CameraController::ChangeSceneRenderActivity(bool isActive) {
+    if (!sceneCamera_) return;
+    const int mask = sceneCamera_->cullingMask();
+    sceneCamera_->SetCullingMask(isActive ? (mask | defaultLayerMask_) : (mask & ~defaultLayerMask_));
+}
+
+void CameraController::OnDestroy() {
+    // Scene services must not reach a destroyed root before the next scene's one is injected.
+    if (instance_ == this) instance_ = nullptr;
+}
+
+}  // namespace hw::ui

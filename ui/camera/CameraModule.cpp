@@ -1,0 +1,16 @@
+#include "ui/camera/CameraModule.h"
+
+#include "farm/fields/FarmCameraView.h"
+#include "platform/runtime/ContainerBuilder.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/CameraEntryPoint.h"
+
+namespace hw::ui {
+
+void CameraModule::Configure(platform::ContainerBuilder& builder) {
+    builder.RegisterComponent(cameraController_);
+    builder.RegisterInstance(farmCameraView_);
+    builder.RegisterEntryPoint<CameraEntryPoint>();
+}
+
+}  // namespace hw::ui
