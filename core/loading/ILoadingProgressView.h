@@ -6,7 +6,7 @@ namespace hw::core {
 
 // What the pipeline needs of the loading screen: move the bar to a target over a time.
 class ILoadingProgressView {
-public:
+  public:
     virtual ~ILoadingProgressView() = default;
     virtual hw::platform::Task<> AnimateProgressAsync(float targetValue, float duration) = 0;
 };

@@ -6,7 +6,7 @@ namespace hw::core {
 
 // The hand-off between the scene being left and the loading scene's pipeline.
 class ILoadingSessionIntent {
-public:
+  public:
     virtual ~ILoadingSessionIntent() = default;
     virtual LoadingDestination NextDestination() const = 0;
     virtual bool RevealPendingAfterLoad() const = 0;

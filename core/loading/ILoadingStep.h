@@ -8,7 +8,7 @@
 namespace hw::core {
 
 class ILoadingStep {
-public:
+  public:
     virtual ~ILoadingStep() = default;
     virtual std::string Description() const = 0;
     // Where the bar stands when the step ends; some steps draw it at random on every read.

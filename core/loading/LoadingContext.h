@@ -9,7 +9,7 @@ namespace hw::core {
 
 // One loading run's shared state.
 class LoadingContext {
-public:
+  public:
     std::shared_ptr<hw::platform::AsyncOperation> SceneAsyncOperation;
     std::string CurrentStepDescription;
     std::string CurrentStepTypeName;

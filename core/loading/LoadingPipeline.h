@@ -10,7 +10,7 @@ namespace hw::core {
 
 // A first-in first-out queue of loading steps, run one after another while the view animates the bar.
 class LoadingPipeline {
-public:
+  public:
     explicit LoadingPipeline(ILoadingProgressView* view) : view_(view) {}
 
     LoadingPipeline& AddStep(std::shared_ptr<ILoadingStep> step);
@@ -20,7 +20,7 @@ public:
     // "[Loading] Error at step '{0}': {1}" and ends the run with that failure; later steps do not run.
     hw::platform::Task<> ExecuteAllAsync(LoadingContext& context);
 
-private:
+  private:
     ILoadingProgressView* view_;
     std::deque<std::shared_ptr<ILoadingStep>> steps_;
 };

@@ -21,7 +21,9 @@ void LoadingSessionIntent::PrepareGameLoadViaLoadingSceneWithReveal() {
 }
 
 void LoadingSessionIntent::ApplyPersistedStartupDestinationIfNeeded() {
-    if (s_nextDestination != LoadingDestination::Game || !LastSessionDestinationPersistence::ShouldResumeFarm()) return;
+    if (s_nextDestination != LoadingDestination::Game ||
+        !LastSessionDestinationPersistence::ShouldResumeFarm())
+        return;
     s_nextDestination = LoadingDestination::Farm;
     s_revealPendingAfterLoad = false;
     s_unloadCurrentHouseForFarm = false;
