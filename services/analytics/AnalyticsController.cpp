@@ -1,0 +1,34 @@
+#include "services/analytics/AnalyticsController.h"
+
+#include <utility>
+
+#include "core/economy/MoneyController.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/AttributionSdk.h"
+
+namespace hw::services {
+
+void AnalyticsController::RecordMoneyChange(std::string_view placement, std::int32_t amount) {
+    if (amount == 0) return;
+    const core::MoneyController* money = core::MoneyController::Instance();
+    SendEvent("money_change", {{"game_placement", std::string(placement)},
+                               {"money_change_plus", std::to_string(amount > 0 ? amount : 0)},
+                               {"money_change_minus", std::to_string(amount < 0 ? amount : 0)},
+                               {"money", std::to_string(money ? money->Money().Value() : 0)}});
+}
+
+void AnalyticsController::RecordHardCurrencyUse(std::string_view source, std::int32_t totalSpent) {
+    SendEvent("hard_currency_change",
+              {{"count", std::to_string(totalSpent)}, {"source", std::string(source)}});
+}
+
+void AnalyticsController::RecordRateUsPopup(std::string_view state) {
+    SendEvent("rate_us_popup", {{"state", std::string(state)}});
+}
+
+void AnalyticsController::SendEvent(const std::string& name, std::map<std::string, std::string> parameters) {
+    parameters[kAttributionIdParameter] = platform::AttributionSdk::Instance().UserId();
+    platform::AnalyticsSdk::Instance().LogEvent(name, parameters);
+}
+
+}  // namespace hw::services

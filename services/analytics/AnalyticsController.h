@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Inject.h"
+
+namespace hw::services {
+
+// The game's analytics events, one method per event. Every event also carries the parameters common to
+// all events ("af_id", the attribution user id).
+class AnalyticsController {
+  public:
+    static constexpr const char* kAttributionIdParameter = "af_id";
+
+    using Inject = platform::Deps<>;
+
+    AnalyticsController() = default;
+    AnalyticsController(const AnalyticsController&) = delete;
+    AnalyticsController& operator=(const AnalyticsController&) = delete;
+
+    void Setup() {}
+    void Dispose() {}
+
+    // "money_change"; nothing for a zero amount. Reads the balance from the money controller.
+    void RecordMoneyChange(std::string_view placement, std::int32_t amount);
+    // "hard_currency_change" with the total spent so far.
+    void RecordHardCurrencyUse(std::string_view source, std::int32_t totalSpent);
+    // "rate_us_popup" with "shown", "clicked" or "closed".
+    void RecordRateUsPopup(std::string_view state);
+
+    // Sends an event with the common parameters added (they win over same-named ones).
+    void SendEvent(const std::string& name, std::map<std::string, std::string> parameters);
+};
+
+}  // namespace hw::services

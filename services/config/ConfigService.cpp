@@ -1,0 +1,58 @@
+#include "services/config/ConfigService.h"
+
+#include <algorithm>
+
+#include "platform/sdk/RemoteConfigSdk.h"
+
+namespace hw::services {
+
+ConfigService::ConfigService(std::vector<std::shared_ptr<IRemoteApplier>> appliers)
+    : appliers_(std::move(appliers)) {
+    std::erase(appliers_, nullptr);
+}
+
+ConfigService::~ConfigService() {
+    Dispose();
+}
+
+void ConfigService::Setup() {
+    if (updateId_ != 0) return;
+    updateId_ = platform::RemoteConfigSdk::Instance().onConfigUpdated.Add(
+        [this](const std::vector<std::string>& keys) { ApplyKeys(keys); });
+    ApplyKeys(platform::RemoteConfigSdk::Instance().Keys());
+}
+
+void ConfigService::Dispose() {
+    if (updateId_ == 0) return;
+    platform::RemoteConfigSdk::Instance().onConfigUpdated.Remove(updateId_);
+    updateId_ = 0;
+}
+
+void ConfigService::ApplyKeys(const std::vector<std::string>& keys) {
+    const platform::RemoteConfigSdk& sdk = platform::RemoteConfigSdk::Instance();
+    for (const std::shared_ptr<IRemoteApplier>& applier : appliers_) {
+        const std::string key(applier->Key());
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+        std::optional<std::string> value = sdk.GetString(key);
+        if (value) applier->Apply(*value, *this);
+    }
+}
+
+ConfigService::Slot& ConfigService::SlotFor(std::type_index type, std::string_view key) {
+    auto id = std::make_pair(type, std::string(key));
+    auto it = slots_.find(id);
+    if (it == slots_.end()) it = slots_.emplace(std::move(id), std::make_unique<Slot>(nullptr)).first;
+    return *it->second;
+}
+
+platform::Observable<std::shared_ptr<const void>> ConfigService::Records(std::type_index type,
+                                                                         std::string_view key) {
+    return SlotFor(type, key);
+}
+
+void ConfigService::Publish(std::type_index type, std::string_view key, std::shared_ptr<const void> record) {
+    if (!record) return;
+    SlotFor(type, key).SetValue(std::move(record));
+}
+
+}  // namespace hw::services

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/Inject.h"
+#include "platform/runtime/Reactive.h"
+#include "platform/sdk/SdkEvent.h"
+#include "services/config/IConfigService.h"
+#include "services/config/IRemoteApplier.h"
+
+namespace hw::services {
+
+// Keeps the latest record of every type and key, and runs the remote appliers over the remote
+// configuration: once at Setup for the keys it already has, then for every key an update changes.
+class ConfigService final : public IConfigService {
+  public:
+    using Inject = platform::Deps<std::vector<std::shared_ptr<IRemoteApplier>>>;
+
+    explicit ConfigService(std::vector<std::shared_ptr<IRemoteApplier>> appliers = {});
+    ~ConfigService() override;
+    ConfigService(const ConfigService&) = delete;
+    ConfigService& operator=(const ConfigService&) = delete;
+
+    void Setup();
+    void Dispose();
+
+  protected:
+    platform::Observable<std::shared_ptr<const void>> Records(std::type_index type,
+                                                              std::string_view key) override;
+    void Publish(std::type_index type, std::string_view key, std::shared_ptr<const void> record) override;
+
+  private:
+    using Slot = platform::ReactiveProperty<std::shared_ptr<const void>>;
+    Slot& SlotFor(std::type_index type, std::string_view key);
+    void ApplyKeys(const std::vector<std::string>& keys);
+
+    std::vector<std::shared_ptr<IRemoteApplier>> appliers_;
+    std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Slot>, std::less<>> slots_;
+    platform::SdkEvent<const std::vector<std::string>&>::Id updateId_ = 0;
+};
+
+}  // namespace hw::services
