@@ -13,6 +13,7 @@
 
 #include "app/CanvasSurface.h"
 #include "app/SnapshotImport.h"
+#include "core/composition/GameScenes.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/DataFolder.h"
 #include "platform/runtime/DeviceClock.h"
@@ -89,6 +90,7 @@ FrontEnd::FrontEnd(Options options, std::ostream& out, std::ostream& err)
 }
 
 FrontEnd::~FrontEnd() {
+    if (gameStarted_) hw::core::StopGame();
     // The clock outlives the loop it follows: stop it where it stands.
     if (clock_) clock_->SetElapsedSource(nullptr);
     if (logCapture_) Log::RemoveSink(logCapture_);
@@ -153,7 +155,11 @@ bool FrontEnd::Boot(std::string& error) {
     if (!options_.link.empty()) DeepLinkSdk::Instance().SetLaunchUrl(options_.link);
 
     Log::Info("hearthwick: runtime booted");
-    out_ << "hearthwick: no scene exists yet\n";
+    if (!hw::core::StartGame()) {
+        error = "the game could not start (see " + DataFolder::File("hearthwick.log") + ")";
+        return false;
+    }
+    gameStarted_ = true;
     return true;
 }
 

@@ -64,6 +64,7 @@ class FrontEnd {
     bool scriptMode_ = false;
     bool quit_ = false;
     bool shutDown_ = false;
+    bool gameStarted_ = false;
 };
 
 }  // namespace hw::app

@@ -1,7 +1,10 @@
 #include "core/loading/LoadingScreenView.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/TweenManager.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/TextFormat.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -40,6 +43,17 @@ void LoadingScreenView::SetProgressImmediate(float value) {
     KillTween();
     if (loadingSlider) loadingSlider->SetValue(value);
     UpdateLabel(value);
+}
+
+void LoadingScreenView::ShowFailure(std::function<void()> retry) {
+    KillTween();
+    if (!failurePanel || !retryButton) {
+        Log::Error("[LoadingScreenView] Loading failed and there is no retry panel.");
+        return;
+    }
+    retryButton->onClick().RemoveAllListeners();
+    retryButton->onClick().AddListener(std::move(retry));
+    failurePanel->SetActive(true);
 }
 
 void LoadingScreenView::KillTween() {

@@ -1,0 +1,51 @@
+#include "core/loading/LoadingOrchestrator.h"
+
+#include "core/loading/LoadingScreenView.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Log.h"
+
+namespace hw::core {
+
+using namespace hw::platform;
+
+void LoadingOrchestrator::Construct(std::shared_ptr<ILoadingPipelineFactory> factory,
+                                    std::shared_ptr<ILoadingSessionIntent> intent) {
+    _loadingPipelineFactory = std::move(factory);
+    _loadingSessionIntent = std::move(intent);
+}
+
+void LoadingOrchestrator::Start() {
+    if (!_view || !_loadingPipelineFactory) {
+        Log::Error("[LoadingOrchestrator] Missing view or pipeline factory. Check injection.");
+        return;
+    }
+    RunAsync().Forget();
+}
+
+Task<> LoadingOrchestrator::RunAsync() {
+    running_ = true;
+    // The run normally outlives this component: activating the destination unloads the loading scene.
+    WeakRef<LoadingOrchestrator> self(this);
+    LoadingScreenView* view = _view;
+    WeakRef<LoadingScreenView> viewAlive(view);
+    auto intent = _loadingSessionIntent;
+    view->Initialize(Application::version());
+    if (intent) intent->ApplyPersistedStartupDestinationIfNeeded();
+    LoadingContext context;
+    std::unique_ptr<LoadingPipeline> pipeline =
+        _loadingPipelineFactory->CreatePipeline(view, _buildableAreasContainer);
+    bool failed = false;
+    try {
+        co_await pipeline->ExecuteAllAsync(context);
+    } catch (...) {
+        failed = true;  // the pipeline has logged the failing step
+    }
+    if (intent) intent->ResetPipelineHandoffAfterLoad();
+    // Rather than leave the player on a frozen bar, offer to run the loading again from the start.
+    if (failed && viewAlive.IsAlive()) viewAlive.Get()->ShowFailure([] { SceneManager::LoadScene(0); });
+    if (self.IsAlive()) self.Get()->running_ = false;
+}
+
+}  // namespace hw::core

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "core/loading/ILoadingPipelineFactory.h"
+#include "core/loading/ILoadingSessionIntent.h"
+#include "platform/engine/Component.h"
+#include "platform/runtime/Inject.h"
+
+namespace hw::core {
+
+class LoadingScreenView;
+
+// The loading scene's conductor: when it starts, it runs the pipeline for the next destination.
+class LoadingOrchestrator : public platform::Component {
+  public:
+    using Inject = platform::Deps<ILoadingPipelineFactory, ILoadingSessionIntent>;
+    void Construct(std::shared_ptr<ILoadingPipelineFactory> factory,
+                   std::shared_ptr<ILoadingSessionIntent> intent);
+
+    LoadingScreenView* _view = nullptr;
+    const house::BuildableAreasContainer* _buildableAreasContainer = nullptr;
+
+    bool IsRunning() const { return running_; }
+
+  protected:
+    void Start() override;
+
+  private:
+    platform::Task<> RunAsync();
+
+    std::shared_ptr<ILoadingPipelineFactory> _loadingPipelineFactory;
+    std::shared_ptr<ILoadingSessionIntent> _loadingSessionIntent;
+    bool running_ = false;
+};
+
+}  // namespace hw::core
