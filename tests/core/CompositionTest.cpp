@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "core/composition/GameScenes.h"
+#include "core/composition/GlobalEntryPoint.h"
+#include "core/composition/GlobalLifetimeScope.h"
+#include "core/economy/MoneyController.h"
+#include "core/loading/LoadingSessionIntent.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiInspector.h"
+
+using namespace hw::core;
+using namespace hw::platform;
+
+namespace {
+
+class CompositionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        LoadingSessionIntent::ResetStaticStateForTests();
+    }
+    void TearDown() override {
+        StopGame();
+        Preferences::SetCurrent(nullptr);
+    }
+    FrameLoop loop;
+    ScopedLogCapture log;
+};
+
+}  // namespace
+
+TEST_F(CompositionTest, ColdStartRunsTheHousePipelineIntoTheHouseScene) {
+    ASSERT_TRUE(StartGame());
+    ASSERT_NE(GlobalEntryPoint::Instance(), nullptr);  // the global set-up ran at build
+    EXPECT_EQ(GlobalLifetimeScope::Root()->Resolve<MoneyController>()->Money().Value(), 1500);
+    EXPECT_FALSE(StartGame());  // the global container is built once per process
+
+    loop.RunFrames(2);
+    EXPECT_EQ(SceneManager::ActiveScene().name(), "Loading");
+    ASSERT_TRUE(loop.RunUntil([] { return SceneManager::ActiveScene().name() == "Game"; }, 30.0));
+    ASSERT_TRUE(loop.RunUntil([&] { return log.ContainsExactly("[Loading] Pipeline Finished."); }, 5.0));
+    EXPECT_TRUE(log.ContainsExactly("Starting Loading Pipeline with 9 steps."));
+    // The house list takes the sum of its minimum durations on screen (5.1 s), less at most a frame per
+    // step: a bar move started during a frame already advances in that frame.
+    EXPECT_GE(loop.UnscaledTime(), 5.1 - 9.0 / 60.0);
+    EXPECT_EQ(LoadingSessionIntent().NextDestination(), LoadingDestination::Game);
+}
+
+TEST_F(CompositionTest, AFailedLoadingRunOffersARetryInsteadOfAFrozenScreen) {
+    ASSERT_TRUE(StartGame());
+    SceneManager::RegisterScene(1, "Nowhere", [](Scene&) {});  // takes the house scene's place: its load fails
+    ASSERT_TRUE(loop.RunUntil([&] { return log.Contains("[Loading] Error at step"); }, 30.0));
+    EXPECT_TRUE(
+        log.ContainsExactly("[Loading] Error at step 'Loading Scene (Async)': scene 'Game' could not be loaded"));
+    loop.RunFrames(2);
+    GameObject* retry = UiInspector::Find("LoadingScreen/Failure/Retry");
+    ASSERT_NE(retry, nullptr);
+    ASSERT_TRUE(retry->activeInHierarchy());
+    EXPECT_TRUE(retry->GetComponent<Button>()->Click());  // reachable: the panel lies over the bar
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            int starts = 0;
+            for (const auto& e : log.Entries()) starts += e.message.rfind("Starting Loading Pipeline", 0) == 0;
+            return starts == 2;
+        },
+        5.0));  // the loading runs again from the start
+    EXPECT_EQ(SceneManager::ActiveScene().name(), "Loading");
+}
