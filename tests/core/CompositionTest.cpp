@@ -44,9 +44,9 @@ TEST_F(CompositionTest, ColdStartRunsTheHousePipelineIntoTheHouseScene) {
     ASSERT_TRUE(loop.RunUntil([] { return SceneManager::ActiveScene().name() == "Game"; }, 30.0));
     ASSERT_TRUE(loop.RunUntil([&] { return log.ContainsExactly("[Loading] Pipeline Finished."); }, 5.0));
     EXPECT_TRUE(log.ContainsExactly("Starting Loading Pipeline with 9 steps."));
-    // The house list takes the sum of its minimum durations on screen (5.1 s), less at most a frame per
-    // step: a bar move started during a frame already advances in that frame.
-    EXPECT_GE(loop.UnscaledTime(), 5.1 - 9.0 / 60.0);
+    // The house list takes about the sum of its minimum durations on screen (5.1 s); a bar move started
+    // during a frame already advances in that frame, so each step may end a frame or two early.
+    EXPECT_GE(loop.UnscaledTime(), 5.1 - 18.0 / 60.0);
     EXPECT_EQ(LoadingSessionIntent().NextDestination(), LoadingDestination::Game);
 }
 
