@@ -1,0 +1,9 @@
+#include "people/PersonChildHoodDataController.h"
+
+namespace hw::people {
+
+PersonChildHoodData PersonChildHoodDataController::DefaultRecord() {
+    return PersonChildHoodData();
+}
+
+}  // namespace hw::people

@@ -1,0 +1,15 @@
+#include "people/PersonMainDataController.h"
+
+#include "people/PeopleSetupDataContainer.h"
+
+namespace hw::people {
+
+PersonMainData PersonMainDataController::DefaultRecord() {
+    return PeopleSetupDataContainer::Instance().MainPersonSetupData.personMainData;
+}
+
+bool PersonMainDataController::HasDataForPerson(int personId) {
+    return ReadStored(personId).has_value();
+}
+
+}  // namespace hw::people

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "people/AllPersonData.h"
+#include "people/PeopleSetupDataContainer.h"
+#include "people/PersonChildHoodDataController.h"
+#include "people/PersonConnectPeopleDataController.h"
+#include "people/PersonDataContainer.h"
+#include "people/PersonEducationDataController.h"
+#include "people/PersonMainDataController.h"
+#include "people/PersonRelationshipDataController.h"
+#include "people/PersonStatsDataController.h"
+#include "people/PersonWorkDataController.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+
+using namespace hw::people;
+using hw::events::StatType;
+using hw::platform::Preferences;
+using hw::platform::ScopedLogCapture;
+
+namespace {
+
+PersonSetupData MakeTemplate() {
+    PersonSetupData setup;
+    setup.personMainData = {"Sam", "Miller", 22, GenderType::Female, true, 2, 1};
+    setup.personWorkData = {WorkType::Chef, 3, WorkStatusType::Junior, 40};
+    setup.personEducationData = {EducationType::High, 2};
+    setup.personStatsData = {80, 50, 70};
+    setup.personRelationshipData = {RelationshipType::Dating, 4, 5};
+    return setup;
+}
+
+// A fresh store and a known template for every test.
+class PersonRecordsTest : public ::testing::Test {
+  protected:
+    PersonRecordsTest() {
+        Preferences::SetCurrent(nullptr);
+        auto asset = std::make_shared<PeopleSetupDataContainer>();
+        asset->MainPersonSetupData = MakeTemplate();
+        PeopleSetupDataContainer::SetInstanceForTests(asset);
+    }
+    ~PersonRecordsTest() override {
+        PeopleSetupDataContainer::ResetForTests();
+        Preferences::SetCurrent(nullptr);
+    }
+
+    static Preferences& Prefs() { return Preferences::Current(); }
+    static const PersonSetupData& Template() {
+        return PeopleSetupDataContainer::Instance().MainPersonSetupData;
+    }
+
+    static std::shared_ptr<PersonDataContainer> Load(int personId) {
+        auto container = std::make_shared<PersonDataContainer>();
+        container->Initialize(personId);
+        return container;
+    }
+
+    // Every record away from its template and zero values.
+    static std::shared_ptr<AllPersonData> FullPerson() {
+        auto data = std::make_shared<AllPersonData>(MakeTemplate());
+        *data->personMainData = {"Dana", "Levi", 31, GenderType::Female, true, 7, 3};
+        *data->personWorkData = {WorkType::Painter, 2, WorkStatusType::Lead, 15};
+        *data->personEducationData = {EducationType::Graduate, 6};
+        *data->personStatsData = {11, 22, 33};
+        *data->personRealtionshipData = {RelationshipType::Married, 8, 9};
+        data->personConnectPeopleData->partnerId = 4;
+        *data->personConnectPeopleData->parentsIds = {1, 2};
+        *data->personConnectPeopleData->childIds = {6};
+        *data->personConnectPeopleData->brothersSistersIds = {5, 8};
+        data->personChildHoodData->childHoodLevel = 12;
+        return data;
+    }
+
+    static std::vector<std::string> Keys() {
+        std::vector<std::string> keys;
+        for (const auto& entry : Prefs().Entries()) keys.push_back(entry.key);
+        return keys;
+    }
+};
+
+const std::vector<std::string> kKeysOfPerson3 = {
+    "Gameplay.PersonSystem.Data.ChildHood.PersonChildHoodDataController_id3",
+    "Gameplay.PersonSystem.Data.ConnectPeople.PersonConnectPeopleDataController_id3",
+    "Gameplay.PersonSystem.Data.Education.PersonEducationDataController_id3",
+    "Gameplay.PersonSystem.Data.Main.PersonMainDataController_id3",
+    "Gameplay.PersonSystem.Data.Relationship.PersonRelationshipDataController_id3",
+    "Gameplay.PersonSystem.Data.Stats.PersonStatsDataController_id3",
+    "Gameplay.PersonSystem.Data.Work.PersonWorkDataController_id3",
+};
+
+TEST_F(PersonRecordsTest, APersonWithNothingStoredStartsFromTheTemplateWithoutTouchingIt) {
+    auto first = Load(3);
+    const AllPersonData& data = *first->AllPersonData();
+    EXPECT_EQ(first->PersonId(), 3);
+    EXPECT_EQ(data.personMainData->name, "Sam");
+    EXPECT_EQ(data.personMainData->genderType, GenderType::Female);
+    EXPECT_EQ(data.personMainData->skinIndex, 1);
+    EXPECT_EQ(data.personWorkData->workStatusType, WorkStatusType::Junior);
+    EXPECT_EQ(data.personWorkData->statusScoreCount, 40);
+    EXPECT_EQ(data.personEducationData->educationLevel, 2);
+    EXPECT_EQ(data.personStatsData->happiness, 70);
+    // The relationship carries its stage and level but starts cold.
+    EXPECT_EQ(data.personRealtionshipData->relationshipType, RelationshipType::Dating);
+    EXPECT_EQ(data.personRealtionshipData->relationshipLevel, 4);
+    EXPECT_EQ(data.personRealtionshipData->hotLevel, 0);
+    EXPECT_EQ(data.personConnectPeopleData->partnerId, 0);
+    EXPECT_TRUE(data.personConnectPeopleData->parentsIds->empty());
+    EXPECT_TRUE(data.personConnectPeopleData->childIds->empty());
+    EXPECT_TRUE(data.personConnectPeopleData->brothersSistersIds->empty());
+    EXPECT_EQ(data.personChildHoodData->childHoodLevel, 0);
+
+    data.personMainData->name = "Changed";
+    data.personStatsData->AddHealth(-50);
+    data.personConnectPeopleData->childIds->push_back(9);
+    EXPECT_EQ(Template().personMainData.name, "Sam");
+    auto second = Load(4);
+    EXPECT_EQ(second->AllPersonData()->personMainData->name, "Sam");
+    EXPECT_EQ(second->AllPersonData()->personStatsData->health, 80);
+    EXPECT_TRUE(second->AllPersonData()->personConnectPeopleData->childIds->empty());
+    EXPECT_TRUE(Keys().empty()) << "loading writes nothing";
+}
+
+TEST_F(PersonRecordsTest, SavedRecordsRoundTripUnderTheirSevenKeys) {
+    Prefs().SetString("Unrelated", "keep");
+    auto container = Load(3);
+    std::vector<std::size_t> keysSeenOnSave;
+    std::vector<int> saved;
+    auto subscription = container->OnSave().Subscribe([&](int id) {
+        saved.push_back(id);
+        keysSeenOnSave.push_back(Keys().size());
+    });
+    auto data = FullPerson();
+    container->SavePersonData(data);
+
+    EXPECT_EQ(saved, std::vector<int>{3});
+    EXPECT_EQ(keysSeenOnSave, std::vector<std::size_t>{8}) << "raised once, after the last write";
+    EXPECT_EQ(container->AllPersonData(), data) << "the saved bundle becomes the person's";
+    EXPECT_EQ(container->GetDataController<PersonStatsDataController>()->Data(), data->personStatsData);
+    std::vector<std::string> expected = kKeysOfPerson3;
+    expected.push_back("Unrelated");
+    EXPECT_EQ(Keys(), expected);
+    EXPECT_EQ(Prefs().GetString("Gameplay.PersonSystem.Data.Main.PersonMainDataController_id3"),
+              R"({"name":"Dana","surName":"Levi","age":31,"genderType":1,"wasRevived":true,"modelIndex":7,)"
+              R"("skinIndex":3})");
+    EXPECT_EQ(
+        Prefs().GetString("Gameplay.PersonSystem.Data.ConnectPeople.PersonConnectPeopleDataController_id3"),
+        R"({"partnerId":4,"parentsIds":[1,2],"childIds":[6],"brothersSistersIds":[5,8]})");
+    EXPECT_EQ(Prefs().GetString("Gameplay.PersonSystem.Data.Work.PersonWorkDataController_id3"),
+              R"({"workType":14,"workLevel":2,"workStatusType":5,"statusScoreCount":15})");
+
+    auto reloaded = Load(3);
+    EXPECT_EQ(reloaded->AllPersonData()->ToString(), data->ToString());
+    EXPECT_EQ(reloaded->AllPersonData()->personRealtionshipData->hotLevel, 9);
+    EXPECT_EQ(reloaded->AllPersonData()->personChildHoodData->childHoodLevel, 12);
+
+    reloaded->DeleteAllData();
+    EXPECT_EQ(Keys(), std::vector<std::string>{"Unrelated"});
+    subscription.Dispose();
+}
+
+TEST_F(PersonRecordsTest, AnUnsetRecordInASavedBundleLeavesTheStoredOneAlone) {
+    auto container = Load(3);
+    container->SavePersonData(FullPerson());
+    auto partial = FullPerson();
+    partial->personStatsData.reset();
+    partial->personMainData->age = 40;
+    ScopedLogCapture capture;
+    container->SavePersonData(partial);
+    EXPECT_TRUE(capture.Contains("PersonStatsDataController_id3"));
+    auto reloaded = Load(3);
+    EXPECT_EQ(reloaded->AllPersonData()->personMainData->age, 40);
+    EXPECT_EQ(reloaded->AllPersonData()->personStatsData->intellect, 22);
+}
+
+struct StoredText {
+    const char* text;
+    bool hasData;      // what HasDataForPerson answers
+    const char* name;  // the name that loads
+    int age;           // the age that loads
+    bool logsError;
+};
+
+class StoredMainRecordTest : public PersonRecordsTest, public ::testing::WithParamInterface<StoredText> {};
+
+TEST_P(StoredMainRecordTest, IsReadOrStandsInForTheTemplate) {
+    const StoredText& c = GetParam();
+    const std::string key = PersonMainDataController::Key(5);
+    if (c.text) Prefs().SetString(key, c.text);
+    ScopedLogCapture capture;
+    EXPECT_EQ(PersonMainDataController::HasDataForPerson(5), c.hasData);
+    auto container = Load(5);
+    EXPECT_EQ(container->AllPersonData()->personMainData->name, c.name);
+    EXPECT_EQ(container->AllPersonData()->personMainData->age, c.age);
+    EXPECT_EQ(capture.Contains(key), c.logsError);
+    EXPECT_EQ(Prefs().HasKey(key), c.text != nullptr) << "a bad text is kept, not overwritten";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredMainRecordTest,
+    ::testing::Values(StoredText{nullptr, false, "Sam", 22, false},  // absent: the template
+                      StoredText{"", false, "Sam", 22, false},       // empty: the template
+                      StoredText{"{}", true, "", 0, false},          // a record at its zero values
+                      StoredText{R"({"age":5,"height":180})", true, "", 5, false},  // unknown keys ignored
+                      StoredText{R"({"name":"Ana","age":"old"})", true, "Ana", 0,
+                                 true},                                  // wrong type: field kept
+                      StoredText{"{\"name\":", false, "Sam", 22, true},  // cut off
+                      StoredText{"[1,2]", false, "Sam", 22, true}));     // not a record
+
+struct StatCase {
+    StatType kind;
+    int add;
+    int health, happiness, intellect;  // after the add, from 40 / 50 / 60
+};
+
+class StatsTest : public ::testing::TestWithParam<StatCase> {};
+
+TEST_P(StatsTest, AddClampsToZeroAndHundredAndIgnoresOtherKinds) {
+    const StatCase& c = GetParam();
+    PersonStatsData stats{40, 60, 50};
+    stats.AddStat(c.kind, c.add);
+    EXPECT_EQ(stats.health, c.health);
+    EXPECT_EQ(stats.happiness, c.happiness);
+    EXPECT_EQ(stats.intellect, c.intellect);
+    EXPECT_EQ(stats.GetStat(c.kind), c.kind == StatType::Health      ? c.health
+                                     : c.kind == StatType::Happiness ? c.happiness
+                                     : c.kind == StatType::Intellect ? c.intellect
+                                                                     : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StatsTest,
+                         ::testing::Values(StatCase{StatType::Health, -150, 0, 50, 60},
+                                           StatCase{StatType::Health, 70, 100, 50, 60},
+                                           StatCase{StatType::Health, INT_MAX, 100, 50, 60},
+                                           StatCase{StatType::Happiness, INT_MIN, 40, 0, 60},
+                                           StatCase{StatType::Intellect, 5, 40, 50, 65},
+                                           StatCase{StatType::HardCurrency, 10, 40, 50, 60},
+                                           StatCase{StatType::None, 10, 40, 50, 60}));
+
+TEST(PersonConnectPeopleDataTest, RelationIsDecidedByParentsThenChildrenThenSiblings) {
+    PersonConnectPeopleData family;
+    *family.parentsIds = {1, 2};
+    *family.childIds = {2, 5};
+    *family.brothersSistersIds = {5, 7};
+    const std::vector<std::pair<int, RelativeType>> cases = {
+        {1, RelativeType::Parent},  {2, RelativeType::Parent}, {5, RelativeType::Child},
+        {7, RelativeType::Sibling}, {3, RelativeType::None},   {0, RelativeType::None}};
+    for (const auto& [id, expected] : cases) EXPECT_EQ(family.GetRelativeType(id), expected) << id;
+}
+
+TEST(PersonConnectPeopleDataTest, ACopySharesTheIdLists) {
+    PersonConnectPeopleData source;
+    source.partnerId = 3;
+    PersonConnectPeopleData copy(source);
+    copy.childIds->push_back(8);
+    copy.partnerId = 0;
+    EXPECT_EQ(*source.childIds, std::vector<int>{8});
+    EXPECT_EQ(source.partnerId, 3);
+    EXPECT_NE(PersonConnectPeopleData().childIds, source.childIds) << "a new record has its own lists";
+}
+
+TEST_F(PersonRecordsTest, LogTextsNameEnumerationsAndListSiblingsBeforeChildren) {
+    auto data = FullPerson();
+    EXPECT_EQ(data->personMainData->ToString(),
+              "name: Dana\nsurName: Levi\nage: 31\ngenderType: Female\nwasRevived: True\nmodelIndex: "
+              "7\nskinIndex: 3");
+    EXPECT_EQ(data->personConnectPeopleData->ToString(),
+              "partnerId: 4\nparents: id: 1 id: 2 \nbro/sis: id: 5 id: 8 \nchildren: id: 6 ");
+    EXPECT_EQ(data->ToString(),
+              data->personMainData->ToString() + "\n" + data->personStatsData->ToString() + "\n" +
+                  "relationshipType: Married\nrelationshipLevel: 8\nhotLevel: 9\n" +
+                  "educationType: Graduate\neducationLevel: 6\n" +
+                  "workType: Painter\nworkLevel: 2\nworkStatusType: Lead\nstatusScoreCount: 15\n" +
+                  data->personConnectPeopleData->ToString());
+}
+
+TEST(PeopleSetupDataAssetTest, TheShippedTemplateIsAUsableFirstPerson) {
+    PeopleSetupDataContainer::ResetForTests();
+    ScopedLogCapture capture;
+    const PersonSetupData& setup = PeopleSetupDataContainer::Instance().MainPersonSetupData;
+    EXPECT_TRUE(PeopleSetupDataContainer::IsLoaded());
+    EXPECT_TRUE(capture.Entries().empty());
+    EXPECT_FALSE(setup.personMainData.name.empty());
+    EXPECT_GT(setup.personMainData.age, 0);
+    EXPECT_GT(setup.personStatsData.health, 0);
+    PeopleSetupDataContainer::ResetForTests();
+}
+
+}  // namespace
