@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,8 +94,9 @@ class LocalizedTextTest : public ::testing::Test {
         Settings().SetSelectedLocale(code);
     }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("hw-loctext-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("hw-loctext-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     platform::ScopedContentRoot root_{(std::filesystem::create_directories(dir_), dir_)};
     platform::FrameLoop loop_;
     platform::ScopedLogCapture log_;

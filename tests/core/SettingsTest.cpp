@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -98,8 +99,9 @@ class EnumMapTest : public ::testing::Test {
         std::filesystem::remove_all(dir_);
     }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("hw-enum-maps-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("hw-enum-maps-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     ScopedContentRoot root_{dir_};
 };
 

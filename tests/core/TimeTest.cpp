@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -313,9 +314,8 @@ class LocalizedTimerFormatterTest : public ::testing::Test {
     }
 
     std::filesystem::path dir_ =
-        std::filesystem::temp_directory_path() /
-        ("hw-timers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::temp_directory_path() / ("hw-timers-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     ScopedContentRoot root_{dir_};
     LocalizedTimerFormatter formatter_;
 };
