@@ -1,0 +1,17 @@
+#pragma once
+
+namespace hw::ui {
+class BaseView;
+}
+
+namespace hw::farm {
+
+// During the farm tutorial some off-screen HUD views stay visible while the HUD is hidden for a
+// scripted event or a popup.
+class IFarmTutorialHudVisibilityPolicy {
+  public:
+    virtual ~IFarmTutorialHudVisibilityPolicy() = default;
+    virtual bool ShouldKeepHudViewVisibleWhenGloballyHidden(const ui::BaseView& view) const = 0;
+};
+
+}  // namespace hw::farm

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
+#include "platform/runtime/Inject.h"
+#include "platform/runtime/ReactiveProperty.h"
+#include "ui/views/BaseView.h"
+
+namespace hw::events {
+class GraphsActionSystemController;
+}
+namespace hw::farm {
+class IFarmTutorialHudVisibilityPolicy;
+}
+
+namespace hw::ui {
+
+class PopupManager;
+
+// HUD views that are not on the game screen follow the HUD rule: visible while no scripted event runs,
+// no popup is open and the HUD is not forced hidden. During the farm tutorial the policy keeps some of
+// them visible while a scripted event or a popup hides the HUD (never when it is forced hidden).
+class ViewsHudActivityService final : public platform::IDisposable {
+  public:
+    using Inject = platform::Deps<PopupManager, events::GraphsActionSystemController,
+                                  farm::IFarmTutorialHudVisibilityPolicy>;
+
+    ViewsHudActivityService(
+        std::shared_ptr<PopupManager> popupManager,
+        std::shared_ptr<events::GraphsActionSystemController> graphsActionSystemController,
+        std::shared_ptr<farm::IFarmTutorialHudVisibilityPolicy> farmTutorialHudVisibilityPolicy);
+    ~ViewsHudActivityService() override;
+    ViewsHudActivityService(const ViewsHudActivityService&) = delete;
+    ViewsHudActivityService& operator=(const ViewsHudActivityService&) = delete;
+
+    // The one constructed last.
+    static ViewsHudActivityService* Instance() { return instance_; }
+
+    // Applies the current state to the new view at once; a view already listed is ignored.
+    void AddView(BaseView* view);
+    // The view keeps its current state.
+    void RemoveView(BaseView* view);
+    void SetForceHudHidden(bool hidden) { _forceHudHidden.SetValue(hidden); }
+
+    bool IsHudVisible() const { return _isHudVisible; }
+    void Dispose() override;
+
+  private:
+    void Apply(bool visible);
+    bool KeptVisible(const BaseView& view) const;
+
+    static inline ViewsHudActivityService* instance_ = nullptr;
+
+    std::shared_ptr<PopupManager> _popupManager;
+    std::shared_ptr<events::GraphsActionSystemController> _graphsActionSystemController;
+    std::shared_ptr<farm::IFarmTutorialHudVisibilityPolicy> _farmTutorialHudVisibilityPolicy;
+    std::vector<platform::WeakRef<BaseView>> _views;
+    platform::CompositeDisposable _disposables;
+    platform::ReactiveProperty<bool> _forceHudHidden{false};
+    bool _isHudVisible = true;
+};
+
+}  // namespace hw::ui

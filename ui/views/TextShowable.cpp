@@ -1,0 +1,73 @@
+#include "ui/views/TextShowable.h"
+
+#include <climits>
+
+#include "core/localization/LocalizedStringExtensions.h"
+#include "platform/ui/LocalizedString.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
+
+namespace hw::ui {
+
+void TextShowable::ShowText(std::string fulltext, Callback callback) {
+    StopReveal();
+    _fullText = std::move(fulltext);
+    _action = std::move(callback);
+    routine_.emplace();
+    Reveal(routine_->Token()).Forget();
+}
+
+void TextShowable::ShowText(const platform::LocalizedString& fulltext, Callback callback) {
+    ShowText(core::LocalizedStringExtensions::GetFixedLocalizedString(fulltext), std::move(callback));
+}
+
+void TextShowable::QuickShowing() {
+    StopReveal();
+    if (text) text->SetMaxVisibleCharacters(INT_MAX);
+    if (_action) {
+        auto action = _action;
+        action();
+    }
+}
+
+void TextShowable::OnEnable() {
+    if (playOnAwake && text) ShowText(text->text());
+}
+
+void TextShowable::OnDisable() {
+    StopReveal();
+}
+
+void TextShowable::OnDestroy() {
+    StopReveal();
+}
+
+void TextShowable::StopReveal() {
+    if (!routine_) return;
+    routine_->Cancel();
+    routine_.reset();
+}
+
+platform::Task<> TextShowable::Reveal(platform::CancellationToken token) {
+    const int count = platform::Utf8::Count(_fullText);
+    if (text) {
+        text->SetText(_fullText);
+        text->ForceMeshUpdate();
+    }
+    if (count > 0) {
+        const double interval = 1.0 / count;
+        for (int i = 0; i <= count; ++i) {
+            if (text) text->SetMaxVisibleCharacters(i);
+            co_await platform::Delay(interval, platform::DelayType::Scaled, token);
+        }
+    } else if (text) {
+        text->SetMaxVisibleCharacters(0);
+    }
+    routine_.reset();
+    if (_action) {
+        auto action = _action;
+        action();
+    }
+}
+
+}  // namespace hw::ui
