@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/popups/BasePopup.h"
+
+namespace hw::shop {
+
+// Offers energy for a rewarded video, an ad-skip ticket or in the shop. Rewarded is cleared on every show
+// and set once it has granted one event's worth of energy, after which the popup hides itself.
+class EnergyPopup : public ui::BasePopup {
+  public:
+    bool Rewarded() const { return rewarded_; }
+    void SetRewarded(bool rewarded) { rewarded_ = rewarded; }
+
+    void Show(bool immediately = false, Callback callback = nullptr) override {
+        rewarded_ = false;
+        BasePopup::Show(immediately, std::move(callback));
+    }
+
+  private:
+    bool rewarded_ = false;
+};
+
+}  // namespace hw::shop
