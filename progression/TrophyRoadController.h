@@ -26,6 +26,7 @@ class TrophyRoadController {
     static TrophyRoadController* Instance() { return instance_; }
 
     void Setup() {}
+    void Dispose() {}
 
     bool IsFeatureUnlocked(TrophyRoadUnlockFeatureType feature) const;
     // Runs the callback at once when unlocked already, otherwise once when the feature unlocks.

@@ -5,31 +5,72 @@
 #include "core/assets/RoomObjectLoader.h"
 #include "core/assets/SceneInstancePoolManager.h"
 #include "core/assets/SkinMaterialsService.h"
+#include "core/audio/MusicManager.h"
 #include "core/audio/SoundsManager.h"
 #include "core/composition/GlobalEntryPoint.h"
 #include "core/composition/SceneComponents.h"
+#include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
 #include "core/loading/LoadingContext.h"
 #include "core/loading/LoadingPipelineFactory.h"
 #include "core/loading/LoadingSessionIntent.h"
+#include "core/loading/PopupSceneTransitionCover.h"
+#include "core/loading/SceneTransitionRevealService.h"
+#include "core/loading/SceneTransitionUiBlocker.h"
+#include "core/popups/PopupInstaller.h"
+#include "core/popups/PopupRegistry.h"
+#include "core/time/TotalPlayTimeController.h"
+#include "core/utils/GameplayStateChecker.h"
 #include "events/CategoryGroupsLoader.h"
+#include "events/GraphRewardsController.h"
+#include "events/GraphsActionSystemController.h"
+#include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
+#include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "house/CustomizeHousesRegistrySO.h"
+#include "house/FurniturePrefsController.h"
 #include "house/HouseConfig.h"
 #include "house/HouseService.h"
 #include "house/HousesContainer.h"
 #include "house/ICustomizeLibraryService.h"
+#include "house/ObjectsCustomizeDataController.h"
 #include "house/RoomGuidsContainer.h"
+#include "life/AdditionalLightManager.h"
+#include "life/DaySystemController.h"
+#include "people/AllPeopleDataContainer.h"
+#include "people/AvailableClothContainer.h"
+#include "people/ClothNotificationController.h"
+#include "people/PeopleCurrentClothContainer.h"
+#include "people/PeopleNamesContainer.h"
+#include "people/PetsController.h"
 #include "people/ResetGameplayController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/ContainerException.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/UiFactory.h"
+#include "progression/EnergyController.h"
+#include "progression/GoalsController.h"
+#include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadWorksContainer.h"
+#include "services/ads/AdBlockerController.h"
+#include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/BannerController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/ConfigService.h"
+#include "shop/LowCashOfferManager.h"
+#include "shop/OfferController.h"
+#include "shop/ShopController.h"
+#include "shop/StarterPackOfferController.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreenViewGateway.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/screens/ViewsHudActivityService.h"
+#include "work/DoubleRentController.h"
+#include "work/WorkJobOfferController.h"
+#include "work/WorkRvController.h"
 
 namespace hw::core {
 
@@ -52,6 +93,13 @@ GameObject& BuildTree() {
     GameObject& tree = GameObject::Create("[Global]");
     GameObject::DontDestroyOnLoad(&tree);
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<SoundsManager>();
+    // The screens and the popups live in persistent canvases: the HUD survives every scene change.
+    Canvas& screens = UiFactory::CreateCanvas("Screens", 0);
+    screens.transform().SetParent(&tree.transform(), false);
+    screens.gameObject().AddComponent<ui::ScreenManager>();
+    Canvas& popups = UiFactory::CreateCanvas("Popups", 10);
+    popups.transform().SetParent(&tree.transform(), false);
+    popups.gameObject().AddComponent<ui::PopupManager>();
     return tree;
 }
 
@@ -67,6 +115,11 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.RegisterComponent(&pools.AddComponent<SceneInstancePoolManager>()).As<IInstancePoolManager>();
     builder.Register<AddressableService>(Lifetime::Singleton).As<IAddressableService>();
     builder.RegisterInstance(std::make_shared<house::CustomizeHousesRegistrySO>());
+    GameObject* popupRoot = nullptr;
+    if (ui::PopupManager* popups = tree.GetComponentInChildren<ui::PopupManager>(true))
+        popupRoot = &popups->gameObject();
+    PopupInstaller::RegisterPopupSystem(builder, std::make_shared<PopupRegistry>(),
+                                        popupRoot ? &popupRoot->transform() : nullptr);
     builder.Register<SkinMaterialsService>(Lifetime::Singleton).As<ISkinMaterialsService>();
 
     builder.Register<RoomObjectLoader>(Lifetime::Singleton);
@@ -79,10 +132,30 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<services::BannerController>(Lifetime::Singleton);
     builder.Register<events::CategoryGroupsLoader>(Lifetime::Singleton);
 
+    builder.Register<work::WorkJobOfferController>(Lifetime::Singleton);
+    builder.Register<work::DoubleRentController>(Lifetime::Singleton);
+    builder.Register<life::DaySystemController>(Lifetime::Singleton);
+    builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
+    builder.Register<progression::TrophyRoadController>(Lifetime::Singleton);
     builder.Register<MoneyController>(Lifetime::Singleton);
+    builder.Register<house::ObjectsCustomizeDataController>(Lifetime::Singleton);
+    builder.Register<events::GraphsActionSystemController>(Lifetime::Singleton);
+    builder.Register<people::PeopleCurrentClothContainer>(Lifetime::Singleton);
     builder.Register<HapticManager>(Lifetime::Singleton);
     builder.Register<UIButtonManager>(Lifetime::Singleton);
+    builder.Register<GameplayStateChecker>(Lifetime::Singleton);
+    builder.Register<people::ClothNotificationController>(Lifetime::Singleton);
+    builder.Register<services::AdBlockerController>(Lifetime::Singleton);
+    builder.Register<TotalPlayTimeController>(Lifetime::Singleton);
+    builder.Register<people::AvailableClothContainer>(Lifetime::Singleton);
+    builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
+    builder.Register<HardCurrencyController>(Lifetime::Singleton);
+    builder.Register<progression::TrophyRoadWorksContainer>(Lifetime::Singleton);
     builder.Register<people::ResetGameplayController>(Lifetime::Singleton);
+    builder.Register<work::WorkRvController>(Lifetime::Singleton);
+    builder.Register<shop::OfferController>(Lifetime::Singleton);
+    builder.Register<shop::StarterPackOfferController>(Lifetime::Singleton);
+    builder.Register<services::AdsSkipTicketsController>(Lifetime::Singleton);
 
     builder.Register<LoadingContext>(Lifetime::Singleton);
     builder.Register<LoadingSessionIntent>(Lifetime::Singleton).As<ILoadingSessionIntent>();
@@ -96,7 +169,29 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         },
         Lifetime::Singleton);
 
+    builder.Register<PopupSceneTransitionCover>(Lifetime::Singleton).As<ISceneTransitionCover>();
+    builder.Register<SceneTransitionRevealService>(Lifetime::Singleton).As<ISceneTransitionReveal>();
+    builder.Register<SceneTransitionUiBlocker>(Lifetime::Singleton);
+    builder.Register<farm::FarmTutorialHudVisibilityPolicy>(Lifetime::Singleton)
+        .As<farm::IFarmTutorialHudVisibilityPolicy>();
+    builder.Register<farm::FarmTutorialHudCurrencyShopGate>(Lifetime::Singleton)
+        .As<farm::IFarmTutorialHudCurrencyShopGate>();
+    builder.Register<ui::ViewsHudActivityService>(Lifetime::Singleton);
+
+    RegisterTreeComponent<ui::ScreenManager>(builder, tree, "ScreenManager");
+    builder.Register<ui::GameScreenViewGateway>(Lifetime::Singleton).As<ui::IGameScreenViewGateway>();
+    // The global scene components, in the order their Setup relies on.
+    RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
     RegisterTreeComponent<SoundsManager>(builder, tree, "SoundsManager");
+    builder.Register<events::GraphRewardsController>(Lifetime::Singleton);
+    builder.Register<MusicManager>(Lifetime::Singleton);
+    builder.Register<progression::EnergyController>(Lifetime::Singleton);
+    builder.Register<progression::GoalsController>(Lifetime::Singleton);
+    builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
+    builder.Register<people::PetsController>(Lifetime::Singleton);
+    builder.Register<shop::ShopController>(Lifetime::Singleton);
+    builder.Register<house::FurniturePrefsController>(Lifetime::Singleton);
+    builder.Register<life::AdditionalLightManager>(Lifetime::Singleton);
 
     builder.RegisterEntryPoint<GlobalEntryPoint>();
 }

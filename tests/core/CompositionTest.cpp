@@ -5,6 +5,8 @@
 #include "core/composition/GlobalLifetimeScope.h"
 #include "core/economy/MoneyController.h"
 #include "core/loading/LoadingSessionIntent.h"
+#include "shop/OfferController.h"
+#include "work/WorkJobOfferController.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -38,6 +40,11 @@ TEST_F(CompositionTest, ColdStartRunsTheHousePipelineIntoTheHouseScene) {
     ASSERT_NE(GlobalEntryPoint::Instance(), nullptr);  // the global set-up ran at build
     EXPECT_EQ(GlobalLifetimeScope::Root()->Resolve<MoneyController>()->Money().Value(), 1500);
     EXPECT_FALSE(StartGame());  // the global container is built once per process
+    // Every global controller was set up before the first scene's container exists, first to last.
+    auto root = GlobalLifetimeScope::Root();
+    EXPECT_TRUE(root->Resolve<hw::work::WorkJobOfferController>()->IsSetUp());
+    EXPECT_TRUE(root->Resolve<hw::shop::OfferController>()->IsSetUp());
+    EXPECT_EQ(GlobalEntryPoint::SetupOrder().size(), 33u);
 
     loop.RunFrames(2);
     EXPECT_EQ(SceneManager::ActiveScene().name(), "Loading");

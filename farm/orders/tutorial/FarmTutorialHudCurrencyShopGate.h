@@ -1,0 +1,17 @@
+#pragma once
+
+#include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
+#include "platform/runtime/Observables.h"
+
+namespace hw::farm {
+
+// Without a farm tutorial running the HUD's currency buttons may always open the shop.
+class FarmTutorialHudCurrencyShopGate final : public IFarmTutorialHudCurrencyShopGate {
+  public:
+    bool IsShopOpeningBlocked() const override { return false; }
+    platform::Observable<bool> ShopBlockedObservable() const override {
+        return platform::Observables::Return(false);
+    }
+};
+
+}  // namespace hw::farm

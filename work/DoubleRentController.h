@@ -1,0 +1,17 @@
+#pragma once
+
+namespace hw::work {
+
+// The double-rent purchase; it waits for the locations feature. Set up with the other global controllers; its
+// own behaviour arrives with its subsystem.
+class DoubleRentController {
+  public:
+    void Setup() { isSetUp_ = true; }
+    void Dispose() { isSetUp_ = false; }
+    bool IsSetUp() const { return isSetUp_; }
+
+  private:
+    bool isSetUp_ = false;
+};
+
+}  // namespace hw::work
