@@ -1,28 +1,31 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "house/Area.h"
-#include "platform/engine/Component.h"
+#include "house/AreaGroup.h"
+#include "house/AreaType.h"
+#include "platform/runtime/Json.h"
 
 namespace hw::house {
 
-struct AreaGroup {
-    std::string areaType;
-    Area* newAreaPrefab = nullptr;
-};
+// The area catalogue of one house: per room, its template, buy focus and completion event
+// (content/settings/AreasContainer_N.json). Read-only at run time.
+struct AreasContainer {
+    std::vector<AreaGroup> areaGroups;
 
-// The area groups of a house template, by area type.
-class AreasContainer : public platform::Component {
-  public:
-    std::vector<AreaGroup> groups;
-    const AreaGroup* GetAreaGroup(std::string_view areaType) const {
-        for (const auto& g : groups)
-            if (g.areaType == areaType) return &g;
-        return nullptr;
-    }
+    // The first entry of that room, or nullptr.
+    const AreaGroup* GetAreaGroup(AreaType areaType) const;
+    // Every entry's room in list order, duplicates kept.
+    std::vector<AreaType> GetAllAreaTypes() const;
+    std::vector<AreaGroup> GetAllAreaGroups() const { return areaGroups; }
+    const std::vector<AreaGroup>& AreaGroups() const { return areaGroups; }
+
+    // The asset content/settings/NAME.json, read once per process; nullptr (logged) when it is missing
+    // or malformed.
+    static std::shared_ptr<AreasContainer> Load(std::string_view resourceName);
 };
+HW_JSON_RECORD(AreasContainer, areaGroups)
 
 }  // namespace hw::house

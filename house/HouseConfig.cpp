@@ -4,17 +4,20 @@
 
 namespace hw::house {
 
-const StreetConfig* HouseConfig::GetStreetConfig(int houseIndex) const {
-    if (houseIndex < 0 || houseIndex >= static_cast<int>(houses.size())) return nullptr;
-    const auto& street = houses[static_cast<std::size_t>(houseIndex)].streetConfig;
-    return street ? &*street : nullptr;
+bool HouseConfig::IsValidIndex(int index) const {
+    return index >= 0 && index < static_cast<int>(houseReferences.size());
 }
 
-std::optional<core::AssetReference> HouseConfig::GetHouseReference(int houseIndex) const {
-    if (houseIndex < 0 || houseIndex >= static_cast<int>(houses.size())) return std::nullopt;
-    const std::string& key = houses[static_cast<std::size_t>(houseIndex)].houseTemplate;
+std::optional<core::AssetReference> HouseConfig::GetReference(int index) const {
+    if (!IsValidIndex(index)) return std::nullopt;
+    const std::string& key = houseReferences[static_cast<std::size_t>(index)];
     if (key.empty()) return std::nullopt;
     return core::AssetReference(key);
+}
+
+const StreetConfig* HouseConfig::GetStreetConfig(int index) const {
+    if (index < 0 || index >= static_cast<int>(streetConfigs.size())) return nullptr;
+    return &streetConfigs[static_cast<std::size_t>(index)];
 }
 
 std::shared_ptr<HouseConfig> HouseConfig::Load() {

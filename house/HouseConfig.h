@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,33 +11,31 @@
 
 namespace hw::house {
 
-// The street traffic of one house: vehicle and walker templates.
+// The street in front of one house: car and walker templates, and the weather chances per clock step.
 struct StreetConfig {
     std::string name;
     std::vector<std::string> TransportPrefabs;
     std::vector<std::string> WalkerPrefabs;
+    std::int32_t RainChance = 20;  // percent
+    std::int32_t WindChance = 20;  // percent
 };
-HW_JSON_RECORD(StreetConfig, name, TransportPrefabs, WalkerPrefabs)
+HW_JSON_RECORD(StreetConfig, name, TransportPrefabs, WalkerPrefabs, RainChance, WindChance)
 
-struct HouseConfigEntry {
-    std::string houseTemplate;  // the template key of the house
-    std::optional<StreetConfig> streetConfig;
-};
-HW_JSON_RECORD(HouseConfigEntry, houseTemplate, streetConfig)
-
-// Per-house content references (content/settings/HouseConfig.json), indexed by house index.
+// The loadable house template and the street of each house index (content/settings/HouseConfig.json).
 class HouseConfig {
   public:
-    std::vector<HouseConfigEntry> houses;
+    std::vector<std::string> houseReferences;  // entry i = the template key of house i
+    std::vector<StreetConfig> streetConfigs;
 
+    bool IsValidIndex(int index) const;
+    // The house template of that index, or nothing (also for an empty entry).
+    std::optional<core::AssetReference> GetReference(int index) const;
     // The street of that house, or nothing.
-    const StreetConfig* GetStreetConfig(int houseIndex) const;
-    // The house template of that index, or nothing.
-    std::optional<core::AssetReference> GetHouseReference(int houseIndex) const;
+    const StreetConfig* GetStreetConfig(int index) const;
 
     // Reads content/settings/HouseConfig.json (logged and empty when missing or malformed).
     static std::shared_ptr<HouseConfig> Load();
 };
-HW_JSON_RECORD(HouseConfig, houses)
+HW_JSON_RECORD(HouseConfig, houseReferences, streetConfigs)
 
 }  // namespace hw::house

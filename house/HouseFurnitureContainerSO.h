@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "house/RoomObjectContainerSO.h"
@@ -14,6 +15,13 @@ struct HouseFurnitureContainerSO {
     std::int32_t HouseIndex = 0;
     std::vector<std::shared_ptr<RoomObjectContainerSO>> RoomObjects;  // entries may be empty
     std::vector<std::shared_ptr<RoomWallsContainerSO>> RoomWalls;     // entries may be empty
+
+    // The first present object with that GUID, or nullptr.
+    const RoomObjectContainerSO* FindByObjectGuid(std::string_view objectGuid) const {
+        for (const auto& object : RoomObjects)
+            if (object && object->ObjectGuid == objectGuid) return object.get();
+        return nullptr;
+    }
 };
 
 }  // namespace hw::house

@@ -1,29 +1,44 @@
 #pragma once
 
+#include "platform/runtime/ReactiveProperty.h"
+
 namespace hw::house {
 
-// The current house index (the house shown now, kept in memory only) and the reached house (saved under
-// "HouseId"). One per process, created on first use with the reached house as the current one.
+// The current house (shown now, kept in memory only) and the reached house (the highest one opened, saved
+// under "HouseId"). One per process, created on first use with the reached house as the current one.
 class HouseIndexContainer {
   public:
     static constexpr int HousesCount = 6;
 
     static HouseIndexContainer& Instance();
 
-    int HouseIndex() const { return houseIndex_; }
-    // Clamped to the houses; the index held before becomes the previous one.
+    int HouseIndex() const { return houseIndex_.Value(); }
+    // Clamped to the houses; the index held before becomes the previous one, even when it is unchanged.
     void SetHouseIndex(int houseIndex);
     // -1 until the first change in this process.
     int PreviousHouseIndex() const { return previousHouseIndex_; }
-    // "HouseId", 0 when absent, clamped.
+    // Replays the current index to a new subscriber, then reports changes.
+    platform::ReadOnlyReactiveProperty<int> HouseIndexReactive() const { return houseIndex_.AsReadOnly(); }
+
+    // "HouseId", 0 when absent, clamped (the debug import may have stored anything).
     static int PrefsHouseIndex();
+
+    // Makes the reached house current again.
+    void Initialize();
+    // Opens the house after the reached one (counted from the reached house, not the current one). The
+    // caller flushes the store.
+    void IncrementHouseIndex();
 
     static int Clamp(int houseIndex);
 
+    // Tests: forget the process-wide container so the next Instance() reads "HouseId" again.
+    static void ResetForTests();
+
   private:
     HouseIndexContainer();
+    static void SetPrefsHouseIndex(int houseIndex);
 
-    int houseIndex_ = 0;
+    platform::ReactiveProperty<int> houseIndex_;
     int previousHouseIndex_ = -1;
 };
 

@@ -1,11 +1,12 @@
 #include "house/HouseService.h"
 
-#include <stdexcept>
+#include <exception>
 
+#include "house/House.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateRegistry.h"
-#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/TextFormat.h"
 
 namespace hw::house {
 
@@ -15,8 +16,12 @@ HouseService::HouseService(std::shared_ptr<HouseConfig> config)
     : config_(config ? std::move(config) : std::make_shared<HouseConfig>()) {}
 
 HouseService::~HouseService() {
-    for (auto& [index, loaded] : loaded_)
-        if (loaded.prefab && !loaded.prefab->IsDestroyed()) GameObject::Destroy(loaded.prefab);
+    for (auto& [index, loaded] : loaded_) Release(loaded);
+}
+
+void HouseService::Release(Loaded& loaded) {
+    if (loaded.prefab && !loaded.prefab->IsDestroyed()) GameObject::Destroy(loaded.prefab);
+    loaded.prefab = nullptr;
 }
 
 GameObject& HouseService::PrefabRoot() {
@@ -40,30 +45,47 @@ std::string HouseService::LoadedKey(int houseIndex) const {
 }
 
 Task<> HouseService::LoadHouseAssetAsync(int houseIndex) {
-    if (GetLoadedPrefab(houseIndex)) co_return;
-    co_await NextFrame();  // a real load takes at least a frame
+    if (loaded_.contains(houseIndex)) co_return;
+    if (auto pending = loading_.find(houseIndex); pending != loading_.end()) {
+        // Two loads of one index would build it twice and leak the first copy.
+        Task<> wait = pending->second.GetTask();
+        co_await wait;
+        co_return;
+    }
+    std::optional<core::AssetReference> reference = config_->GetReference(houseIndex);
+    if (!reference) {
+        Log::Error(Format("[HouseService] Reference for index {0} is null", houseIndex));
+        co_return;
+    }
+    CompletionSource<> done;
+    loading_.emplace(houseIndex, done);
     try {
-        auto reference = config_->GetHouseReference(houseIndex);
-        if (!reference)
-            throw std::runtime_error("no house template for house index " + std::to_string(houseIndex));
+        co_await NextFrame();  // a real load takes at least a frame
         GameObject* prefab =
             TemplateRegistry::Global().Instantiate(reference->RuntimeKey(), &PrefabRoot().transform());
-        if (!prefab) throw std::runtime_error("unknown house template '" + reference->RuntimeKey() + "'");
-        if (!prefab->GetComponent<House>()) {
-            GameObject::Destroy(prefab);
-            throw std::runtime_error("the template '" + reference->RuntimeKey() + "' is not a house");
+        if (prefab && prefab->GetComponent<House>()) {
+            loaded_[houseIndex] = Loaded{prefab, reference->RuntimeKey()};
+        } else if (prefab) {
+            GameObject::Destroy(prefab);  // not a house: released, nothing kept
         }
-        loaded_[houseIndex] = Loaded{prefab, reference->RuntimeKey()};
     } catch (const std::exception& e) {
         Log::Error(std::string("[HouseService] Error loading house: ") + e.what());
     }
+    loading_.erase(houseIndex);
+    done.TrySetResult();
 }
 
 void HouseService::UnloadHouse(int houseIndex) {
     auto it = loaded_.find(houseIndex);
     if (it == loaded_.end()) return;
-    if (it->second.prefab && !it->second.prefab->IsDestroyed()) GameObject::Destroy(it->second.prefab);
+    Release(it->second);
     loaded_.erase(it);
+}
+
+void HouseService::Dispose() {
+    for (auto& [index, loaded] : loaded_) Release(loaded);
+    loaded_.clear();
+    Log::Info("[HouseService] Disposed and memory cleared.");
 }
 
 }  // namespace hw::house

@@ -2,9 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
-#include "house/House.h"
 #include "house/HouseConfig.h"
+#include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Task.h"
 
@@ -14,21 +15,26 @@ class GameObject;
 
 namespace hw::house {
 
-// Loads house templates by house index and keeps each loaded one until it is unloaded. A loaded template
-// is held as an inactive, persistent copy that the house container instantiates from.
-class HouseService {
+class House;
+
+// Loads house templates by house index behind the loading screen and keeps each until it is unloaded. A
+// loaded template is held as an inactive, persistent copy: its House can be read (areas, rooms) without a
+// live house, and the house container instantiates a fresh one from the same key.
+class HouseService final : public platform::IDisposable {
   public:
     using Inject = platform::Deps<HouseConfig>;
     explicit HouseService(std::shared_ptr<HouseConfig> config);
-    ~HouseService();
+    ~HouseService() override;
 
-    House* GetLoadedPrefab(int houseIndex) const;
-    // Completes when the template is loaded (at once when it was before). A load error is logged as
-    // "[HouseService] Error loading house: ..." and the operation still completes normally.
+    // Loads once per index until unloaded; a concurrent call for the same index waits for the first. A
+    // missing reference or a load error is logged and the operation still completes normally.
     platform::Task<> LoadHouseAssetAsync(int houseIndex);
-    void UnloadHouse(int houseIndex);
-    // The template key of a loaded house, for instantiating it.
+    House* GetLoadedPrefab(int houseIndex) const;
+    // The template key of a loaded house, for instantiating it ("" when not loaded).
     std::string LoadedKey(int houseIndex) const;
+    void UnloadHouse(int houseIndex);
+    // Releases every loaded template.
+    void Dispose() override;
 
   private:
     struct Loaded {
@@ -36,9 +42,11 @@ class HouseService {
         std::string key;
     };
     platform::GameObject& PrefabRoot();
+    static void Release(Loaded& loaded);
 
     std::shared_ptr<HouseConfig> config_;
     std::map<int, Loaded> loaded_;
+    std::map<int, platform::CompletionSource<>> loading_;
     platform::GameObject* prefabRoot_ = nullptr;
 };
 

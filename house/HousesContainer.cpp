@@ -1,8 +1,13 @@
 #include "house/HousesContainer.h"
 
+#include "core/assets/RoomObjectLoader.h"
+#include "house/House.h"
 #include "house/HouseIndexContainer.h"
+#include "house/HouseService.h"
+#include "life/P2PActionsController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateRegistry.h"
+#include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TextFormat.h"
 
@@ -10,29 +15,72 @@ namespace hw::house {
 
 using namespace hw::platform;
 
-HousesContainer::HousesContainer(std::shared_ptr<HouseService> service) : service_(std::move(service)) {
-    s_instance = this;
+HousesContainer::HousesContainer(std::shared_ptr<HouseService> houseService,
+                                 std::shared_ptr<core::RoomObjectLoader> loader,
+                                 std::shared_ptr<IObjectResolver> resolver) {
+    std::shared_ptr<life::P2PActionsController> p2p;
+    if (resolver) p2p = resolver->TryResolve<life::P2PActionsController>();
+    Construct(std::move(houseService), std::move(p2p), std::move(loader));
 }
 
 HousesContainer::~HousesContainer() {
     if (s_instance == this) s_instance = nullptr;
 }
 
-House* HousesContainer::CurrentHouse() const {
-    return current_.Get();
+void HousesContainer::Construct(std::shared_ptr<HouseService> houseService,
+                                std::shared_ptr<life::P2PActionsController> p2pActionsController,
+                                std::shared_ptr<core::RoomObjectLoader> roomObjectLoader) {
+    s_instance = this;
+    houseService_ = std::move(houseService);
+    p2pActionsController_ = std::move(p2pActionsController);
+    roomObjectLoader_ = std::move(roomObjectLoader);
+    Log::Info("[HousesContainer] Constructed.");
+}
+
+House* HousesContainer::GetHousePrefab(int houseIndex) const {
+    return houseService_ ? houseService_->GetLoadedPrefab(houseIndex) : nullptr;
 }
 
 Task<> HousesContainer::InstantiateHouse() {
     int index = HouseIndexContainer::Instance().HouseIndex();
-    if (!service_ || !service_->GetLoadedPrefab(index)) {
-        Log::Error(Format("[HousesContainer] The house template of house {0} is not loaded.", index));
+    if (houseService_ && !houseService_->GetLoadedPrefab(index)) {
+        // Entering a house that the pipeline did not load (or that was unloaded meanwhile) would leave the
+        // scene without a house: load it here instead.
+        co_await houseService_->LoadHouseAssetAsync(index);
+    }
+    if (!GetHousePrefab(index)) {
+        Log::Error(Format("[HousesContainer] Critical: House {0} was not preloaded.", index));
         co_return;
     }
-    GameObject* house = TemplateRegistry::Global().Instantiate(service_->LoadedKey(index));
-    if (!house) co_return;
-    house->SetName("House");
-    current_ = WeakRef<House>(house->GetComponent<House>());
-    co_await NextFrame();  // the house's areas set themselves up once they have started
+    GameObject* instance = TemplateRegistry::Global().Instantiate(houseService_->LoadedKey(index));
+    House* house = instance ? instance->GetComponent<House>() : nullptr;
+    if (!house) {
+        if (instance) GameObject::Destroy(instance);
+        Log::Error(Format("[HousesContainer] Critical: House {0} was not preloaded.", index));
+        co_return;
+    }
+    current_ = WeakRef<House>(house);
+    co_await house->Initialize(roomObjectLoader_.get());
+    house->InitializeInteractables(p2pActionsController_.get());
+    onHouseLoaded_.Invoke();
+}
+
+void HousesContainer::WaitLoadHouse(std::function<void()> callback) {
+    if (!callback) return;
+    if (CurrentHouse()) {
+        callback();
+        return;
+    }
+    auto id = std::make_shared<EngineEvent<>::Id>(0);
+    *id = onHouseLoaded_.Add([this, id, callback = std::move(callback)] {
+        onHouseLoaded_.Remove(*id);
+        callback();
+    });
+}
+
+Task<House*> HousesContainer::WaitHouseAsync() {
+    while (!CurrentHouse()) co_await NextFrame();
+    co_return CurrentHouse();
 }
 
 }  // namespace hw::house

@@ -1,33 +1,70 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
-#include "house/House.h"
-#include "house/HouseService.h"
+#include "platform/engine/EngineEvent.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Task.h"
 
+namespace hw::platform {
+class IObjectResolver;
+}
+namespace hw::core {
+class RoomObjectLoader;
+}
+namespace hw::life {
+class P2PActionsController;
+}
+
 namespace hw::house {
 
-// Holds the current house of the house scene.
+class House;
+class HouseService;
+
+// Instantiates the loaded template of the current house in the house scene, initialises it and announces
+// it. Lives for the process; the house instance belongs to the house scene.
 class HousesContainer {
   public:
-    using Inject = platform::Deps<HouseService>;
-    explicit HousesContainer(std::shared_ptr<HouseService> service);
+    // The person-to-person controller is taken when the container has one.
+    using Inject = platform::Deps<HouseService, core::RoomObjectLoader, platform::IObjectResolver>;
+    HousesContainer(std::shared_ptr<HouseService> houseService,
+                    std::shared_ptr<core::RoomObjectLoader> loader,
+                    std::shared_ptr<platform::IObjectResolver> resolver);
     ~HousesContainer();
+    HousesContainer(const HousesContainer&) = delete;
+    HousesContainer& operator=(const HousesContainer&) = delete;
+
+    // The injection step: publishes Instance and keeps the services.
+    void Construct(std::shared_ptr<HouseService> houseService,
+                   std::shared_ptr<life::P2PActionsController> p2pActionsController,
+                   std::shared_ptr<core::RoomObjectLoader> roomObjectLoader);
 
     static HousesContainer* Instance() { return s_instance; }
-    static HouseService* Service() { return s_instance ? s_instance->service_.get() : nullptr; }
+    static HouseService* Service() { return s_instance ? s_instance->houseService_.get() : nullptr; }
 
-    // Instantiates the loaded template of the current house index and makes it the current house; logs an
-    // error and instantiates nothing when the template is not loaded.
+    // Instantiates the current house, builds it and raises OnHouseLoaded.
     platform::Task<> InstantiateHouse();
-    House* CurrentHouse() const;
+    // nullptr before the first instantiation and once the house scene is torn down.
+    House* CurrentHouse() const { return current_.Get(); }
+    // At once when the house is there, otherwise once, on the next OnHouseLoaded.
+    void WaitLoadHouse(std::function<void()> callback);
+    // The house, at once or once it exists (checked every frame).
+    platform::Task<House*> WaitHouseAsync();
+    // A house's loaded template, for reading its authored data without an instance.
+    House* GetHousePrefab(int houseIndex) const;
+
+    platform::EngineEvent<>& OnHouseLoaded() { return onHouseLoaded_; }
 
   private:
-    std::shared_ptr<HouseService> service_;
-    platform::WeakRef<House> current_;
     static inline HousesContainer* s_instance = nullptr;
+
+    std::shared_ptr<HouseService> houseService_;
+    std::shared_ptr<life::P2PActionsController> p2pActionsController_;
+    std::shared_ptr<core::RoomObjectLoader> roomObjectLoader_;
+    platform::WeakRef<House> current_;
+    platform::EngineEvent<> onHouseLoaded_;
 };
 
 }  // namespace hw::house

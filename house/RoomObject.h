@@ -7,10 +7,11 @@
 
 namespace hw::house {
 
-// Carried by every room-object template: a piece of furniture or decoration spawned at a room-object point.
+// One piece of furniture: the spots where people use it. Carried by the root of every room-object
+// template, whether placed in a room template or spawned at a room-object point.
 class RoomObject : public platform::Component {
   public:
-    // Empty for pure decoration.
+    // Empty for pure decoration; entries may be empty.
     std::vector<InteractiveObject*> InteractiveObjects;
 };
 

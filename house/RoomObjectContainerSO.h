@@ -1,14 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "house/ModelsContainerSO.h"
+#include "house/RoomObjectType.h"
 #include "house/SkinsContainerSO.h"
 
 namespace hw::house {
 
-// One furnishable object of a house's catalogue.
+// One furniture object of a house's catalogue: its models and their skins.
 struct RoomObjectContainerSO {
-    std::shared_ptr<SkinsContainerSO> Skins;  // may be empty
+    house::RoomObjectType RoomObjectType = house::RoomObjectType::None;
+    std::string ObjectGuid;
+    std::shared_ptr<ModelsContainerSO> Models;  // may be empty
+    std::shared_ptr<SkinsContainerSO> Skins;    // may be empty
 };
 
 }  // namespace hw::house

@@ -8,11 +8,11 @@
 
 namespace hw::house {
 
-// The wall skins of one room.
+// The wall skins of one room; a skin's position is its wall skin index.
 struct RoomWallsContainerSO {
     std::string roomGuid;
-    std::string areaTypeKey;
-    std::vector<std::shared_ptr<FurnitureSkinData>> WallSkins;  // entries may be empty
+    std::string areaTypeKey;                                    // authoring label
+    std::vector<std::shared_ptr<FurnitureSkinData>> wallSkins;  // entries may be empty
 };
 
 }  // namespace hw::house

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "platform/engine/Material.h"
+#include "house/MaterialsGroup.h"
 
 namespace hw::house {
 
-using MaterialArray = std::vector<std::shared_ptr<platform::Material>>;
-
-struct SkinMaterialGroup {
-    MaterialArray Materials;
-};
-
-// The materials of a skin, stored apart from the catalogue; group i dresses the model's i-th renderer.
+// The materials of a skin stored apart from the catalogue and loaded on demand; group i dresses the
+// model's i-th renderer (or the room's i-th wall part).
 struct SkinMaterialsSO {
-    std::vector<SkinMaterialGroup> MaterialGroups;
+    std::vector<MaterialsGroup> MaterialGroups;
 };
 
 }  // namespace hw::house

@@ -52,12 +52,12 @@ std::vector<const FurnitureSkinData*> SkinMaterialsService::CollectAllSkins(
     };
     for (const auto& roomObject : house.RoomObjects) {
         if (!roomObject || !roomObject->Skins) continue;
-        for (const auto& model : roomObject->Skins->Entries)
+        for (const auto& model : roomObject->Skins->entries)
             for (const auto& entry : model.skins) take(entry.skinData);
     }
     for (const auto& walls : house.RoomWalls) {
         if (!walls) continue;
-        for (const auto& skin : walls->WallSkins) take(skin);
+        for (const auto& skin : walls->wallSkins) take(skin);
     }
     return result;
 }

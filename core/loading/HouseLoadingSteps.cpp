@@ -7,11 +7,13 @@
 #include "core/assets/ISkinMaterialsService.h"
 #include "core/assets/SkinMaterialsService.h"
 #include "events/CategoryGroupsLoader.h"
+#include "house/Area.h"
 #include "house/AreasController.h"
 #include "house/BuildableAreasContainer.h"
 #include "house/HouseConfig.h"
 #include "house/HouseIndexContainer.h"
 #include "house/HouseService.h"
+#include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/ICustomizeLibraryService.h"
 #include "house/RoomGuidsContainer.h"
@@ -91,13 +93,14 @@ std::vector<AssetReference> CollectRoomObjects(house::House* prefab, int houseIn
     house::AreasController* areas = prefab->AreasControllerOf();
     house::AreasContainer* container = areas ? areas->AreasContainerOf() : nullptr;
     if (!container) return references;
-    std::vector<house::BuildableArea> buildableAreas;
+    std::vector<house::BuildableAreaCachedData> buildableAreas;
     if (buildable) buildableAreas = buildable->GetBuildableAreas(houseIndex);
     std::set<std::string> taken;
     for (const auto& progress : house::AreasController::GetAreasProgress(houseIndex, buildableAreas)) {
         const house::AreaGroup* group = container->GetAreaGroup(progress.areaType);
-        if (!group || !group->newAreaPrefab) continue;
-        const house::Area& area = *group->newAreaPrefab;
+        const house::Area* prefab = group ? group->AreaPrefab() : nullptr;
+        if (!prefab) continue;
+        const house::Area& area = *prefab;
         if (progress.unlockedLevel < 0 || progress.unlockedLevel >= area.StagesCount()) continue;
         for (const house::AreaObject* object : area.UnpackedAreaObjects()) {
             if (!object) continue;

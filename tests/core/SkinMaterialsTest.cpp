@@ -41,19 +41,19 @@ class SkinMaterialsTest : public ::testing::Test {
 
         auto sofa = std::make_shared<house::RoomObjectContainerSO>();
         sofa->Skins = std::make_shared<house::SkinsContainerSO>();
-        sofa->Skins->Entries = {
+        sofa->Skins->entries = {
             {"model-a", {{"oak", oak_}, {"empty", nullptr}, {"plain", Skin("plain")}}},
             {"model-b", {{"linen", linen_}, {"oak-again", oak_}}},
         };
         auto walls = std::make_shared<house::RoomWallsContainerSO>();
-        walls->WallSkins = {nullptr, brick_, oak_};
+        walls->wallSkins = {nullptr, brick_, oak_};
         auto house0 = std::make_shared<house::HouseFurnitureContainerSO>();
         house0->HouseIndex = 0;
         house0->RoomObjects = {nullptr, std::make_shared<house::RoomObjectContainerSO>(), sofa};
         house0->RoomWalls = {nullptr, walls};
 
         auto shared = std::make_shared<house::RoomWallsContainerSO>();
-        shared->WallSkins = {Skin("a", "mat-shared"), Skin("b", "mat-shared"), Skin("c", "mat-shared")};
+        shared->wallSkins = {Skin("a", "mat-shared"), Skin("b", "mat-shared"), Skin("c", "mat-shared")};
         auto house1 = std::make_shared<house::HouseFurnitureContainerSO>();
         house1->HouseIndex = 1;
         house1->RoomWalls = {shared};

@@ -1,0 +1,68 @@
+#include "house/ChangeHouseService.h"
+
+#include <vector>
+
+#include "house/HouseIndexContainer.h"
+#include "life/P2PActionsController.h"
+#include "people/ResetGameplayController.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TweenManager.h"
+#include "tutorials/TutorialFocusWindow.h"
+#include "tutorials/TutorialViewController.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FreeCameraHandler.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/views/UIToolTipView.h"
+
+namespace hw::house {
+
+ChangeHouseService::ChangeHouseService(std::shared_ptr<tutorials::TutorialViewController> tutorialView,
+                                       std::shared_ptr<tutorials::TutorialFocusWindow> focusWindow,
+                                       std::shared_ptr<ui::CameraController> camera,
+                                       std::shared_ptr<people::ResetGameplayController> resetGameplay,
+                                       std::shared_ptr<ui::ScreenManager> screens,
+                                       std::shared_ptr<ui::PopupManager> popups,
+                                       std::shared_ptr<life::P2PActionsController> p2pActions)
+    : tutorialView_(std::move(tutorialView)),
+      focusWindow_(std::move(focusWindow)),
+      camera_(std::move(camera)),
+      resetGameplay_(std::move(resetGameplay)),
+      screens_(std::move(screens)),
+      popups_(std::move(popups)),
+      p2pActions_(std::move(p2pActions)) {
+    instance_ = this;
+}
+
+void ChangeHouseService::ResetHouseEntry() {
+    if (tutorialView_) tutorialView_->ResetToDefault();
+    if (focusWindow_) focusWindow_->Disable();
+    ui::GameScreen* gameScreen = screens_ ? screens_->GetScreen<ui::GameScreen>() : nullptr;
+    if (gameScreen) {
+        if (ui::UIToolTipView* toolTip = gameScreen->ToolTipView()) toolTip->Reset();
+        // A copy: un-ignoring may touch the list.
+        std::vector<ui::BaseView*> views = gameScreen->GetAllViews();
+        for (ui::BaseView* view : views)
+            if (view) gameScreen->RemoveIgnoreView(ui::TypeOfView(*view));
+        gameScreen->ReapplyInitiallyIgnoredViews();
+    }
+    if (popups_) popups_->HideAllPopupsImmediately();
+    platform::TweenManager::KillEverything(false);
+    if (camera_) {
+        if (ui::FreeCameraHandler* freeCamera = camera_->FreeCameraHandler()) freeCamera->StopFreeCamera();
+        if (ui::FollowCameraHandler* follow = camera_->FollowCameraHandler()) follow->StopFollow();
+    }
+    if (p2pActions_) p2pActions_->DisposePeopleActions();
+    if (gameScreen) gameScreen->ShowViews(true, true);
+}
+
+void ChangeHouseService::ChangeHouse(int houseNumber) {
+    if (resetGameplay_) resetGameplay_->IsChangeHouse = true;
+    ResetHouseEntry();
+    HouseIndexContainer::Instance().SetHouseIndex(houseNumber);
+    platform::SceneManager::LoadScene(0, platform::LoadSceneMode::Single);
+}
+
+}  // namespace hw::house

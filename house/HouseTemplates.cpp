@@ -1,0 +1,432 @@
+#include "house/HouseTemplates.h"
+
+#include <map>
+#include <set>
+
+#include "house/Area.h"
+#include "house/AreaObject.h"
+#include "house/AreasContainer.h"
+#include "house/AreasController.h"
+#include "house/CustomizeHousesRegistrySO.h"
+#include "house/House.h"
+#include "house/InteractiveObject.h"
+#include "house/PeopleHousePointsContainer.h"
+#include "house/PetHouseActionsContainer.h"
+#include "house/RoomObject.h"
+#include "house/SkinMaterialsSO.h"
+#include "people/BasePetAction.h"
+#include "platform/engine/AssetService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateRegistry.h"
+#include "platform/engine/Transform.h"
+
+namespace hw::house {
+
+using namespace hw::platform;
+
+namespace {
+
+using T = RoomObjectType;
+
+HouseLayoutFurniture Piece(std::string object, std::string model, RoomObjectType type, Vector3 position) {
+    return {std::move(object), std::move(model), type, position};
+}
+
+// The first house: six rooms bought in this order.
+HouseLayout FirstHouse() {
+    HouseLayout house;
+    house.houseIndex = 0;
+    house.rooms = {
+        {AreaType::H01BedRoom,
+         "h0-room-bedroom",
+         {0, 0, 0},
+         {6, 3, 5},
+         {{},
+          {Piece("h0-obj-bed", "h0-bed-classic", T::Bed, {1.5f, 0, 1.5f})},
+          {Piece("h0-obj-bedside", "h0-bedside-round", T::BedsideTable_Adult, {3, 0, 1}),
+           Piece("h0-obj-closet", "h0-closet-tall", T::Closet_Big_Adult, {5, 0, 4})}}},
+        {AreaType::H01StudyRoom,
+         "h0-room-study",
+         {6, 0, 0},
+         {5, 3, 5},
+         {{},
+          {Piece("h0-obj-computer", "h0-computer-desk", T::Computer, {1, 0, 1})},
+          {Piece("h0-obj-bookshelf", "h0-bookshelf-wide", T::Bookshelf, {4, 0, 4}),
+           Piece("h0-obj-chair", "h0-chair-wood", T::Chair, {1, 0, 2})}}},
+        {AreaType::H01KitchenRoom,
+         "h0-room-kitchen",
+         {11, 0, 0},
+         {5, 3, 5},
+         {{},
+          {Piece("h0-obj-fridge", "h0-fridge-steel", T::Fridge, {0.5f, 0, 4.5f}),
+           Piece("h0-obj-stove", "h0-stove-gas", T::Stove, {2, 0, 4.5f})},
+          {Piece("h0-obj-kitchen", "h0-kitchen-counter", T::KitchenFurniture, {3.5f, 0, 4.5f})}}},
+        {AreaType::H01BathRoom,
+         "h0-room-bath",
+         {0, 0, 5},
+         {4, 3, 4},
+         {{},
+          {Piece("h0-obj-toilet", "h0-toilet-white", T::Toilet, {0.5f, 0, 3.5f}),
+           Piece("h0-obj-sink", "h0-sink-round", T::Sink, {2, 0, 3.5f})},
+          {Piece("h0-obj-shower", "h0-shower-glass", T::Shower, {3.5f, 0, 0.5f})}}},
+        {AreaType::H01DiningRoom,
+         "h0-room-dining",
+         {4, 0, 5},
+         {6, 3, 4},
+         {{},
+          {Piece("h0-obj-table", "h0-table-oak", T::Table, {3, 0, 2}),
+           Piece("h0-obj-chair", "h0-chair-wood", T::Chair, {2, 0, 2}),
+           Piece("h0-obj-chair", "h0-chair-wood", T::Chair, {4, 0, 2})}}},
+        {AreaType::H01LivingRoom,
+         "h0-room-living",
+         {10, 0, 5},
+         {6, 3, 4},
+         {{},
+          {Piece("h0-obj-sofa", "h0-sofa-classic", T::Sofa, {3, 0, 1}),
+           Piece("h0-obj-tv", "h0-tv-flat", T::TV, {3, 0, 3.5f})},
+          {Piece("h0-obj-armchair", "h0-armchair-soft", T::Armchair, {1, 0, 2}),
+           Piece("h0-obj-tvtable", "h0-tvtable-low", T::TV_Table, {3, 0, 3.6f})},
+          {Piece("h0-obj-painting", "h0-painting-sea", T::Painting, {5.5f, 1.5f, 2})}}},
+    };
+    return house;
+}
+
+// The later houses start with a bedroom and a bathroom each.
+HouseLayout LaterHouse(int houseIndex, AreaType bedroom, AreaType bathroom) {
+    std::string h = "h" + std::to_string(houseIndex);
+    HouseLayout house;
+    house.houseIndex = houseIndex;
+    house.rooms = {
+        {bedroom,
+         h + "-room-bedroom",
+         {0, 0, 0},
+         {6, 3, 5},
+         {{}, {Piece(h + "-obj-bed", h + "-bed-classic", T::Bed, {1.5f, 0, 1.5f})}}},
+        {bathroom,
+         h + "-room-bath",
+         {6, 0, 0},
+         {4, 3, 4},
+         {{}, {Piece(h + "-obj-toilet", h + "-toilet-white", T::Toilet, {0.5f, 0, 3.5f})}}},
+    };
+    return house;
+}
+
+Vector3 Centre(const HouseLayoutRoom& room) {
+    return {room.position.x + room.size.x / 2, room.position.y, room.position.z + room.size.z / 2};
+}
+
+GameObject& Child(GameObject& parent, std::string name, Vector3 localPosition = {}) {
+    GameObject& child = GameObject::Create(std::move(name), &parent.transform());
+    child.transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+const HouseLayoutRoom* FindRoom(AreaType areaType) {
+    for (const HouseLayout& house : HouseLayouts())
+        for (const HouseLayoutRoom& room : house.rooms)
+            if (room.areaType == areaType) return &room;
+    return nullptr;
+}
+
+// A room: stage s shows the furniture of stages 1..s unpacked and the boxes of the stages after s.
+void BuildArea(GameObject& root, const HouseLayoutRoom& room) {
+    Area& area = root.AddComponent<Area>();
+    GameObject& buyPoints = Child(root, "BuyPoints");
+    GameObject& packed = Child(root, "Packed");
+    GameObject& unpacked = Child(root, "Unpacked");
+    area.buyPointParent = &buyPoints.transform();
+    area.packedParent = &packed.transform();
+    area.unPackedParent = &unpacked.transform();
+
+    int stages = static_cast<int>(room.stages.size());
+    std::vector<AreaObject*> boxes(static_cast<std::size_t>(stages), nullptr);
+    std::vector<AreaObject*> furniture(static_cast<std::size_t>(stages), nullptr);
+    for (int s = 1; s < stages; ++s) {
+        const auto& pieces = room.stages[static_cast<std::size_t>(s)];
+        Vector3 boxAt =
+            pieces.empty() ? Vector3{room.size.x / 2, 0, room.size.z / 2} : pieces.front().position;
+        GameObject& box = Child(packed, "Boxes_" + std::to_string(s), boxAt);
+        boxes[static_cast<std::size_t>(s)] = &box.AddComponent<AreaObject>();
+        Child(box, "Box");
+
+        GameObject& group = Child(unpacked, "Furniture_" + std::to_string(s));
+        AreaObject& object = group.AddComponent<AreaObject>();
+        int index = 0;
+        for (const HouseLayoutFurniture& piece : pieces) {
+            GameObject& point = Child(group, piece.modelGuid + "_" + std::to_string(index++), piece.position);
+            auto data = std::make_shared<RoomObjectPointData>();
+            data->spawnPoint = WeakRef<Transform>(&point.transform());
+            data->roomObjectReference = core::AssetReference(piece.modelGuid);
+            data->objectGuid = piece.objectGuid;
+            object.RoomObjectPoints.push_back(std::move(data));
+        }
+        furniture[static_cast<std::size_t>(s)] = &object;
+    }
+    for (int s = 0; s < stages; ++s) {
+        AreaStage stage;
+        // The button of the purchase that reaches stage s stands by the boxes it opens.
+        Vector3 buyAt = s > 0 && boxes[static_cast<std::size_t>(s)]
+                            ? boxes[static_cast<std::size_t>(s)]->transform().localPosition()
+                            : Vector3{room.size.x / 2, 0, room.size.z / 2};
+        stage.buyPoint = &Child(buyPoints, "BuyPoint_" + std::to_string(s), buyAt).transform();
+        for (int j = s + 1; j < stages; ++j)
+            stage.packedAreaObjects.push_back(boxes[static_cast<std::size_t>(j)]);
+        for (int j = 1; j <= s; ++j)
+            stage.unpackedAreaObjects.push_back(furniture[static_cast<std::size_t>(j)]);
+        area.areasStages.push_back(std::move(stage));
+    }
+}
+
+void BuildHouse(GameObject& root, const HouseLayout& layout) {
+    House& house = root.AddComponent<House>();
+
+    Vector3 min{0, 0, 0}, max{0, 0, 0};
+    for (const HouseLayoutRoom& room : layout.rooms) {
+        min = {std::min(min.x, room.position.x), 0, std::min(min.z, room.position.z)};
+        max = {std::max(max.x, room.position.x + room.size.x), std::max(max.y, room.size.y),
+               std::max(max.z, room.position.z + room.size.z)};
+    }
+    Vector3 centre{(min.x + max.x) / 2, max.y / 2, (min.z + max.z) / 2};
+    GameObject& bounds = Child(root, "CameraBounds", centre);
+    BoxCollider& collider = bounds.AddComponent<BoxCollider>();
+    collider.SetSize({max.x - min.x + 4, max.y + 6, max.z - min.z + 4});  // a margin around the rooms
+    collider.SetIsTrigger(true);
+    house.cameraBoundsCollider = &collider;
+
+    GameObject& decor = Child(root, "Decor");
+    house.ultralowDeviceObjectsToHide = {&Child(decor, "Plants"), &Child(decor, "Curtains")};
+    house.lowDeviceObjectsToHide = {&Child(decor, "Plants_Low")};
+
+    GameObject& areas = Child(root, "Areas");
+    AreasController& controller = areas.AddComponent<AreasController>();
+    controller.areasContainer = HouseAreasContainer(layout.houseIndex);
+    for (const HouseLayoutRoom& room : layout.rooms) {
+        GameObject& areaRoot =
+            Child(areas, std::string("AreaRoot_") + std::string(EnumName(room.areaType)), room.position);
+        controller.areaLocationsData.push_back({room.areaType, &areaRoot.transform(), nullptr});
+    }
+    house.areasController = &controller;
+
+    const HouseLayoutRoom& first = layout.rooms.front();
+    Vector3 firstCentre = Centre(first);
+    GameObject& people = Child(root, "PeoplePoints");
+    PeopleHousePointsContainer& points = people.AddComponent<PeopleHousePointsContainer>();
+    for (int i = 0; i < 4; ++i)
+        points.PeopleSpawnPoints.push_back(
+            &Child(people, "Spawn_" + std::to_string(i), {firstCentre.x - 1.5f + i, 0, firstCentre.z})
+                 .transform());
+    points.NewPersonSpawnPoint =
+        &Child(people, "NewPerson", {firstCentre.x, 0, firstCentre.z + 1}).transform();
+    int actionIndex = 0;
+    for (const HouseLayoutRoom& room : layout.rooms)
+        points.PeopleActionPoints.push_back(
+            &Child(people, "Action_" + std::to_string(actionIndex++), Centre(room)).transform());
+    for (int g = 0; g < 2 && g < static_cast<int>(layout.rooms.size()); ++g) {
+        Vector3 c = Centre(layout.rooms[static_cast<std::size_t>(g)]);
+        PointsData group;
+        for (int i = 0; i < 3; ++i)
+            group.points.push_back(&Child(people, "Talk_" + std::to_string(g) + "_" + std::to_string(i),
+                                          {c.x - 1 + i, 0, c.z - 1})
+                                        .transform());
+        points.CommunicationPointsDatas.push_back(std::move(group));
+    }
+    house.peopleHousePointsContainer = &points;
+
+    GameObject& pets = Child(root, "PetPoints");
+    PetHouseActionsContainer& petActions = pets.AddComponent<PetHouseActionsContainer>();
+    petActions.PetInitPoint = &Child(pets, "PetStart", {firstCentre.x + 1, 0, firstCentre.z - 1}).transform();
+    for (int i = 0; i < static_cast<int>(layout.rooms.size()) && i < 3; ++i) {
+        GameObject& spot = Child(pets, "PetSpot_" + std::to_string(i));
+        people::BasePetAction& action = spot.AddComponent<people::BasePetAction>();
+        Vector3 c = Centre(layout.rooms[static_cast<std::size_t>(i)]);
+        action.actionPoint = &Child(spot, "Point", {c.x + 1, 0, c.z + 1}).transform();
+        petActions.petActions.push_back(&action);
+    }
+    house.petHouseActionsContainer = &petActions;
+
+    house.furnitureZoomPoint = &Child(root, "FurnitureZoomPoint", centre).transform();
+    GameObject& ghost = Child(root, "GhostRoute");
+    for (std::size_t i = 0; i < layout.rooms.size(); ++i)
+        house.ghostMovePoints.push_back(
+            &Child(ghost, "Point_" + std::to_string(i), Centre(layout.rooms[i])).transform());
+}
+
+// A room-object template: the piece with one spot people use.
+std::shared_ptr<Template> RoomObjectTemplate(const std::string& modelGuid) {
+    return std::make_shared<Template>(modelGuid, [](GameObject& root, const nlohmann::json*) {
+        RoomObject& piece = root.AddComponent<RoomObject>();
+        Child(root, "Model");
+        GameObject& use = Child(root, "Use", {0, 0, 0.6f});
+        piece.InteractiveObjects.push_back(&use.AddComponent<InteractiveObject>());
+    });
+}
+
+std::shared_ptr<FurnitureSkinData> Skin(std::string guid, UnlockFurnitureType type, int price,
+                                        bool isBase = false) {
+    auto skin = std::make_shared<FurnitureSkinData>();
+    skin->SkinGuid = std::move(guid);
+    skin->IsBase = isBase;
+    skin->UnlockType = type;
+    if (type == UnlockFurnitureType::Money) skin->Money = price;
+    if (type == UnlockFurnitureType::HardCurrency) skin->HardCurrencyPrice = price;
+    if (type == UnlockFurnitureType::RewardVideo) skin->RewardVideosRequired = price;
+    skin->PreviewSprite = "furniture/" + skin->SkinGuid;
+    skin->MaterialsRef = core::AssetReference("SkinMaterials_" + skin->SkinGuid);
+    return skin;
+}
+
+// The skins of one model: a default one and three to obtain.
+std::vector<std::shared_ptr<FurnitureSkinData>> ModelSkins(const std::string& modelGuid) {
+    return {Skin(modelGuid + "-natural", UnlockFurnitureType::Default, 0, true),
+            Skin(modelGuid + "-walnut", UnlockFurnitureType::Money, 300),
+            Skin(modelGuid + "-pastel", UnlockFurnitureType::RewardVideo, 2),
+            Skin(modelGuid + "-gold", UnlockFurnitureType::HardCurrency, 15)};
+}
+
+std::vector<std::shared_ptr<FurnitureSkinData>> WallSkins(const std::string& roomGuid) {
+    return {Skin(roomGuid + "-plain", UnlockFurnitureType::None, 0, true),
+            Skin(roomGuid + "-stripes", UnlockFurnitureType::Money, 150),
+            Skin(roomGuid + "-brick", UnlockFurnitureType::Money, 400)};
+}
+
+// Extra models offered in place of the ones the rooms start with.
+const std::map<std::string, std::vector<std::string>>& AlternativeModels() {
+    static const std::map<std::string, std::vector<std::string>> models = {
+        {"h0-obj-bed", {"h0-bed-modern"}},
+        {"h0-obj-sofa", {"h0-sofa-corner"}},
+        {"h0-obj-chair", {"h0-chair-metal"}},
+    };
+    return models;
+}
+
+std::shared_ptr<HouseFurnitureContainerSO> Catalogue(const HouseLayout& layout) {
+    auto catalogue = std::make_shared<HouseFurnitureContainerSO>();
+    catalogue->HouseIndex = layout.houseIndex;
+    std::set<std::string> listed;
+    for (const HouseLayoutRoom& room : layout.rooms) {
+        auto walls = std::make_shared<RoomWallsContainerSO>();
+        walls->roomGuid = room.roomGuid;
+        walls->areaTypeKey = std::string(EnumName(room.areaType));
+        walls->wallSkins = WallSkins(room.roomGuid);
+        catalogue->RoomWalls.push_back(std::move(walls));
+        for (const auto& stage : room.stages)
+            for (const HouseLayoutFurniture& piece : stage) {
+                if (!listed.insert(piece.objectGuid).second) continue;
+                auto object = std::make_shared<RoomObjectContainerSO>();
+                object->RoomObjectType = piece.type;
+                object->ObjectGuid = piece.objectGuid;
+                object->Models = std::make_shared<ModelsContainerSO>();
+                object->Skins = std::make_shared<SkinsContainerSO>();
+                std::vector<std::string> models{piece.modelGuid};
+                if (auto more = AlternativeModels().find(piece.objectGuid); more != AlternativeModels().end())
+                    models.insert(models.end(), more->second.begin(), more->second.end());
+                for (const std::string& model : models) {
+                    object->Models->entries.push_back(
+                        {model, RoomObjectTemplate(model), core::AssetReference(model)});
+                    ModelSkinsEntry skins{model, {}};
+                    for (auto& skin : ModelSkins(model)) skins.skins.push_back({skin->SkinGuid, skin});
+                    object->Skins->entries.push_back(std::move(skins));
+                }
+                catalogue->RoomObjects.push_back(std::move(object));
+            }
+    }
+    return catalogue;
+}
+
+// A material per renderer slot, tinted so the skins tell apart in the material state.
+std::shared_ptr<SkinMaterialsSO> SkinMaterials(const std::string& skinGuid) {
+    auto asset = std::make_shared<SkinMaterialsSO>();
+    auto material = std::make_shared<Material>("Standard", skinGuid);
+    std::size_t hash = std::hash<std::string>{}(skinGuid);
+    material->SetColor(Color{static_cast<float>(hash % 256) / 255.0f,
+                             static_cast<float>((hash / 256) % 256) / 255.0f,
+                             static_cast<float>((hash / 65536) % 256) / 255.0f, 1.0f});
+    asset->MaterialGroups.push_back({{material}});
+    return asset;
+}
+
+}  // namespace
+
+const std::vector<HouseLayout>& HouseLayouts() {
+    static const std::vector<HouseLayout> layouts = {
+        FirstHouse(),
+        LaterHouse(1, AreaType::H02BedRoom, AreaType::H02BathRoom),
+        LaterHouse(2, AreaType::H03Bedroom1, AreaType::H03WC1),
+        LaterHouse(3, AreaType::H04_1_Bedroom_1, AreaType::H04_2_MasterWC),
+        LaterHouse(4, AreaType::H05_1_Bedroom, AreaType::H05_2_WC_1),
+        LaterHouse(5, AreaType::H06_1_BedRoom_1, AreaType::H06_2_BathRoom_1),
+    };
+    return layouts;
+}
+
+std::string HouseTemplateKey(int houseIndex) {
+    return "House_" + std::to_string(houseIndex);
+}
+
+std::string AreaTemplateKey(AreaType areaType) {
+    return "Area_" + std::string(EnumName(areaType));
+}
+
+std::shared_ptr<AreasContainer> HouseAreasContainer(int houseIndex) {
+    static const std::vector<std::shared_ptr<AreasContainer>> containers = [] {
+        std::vector<std::shared_ptr<AreasContainer>> all;
+        for (const HouseLayout& layout : HouseLayouts()) {
+            auto container = std::make_shared<AreasContainer>();
+            for (const HouseLayoutRoom& room : layout.rooms)
+                container->areaGroups.push_back(
+                    {room.areaType, room.stages.size() > 2, "", AreaTemplateKey(room.areaType)});
+            all.push_back(std::move(container));
+        }
+        return all;
+    }();
+    if (houseIndex < 0 || houseIndex >= static_cast<int>(containers.size())) return nullptr;
+    return containers[static_cast<std::size_t>(houseIndex)];
+}
+
+void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {
+    std::set<std::string> models;
+    for (const HouseLayout& layout : HouseLayouts()) {
+        int index = layout.houseIndex;
+        templates.Register(HouseTemplateKey(index), [index](GameObject& root, const nlohmann::json*) {
+            BuildHouse(root, HouseLayouts()[static_cast<std::size_t>(index)]);
+        });
+        for (const HouseLayoutRoom& room : layout.rooms) {
+            AreaType type = room.areaType;
+            templates.Register(AreaTemplateKey(type), [type](GameObject& root, const nlohmann::json*) {
+                if (const HouseLayoutRoom* found = FindRoom(type)) BuildArea(root, *found);
+            });
+            for (const auto& stage : room.stages)
+                for (const HouseLayoutFurniture& piece : stage) models.insert(piece.modelGuid);
+        }
+    }
+    for (const auto& [object, more] : AlternativeModels()) models.insert(more.begin(), more.end());
+    for (const std::string& model : models) {
+        auto prefab = RoomObjectTemplate(model);
+        assets.Register<Template>(model, [prefab] { return prefab; });
+    }
+    auto registry = CreateCustomizeRegistry();
+    for (const auto& house : registry->houses) {
+        auto registerSkin = [&assets](const std::shared_ptr<FurnitureSkinData>& skin) {
+            if (!skin || !skin->HasAddressableMaterials()) return;
+            std::string guid = skin->SkinGuid;
+            assets.Register<SkinMaterialsSO>(skin->MaterialsRef->RuntimeKey(),
+                                             [guid] { return SkinMaterials(guid); });
+        };
+        for (const auto& object : house->RoomObjects)
+            for (const auto& group : object->Skins->entries)
+                for (const auto& entry : group.skins) registerSkin(entry.skinData);
+        for (const auto& walls : house->RoomWalls)
+            for (const auto& skin : walls->wallSkins) registerSkin(skin);
+    }
+}
+
+std::shared_ptr<CustomizeHousesRegistrySO> CreateCustomizeRegistry() {
+    auto registry = std::make_shared<CustomizeHousesRegistrySO>();
+    registry->houses.push_back(Catalogue(HouseLayouts().front()));
+    return registry;
+}
+
+}  // namespace hw::house

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "house/AreaType.h"
+#include "house/RoomObjectType.h"
+#include "platform/engine/Math.h"
+
+namespace hw::platform {
+class AssetService;
+class TemplateRegistry;
+}  // namespace hw::platform
+
+namespace hw::house {
+
+struct AreasContainer;
+struct CustomizeHousesRegistrySO;
+
+// The authored layout of the houses: every house's rooms in unlock order, each room's stages and the
+// furniture each stage unpacks. The house, room and furniture templates are built from it.
+struct HouseLayoutFurniture {
+    std::string objectGuid;
+    std::string modelGuid;  // also the key of the model's room-object template
+    house::RoomObjectType type = house::RoomObjectType::None;
+    platform::Vector3 position;  // in the room
+};
+
+struct HouseLayoutRoom {
+    house::AreaType areaType = house::AreaType::None;
+    std::string roomGuid;
+    platform::Vector3 position;  // of the room's root in the house
+    platform::Vector3 size;
+    // stages[0] is the packed room; stage s > 0 unpacks its furniture and removes one box.
+    std::vector<std::vector<HouseLayoutFurniture>> stages;
+};
+
+struct HouseLayout {
+    int houseIndex = 0;
+    std::vector<HouseLayoutRoom> rooms;
+};
+
+// Every house's layout, position = house index.
+const std::vector<HouseLayout>& HouseLayouts();
+
+// "House_0" ... "House_5".
+std::string HouseTemplateKey(int houseIndex);
+// "Area_H01BedRoom" and so on.
+std::string AreaTemplateKey(AreaType areaType);
+// The area catalogue of a house, built from its layout (kept for the process).
+std::shared_ptr<AreasContainer> HouseAreasContainer(int houseIndex);
+
+// Registers the house and room templates, and the room-object templates and skin materials as assets.
+void RegisterHouseTemplates(platform::TemplateRegistry& templates, platform::AssetService& assets);
+// The furniture catalogues of the houses.
+std::shared_ptr<CustomizeHousesRegistrySO> CreateCustomizeRegistry();
+
+}  // namespace hw::house

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "house/ChangeHouseService.h"
+#include "house/HouseIndexContainer.h"
+#include "people/ResetGameplayController.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+
+namespace hw::house {
+namespace {
+
+using platform::Preferences;
+
+// A fresh store and a fresh container per case: the container is process-wide and reads "HouseId" once.
+class HouseIndexTest : public ::testing::Test {
+  protected:
+    HouseIndexTest() {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        HouseIndexContainer::ResetForTests();
+    }
+    ~HouseIndexTest() override {
+        HouseIndexContainer::ResetForTests();
+        Preferences::SetCurrent(nullptr);
+    }
+    static void StoreReached(int value) { Preferences::Current().SetInt("HouseId", value); }
+};
+
+TEST_F(HouseIndexTest, FirstUseStartsInTheReachedHouseWithoutPrevious) {
+    HouseIndexContainer& houses = HouseIndexContainer::Instance();
+    EXPECT_EQ(houses.HouseIndex(), 0);
+    EXPECT_EQ(HouseIndexContainer::PrefsHouseIndex(), 0);
+    EXPECT_EQ(houses.PreviousHouseIndex(), -1);
+    EXPECT_FALSE(Preferences::Current().HasKey("HouseId"));  // reading writes nothing
+}
+
+struct StoredCase {
+    int stored;
+    int reached;
+};
+
+class StoredHouseIdTest : public HouseIndexTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredHouseIdTest, ReadsClampedAndStartsThere) {
+    StoreReached(GetParam().stored);
+    EXPECT_EQ(HouseIndexContainer::PrefsHouseIndex(), GetParam().reached);
+    EXPECT_EQ(HouseIndexContainer::Instance().HouseIndex(), GetParam().reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredHouseIdTest,
+                         ::testing::Values(StoredCase{9, 5}, StoredCase{-3, 0}, StoredCase{3, 3},
+                                           StoredCase{5, 5}, StoredCase{0, 0}));
+
+TEST_F(HouseIndexTest, SetClampsAndRecordsThePreviousIndexEvenWhenUnchanged) {
+    StoreReached(3);
+    HouseIndexContainer& houses = HouseIndexContainer::Instance();
+    std::vector<int> seen;
+    auto subscription = houses.HouseIndexReactive().Subscribe([&](int index) { seen.push_back(index); });
+
+    houses.SetHouseIndex(1);
+    EXPECT_EQ(houses.PreviousHouseIndex(), 3);
+    houses.SetHouseIndex(1);  // same value: no notification, previous still overwritten
+    EXPECT_EQ(houses.PreviousHouseIndex(), 1);
+    houses.SetHouseIndex(7);
+    EXPECT_EQ(houses.HouseIndex(), 5);
+    houses.SetHouseIndex(-1);
+    EXPECT_EQ(houses.HouseIndex(), 0);
+    EXPECT_EQ(houses.PreviousHouseIndex(), 5);
+
+    EXPECT_EQ(seen, (std::vector<int>{3, 1, 5, 0}));         // the current value first, then changes
+    EXPECT_EQ(Preferences::Current().GetInt("HouseId"), 3);  // the current house is never saved
+}
+
+struct IncrementCase {
+    int reached;
+    int current;
+    int expected;
+};
+
+class IncrementTest : public HouseIndexTest, public ::testing::WithParamInterface<IncrementCase> {};
+
+// Counted from the reached house, not from the one shown, and never past the last house.
+TEST_P(IncrementTest, OpensTheHouseAfterTheReachedOne) {
+    StoreReached(GetParam().reached);
+    HouseIndexContainer& houses = HouseIndexContainer::Instance();
+    houses.SetHouseIndex(GetParam().current);
+    houses.IncrementHouseIndex();
+    EXPECT_EQ(Preferences::Current().GetInt("HouseId", -1), GetParam().expected);
+    EXPECT_EQ(houses.HouseIndex(), GetParam().expected);
+    EXPECT_EQ(houses.PreviousHouseIndex(), GetParam().current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IncrementTest,
+                         ::testing::Values(IncrementCase{3, 1, 4}, IncrementCase{5, 5, 5},
+                                           IncrementCase{0, 0, 1}, IncrementCase{9, 2, 5}));
+
+TEST_F(HouseIndexTest, InitializeReturnsToTheReachedHouse) {
+    StoreReached(2);
+    HouseIndexContainer& houses = HouseIndexContainer::Instance();
+    houses.SetHouseIndex(0);
+    houses.Initialize();
+    EXPECT_EQ(houses.HouseIndex(), 2);
+    EXPECT_EQ(houses.PreviousHouseIndex(), 0);
+}
+
+TEST_F(HouseIndexTest, ChangeHouseMarksTheChangeAndMakesTheClampedHouseCurrent) {
+    StoreReached(3);
+    auto reset = std::make_shared<people::ResetGameplayController>();
+    ChangeHouseService service(nullptr, nullptr, nullptr, reset, nullptr, nullptr, nullptr);
+    EXPECT_EQ(ChangeHouseService::Instance(), &service);
+    {
+        platform::ScopedLogCapture quiet;  // no loading scene is registered here
+        service.ChangeHouse(1);
+        EXPECT_EQ(HouseIndexContainer::Instance().PreviousHouseIndex(), 3);
+        service.ChangeHouse(1);
+        EXPECT_EQ(HouseIndexContainer::Instance().PreviousHouseIndex(), 1);
+        service.ChangeHouse(7);
+    }
+    EXPECT_TRUE(reset->IsChangeHouse);
+    EXPECT_EQ(HouseIndexContainer::Instance().HouseIndex(), 5);
+    EXPECT_EQ(Preferences::Current().GetInt("HouseId"), 3);
+    platform::SceneManager::Reset();
+}
+
+}  // namespace
+}  // namespace hw::house
