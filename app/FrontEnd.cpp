@@ -12,14 +12,19 @@
 #include <sstream>
 
 #include "app/CanvasSurface.h"
+#include "app/GameState.h"
 #include "app/SnapshotImport.h"
+#include "app/WorldInput.h"
 #include "core/composition/GameScenes.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/DataFolder.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/TextFormat.h"
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AttributionSdk.h"
@@ -160,6 +165,15 @@ bool FrontEnd::Boot(std::string& error) {
         return false;
     }
     gameStarted_ = true;
+    auto surface = std::make_shared<CanvasSurface>();
+    auto world = std::make_shared<WorldInput>(loop_);
+    surface->SetTapHandler(
+        [world](const std::string& name, std::string& failure) { return world->Tap(name, failure); });
+    surface->SetDragHandler([world](const std::string& from, const std::string& to, std::string& failure) {
+        return world->Drag(from, to, failure);
+    });
+    surface->SetStateProvider(DescribeGameState);
+    SetSurface(surface);
     return true;
 }
 
@@ -298,6 +312,15 @@ bool FrontEnd::Execute(const std::string& line) {
 
     if (cmd == "ui") {
         PrintUi();
+        return true;
+    }
+    if (cmd == "camera") {
+        Camera* camera = Camera::main();
+        if (!camera) return Fail("no camera is showing the world");
+        Vector3 p = camera->transform().position();
+        out_ << "camera " << FormatNumber(static_cast<double>(p.x), "0.##") << " "
+             << FormatNumber(static_cast<double>(p.y), "0.##") << " "
+             << FormatNumber(static_cast<double>(p.z), "0.##") << "\n";
         return true;
     }
     if (cmd == "state") {

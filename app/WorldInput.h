@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/Math.h"
+#include "platform/runtime/FrameLoop.h"
+
+namespace hw::app {
+
+// Touches on the world, as a finger would make them, for the front end's `tap` and `drag`.
+// A place is either "X,Y" (screen pixels, origin bottom-left) or the name or path of a world object,
+// which is projected through the main camera.
+class WorldInput {
+  public:
+    explicit WorldInput(platform::FrameLoop& loop) : loop_(&loop) {}
+
+    std::optional<platform::Vector2> Resolve(const std::string& place, std::string& error) const;
+    bool Tap(const std::string& place, std::string& error);
+    // Presses at `from`, moves in even steps over half a second, lifts at `to`.
+    bool Drag(const std::string& from, const std::string& to, std::string& error);
+
+  private:
+    platform::FrameLoop* loop_;
+};
+
+}  // namespace hw::app
