@@ -20,23 +20,25 @@ HouseService::~HouseService() {
 }
 
 void HouseService::Release(Loaded& loaded) {
-    if (loaded.prefab && !loaded.prefab->IsDestroyed()) GameObject::Destroy(loaded.prefab);
-    loaded.prefab = nullptr;
+    if (GameObject* prefab = loaded.prefab.Get(); prefab && !prefab->IsDestroyed()) GameObject::Destroy(prefab);
+    loaded.prefab = {};
 }
 
 GameObject& HouseService::PrefabRoot() {
-    if (!prefabRoot_ || prefabRoot_->IsDestroyed()) {
-        prefabRoot_ = &GameObject::Create("[HouseTemplates]");
-        prefabRoot_->SetActive(false);  // loaded templates never run
-        GameObject::DontDestroyOnLoad(prefabRoot_);
+    if (!prefabRoot_.Get() || prefabRoot_.Get()->IsDestroyed()) {
+        GameObject& root = GameObject::Create("[HouseTemplates]");
+        root.SetActive(false);  // loaded templates never run
+        GameObject::DontDestroyOnLoad(&root);
+        prefabRoot_ = WeakRef<GameObject>(&root);
     }
-    return *prefabRoot_;
+    return *prefabRoot_.Get();
 }
 
 House* HouseService::GetLoadedPrefab(int houseIndex) const {
     auto it = loaded_.find(houseIndex);
-    if (it == loaded_.end() || !it->second.prefab || it->second.prefab->IsDestroyed()) return nullptr;
-    return it->second.prefab->GetComponent<House>();
+    GameObject* prefab = it == loaded_.end() ? nullptr : it->second.prefab.Get();
+    if (!prefab || prefab->IsDestroyed()) return nullptr;
+    return prefab->GetComponent<House>();
 }
 
 std::string HouseService::LoadedKey(int houseIndex) const {
@@ -64,7 +66,7 @@ Task<> HouseService::LoadHouseAssetAsync(int houseIndex) {
         GameObject* prefab =
             TemplateRegistry::Global().Instantiate(reference->RuntimeKey(), &PrefabRoot().transform());
         if (prefab && prefab->GetComponent<House>()) {
-            loaded_[houseIndex] = Loaded{prefab, reference->RuntimeKey()};
+            loaded_[houseIndex] = Loaded{WeakRef<GameObject>(prefab), reference->RuntimeKey()};
         } else if (prefab) {
             GameObject::Destroy(prefab);  // not a house: released, nothing kept
         }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "house/HouseConfig.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Task.h"
@@ -38,7 +40,7 @@ class HouseService final : public platform::IDisposable {
 
   private:
     struct Loaded {
-        platform::GameObject* prefab = nullptr;
+        platform::WeakRef<platform::GameObject> prefab;  // freed with the scenes at the end of a run
         std::string key;
     };
     platform::GameObject& PrefabRoot();
@@ -47,7 +49,7 @@ class HouseService final : public platform::IDisposable {
     std::shared_ptr<HouseConfig> config_;
     std::map<int, Loaded> loaded_;
     std::map<int, platform::CompletionSource<>> loading_;
-    platform::GameObject* prefabRoot_ = nullptr;
+    platform::WeakRef<platform::GameObject> prefabRoot_;
 };
 
 }  // namespace hw::house

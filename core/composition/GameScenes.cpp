@@ -7,7 +7,11 @@
 #include "core/composition/SceneComponents.h"
 #include "core/loading/LoadingOrchestrator.h"
 #include "core/loading/LoadingScreenView.h"
+#include "house/BuildableAreasContainer.h"
+#include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
+#include "platform/engine/AssetService.h"
+#include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -106,14 +110,16 @@ void RegisterGameScenes() {
 
 bool StartGame() {
     RegisterGameScenes();
+    house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;
 }
 
 void StopGame() {
-    SceneManager::Reset();
+    // The services let go of their objects first; then the scenes and the persistent objects go.
     GlobalLifetimeScope::Dispose();
+    SceneManager::Reset();
 }
 
 }  // namespace hw::core

@@ -29,6 +29,9 @@
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "house/CustomizeHousesRegistrySO.h"
+#include "house/CustomizeSystemInstaller.h"
+#include "house/HouseAreasCostRemoteApplier.h"
+#include "house/HouseTemplates.h"
 #include "house/FurniturePrefsController.h"
 #include "house/HouseConfig.h"
 #include "house/HouseService.h"
@@ -114,7 +117,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     GameObject::DontDestroyOnLoad(&pools);
     builder.RegisterComponent(&pools.AddComponent<SceneInstancePoolManager>()).As<IInstancePoolManager>();
     builder.Register<AddressableService>(Lifetime::Singleton).As<IAddressableService>();
-    builder.RegisterInstance(std::make_shared<house::CustomizeHousesRegistrySO>());
+    if (auto roomGuids = house::RoomGuidsContainer::Load()) builder.RegisterInstance(roomGuids);
     GameObject* popupRoot = nullptr;
     if (ui::PopupManager* popups = tree.GetComponentInChildren<ui::PopupManager>(true))
         popupRoot = &popups->gameObject();
@@ -123,11 +126,14 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<SkinMaterialsService>(Lifetime::Singleton).As<ISkinMaterialsService>();
 
     builder.Register<RoomObjectLoader>(Lifetime::Singleton);
+    house::CustomizeSystemInstaller::RegisterCustomizeSystem(builder, house::CreateCustomizeRegistry());
     builder.Register<house::HouseService>(Lifetime::Singleton);
     builder.Register<house::HousesContainer>(Lifetime::Singleton);
 
     // The services over the outside SDKs.
     builder.Register<services::AnalyticsController>(Lifetime::Singleton);
+    for (auto& applier : house::HouseAreasCostRemoteApplier::CreateAll())
+        builder.RegisterInstance(applier).As<services::IRemoteApplier>();
     builder.Register<services::ConfigService>(Lifetime::Singleton).AsSelf().As<services::IConfigService>();
     builder.Register<services::BannerController>(Lifetime::Singleton);
     builder.Register<events::CategoryGroupsLoader>(Lifetime::Singleton);
