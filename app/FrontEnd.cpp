@@ -273,14 +273,14 @@ bool FrontEnd::AdvanceFrames(double seconds) {
     return true;
 }
 
-bool FrontEnd::WaitForText(const std::string& text, double limit) {
+bool FrontEnd::WaitForText(const std::string& text, double limit, bool absent) {
     auto shows = [&] {
         for (const auto& l : surface_->VisibleUi())
             if (l.text.find(text) != std::string::npos) return true;
         return false;
     };
     double end = loop_.UnscaledTime() + limit;
-    while (!shows()) {
+    while (shows() == absent) {
         if (g_stopSignal || loop_.UnscaledTime() >= end) return false;
         loop_.Tick(FrameLoop::kDefaultFrame);
     }
@@ -318,6 +318,13 @@ bool FrontEnd::Execute(const std::string& line) {
         Camera* camera = Camera::main();
         if (!camera) return Fail("no camera is showing the world");
         Vector3 p = camera->transform().position();
+        if (words.size() == 2 && words[1] == "moved") {
+            if (lastCamera_ && (p - *lastCamera_).Magnitude() < 0.01f)
+                return Fail("the camera has not moved");
+        } else if (words.size() != 1) {
+            return Fail("usage: camera [moved]");
+        }
+        lastCamera_ = p;
         out_ << "camera " << FormatNumber(static_cast<double>(p.x), "0.##") << " "
              << FormatNumber(static_cast<double>(p.y), "0.##") << " "
              << FormatNumber(static_cast<double>(p.z), "0.##") << "\n";
@@ -357,9 +364,10 @@ bool FrontEnd::Execute(const std::string& line) {
         return true;
     }
     if (cmd == "until") {
-        if (words.size() < 2) return Fail("usage: until TEXT [SECONDS]");
+        if (words.size() < 2) return Fail("usage: until [not] TEXT [SECONDS]");
         double limit = 60;
-        std::string text = RestAfter(line, 1);
+        bool absent = words.size() >= 3 && words[1] == "not";
+        std::string text = RestAfter(line, absent ? 2 : 1);
         double parsed = 0;
         if (words.size() >= 3 && ParseNumber(words.back(), parsed)) {
             limit = parsed;
@@ -368,9 +376,10 @@ bool FrontEnd::Execute(const std::string& line) {
         }
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
             text = text.substr(1, text.size() - 2);
-        if (!WaitForText(text, limit)) {
+        if (!WaitForText(text, limit, absent)) {
             std::ostringstream msg;
-            msg << "no visible node showed \"" << text << "\" within " << limit << " s";
+            msg << (absent ? "a visible node still showed \"" : "no visible node showed \"") << text
+                << "\" after " << limit << " s";
             return Fail(msg.str());
         }
         return true;

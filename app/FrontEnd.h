@@ -2,11 +2,13 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameSurface.h"
 #include "app/Options.h"
+#include "platform/engine/Math.h"
 #include "platform/runtime/FrameLoop.h"
 
 namespace hw::platform {
@@ -48,7 +50,7 @@ class FrontEnd {
     bool Fail(const std::string& message);
     void PrintUi();
     bool AdvanceFrames(double seconds);  // false when a stop was requested
-    bool WaitForText(const std::string& text, double limit);
+    bool WaitForText(const std::string& text, double limit, bool absent = false);
     bool ResolveClickTarget(const std::string& arg, std::string& path);
 
     Options options_;
@@ -65,6 +67,7 @@ class FrontEnd {
     bool quit_ = false;
     bool shutDown_ = false;
     bool gameStarted_ = false;
+    std::optional<hw::platform::Vector3> lastCamera_;  // where `camera` last saw the camera
 };
 
 }  // namespace hw::app
