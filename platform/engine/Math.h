@@ -50,6 +50,56 @@ inline float DeltaAngle(float current, float target) {
     float d = Repeat(target - current, 360.0f);
     return d >= 180.0f ? d - 360.0f : d;
 }
+
+namespace detail {
+// One of eight lattice gradients, picked by a hash of the lattice point, dotted with the offset.
+inline float LatticeGradient(std::uint32_t ix, std::uint32_t iy, float dx, float dy) {
+    std::uint32_t h = ix * 0x8da6b343u ^ iy * 0xd8163841u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    switch (h & 7u) {
+        case 0:
+            return dx + dy;
+        case 1:
+            return -dx + dy;
+        case 2:
+            return dx - dy;
+        case 3:
+            return -dx - dy;
+        case 4:
+            return dx;
+        case 5:
+            return -dx;
+        case 6:
+            return dy;
+        default:
+            return -dy;
+    }
+}
+inline float NoiseFade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
+}  // namespace detail
+
+// Smooth 2D gradient noise in [0, 1]: 0.5 on every integer lattice point, the same value for the same
+// point on every run.
+inline float PerlinNoise(float x, float y) {
+    const float fx = std::floor(x), fy = std::floor(y);
+    // Lattice coordinates wrap (unsigned) so far-away points stay defined.
+    const auto ix = static_cast<std::uint32_t>(static_cast<std::int64_t>(fx));
+    const auto iy = static_cast<std::uint32_t>(static_cast<std::int64_t>(fy));
+    const float dx = x - fx, dy = y - fy;
+    const float u = detail::NoiseFade(dx), v = detail::NoiseFade(dy);
+    const float n00 = detail::LatticeGradient(ix, iy, dx, dy);
+    const float n10 = detail::LatticeGradient(ix + 1u, iy, dx - 1.0f, dy);
+    const float n01 = detail::LatticeGradient(ix, iy + 1u, dx, dy - 1.0f);
+    const float n11 = detail::LatticeGradient(ix + 1u, iy + 1u, dx - 1.0f, dy - 1.0f);
+    const float bottom = n00 + (n10 - n00) * u;
+    const float top = n01 + (n11 - n01) * u;
+    const float n = bottom + (top - bottom) * v;  // in [-1, 1] with these gradients
+    return Clamp01(0.5f * (n + 1.0f));
+}
 }  // namespace Mathf
 
 struct Vector2 {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+
+namespace hw::platform {
+class Camera;
+class RectTransform;
+}  // namespace hw::platform
+
+namespace hw::core {
+
+// Places interface elements over points of the scene.
+class TransformExtensions {
+  public:
+    // The anchored position (relative to the parent rectangle's centre) over a scene point; (0, 0)
+    // without a camera.
+    static platform::Vector2 GetAnchoredPositionFromScene(const platform::RectTransform& rect,
+                                                          const platform::Camera* sceneCamera,
+                                                          platform::Vector3 scenePosition,
+                                                          const platform::RectTransform& parentRect);
+    // The canvas world position over a scene point, for a canvas whose bottom-left corner is at the
+    // origin; (0, 0, 0) without a camera.
+    static platform::Vector3 GetCanvasWorldPositionFromScene(const platform::RectTransform& canvasRect,
+                                                             const platform::Camera* sceneCamera,
+                                                             platform::Vector3 scenePosition);
+};
+
+}  // namespace hw::core
