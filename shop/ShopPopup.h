@@ -3,11 +3,18 @@
 #include "shop/ShopSectionType.h"
 #include "ui/popups/BasePopup.h"
 
+namespace hw::platform {
+class Button;
+}
+
 namespace hw::shop {
 
 // The shop: sections built once, refreshed on every opening and scrolled to the one asked for.
 class ShopPopup : public ui::BasePopup {
   public:
+    // Authored; may be absent.
+    platform::Button* closeButton = nullptr;
+
     bool IsInitialized() const { return isInitialized_; }
     void Initialize() { isInitialized_ = true; }
     void RefreshPopup() { scrolledTo_ = {}; }
@@ -18,6 +25,10 @@ class ShopPopup : public ui::BasePopup {
     }
     // The section at the top of the list; empty after a refresh.
     ShopSectionType ScrolledTo() const { return scrolledTo_; }
+
+  protected:
+    // Wires the close button.
+    void Awake() override;
 
   private:
     bool isInitialized_ = false;
