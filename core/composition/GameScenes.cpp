@@ -5,25 +5,34 @@
 #include "core/composition/GlobalLifetimeScope.h"
 #include "core/composition/HouseSceneEntryPoint.h"
 #include "core/composition/SceneComponents.h"
+#include "core/economy/MoneyController.h"
+#include "core/feedback/HapticManager.h"
 #include "core/loading/LoadingOrchestrator.h"
 #include "core/loading/LoadingScreenView.h"
+#include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
 #include "house/BuildableAreasContainer.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "platform/engine/AssetService.h"
-#include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TemplateRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "progression/EnergyController.h"
+#include "progression/TrophyRoadController.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
+#include "ui/hud/EnergyViewController.h"
+#include "ui/hud/MoneyViewController.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenManager.h"
 
 namespace hw::core {
 
@@ -97,6 +106,8 @@ void BuildGameScene(Scene& scene) {
     BuildCameraRoot();
     GlobalLifetimeScope::CreateSceneScope(scene, [&scene](ContainerBuilder& builder) {
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
+        builder.Register<ui::EnergyViewController>(Lifetime::Singleton);
+        builder.Register<ui::MoneyViewController>(Lifetime::Singleton);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
     });
 }

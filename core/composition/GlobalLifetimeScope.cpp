@@ -30,11 +30,11 @@
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "house/CustomizeHousesRegistrySO.h"
 #include "house/CustomizeSystemInstaller.h"
-#include "house/HouseAreasCostRemoteApplier.h"
-#include "house/HouseTemplates.h"
 #include "house/FurniturePrefsController.h"
+#include "house/HouseAreasCostRemoteApplier.h"
 #include "house/HouseConfig.h"
 #include "house/HouseService.h"
+#include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/ICustomizeLibraryService.h"
 #include "house/ObjectsCustomizeDataController.h"
@@ -67,7 +67,10 @@
 #include "shop/OfferController.h"
 #include "shop/ShopController.h"
 #include "shop/StarterPackOfferController.h"
+#include "ui/hud/GameScreenBuilder.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupsBuilder.h"
+#include "ui/screens/GameScreen.h"
 #include "ui/screens/GameScreenViewGateway.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/screens/ViewsHudActivityService.h"
@@ -96,13 +99,10 @@ GameObject& BuildTree() {
     GameObject& tree = GameObject::Create("[Global]");
     GameObject::DontDestroyOnLoad(&tree);
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<SoundsManager>();
-    // The screens and the popups live in persistent canvases: the HUD survives every scene change.
-    Canvas& screens = UiFactory::CreateCanvas("Screens", 0);
-    screens.transform().SetParent(&tree.transform(), false);
-    screens.gameObject().AddComponent<ui::ScreenManager>();
-    Canvas& popups = UiFactory::CreateCanvas("Popups", 10);
-    popups.transform().SetParent(&tree.transform(), false);
-    popups.gameObject().AddComponent<ui::PopupManager>();
+    // The game screen and the scene popups are persistent: the HUD survives every scene change.
+    ui::GameScreen& gameScreen = ui::BuildGameScreen(tree.transform());
+    ui::BuildScreenManager(tree.transform(), gameScreen);
+    ui::BuildScenePopups(tree.transform());
     return tree;
 }
 
@@ -185,6 +185,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<ui::ViewsHudActivityService>(Lifetime::Singleton);
 
     RegisterTreeComponent<ui::ScreenManager>(builder, tree, "ScreenManager");
+    if (auto* screen = tree.GetComponentInChildren<ui::GameScreen>(true))
+        ui::RegisterGameScreenComponents(builder, *screen);
     builder.Register<ui::GameScreenViewGateway>(Lifetime::Singleton).As<ui::IGameScreenViewGateway>();
     // The global scene components, in the order their Setup relies on.
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");

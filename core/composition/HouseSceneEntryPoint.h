@@ -9,7 +9,10 @@
 
 namespace hw::ui {
 class CameraController;
-}
+class EnergyViewController;
+class MoneyViewController;
+class ScreenManager;
+}  // namespace hw::ui
 
 namespace hw::house {
 class HousesContainer;
@@ -25,11 +28,15 @@ class ISkinMaterialsService;
 class HouseSceneEntryPoint final : public platform::IInitializable, public platform::IDisposable {
   public:
     using Inject = platform::Deps<house::HousesContainer, ui::CameraController, IAddressableService,
-                                  ISkinMaterialsService>;
+                                  ISkinMaterialsService, ui::ScreenManager, ui::EnergyViewController,
+                                  ui::MoneyViewController>;
     HouseSceneEntryPoint(std::shared_ptr<house::HousesContainer> houses,
                          std::shared_ptr<ui::CameraController> camera,
                          std::shared_ptr<IAddressableService> addressables,
-                         std::shared_ptr<ISkinMaterialsService> skinMaterials);
+                         std::shared_ptr<ISkinMaterialsService> skinMaterials,
+                         std::shared_ptr<ui::ScreenManager> screens,
+                         std::shared_ptr<ui::EnergyViewController> energyView,
+                         std::shared_ptr<ui::MoneyViewController> moneyView);
 
     void Initialize() override;
     void Dispose() override;
@@ -42,6 +49,9 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
     std::shared_ptr<ui::CameraController> camera_;
     std::shared_ptr<IAddressableService> addressables_;
     std::shared_ptr<ISkinMaterialsService> skinMaterials_;
+    std::shared_ptr<ui::ScreenManager> screens_;
+    std::shared_ptr<ui::EnergyViewController> energyView_;
+    std::shared_ptr<ui::MoneyViewController> moneyView_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool started_ = false;
 };
