@@ -1,11 +1,161 @@
 #include "events/CategoryGroupsLoader.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "events/EventNodeRegistry.h"
+#include "events/graph/BaseGraph.h"
+#include "events/selection/BaseCategoryData.h"
+#include "events/selection/BaseCategoryGroup.h"
+#include "events/selection/CategoryCatalogSO.h"
+#include "events/selection/CategoryGroupFactory.h"
+#include "events/selection/CategoryGroupRegistry.h"
+#include "platform/graph/GraphLoader.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Log.h"
+
 namespace hw::events {
+namespace {
+
+using GraphByName = std::function<std::shared_ptr<BaseGraph>(const std::string&)>;
+
+bool ReadGraphs(const nlohmann::json& doc, const GraphByName& graphByName,
+                std::vector<std::shared_ptr<BaseGraph>>& graphs, std::string& error) {
+    auto it = doc.find("graphs");
+    if (it == doc.end()) return true;
+    if (!it->is_array()) {
+        error = "\"graphs\" must be a list of graph names";
+        return false;
+    }
+    for (const nlohmann::json& name : *it) {
+        if (!name.is_string()) {
+            error = "\"graphs\" must be a list of graph names";
+            return false;
+        }
+        // A graph that does not load is left out of the list (its own error is logged).
+        if (std::shared_ptr<BaseGraph> graph = graphByName(name.get<std::string>())) graphs.push_back(graph);
+    }
+    return true;
+}
+
+}  // namespace
+
+CategoryGroupsLoader::CategoryGroupsLoader(std::shared_ptr<CategoryGroupRegistry> registry,
+                                           std::shared_ptr<CategoryGroupFactory> factory,
+                                           std::shared_ptr<CategoryCatalogSO> categoriesCatalog)
+    : registry_(std::move(registry)),
+      factory_(std::move(factory)),
+      categoriesCatalog_(std::move(categoriesCatalog)),
+      contentRoot_(HW_CONTENT_DIR) {
+    RegisterEventNodes(nodes_);
+}
+
+CategoryGroupsLoader::~CategoryGroupsLoader() = default;
 
 platform::Task<> CategoryGroupsLoader::LoadAllAsync() {
-    // The event graphs arrive with the scripted events; until then there is nothing to load.
-    loaded_ = true;
-    co_return;
+    if (!tcs_) {
+        tcs_.emplace();
+        LoadAll();
+        tcs_->TrySetResult();
+    }
+    return tcs_->GetTask();
+}
+
+void CategoryGroupsLoader::Dispose() {
+    handles_.clear();
+    graphs_.clear();
+    tcs_.reset();
+}
+
+std::shared_ptr<BaseGraph> CategoryGroupsLoader::LoadGraph(const std::string& name) {
+    if (auto it = graphs_.find(name); it != graphs_.end()) return it->second;
+    std::string error;
+    std::unique_ptr<platform::NodeGraph> asset =
+        platform::GraphLoader(nodes_).FromFile(contentRoot_ + "/graphs/" + name + ".json", error);
+    if (!asset) {
+        platform::Log::Error("[Graphs] " + error);
+        return nullptr;
+    }
+    auto graph = std::make_shared<BaseGraph>(std::move(asset));
+    graphs_.emplace(name, graph);
+    return graph;
+}
+
+void CategoryGroupsLoader::LoadAll() {
+    if (!categoriesCatalog_ || !registry_ || !factory_) {
+        platform::Log::Error("[Categories] No category catalogue to load");
+        return;
+    }
+    for (const std::string& address : categoriesCatalog_->Categories()) {
+        const std::string path = contentRoot_ + "/graphs/categories/" + address + ".json";
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            platform::Log::Error("[Categories] Cannot read the category data " + address + " (" + path + ")");
+            continue;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        std::shared_ptr<BaseCategoryData> data = ParseCategoryData(
+            text.str(), [this](const std::string& name) { return LoadGraph(name); }, error);
+        if (!data) {
+            platform::Log::Error("[Categories] " + address + ": " + error);
+            continue;
+        }
+        handles_.push_back(data);
+        std::shared_ptr<BaseCategoryGroup> group = factory_->Create(data);
+        if (!group) continue;
+        group->Initialize();
+        registry_->Register(std::move(group));
+    }
+}
+
+std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::string_view text,
+                                                                          const GraphByName& graphByName,
+                                                                          std::string& error) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = "not a JSON object";
+        return nullptr;
+    }
+    auto kindIt = doc.find("kind");
+    const std::string kind = kindIt != doc.end() && kindIt->is_string() ? kindIt->get<std::string>() : "";
+    std::shared_ptr<BaseCategoryData> data;
+    std::vector<std::shared_ptr<BaseGraph>>* graphs = nullptr;
+    if (kind == "CommonCategoryData") {
+        auto common = std::make_shared<CommonCategoryData>();
+        if (auto it = doc.find("categorySelectionType"); it != doc.end()) {
+            if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 1) {
+                error = "\"categorySelectionType\" must be 0 (queue) or 1 (random)";
+                return nullptr;
+            }
+            common->categorySelectionType = static_cast<CategorySelectionType>(it->get<int>());
+        }
+        graphs = &common->graphs;
+        data = common;
+    } else if (kind == "DangerCategoryData") {
+        auto danger = std::make_shared<DangerCategoryData>();
+        graphs = &danger->graphs;
+        data = danger;
+    } else {
+        error = "no category group for the data asset kind '" + kind + "'";
+        return nullptr;
+    }
+    if (auto it = doc.find("ActionCategoryName"); it != doc.end() && it->is_string())
+        data->ActionCategoryName = it->get<std::string>();
+    auto typeIt = doc.find("ActionCategoryType");
+    if (typeIt == doc.end() || !typeIt->is_number_integer() ||
+        EnumName(static_cast<ActionCategoryType>(typeIt->get<int>())).empty()) {
+        error = "\"ActionCategoryType\" must name a category";
+        return nullptr;
+    }
+    data->ActionCategoryType = static_cast<ActionCategoryType>(typeIt->get<int>());
+    if (data->ActionCategoryName.empty())
+        data->ActionCategoryName = std::string(EnumName(data->ActionCategoryType));
+    if (auto it = doc.find("ActionCategoryLocalizedName"); it != doc.end())
+        platform::FromJson(platform::Json::parse(it->dump()), data->ActionCategoryLocalizedName);
+    if (!ReadGraphs(doc, graphByName, *graphs, error)) return nullptr;
+    return data;
 }
 
 }  // namespace hw::events

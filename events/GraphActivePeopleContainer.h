@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "events/graph/PeopleActionsStateInGraph.h"
 #include "people/AllPersonData.h"
 
 namespace hw::events {
 
-// The people one run of a scripted event speaks of, by role.
+// The people one run of a scripted event speaks of, by role, and the run's own state. Every node of the
+// run reads and writes person data through it; at the end its household members (and people nodes asked
+// to keep) are written back to the person store.
 class GraphActivePeopleContainer {
   public:
     enum class PersonType : std::int32_t {
@@ -27,23 +31,52 @@ class GraphActivePeopleContainer {
         GeneratedPerson6 = 12,
     };
 
-    // Binds a role; a role already bound keeps its person.
-    void AddPerson(PersonType type, int id, std::shared_ptr<people::AllPersonData> data, bool isGenerated) {
-        peopleTypesToDatas_.try_emplace(type, ActivePersonData{id, isGenerated, std::move(data)});
-    }
-    // The records bound to the role; null when the run has not bound it.
-    std::shared_ptr<people::AllPersonData> GetPersonData(PersonType type) const {
-        auto it = peopleTypesToDatas_.find(type);
-        return it == peopleTypesToDatas_.end() ? nullptr : it->second.allPersonData;
-    }
-
-  private:
     struct ActivePersonData {
-        int id = -1;
+        int id = -1;  // -1: a generated person without an id yet
         bool isGenerated = false;
         std::shared_ptr<people::AllPersonData> allPersonData;
     };
+
+    struct GraphData {
+        int nodeCounter = 0;  // dialogue and monologue nodes shown so far in this run
+    };
+
+    // Fresh role map, save list, paused-people state and graph data.
+    void Initialize();
+    void Dispose();
+
+    // Binds a role; a role already bound keeps its person (logged).
+    void AddPerson(PersonType type, int id, std::shared_ptr<people::AllPersonData> data, bool isGenerated);
+    // -1 when the role is not bound.
+    int GetPersonId(PersonType type) const;
+    // Null when the run has not bound the role.
+    std::shared_ptr<people::AllPersonData> GetPersonData(PersonType type) const;
+    // False for an unbound role.
+    bool IsGenerated(PersonType type) const;
+    bool HasPerson(PersonType type) const { return peopleTypesToDatas_.count(type) != 0; }
+    // Gives a bound (usually generated) role its real id and marks it a household member, so it is saved.
+    void SetPersonIdFromContainer(PersonType type, int newId);
+    void DeletePerson(PersonType type);
+    // Keeps a person bound to no role for the end-of-run save; an id already listed keeps its first entry.
+    void AddPersonToSave(int personId, std::shared_ptr<people::AllPersonData> data);
+
+    void UpdateNodeCounter() { ++graphData_.nodeCounter; }
+    GraphData& ActiveGraphData() { return graphData_; }
+    const GraphData& ActiveGraphData() const { return graphData_; }
+    events::PeopleActionsStateInGraph& PeopleActionsStateInGraph() { return peopleActionsState_; }
+
+    // Writes every bound household member (role order), then the save list (list order), to the store.
+    void SaveAllNonGeneratedData() const;
+    void UnpauseAllPeople() { peopleActionsState_.UnpauseAll(); }
+
+  private:
     std::map<PersonType, ActivePersonData> peopleTypesToDatas_;
+    std::vector<ActivePersonData> peopleDataToSave_;
+    events::PeopleActionsStateInGraph peopleActionsState_;
+    GraphData graphData_;
 };
+
+// The role's name as written above; "" for a number that names no role.
+std::string_view EnumName(GraphActivePeopleContainer::PersonType value);
 
 }  // namespace hw::events

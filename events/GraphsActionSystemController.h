@@ -1,32 +1,81 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
+#include "events/ActionCategoryType.h"
+#include "events/selection/CategoryGroupRegistry.h"
+#include "platform/runtime/Inject.h"
 #include "platform/runtime/ReactiveProperty.h"
 
 namespace hw::events {
 
-// The one scripted-event controller. IsGraphActive is true while a scripted event plays; the HUD, the
-// popups and the world taps stand aside meanwhile.
+class BaseCategoryGroup;
+class BaseGraph;
+class GraphActivePeopleContainer;
+
+// Chooses and plays the scripted events. IsGraphActive is true while an event plays; the HUD, the popups
+// and the world taps stand aside meanwhile. ActiveCategory is set before the flag turns true and cleared
+// before it turns false.
 class GraphsActionSystemController {
   public:
-    GraphsActionSystemController() { instance_ = this; }
-    ~GraphsActionSystemController() {
-        if (instance_ == this) instance_ = nullptr;
-    }
+    using Inject = platform::Deps<CategoryGroupRegistry>;
+    // The look-ahead: steps of the day clock tried after the current one when nothing fits.
+    static constexpr int kMaxStepTries = 10;
+
+    // Without a registry the game's one (CategoryGroupRegistry::Instance) is used.
+    explicit GraphsActionSystemController(
+        std::shared_ptr<CategoryGroupRegistry> categoryGroupRegistry = nullptr);
+    ~GraphsActionSystemController();
     GraphsActionSystemController(const GraphsActionSystemController&) = delete;
     GraphsActionSystemController& operator=(const GraphsActionSystemController&) = delete;
 
     // May be absent (callers check).
     static GraphsActionSystemController* Instance() { return instance_; }
 
-    void Setup() {}
+    void Construct() { instance_ = this; }
+    void Setup();
+
+    // The event button's action: finds the event of the current day step (looking up to ten steps ahead)
+    // and plays it. False when nothing was found (or nobody is in the house): nothing plays, and the
+    // caller should give back what it spent for the press.
+    bool SelectGraphAndPlay();
+    // Plays a given graph for a household member; the callback (may be empty) runs last, after the event
+    // has ended. Refused (false, logged) while another event plays or without a graph or group.
+    bool PlayGraph(std::shared_ptr<BaseGraph> graph, std::shared_ptr<BaseCategoryGroup> activeCategory,
+                   int personId, std::function<void()> callback);
+    // The category of the current day step; None without a day clock or plan.
+    ActionCategoryType GetActionCategory() const;
 
     // Exists from construction so that subscribers made before Setup are safe.
     platform::ReactiveProperty<bool>& IsGraphActive() { return isGraphActive_; }
     const platform::ReactiveProperty<bool>& IsGraphActive() const { return isGraphActive_; }
+    const std::shared_ptr<BaseCategoryGroup>& ActiveCategory() const { return activeCategory_; }
+    const std::shared_ptr<BaseGraph>& ActiveGraph() const { return activeGraph_; }
 
   private:
+    struct Found {
+        std::shared_ptr<BaseGraph> graph;
+        std::shared_ptr<BaseCategoryGroup> group;
+        int personId = -1;
+    };
+    CategoryGroupRegistry* Registry() const;
+    bool TryGetGraphData(Found& found) const;
+    bool TryFindGraphWithStepTime(Found& found) const;
+    void OnGraphCompleted(const std::shared_ptr<BaseGraph>& graph,
+                          const std::shared_ptr<BaseCategoryGroup>& group, int personId,
+                          const std::function<void()>& callback,
+                          const std::shared_ptr<GraphActivePeopleContainer>& people,
+                          bool saveCategoryProgress);
+    void AfterEventStep();
+    void HideHud();
+    void ShowHud();
+
     static inline GraphsActionSystemController* instance_ = nullptr;
+    std::shared_ptr<CategoryGroupRegistry> categoryGroupRegistry_;
     platform::ReactiveProperty<bool> isGraphActive_{false};
+    std::shared_ptr<BaseCategoryGroup> activeCategory_;
+    std::shared_ptr<BaseGraph> activeGraph_;
 };
 
 }  // namespace hw::events

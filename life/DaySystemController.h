@@ -1,41 +1,73 @@
 #pragma once
 
-#include "life/DayData.h"
+#include <cstdint>
+#include <memory>
+
+#include "life/DayCategoriesData.h"
+#include "life/DayTimeData.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/runtime/Inject.h"
 
+namespace hw::services {
+class AnalyticsController;
+}
+
 namespace hw::life {
 
-// The day step clock. OnRefresh is raised at the end of Setup and after every clock step.
+// The house's step clock: four periods a day, each as many steps as the day plan lists categories for it.
+// One step is one scripted event; the clock moves only when told (StepTime). OnRefresh is raised at the
+// end of Setup and after every step, and listeners re-read DayData() in it.
 class DaySystemController {
   public:
-    using Inject = platform::Deps<>;
+    using DayTimeData = life::DayTimeData;
+    using Inject = platform::Deps<services::AnalyticsController>;
 
-    DaySystemController() { instance_ = this; }
-    ~DaySystemController() {
-        if (instance_ == this) instance_ = nullptr;
-    }
+    static constexpr const char* kDayTimeDataKey = "DayTimeData";
+    static constexpr const char* kUnlockHouseDayNumberKey = "UnlockHouseDayNumber";
+
+    explicit DaySystemController(std::shared_ptr<services::AnalyticsController> analytics = nullptr);
+    ~DaySystemController();
     DaySystemController(const DaySystemController&) = delete;
     DaySystemController& operator=(const DaySystemController&) = delete;
 
     // May be absent.
     static DaySystemController* Instance() { return instance_; }
 
-    void Setup() { onRefresh_.Invoke(); }
+    // Reads the unlock day and the clock, recomputes the period's step count and raises OnRefresh. Runs
+    // at start-up and again whenever a house scene starts.
+    void Setup();
+    void Load();
+    void Save();
+    // Saves unless a rent visit is shown: then the clock moves in memory only.
+    void SaveStep();
+    // One step on; a period's last step moves to the next period, Night's to the next day. Does not save.
+    void StepTime();
+    void SetMaxStepsInDayType();
+    // The current house's plan for today; nullptr when the plan has none.
+    const DayCategoriesData* GetCurrentDayCategoryData() const;
+    // After a lose: day 0 again, the unlock day 1 outside the first house (so day 0 plays the first house's
+    // first plan). Saves at once; no OnRefresh (the scene change that follows raises it).
+    void SetupLose();
+    // A newly opened house starts its plan today, at Morning step 0. Saves (outside a rent visit); no
+    // OnRefresh.
+    void UnlockHouse();
 
-    const life::DayData& DayData() const { return dayData_; }
-    // Moves the clock to the given step and announces it.
-    void SetDayData(const life::DayData& dayData) {
-        dayData_ = dayData;
-        onRefresh_.Invoke();
-    }
+    // The live record; the event selection's clamp and the developer panel write it too.
+    DayTimeData& DayData() { return dayData_; }
+    const DayTimeData& DayData() const { return dayData_; }
+    std::int32_t UnlockHouseDayNumber() const { return unlockHouseDayNumber_; }
+
+    static std::int32_t PrefsUnlockHouseDayNumber();
+    static void SetPrefsUnlockHouseDayNumber(std::int32_t dayNumber);
 
     platform::EngineEvent<>& OnRefresh() { return onRefresh_; }
 
   private:
     static inline DaySystemController* instance_ = nullptr;
 
-    life::DayData dayData_;
+    std::shared_ptr<services::AnalyticsController> analytics_;
+    DayTimeData dayData_;
+    std::int32_t unlockHouseDayNumber_ = 0;
     platform::EngineEvent<> onRefresh_;
 };
 

@@ -1,16 +1,58 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/Inject.h"
 #include "platform/runtime/Preferences.h"
+
+namespace hw::tutorials {
+class IFtueStep;
+}
+namespace hw::ui {
+class ScreenManager;
+}
+namespace hw::progression {
+class TrophyRoadController;
+}
 
 namespace hw::life {
 
-// The first-time sequence of the first house. Until the sequence runs here, only its saved step is read.
+// Plays the first-time steps of the first house one after another and remembers how far the player got:
+// the saved index is the number of finished steps, so an interrupted step plays again from its start.
 class FtueFlowRunner {
   public:
     static constexpr const char* kStepKey = "FTUETutorialIndex";
 
-    // Room buying opens once the sequence has passed step 7.
-    static bool IsBuyRoomUnlocked() { return platform::Preferences::Current().GetInt(kStepKey, 0) > 7; }
+    using Steps = std::vector<std::shared_ptr<tutorials::IFtueStep>>;
+    using Inject = platform::Deps<Steps, ui::ScreenManager, progression::TrophyRoadController>;
+    FtueFlowRunner(Steps steps, std::shared_ptr<ui::ScreenManager> screenManager,
+                   std::shared_ptr<progression::TrophyRoadController> trophyRoad);
+    ~FtueFlowRunner();
+    FtueFlowRunner(const FtueFlowRunner&) = delete;
+    FtueFlowRunner& operator=(const FtueFlowRunner&) = delete;
+
+    // Over in any house but the first, when every step is done, or once the work career is unlocked.
+    bool IsCompleted() const;
+    // Plays the remaining steps, then calls callback.
+    void Run(std::function<void()> callback);
+
+    // Room buying opens once the room-unlock step (index 7) is finished.
+    static bool IsBuyRoomUnlocked() { return SavedIndex() > 7; }
+    static int SavedIndex() { return platform::Preferences::Current().GetInt(kStepKey, 0); }
+
+  private:
+    void ActivateStep(int index);
+    int FirstGoButtonIndex() const;
+
+    Steps steps_;
+    std::shared_ptr<ui::ScreenManager> screenManager_;
+    std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
+    std::function<void()> callback_;
+    // Step callbacks may outlive the runner (the scene is left mid-step); they check this first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hw::life

@@ -2,10 +2,333 @@
 
 #include <algorithm>
 
+#include "core/economy/MoneyController.h"
+#include "house/ChangeHouseService.h"
+#include "house/HouseIndexContainer.h"
+#include "house/SettingsContainer.h"
+#include "life/DaySystemController.h"
+#include "platform/runtime/IObjectResolver.h"
+#include "platform/runtime/Json.h"
+#include "progression/EnergyController.h"
+#include "progression/ITrophyRoadHudPort.h"
+#include "progression/TrophyRoadPayloadStamp.h"
+#include "progression/TrophyRoadRewardHandlers.h"
+#include "progression/TrophyRoadRewardProcessor.h"
+#include "progression/TrophyRoadWorksContainer.h"
+#include "services/analytics/AnalyticsController.h"
+
 namespace hw::progression {
+
+using F = TrophyRoadUnlockFeatureType;
+
+namespace {
+
+bool Contains(const CollectedRewardList& list, std::int32_t index) {
+    return std::any_of(list.begin(), list.end(), [index](const auto& e) { return e.index == index; });
+}
+
+// The feature that opens each house after the first; the index is the house.
+constexpr F kHouseFeatures[] = {F::None,         F::UnlockHouse2, F::UnlockHouse3,
+                                F::UnlockHouse4, F::UnlockHouse5, F::UnlockHouse6};
+
+bool IsHouseFeature(F feature) {
+    return feature != F::None && std::find(std::begin(kHouseFeatures), std::end(kHouseFeatures), feature) !=
+                                     std::end(kHouseFeatures);
+}
+
+template <class T>
+std::shared_ptr<T> TryGet(const std::shared_ptr<platform::IObjectResolver>& resolver) {
+    return resolver ? resolver->TryResolve<T>() : nullptr;
+}
+
+}  // namespace
+
+TrophyRoadController::TrophyRoadController(std::shared_ptr<platform::IObjectResolver> resolver)
+    : resolver_(std::move(resolver)) {
+    prefs_ = TryGet<TrophyRoadPreferencesStore>(resolver_);
+    if (!prefs_) prefs_ = std::make_shared<TrophyRoadPreferencesStore>();
+    collectedMigration_ = TryGet<TrophyRoadCollectedDataMigration>(resolver_);
+    if (!collectedMigration_)
+        collectedMigration_ = std::make_shared<TrophyRoadCollectedDataMigration>(prefs_);
+    collectedSave_ = TryGet<TrophyRoadCollectedRewardsSaveService>(resolver_);
+    if (!collectedSave_)
+        collectedSave_ = std::make_shared<TrophyRoadCollectedRewardsSaveService>(prefs_, resolver_);
+    rewardProcessor_ = TryGet<TrophyRoadRewardProcessor>(resolver_);
+    if (!rewardProcessor_)
+        rewardProcessor_ = std::make_shared<TrophyRoadRewardProcessor>(CreateTrophyRoadRewardHandlers(
+            TryGet<core::MoneyController>(resolver_), TryGet<TrophyRoadWorksContainer>(resolver_)));
+    instance_ = this;
+    LoadUnlockedFeatures();
+}
+
+TrophyRoadController::~TrophyRoadController() {
+    Dispose();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void TrophyRoadController::Setup() {
+    currentTrophyScore_ = prefs_->GetScore();
+    lastOpenedTrophyScore_ = prefs_->GetLastOpenScore();
+    if (currentTrophyScore_ < lastOpenedTrophyScore_) SetLastTrophyScore(currentTrophyScore_);
+    trophyRoadRewardData_ = house::SettingsContainer::Instance().GetAllTrophyRoadRewards();
+    isPurchased_.SetValue(prefs_->HasPurchasedPremium());
+    LoadUnlockedFeatures();
+    LoadFreeCollected();
+    LoadPremiumCollected();
+    RecomputeCanBeShown();
+    if (!canBeShown_.Value() && !prefs_->HasPurchasedPremium())
+        WaitFeatureUnlock(F::Shop, [this] { RecomputeCanBeShown(); });
+    setupCompleted_ = true;
+}
+
+void TrophyRoadController::Dispose() {
+    for (FeatureEvent::Id id : waits_) onUnlockFeature_->Remove(id);
+    waits_.clear();
+}
+
+// --- score -------------------------------------------------------------------------------------------------
+
+void TrophyRoadController::AddTrophyScore(std::int32_t amount, bool save) {
+    if (amount == 0) return;
+    currentTrophyScore_ += amount;
+    if (save) SaveTrophyScore();
+}
+
+void TrophyRoadController::SaveTrophyScore() {
+    if (!canSaveData_) return;  // between a house change and the next scene's load
+    prefs_->SetScore(currentTrophyScore_);
+    onRefreshTrophyScore_->Invoke();
+}
+
+void TrophyRoadController::AddTrophyScoreVisual(std::int32_t amount, platform::Vector3 pos, bool isScene,
+                                                std::function<void()> callback) {
+    if (amount == 0) return;
+    auto after = [this, callback = std::move(callback)] {
+        UpdateTrophyRoadButtonProgress();
+        if (callback) callback();
+    };
+    if (ITrophyRoadHudPort* port = HudPort()) {
+        port->AddScoreVisual(pos, amount, isScene, std::move(after));
+    } else {
+        after();
+    }
+}
+
+void TrophyRoadController::SetLastTrophyScore(std::int32_t value) {
+    lastOpenedTrophyScore_ = value;
+    if (canSaveData_) prefs_->SetLastOpenScore(value);
+}
+
+void TrophyRoadController::ForceTrophyScores(std::int32_t score) {
+    currentTrophyScore_ = score;
+    if (score < lastOpenedTrophyScore_) SetLastTrophyScore(score);
+    const TrophyRoadCatalogue catalogue = house::SettingsContainer::Instance().GetAllTrophyRoadRewards();
+    auto above = [&](const CollectedRewardSaveEntry& e) {
+        return e.index >= 0 && static_cast<std::size_t>(e.index) < catalogue.size() &&
+               catalogue[static_cast<std::size_t>(e.index)].scoreCountToUnlock > score;
+    };
+    std::erase_if(collectedTrophyRoadData_, above);
+    std::erase_if(premiumCollectedTrophyRoadData_, above);
+    collectedSave_->SaveCollectedTrophyRoadData(false, collectedTrophyRoadData_);
+    collectedSave_->SaveCollectedTrophyRoadData(true, premiumCollectedTrophyRoadData_);
+    collectedSave_->ReconcileFarmPlotsFromTrophyRoadCollected(collectedTrophyRoadData_,
+                                                              premiumCollectedTrophyRoadData_, catalogue);
+    SaveTrophyScore();
+}
+
+// --- rewards -----------------------------------------------------------------------------------------------
+
+void TrophyRoadController::CollectReward(const TrophyRoadRewardItem& item, bool isPremium,
+                                         platform::Vector3 collectPos, bool isScenePos) {
+    std::int32_t stepIndex = -1;
+    for (std::size_t i = 0; i < trophyRoadRewardData_.size(); ++i)
+        if (&trophyRoadRewardData_[i] == &item) stepIndex = static_cast<std::int32_t>(i);
+    CollectedRewardList& list = isPremium ? premiumCollectedTrophyRoadData_ : collectedTrophyRoadData_;
+    if (Contains(list, stepIndex)) return;
+    if (!isPremium)
+        SendAnalytics("trophy_road",
+                      {{"house", std::to_string(house::HouseIndexContainer::Instance().HouseIndex() + 1)},
+                       {"reward_index", std::to_string(stepIndex + 1)}});
+    // Copied first: a grant may re-enter the controller.
+    const std::string stamp = TrophyRoadPayloadStamp::Compute(&item, isPremium);
+    rewardProcessor_->ProcessReward(item.Payload(isPremium), collectPos, isScenePos);
+    list.push_back({stepIndex, stamp});
+    UpdateNotification();
+    collectedSave_->SaveCollectedTrophyRoadData(isPremium, list);
+    collectedSave_->ReconcileFarmPlotsFromTrophyRoadCollected(
+        collectedTrophyRoadData_, premiumCollectedTrophyRoadData_, trophyRoadRewardData_);
+}
+
+bool TrophyRoadController::IsTrophyRoadCollected(std::int32_t stepIndex) const {
+    return Contains(collectedTrophyRoadData_, stepIndex);
+}
+
+bool TrophyRoadController::IsPremiumTrophyRoadCollected(std::int32_t stepIndex) const {
+    return Contains(premiumCollectedTrophyRoadData_, stepIndex);
+}
+
+bool TrophyRoadController::IsReached(std::int32_t stepIndex) const {
+    return stepIndex >= 0 && static_cast<std::size_t>(stepIndex) < trophyRoadRewardData_.size() &&
+           currentTrophyScore_ >=
+               trophyRoadRewardData_[static_cast<std::size_t>(stepIndex)].scoreCountToUnlock;
+}
+
+std::int32_t TrophyRoadController::StepIndexOf(int houseIndex, int houseStep) const {
+    const house::SettingsContainer& settings = house::SettingsContainer::Instance();
+    if (houseIndex < 0 || houseIndex >= settings.GetSettingsCount()) return -1;
+    std::int64_t index = houseStep;
+    for (int h = 0; h < houseIndex; ++h) index += settings.GetHouseTrophyRoadRewardCount(h);
+    if (index < 0 || index >= static_cast<std::int64_t>(trophyRoadRewardData_.size())) return -1;
+    return static_cast<std::int32_t>(index);
+}
+
+bool TrophyRoadController::IsStepReached(int houseIndex, int houseStep) const {
+    return IsReached(StepIndexOf(houseIndex, houseStep));
+}
+
+platform::Observable<platform::Unit> TrophyRoadController::WaitForStepUnlockObservable(
+    std::int32_t stepIndex) const {
+    using platform::Unit;
+    if (stepIndex < 0 || static_cast<std::size_t>(stepIndex) >= trophyRoadRewardData_.size())
+        return platform::Observables::Empty<Unit>();
+    if (IsReached(stepIndex)) return platform::Observables::Return(Unit{});
+    const std::int32_t threshold =
+        trophyRoadRewardData_[static_cast<std::size_t>(stepIndex)].scoreCountToUnlock;
+    std::weak_ptr<platform::EngineEvent<>> weakEvent = onRefreshTrophyScore_;
+    const TrophyRoadController* self = this;
+    return platform::Observables::Create<Unit>(
+        [weakEvent, self, threshold](platform::Observer<Unit> observer) {
+            auto event = weakEvent.lock();
+            if (!event) return platform::Disposable([] {});
+            // Wakes only on a saved score: an unsaved change does not fire it.
+            const auto id = event->Add([self, threshold, observer] {
+                if (self->CurrentTrophyScore() < threshold) return;
+                observer.OnNext(Unit{});
+                observer.OnCompleted();
+            });
+            return platform::Disposable([weakEvent, id] {
+                if (auto alive = weakEvent.lock()) alive->Remove(id);
+            });
+        });
+}
+
+platform::Observable<platform::Unit> TrophyRoadController::WaitForStepUnlockObservable(int houseIndex,
+                                                                                       int houseStep) const {
+    if (houseIndex < 0 || houseIndex >= house::SettingsContainer::Instance().GetSettingsCount())
+        return platform::Observables::Empty<platform::Unit>();
+    std::int64_t index = houseStep;
+    for (int h = 0; h < houseIndex; ++h)
+        index += house::SettingsContainer::Instance().GetHouseTrophyRoadRewardCount(h);
+    if (index < 0 || index >= static_cast<std::int64_t>(trophyRoadRewardData_.size()))
+        return platform::Observables::Empty<platform::Unit>();
+    return WaitForStepUnlockObservable(static_cast<std::int32_t>(index));
+}
+
+std::int32_t TrophyRoadController::CountUnlockedNotCollectedRewards() const {
+    const bool premium = prefs_->HasPurchasedPremium();
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < trophyRoadRewardData_.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        const TrophyRoadRewardItem& item = trophyRoadRewardData_[i];
+        if (item.goalType != TrophyRoadGoalType::Common || !IsReached(index)) continue;
+        if (item.HasFreeReward() && !IsTrophyRoadCollected(index)) ++count;
+        if (premium && item.HasPremiumReward() && !IsPremiumTrophyRoadCollected(index)) ++count;
+    }
+    return count;
+}
+
+std::int32_t TrophyRoadController::NotificationCount() const {
+    const bool premium = prefs_->HasPurchasedPremium();
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < trophyRoadRewardData_.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        const TrophyRoadRewardItem& item = trophyRoadRewardData_[i];
+        if (!IsReached(index)) continue;
+        if (item.goalType == TrophyRoadGoalType::Milestone && !IsTrophyRoadCollected(index)) {
+            ++count;
+            continue;
+        }
+        if (item.HasFreeReward() && !IsTrophyRoadCollected(index)) ++count;
+        if (premium && item.HasPremiumReward() && !IsPremiumTrophyRoadCollected(index)) ++count;
+    }
+    return count;
+}
+
+void TrophyRoadController::UpdateNotification() {
+    if (ITrophyRoadHudPort* port = HudPort()) port->SetNotificationActivity(NotificationCount());
+}
+
+void TrophyRoadController::UpdateTrophyRoadButtonProgress() {
+    if (trophyRoadRewardData_.empty()) return;
+    ITrophyRoadHudPort* port = HudPort();
+    if (!port) return;
+    std::int32_t minScore = 0;
+    std::int32_t maxScore = currentTrophyScore_;
+    auto next =
+        std::find_if(trophyRoadRewardData_.begin(), trophyRoadRewardData_.end(),
+                     [this](const auto& item) { return item.scoreCountToUnlock > currentTrophyScore_; });
+    if (next == trophyRoadRewardData_.end()) {
+        minScore = currentTrophyScore_ - 1;
+    } else {
+        maxScore = next->scoreCountToUnlock;
+        minScore = next == trophyRoadRewardData_.begin() ? 0 : std::prev(next)->scoreCountToUnlock;
+    }
+    port->UpdateProgress(minScore, maxScore, currentTrophyScore_, [this] { UpdateNotification(); });
+}
+
+void TrophyRoadController::PostGoalsInitialized() {
+    UpdateTrophyRoadButtonProgress();
+    UpdateNotification();
+}
+
+// --- houses ------------------------------------------------------------------------------------------------
+
+bool TrophyRoadController::IsHouseUnlocked(int houseIndex) const {
+    if (houseIndex == 0) return true;
+    if (houseIndex < 1 || houseIndex >= static_cast<int>(std::size(kHouseFeatures))) return false;
+    return IsFeatureUnlocked(kHouseFeatures[houseIndex]);
+}
+
+void TrophyRoadController::SetupNewHouse(TrophyRoadUnlockFeatureType houseFeature) {
+    if (!IsHouseFeature(houseFeature)) return;
+    UnlockFeature(houseFeature);
+    // The rent of the house being left starts with the rent subsystem, which is not part of the game yet.
+    house::HouseIndexContainer& houses = house::HouseIndexContainer::Instance();
+    houses.IncrementHouseIndex();
+    if (EnergyController* energy = EnergyController::Instance()) energy->ResetToMaxEnergy();
+    prefs_->Flush();
+    canSaveData_ = false;
+    if (life::DaySystemController* days = life::DaySystemController::Instance()) days->UnlockHouse();
+    SendAnalytics("unlock_house", {{"house", std::to_string(houses.HouseIndex() + 1)}});
+    if (house::ChangeHouseService* change = house::ChangeHouseService::Instance())
+        change->ChangeHouse(house::HouseIndexContainer::PrefsHouseIndex());
+}
+
+void TrophyRoadController::LoadCurrentHouseData() {
+    LoadFreeCollected();
+    canSaveData_ = true;
+}
+
+// --- feature gate ------------------------------------------------------------------------------------------
 
 bool TrophyRoadController::IsFeatureUnlocked(TrophyRoadUnlockFeatureType feature) const {
     return std::find(unlockedFeatures_.begin(), unlockedFeatures_.end(), feature) != unlockedFeatures_.end();
+}
+
+void TrophyRoadController::UnlockFeature(TrophyRoadUnlockFeatureType feature) {
+    if (IsFeatureUnlocked(feature)) return;
+    unlockedFeatures_.push_back(feature);
+    SaveUnlockedFeatures();
+    onUnlockFeature_->Invoke(feature);
+}
+
+void TrophyRoadController::EnsureFeatureUnlocked(TrophyRoadUnlockFeatureType feature) {
+    if (feature == F::None) return;
+    UnlockFeature(feature);
+}
+
+void TrophyRoadController::CallUnlockFeature(TrophyRoadUnlockFeatureType feature) {
+    onUnlockFeature_->Invoke(feature);
 }
 
 void TrophyRoadController::WaitFeatureUnlock(TrophyRoadUnlockFeatureType feature,
@@ -14,27 +337,133 @@ void TrophyRoadController::WaitFeatureUnlock(TrophyRoadUnlockFeatureType feature
         if (callback) callback();
         return;
     }
-    onFeatureUnlocked_.Where([feature](TrophyRoadUnlockFeatureType f) { return f == feature; })
-        .First()
-        .Subscribe([callback = std::move(callback)] {
-            if (callback) callback();
-        })
-        .AddTo(waits_);
+    auto id = std::make_shared<FeatureEvent::Id>(0);
+    *id = onUnlockFeature_->Add([this, feature, id, callback = std::move(callback)](F unlocked) {
+        if (unlocked != feature) return;
+        onUnlockFeature_->Remove(*id);
+        std::erase(waits_, *id);
+        if (callback) callback();
+    });
+    waits_.push_back(*id);
 }
 
 platform::Observable<bool> TrophyRoadController::WaitFeatureUnlockObservable(
     TrophyRoadUnlockFeatureType feature) const {
     if (IsFeatureUnlocked(feature)) return platform::Observables::Return(true);
-    return onFeatureUnlocked_.Where([feature](TrophyRoadUnlockFeatureType f) { return f == feature; })
-        .First()
-        .Select([](TrophyRoadUnlockFeatureType) { return true; })
-        .StartWith(false);
+    std::weak_ptr<FeatureEvent> weakEvent = onUnlockFeature_;
+    return platform::Observables::Create<bool>([weakEvent, feature](platform::Observer<bool> observer) {
+        observer.OnNext(false);
+        auto event = weakEvent.lock();
+        if (!event) return platform::Disposable([] {});
+        const auto id = event->Add([feature, observer](F unlocked) {
+            if (unlocked != feature) return;
+            observer.OnNext(true);
+            observer.OnCompleted();
+        });
+        return platform::Disposable([weakEvent, id] {
+            if (auto alive = weakEvent.lock()) alive->Remove(id);
+        });
+    });
 }
 
-void TrophyRoadController::UnlockFeature(TrophyRoadUnlockFeatureType feature) {
-    if (IsFeatureUnlocked(feature)) return;
-    unlockedFeatures_.push_back(feature);
-    onFeatureUnlocked_.OnNext(feature);
+void TrophyRoadController::LoadUnlockedFeatures() {
+    unlockedFeatures_.clear();
+    std::vector<std::int32_t> numbers;
+    // A list that does not parse reads as none unlocked.
+    if (!TrophyRoadCollectedRewardsSaveService::TryParseIndexArray(prefs_->GetUnlockedFeatures(), numbers))
+        return;
+    for (std::int32_t number : numbers) {
+        const auto feature = static_cast<F>(number);
+        if (!IsFeatureUnlocked(feature)) unlockedFeatures_.push_back(feature);
+    }
+}
+
+void TrophyRoadController::SaveUnlockedFeatures() {
+    prefs_->SetUnlockedFeatures(platform::Dump(unlockedFeatures_));
+}
+
+// --- claimed lists -----------------------------------------------------------------------------------------
+
+void TrophyRoadController::PersistTier(bool isPremium) {
+    collectedSave_->SaveCollectedTrophyRoadData(
+        isPremium, isPremium ? premiumCollectedTrophyRoadData_ : collectedTrophyRoadData_);
+    collectedSave_->ReconcileFarmPlotsFromTrophyRoadCollected(
+        collectedTrophyRoadData_, premiumCollectedTrophyRoadData_, trophyRoadRewardData_);
+}
+
+void TrophyRoadController::LoadFreeCollected() {
+    using Save = TrophyRoadCollectedRewardsSaveService;
+    const int reachedHouse = house::HouseIndexContainer::PrefsHouseIndex();
+    const TrophyRoadCatalogue& catalogue = trophyRoadRewardData_;
+    const std::vector<std::int32_t> milestones = Save::MilestoneIndices(catalogue);
+    const bool syncDone = prefs_->HasMilestoneHouseCollectedSyncV1();
+    auto isUnlocked = [this](F f) { return IsFeatureUnlocked(f); };
+    auto ensure = [this](F f) { EnsureFeatureUnlocked(f); };
+    auto persist = [this] { PersistTier(false); };
+
+    const std::string text = prefs_->GetFreeCollectedData();
+    if (!text.empty()) {
+        collectedTrophyRoadData_ = collectedSave_->LoadCollectedEntriesFromPrefs(text, false, catalogue);
+        if (!syncDone)
+            Save::RemoveMilestoneCollectedEntriesBeyondHouseProgress(collectedTrophyRoadData_, reachedHouse,
+                                                                     milestones);
+        Save::AppendAutoMilestonesForUnlockedHouses(collectedTrophyRoadData_, reachedHouse, catalogue,
+                                                    milestones);
+        collectedSave_->ReconcileCollectedDataAfterLoad(false, collectedTrophyRoadData_, catalogue,
+                                                        isUnlocked, ensure, persist);
+        if (!syncDone) prefs_->SetMilestoneHouseCollectedSyncV1();
+        if (currentTrophyScore_ < lastOpenedTrophyScore_) SetLastTrophyScore(currentTrophyScore_);
+        return;
+    }
+    const house::SettingsContainer& settings = house::SettingsContainer::Instance();
+    collectedTrophyRoadData_ = collectedMigration_->MigrateLegacyFreeCollectedFromPerHouseKeys(
+        reachedHouse, catalogue, milestones,
+        [&settings](int h) { return settings.GetHouseTrophyRoadRewardCount(h); });
+    if (!syncDone)
+        Save::RemoveMilestoneCollectedEntriesBeyondHouseProgress(collectedTrophyRoadData_, reachedHouse,
+                                                                 milestones);
+    currentTrophyScore_ = prefs_->GetScore();
+    lastOpenedTrophyScore_ = prefs_->GetLastOpenScore();
+    if (currentTrophyScore_ < lastOpenedTrophyScore_) SetLastTrophyScore(currentTrophyScore_);
+    collectedSave_->ReconcileCollectedDataAfterLoad(false, collectedTrophyRoadData_, catalogue, isUnlocked,
+                                                    ensure, persist);
+    if (!syncDone) prefs_->SetMilestoneHouseCollectedSyncV1();
+}
+
+void TrophyRoadController::LoadPremiumCollected() {
+    premiumCollectedTrophyRoadData_ = collectedSave_->LoadCollectedEntriesFromPrefs(
+        prefs_->GetPremiumCollectedData(), true, trophyRoadRewardData_);
+    collectedSave_->ReconcileCollectedDataAfterLoad(
+        true, premiumCollectedTrophyRoadData_, trophyRoadRewardData_,
+        [this](F f) { return IsFeatureUnlocked(f); }, [this](F f) { EnsureFeatureUnlocked(f); },
+        [this] { PersistTier(true); });
+}
+
+// --- premium -----------------------------------------------------------------------------------------------
+
+void TrophyRoadController::PurchasePremiumTrophyRoad() {
+    prefs_->SetPurchasedPremium();
+    isPurchased_.SetValue(true);
+    RecomputeCanBeShown();
+}
+
+void TrophyRoadController::RecomputeCanBeShown() {
+    canBeShown_.SetValue(!isPurchased_.Value() && !prefs_->HasPurchasedPremium() &&
+                         IsFeatureUnlocked(F::Shop));
+}
+
+// --- services ----------------------------------------------------------------------------------------------
+
+ITrophyRoadHudPort* TrophyRoadController::HudPort() {
+    if (!hudPort_) hudPort_ = TryGet<ITrophyRoadHudPort>(resolver_);
+    return hudPort_.get();
+}
+
+void TrophyRoadController::SendAnalytics(const char* name, std::map<std::string, std::string> parameters) {
+    if (!analytics_) analytics_ = TryGet<services::AnalyticsController>(resolver_);
+    // The analytics service holds no state; without a container a plain one sends the same events.
+    if (!analytics_) analytics_ = std::make_shared<services::AnalyticsController>();
+    analytics_->SendEvent(name, std::move(parameters));
 }
 
 }  // namespace hw::progression

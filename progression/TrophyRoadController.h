@@ -1,48 +1,163 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/engine/EngineEvent.h"
+#include "platform/engine/Math.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Reactive.h"
+#include "progression/TrophyRoadCollectedDataMigration.h"
+#include "progression/TrophyRoadCollectedRewardsSaveService.h"
+#include "progression/TrophyRoadPreferencesStore.h"
+#include "progression/TrophyRoadRewardItem.h"
 #include "progression/TrophyRoadUnlockFeatureType.h"
+
+namespace hw::platform {
+class IObjectResolver;
+}
+
+namespace hw::services {
+class AnalyticsController;
+}
 
 namespace hw::progression {
 
-// The trophy road's feature gate: which features the player has unlocked and a stream for the wait.
-// Until the road's rewards are wired in, nothing is unlocked unless UnlockFeature says so.
+class ITrophyRoadHudPort;
+class TrophyRoadRewardProcessor;
+
+// The trophy road: the score, the claimed rewards of both tiers and the unlocked features, which are the
+// game's feature gate. One track of points runs through all houses; a point's position in it (its step
+// index) keys everything that is saved. One instance for the whole process.
 class TrophyRoadController {
   public:
-    using Inject = platform::Deps<>;
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    using FeatureEvent = platform::EngineEvent<TrophyRoadUnlockFeatureType>;
 
-    TrophyRoadController() { instance_ = this; }
-    ~TrophyRoadController() {
-        if (instance_ == this) instance_ = nullptr;
-    }
+    // The optional services (processor, analytics, HUD port, works container) come from the resolver when
+    // it has them; without one, rewards are granted by the default handlers.
+    explicit TrophyRoadController(std::shared_ptr<platform::IObjectResolver> resolver = nullptr);
+    ~TrophyRoadController();
     TrophyRoadController(const TrophyRoadController&) = delete;
     TrophyRoadController& operator=(const TrophyRoadController&) = delete;
 
     // May be absent.
     static TrophyRoadController* Instance() { return instance_; }
 
-    void Setup() {}
-    void Dispose() {}
+    void Setup();
+    void Dispose();
 
+    // --- score
+    std::int32_t CurrentTrophyScore() const { return currentTrophyScore_; }
+    std::int32_t LastOpenedTrophyScore() const { return lastOpenedTrophyScore_; }
+    // Nothing for 0; save writes the score and announces it (only while saving is allowed).
+    void AddTrophyScore(std::int32_t amount, bool save);
+    void SaveTrophyScore();
+    // The fly effect only; the score is not changed. Nothing (no callback either) for 0.
+    void AddTrophyScoreVisual(std::int32_t amount, platform::Vector3 pos, bool isScene,
+                              std::function<void()> callback);
+    void SetLastTrophyScore(std::int32_t value);
+    // Sets the score and drops claims of points above it.
+    void ForceTrophyScores(std::int32_t score);
+
+    // --- rewards
+    // The catalogue snapshot: every house's points, house after house.
+    const TrophyRoadCatalogue& RewardData() const { return trophyRoadRewardData_; }
+    // Claims one tier of a point of RewardData() (found by identity); a second claim does nothing.
+    void CollectReward(const TrophyRoadRewardItem& item, bool isPremium, platform::Vector3 collectPos,
+                       bool isScenePos);
+    bool IsTrophyRoadCollected(std::int32_t stepIndex) const;
+    bool IsPremiumTrophyRoadCollected(std::int32_t stepIndex) const;
+    const CollectedRewardList& CollectedTrophyRoadData() const { return collectedTrophyRoadData_; }
+    const CollectedRewardList& PremiumCollectedTrophyRoadData() const {
+        return premiumCollectedTrophyRoadData_;
+    }
+    bool IsStepReached(int houseIndex, int houseStep) const;
+    // Emits once (then completes) when the saved score reaches the step; empty for a step off the track.
+    platform::Observable<platform::Unit> WaitForStepUnlockObservable(std::int32_t stepIndex) const;
+    platform::Observable<platform::Unit> WaitForStepUnlockObservable(int houseIndex, int houseStep) const;
+    // Reached common points with an unclaimed free reward, plus unclaimed premium ones when owned.
+    std::int32_t CountUnlockedNotCollectedRewards() const;
+    // The badge count: CountUnlockedNotCollectedRewards plus reached, unclaimed milestones.
+    std::int32_t NotificationCount() const;
+
+    // --- houses
+    // Opens the next house and changes to it; only for the features of houses 2 to 6.
+    void SetupNewHouse(TrophyRoadUnlockFeatureType houseFeature);
+    bool IsHouseUnlocked(int houseIndex) const;
+    // The next scene's entry point: reloads the free list for the reached house and allows saving again.
+    void LoadCurrentHouseData();
+    void PostGoalsInitialized();
+
+    // --- feature gate
     bool IsFeatureUnlocked(TrophyRoadUnlockFeatureType feature) const;
-    // Runs the callback at once when unlocked already, otherwise once when the feature unlocks.
-    void WaitFeatureUnlock(TrophyRoadUnlockFeatureType feature, std::function<void()> callback);
-    // Unlocked already: true once. Otherwise false at once and true when it unlocks. Then completes.
-    platform::Observable<bool> WaitFeatureUnlockObservable(TrophyRoadUnlockFeatureType feature) const;
-
-    // The feature reward of a trophy-road step.
+    // Records, saves and announces; nothing for a feature already unlocked.
     void UnlockFeature(TrophyRoadUnlockFeatureType feature);
+    // Announces without recording.
+    void CallUnlockFeature(TrophyRoadUnlockFeatureType feature);
+    // Runs the callback at once when unlocked already, otherwise once at the unlock.
+    void WaitFeatureUnlock(TrophyRoadUnlockFeatureType feature, std::function<void()> callback);
+    // Unlocked already: true, then completes. Otherwise false at once, true at the unlock, then completes.
+    platform::Observable<bool> WaitFeatureUnlockObservable(TrophyRoadUnlockFeatureType feature) const;
+    const std::vector<TrophyRoadUnlockFeatureType>& UnlockedFeatures() const { return unlockedFeatures_; }
+    FeatureEvent& OnUnlockFeature() { return *onUnlockFeature_; }
+
+    // --- premium track
+    bool HasPurchasedPremium() const { return prefs_->HasPurchasedPremium(); }
+    platform::ReadOnlyReactiveProperty<bool> IsPurchased() const { return isPurchased_.AsReadOnly(); }
+    platform::ReadOnlyReactiveProperty<bool> CanBeShown() const { return canBeShown_.AsReadOnly(); }
+    void PurchasePremiumTrophyRoad();
+
+    platform::EngineEvent<>& OnRefreshTrophyScore() { return *onRefreshTrophyScore_; }
+    platform::EngineEvent<>& OnRewardsCatalogChanged() { return onRewardsCatalogChanged_; }
+
+    // The HUD button, when the resolver does not have one.
+    void SetHudPort(std::shared_ptr<ITrophyRoadHudPort> port) { hudPort_ = std::move(port); }
 
   private:
     static inline TrophyRoadController* instance_ = nullptr;
 
+    void LoadUnlockedFeatures();
+    void SaveUnlockedFeatures();
+    // The re-apply of claimed feature rewards: like UnlockFeature, but None is ignored.
+    void EnsureFeatureUnlocked(TrophyRoadUnlockFeatureType feature);
+    void LoadFreeCollected();
+    void LoadPremiumCollected();
+    void PersistTier(bool isPremium);
+    void RecomputeCanBeShown();
+    void UpdateNotification();
+    void UpdateTrophyRoadButtonProgress();
+    std::int32_t StepIndexOf(int houseIndex, int houseStep) const;
+    bool IsReached(std::int32_t stepIndex) const;
+    ITrophyRoadHudPort* HudPort();
+    void SendAnalytics(const char* name, std::map<std::string, std::string> parameters);
+
+    std::shared_ptr<platform::IObjectResolver> resolver_;
+    platform::ReactiveProperty<bool> canBeShown_{false};
+    platform::ReactiveProperty<bool> isPurchased_{false};
+    bool canSaveData_ = true;
+    CollectedRewardList collectedTrophyRoadData_;
+    std::shared_ptr<FeatureEvent> onUnlockFeature_ = std::make_shared<FeatureEvent>();
+    CollectedRewardList premiumCollectedTrophyRoadData_;
+    std::shared_ptr<TrophyRoadRewardProcessor> rewardProcessor_;
+    std::shared_ptr<TrophyRoadPreferencesStore> prefs_;
+    std::shared_ptr<TrophyRoadCollectedDataMigration> collectedMigration_;
+    std::shared_ptr<TrophyRoadCollectedRewardsSaveService> collectedSave_;
+    std::shared_ptr<ITrophyRoadHudPort> hudPort_;
+    std::shared_ptr<services::AnalyticsController> analytics_;
+    TrophyRoadCatalogue trophyRoadRewardData_;
+    bool setupCompleted_ = false;
     std::vector<TrophyRoadUnlockFeatureType> unlockedFeatures_;
-    platform::Subject<TrophyRoadUnlockFeatureType> onFeatureUnlocked_;
-    platform::CompositeDisposable waits_;
+    std::int32_t currentTrophyScore_ = 0;
+    std::int32_t lastOpenedTrophyScore_ = 0;
+    std::shared_ptr<platform::EngineEvent<>> onRefreshTrophyScore_ =
+        std::make_shared<platform::EngineEvent<>>();
+    platform::EngineEvent<> onRewardsCatalogChanged_;
+    std::vector<FeatureEvent::Id> waits_;
 };
 
 }  // namespace hw::progression

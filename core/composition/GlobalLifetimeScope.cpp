@@ -24,6 +24,8 @@
 #include "core/time/TotalPlayTimeController.h"
 #include "core/utils/GameplayStateChecker.h"
 #include "events/CategoryGroupsLoader.h"
+#include "events/selection/CategoriesScopeModule.h"
+#include "events/selection/SelectPersonForCategory.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
@@ -136,7 +138,13 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         builder.RegisterInstance(applier).As<services::IRemoteApplier>();
     builder.Register<services::ConfigService>(Lifetime::Singleton).AsSelf().As<services::IConfigService>();
     builder.Register<services::BannerController>(Lifetime::Singleton);
-    builder.Register<events::CategoryGroupsLoader>(Lifetime::Singleton);
+    builder.RegisterFactory<events::SelectPersonForCategory>(
+        [](IObjectResolver&) {
+            auto rotation = std::make_shared<events::SelectPersonForCategory>();
+            rotation->Construct();
+            return rotation;
+        },
+        Lifetime::Singleton);
 
     builder.Register<work::WorkJobOfferController>(Lifetime::Singleton);
     builder.Register<work::DoubleRentController>(Lifetime::Singleton);
@@ -212,6 +220,9 @@ bool GlobalLifetimeScope::Build() {
     GameObject& tree = BuildTree();
     state.tree = WeakRef<GameObject>(&tree);
     ContainerBuilder builder;
+    // The scripted-event categories: catalogue, group factory, registry and loader.
+    events::CategoriesScopeModule categories;
+    builder.AddModule(categories);
     Configure(builder, tree);
     try {
         state.root = builder.Build();

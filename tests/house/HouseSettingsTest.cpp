@@ -22,7 +22,11 @@ using progression::HouseTrophyRoadSettings;
 
 std::shared_ptr<HouseTrophyRoadSettings> Road(int rewards) {
     auto road = std::make_shared<HouseTrophyRoadSettings>();
-    for (int i = 0; i < rewards; ++i) road->Rewards.push_back({i * 10, {}, {}});
+    for (int i = 0; i < rewards; ++i) {
+        progression::TrophyRoadRewardItem item;
+        item.scoreCountToUnlock = i * 10;
+        road->Rewards.push_back(item);
+    }
     return road;
 }
 

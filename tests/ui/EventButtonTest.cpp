@@ -74,7 +74,7 @@ class EventButtonTest : public ::testing::Test {
 
     // The button with its controller and cost display, started on the first frame.
     void BuildButton(std::int32_t energy) {
-        energy_->maxEnergy = energy;
+        energy_->energyConfigs = {{60, 1, energy}};
         energy_->Setup();
         GameObject& obj = platform::UiFactory::CreateNode("EventButton").gameObject();
         obj.SetActive(false);
@@ -169,7 +169,7 @@ class EventButtonPressTest : public EventButtonTest, public ::testing::WithParam
 
 TEST_P(EventButtonPressTest, PaysOrAsksForEnergyThenPlaysOneEvent) {
     const PressCase& c = GetParam();
-    energy_->isFeatureEnabled = c.featureEnabled;
+    energy_->featureToggle = c.featureEnabled;
     BuildButton(c.energy);
     energy_->ToggleFreeStory(c.free);
 
@@ -259,7 +259,7 @@ TEST_F(EventButtonTest, CostLooksFollowTheEnergyAndTheFreeMode) {
 }
 
 TEST_F(EventButtonTest, FeatureOffShowsTheLegacyLook) {
-    energy_->isFeatureEnabled = false;
+    energy_->featureToggle = false;
     BuildButton(0);
     EXPECT_TRUE(cost_->legacyVisuals[0]->activeSelf());
     EXPECT_FALSE(cost_->defaultVisuals[0]->activeSelf());

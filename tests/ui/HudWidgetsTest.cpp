@@ -61,6 +61,7 @@ class HudWidgetsTest : public ::testing::Test {
   protected:
     HudWidgetsTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
+        energyController_->energyConfigs = {{60, 1, 50}};
         platform::HapticsSdk::Instance().Reset();
         haptics_->Setup();
         haptics_->ChangeHapticEnable(true);
@@ -433,7 +434,7 @@ TEST_F(HudWidgetsTest, PayingForAnEventOnlyCountsDown) {
 }
 
 TEST_F(HudWidgetsTest, GainFliesAndCountsInBandsAfterTheLastParticle) {
-    energyController_->maxEnergy = 3;
+    energyController_->energyConfigs = {{60, 1, 3}};
     energyController_->Setup();
     BindEnergy();
     EXPECT_EQ(energy_->energyLabel->text(), "3 / 3");
@@ -456,7 +457,7 @@ TEST_F(HudWidgetsTest, GainFliesAndCountsInBandsAfterTheLastParticle) {
 }
 
 TEST_F(HudWidgetsTest, CountdownHidesWhenFullAndSlidesBackInWhenEnergyDrops) {
-    energyController_->rechargeSeconds = 60;
+    energyController_->energyConfigs = {{60, 1, 50}};
     energyController_->Setup();
     BindEnergy();
     EXPECT_FALSE(energy_->IsTimerShown());
@@ -474,7 +475,7 @@ TEST_F(HudWidgetsTest, CountdownHidesWhenFullAndSlidesBackInWhenEnergyDrops) {
 }
 
 TEST_F(HudWidgetsTest, EnergyFeatureOffHidesTheWidgetForGood) {
-    energyController_->isFeatureEnabled = false;
+    energyController_->featureToggle = false;
     BindEnergy();
     EXPECT_FALSE(energy_->gameObject().activeSelf());
     gameScreen_->ShowViews(true);

@@ -1,0 +1,67 @@
+#include "core/economy/DynamicGraphMultiplier.h"
+
+#include <cmath>
+
+#include "core/economy/MoneyController.h"
+#include "platform/runtime/Preferences.h"
+
+namespace hw::core {
+
+namespace {
+
+std::int32_t RoundHalfEven(float value) {
+    return static_cast<std::int32_t>(std::nearbyint(value));  // default rounding mode: halves to even
+}
+
+std::int32_t CurrentMoney() {
+    MoneyController* money = MoneyController::Instance();
+    return money != nullptr ? money->Money().Value() : 0;
+}
+
+}  // namespace
+
+bool DynamicGraphMultiplier::Check100Chance() {
+    const std::int32_t next = currentChanceCount_ + 1;
+    currentChanceCount_ = next < countToGet100Chance ? next : 0;
+    Save();
+    return next >= countToGet100Chance;
+}
+
+void DynamicGraphMultiplier::Reset100Chance() {
+    currentChanceCount_ = 0;
+    Save();
+}
+
+std::int32_t DynamicGraphMultiplier::GetMoneyAfterMultiply(std::int32_t moneyToMultiply) const {
+    if (moneyToMultiply > 0) return moneyToMultiply;
+    const std::int32_t balance = CurrentMoney();
+    for (auto it = moneyToMultipliers.rbegin(); it != moneyToMultipliers.rend(); ++it)
+        if (it->money <= balance) return RoundHalfEven(static_cast<float>(moneyToMultiply) * it->multiplier);
+    return moneyToMultiply;
+}
+
+std::int32_t DynamicGraphMultiplier::GetStatAfterMultiplier(std::int32_t statValue,
+                                                            std::int32_t statToMultiply) const {
+    if (statToMultiply > 0) return statToMultiply;
+    for (auto it = statsToMultipliers.rbegin(); it != statsToMultipliers.rend(); ++it)
+        if (it->statValue <= statValue)
+            return RoundHalfEven(static_cast<float>(statToMultiply) * it->multiplier);
+    return statToMultiply;
+}
+
+float DynamicGraphMultiplier::GetRoomCostMultiplier() const {
+    const std::int32_t balance = CurrentMoney();
+    for (auto it = moneyToRoomMultipliers.rbegin(); it != moneyToRoomMultipliers.rend(); ++it)
+        if (it->money <= balance) return it->multiplier;
+    return 0;
+}
+
+void DynamicGraphMultiplier::Save() const {
+    platform::Preferences::Current().SetInt(kChanceCountKey, currentChanceCount_);
+}
+
+void DynamicGraphMultiplier::Load() {
+    currentChanceCount_ = platform::Preferences::Current().GetInt(kChanceCountKey, 0);
+}
+
+}  // namespace hw::core

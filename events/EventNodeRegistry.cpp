@@ -1,0 +1,78 @@
+#include "events/EventNodeRegistry.h"
+
+#include "events/graph/ActivePersonNode.h"
+#include "events/graph/CompleteNode.h"
+#include "events/graph/GeneratePersonNode.h"
+#include "events/graph/InitializeNode.h"
+#include "events/nodes/AnswerNodes.h"
+#include "events/nodes/ConditionNodes.h"
+#include "events/nodes/FlowNodes.h"
+#include "events/nodes/PersonDataNodes.h"
+#include "events/nodes/PopupNodes.h"
+
+namespace hw::events {
+
+// One line per node type; the type name is the class name.
+void RegisterEventNodes(platform::NodeRegistry& registry) {
+    // Runtime and roles.
+    registry.Register<InitializeNode>("InitializeNode");
+    registry.Register<CompleteNode>("CompleteNode");
+    registry.Register<ActivePersonNode>("ActivePersonNode");
+    registry.Register<GeneratePersonNode>("GeneratePersonNode");
+
+    // Node library.
+    // Flow.
+    registry.Register<ChanceNode>("ChanceNode");
+    registry.Register<RandomNode>("RandomNode");
+    registry.Register<WhenAllNode>("WhenAllNode");
+    registry.Register<TeleportNode>("TeleportNode");
+    registry.Register<LoseNode>("LoseNode");
+    // Popups and answers.
+    registry.Register<DialoguePopupNode>("DialoguePopupNode");
+    registry.Register<EventPopupNode>("EventPopupNode");
+    registry.Register<MonologuePopupNode>("MonologuePopupNode");
+    registry.Register<StartSceneTransitionNode>("StartSceneTransitionNode");
+    registry.Register<FinishSceneTransitionNode>("FinishSceneTransitionNode");
+    registry.Register<RequestNotificationPermissionNode>("RequestNotificationPermissionNode");
+    registry.Register<AnswerDataNode>("AnswerDataNode");
+    registry.Register<ViewAnswerMoneyNode>("ViewAnswerMoneyNode");
+    registry.Register<ViewAnswerChanceNode>("ViewAnswerChanceNode");
+    registry.Register<ViewAnswerHardCurrencyNode>("ViewAnswerHardCurrencyNode");
+    registry.Register<ViewAnswerRvNode>("ViewAnswerRvNode");
+    // Person data and state.
+    registry.Register<PersonChangeAgeNode>("PersonChangeAgeNode");
+    registry.Register<PersonChangeStatsNode>("PersonChangeStatsNode");
+    registry.Register<PersonEducationNode>("PersonEducationNode");
+    registry.Register<PersonWorkNode>("PersonWorkNode");
+    registry.Register<PersonWorkStatusNode>("PersonWorkStatusNode");
+    registry.Register<PersonRelationshipDataNode>("PersonRelationshipDataNode");
+    registry.Register<PersonIncomeNode>("PersonIncomeNode");
+    registry.Register<PersonSetGenderNode>("PersonSetGenderNode");
+    registry.Register<PersonSetNameNode>("PersonSetNameNode");
+    registry.Register<PersonSetReviveNode>("PersonSetReviveNode");
+    registry.Register<PersonAddToHouseNode>("PersonAddToHouseNode");
+    registry.Register<PersonRemoveConnectionNode>("PersonRemoveConnectionNode");
+    registry.Register<PersonSetConnectionNode>("PersonSetConnectionNode");
+    registry.Register<PersonSetModelIndexNode>("PersonSetModelIndexNode");
+    registry.Register<IncrementModelIndexNode>("IncrementModelIndexNode");
+    registry.Register<CustomIndexNode>("CustomIndexNode");
+    registry.Register<IncrementCustomIndexNode>("IncrementCustomIndexNode");
+    registry.Register<AddMoneyNode>("AddMoneyNode");
+    registry.Register<DebugNode>("DebugNode");
+    // Conditions.
+    registry.Register<ConditionChildrenCountNode>("ConditionChildrenCountNode");
+    registry.Register<ConditionLoseIndexNode>("ConditionLoseIndexNode");
+    registry.Register<ConditionMoneyNode>("ConditionMoneyNode");
+    registry.Register<ConditionPeopleCountNode>("ConditionPeopleCountNode");
+    registry.Register<ConditionPersonAgeNode>("ConditionPersonAgeNode");
+    registry.Register<ConditionPersonEducationNode>("ConditionPersonEducationNode");
+    registry.Register<ConditionPersonGenderNode>("ConditionPersonGenderNode");
+    registry.Register<ConditionPersonIncomeNode>("ConditionPersonIncomeNode");
+    registry.Register<ConditionPersonInHouseNode>("ConditionPersonInHouseNode");
+    registry.Register<ConditionPersonReviveNode>("ConditionPersonReviveNode");
+    registry.Register<ConditionPersonStatsNode>("ConditionPersonStatsNode");
+    registry.Register<ConditionPersonWorkNode>("ConditionPersonWorkNode");
+    registry.Register<ConditionRelationshipNode>("ConditionRelationshipNode");
+}
+
+}  // namespace hw::events

@@ -1,0 +1,183 @@
+#include "events/GraphsActionSystemController.h"
+
+#include <string>
+
+#include "core/economy/HardCurrencyView.h"
+#include "core/economy/MoneyController.h"
+#include "events/GraphActivePeopleContainer.h"
+#include "events/graph/BaseGraph.h"
+#include "events/selection/BaseCategoryGroup.h"
+#include "events/selection/CategoryGroupRegistry.h"
+#include "events/selection/SelectPersonForCategory.h"
+#include "life/DaySystemController.h"
+#include "people/AllPeopleDataContainer.h"
+#include "people/HousePeopleContainer.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/TextFormat.h"
+#include "progression/TrophyRoadController.h"
+#include "services/ads/AdsSkipTicketsView.h"
+#include "ui/hud/EnergyView.h"
+#include "ui/hud/MoneyView.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace hw::events {
+
+GraphsActionSystemController::GraphsActionSystemController(std::shared_ptr<CategoryGroupRegistry> registry)
+    : categoryGroupRegistry_(std::move(registry)) {
+    instance_ = this;
+}
+
+GraphsActionSystemController::~GraphsActionSystemController() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void GraphsActionSystemController::Setup() {
+    isGraphActive_.SetValue(false);
+}
+
+CategoryGroupRegistry* GraphsActionSystemController::Registry() const {
+    return categoryGroupRegistry_ ? categoryGroupRegistry_.get() : CategoryGroupRegistry::Instance();
+}
+
+ActionCategoryType GraphsActionSystemController::GetActionCategory() const {
+    life::DaySystemController* clock = life::DaySystemController::Instance();
+    if (clock == nullptr) return ActionCategoryType::None;
+    life::DayTimeData& dayData = clock->DayData();
+    const life::DayCategoriesData* plan = clock->GetCurrentDayCategoryData();
+    const life::CategoryInfo* info = plan ? plan->GetCategoryInfo(dayData.DayTimeType) : nullptr;
+    if (info == nullptr || info->CategoryTypes.empty()) {
+        platform::Log::Error("[GraphsActionSystem] The day plan has no categories for this part of the day");
+        return ActionCategoryType::None;
+    }
+    const int count = static_cast<int>(info->CategoryTypes.size());
+    if (dayData.StepIndex < 0 || dayData.StepIndex >= count) {
+        platform::Log::Error(platform::Format("stepIndex: {0}, in day count: {1} dayData.MaxStepsCount: {2}",
+                                              dayData.StepIndex, count, dayData.MaxStepsCount));
+        dayData.StepIndex = count - 1;
+        dayData.MaxStepsCount = count;
+    }
+    return info->CategoryTypes[static_cast<std::size_t>(dayData.StepIndex)];
+}
+
+bool GraphsActionSystemController::TryGetGraphData(Found& found) const {
+    found = Found();
+    const ActionCategoryType category = GetActionCategory();
+    CategoryGroupRegistry* registry = Registry();
+    found.group = registry ? registry->Get(category) : nullptr;
+    if (!found.group) {
+        platform::Log::Error("no category: " + std::string(EnumName(category)));
+        return false;
+    }
+    found.graph = found.group->GetGraph(found.personId);
+    return found.graph != nullptr;
+}
+
+bool GraphsActionSystemController::TryFindGraphWithStepTime(Found& found) const {
+    bool ok = TryGetGraphData(found);
+    life::DaySystemController* clock = life::DaySystemController::Instance();
+    for (int i = 0; !ok && clock != nullptr && i < kMaxStepTries; ++i) {
+        clock->StepTime();
+        ok = TryGetGraphData(found);
+    }
+    return ok;
+}
+
+bool GraphsActionSystemController::SelectGraphAndPlay() {
+    if (isGraphActive_.Value()) {
+        platform::Log::Warning("[GraphsActionSystem] An event is already playing");
+        return false;
+    }
+    // Nobody to play for: the clock stays where it is.
+    SelectPersonForCategory* rotation = SelectPersonForCategory::Instance();
+    if (rotation == nullptr || !rotation->HasAnyPersonId()) {
+        platform::Log::Warning("[GraphsActionSystem] Nobody is in the house; no event plays");
+        return false;
+    }
+    Found found;
+    if (!TryFindGraphWithStepTime(found)) {
+        platform::Log::Info("skip category: " + ToString(found.group.get()));
+        if (life::DaySystemController* clock = life::DaySystemController::Instance()) clock->SaveStep();
+        return false;
+    }
+    return PlayGraph(found.graph, found.group, found.personId, [this] { AfterEventStep(); });
+}
+
+bool GraphsActionSystemController::PlayGraph(std::shared_ptr<BaseGraph> graph,
+                                             std::shared_ptr<BaseCategoryGroup> activeCategory, int personId,
+                                             std::function<void()> callback) {
+    if (!graph || !activeCategory) {
+        platform::Log::Error("[GraphsActionSystem] No graph or category to play");
+        return false;
+    }
+    if (isGraphActive_.Value() || graph->IsRunning()) {
+        platform::Log::Error("[GraphsActionSystem] An event is already playing; '" + graph->name() +
+                             "' is not started");
+        return false;
+    }
+    activeCategory_ = activeCategory;
+    HideHud();
+    activeGraph_ = graph;
+    isGraphActive_.SetValue(true);
+    graph->Activate(
+        personId, [this, graph, activeCategory, personId, callback = std::move(callback)](
+                      std::shared_ptr<GraphActivePeopleContainer> people, bool saveCategoryProgress) {
+            OnGraphCompleted(graph, activeCategory, personId, callback, people, saveCategoryProgress);
+        });
+    return true;
+}
+
+void GraphsActionSystemController::OnGraphCompleted(const std::shared_ptr<BaseGraph>& graph,
+                                                    const std::shared_ptr<BaseCategoryGroup>& group,
+                                                    int personId, const std::function<void()>& callback,
+                                                    const std::shared_ptr<GraphActivePeopleContainer>& people,
+                                                    bool saveCategoryProgress) {
+    if (saveCategoryProgress) group->MarkGraphCompleted(personId, graph);
+    if (people) people->SaveAllNonGeneratedData();
+    if (people::AllPeopleDataContainer* store = people::AllPeopleDataContainer::Instance()) store->Save();
+    if (people::HousePeopleContainer* house = people::HousePeopleContainer::Instance()) house->Save();
+    if (core::MoneyController* money = core::MoneyController::Instance()) money->SaveGraphMoney();
+    if (activeCategory_) activeCategory_->Save();
+    if (SelectPersonForCategory* rotation = SelectPersonForCategory::Instance())
+        rotation->SetNextPerson(personId);
+    activeGraph_.reset();
+    activeCategory_.reset();
+    ShowHud();
+    isGraphActive_.SetValue(false);
+    if (callback) callback();
+}
+
+void GraphsActionSystemController::AfterEventStep() {
+    SelectPersonForCategory* rotation = SelectPersonForCategory::Instance();
+    if (rotation == nullptr || !rotation->HasAnyPersonId()) return;
+    life::DaySystemController* clock = life::DaySystemController::Instance();
+    if (clock == nullptr) return;
+    clock->StepTime();
+    Found found;
+    TryFindGraphWithStepTime(found);
+    clock->SaveStep();
+}
+
+void GraphsActionSystemController::HideHud() {
+    ui::ScreenManager* screens = ui::ScreenManager::Instance();
+    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+    if (screen == nullptr) return;
+    std::vector<ui::ViewType> keep = {typeid(ui::MoneyView), typeid(core::HardCurrencyView)};
+    progression::TrophyRoadController* trophy = progression::TrophyRoadController::Instance();
+    if (trophy && trophy->IsFeatureUnlocked(progression::TrophyRoadUnlockFeatureType::AdsSkipTickets)) {
+        keep.push_back(typeid(services::AdsSkipTicketsView));
+        keep.push_back(typeid(ui::EnergyView));
+    }
+    screen->HideViews(keep, false);
+    screen->ChangeViewsGraphicsRaycast(false);
+}
+
+void GraphsActionSystemController::ShowHud() {
+    ui::ScreenManager* screens = ui::ScreenManager::Instance();
+    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+    if (screen == nullptr) return;
+    screen->ChangeViewsGraphicsRaycast(true);
+    screen->ShowViews(false, true);
+}
+
+}  // namespace hw::events

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "events/GraphActivePeopleContainer.h"
+#include "events/graph/IActivePersonNode.h"
+#include "people/PersonSetupData.h"
+#include "platform/graph/Node.h"
+
+namespace hw::events {
+
+// Declares a person who exists only for the event (a date, a stranger, a baby before it joins the
+// family), made from the authored records for each run.
+class GeneratePersonNode : public platform::Node, public IActivePersonNode {
+  public:
+    GraphActivePeopleContainer::PersonType personType =
+        GraphActivePeopleContainer::PersonType::GeneratedPerson1;
+    people::PersonSetupData personSetupData;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void SetPersonDataToContainer(int containerMainPersonId, GraphActivePeopleContainer& container) override;
+    bool CanProcessPerson(int containerMainPersonId) const override;
+};
+
+}  // namespace hw::events

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "events/graph/BaseNode.h"
+
+namespace hw::events {
+
+// The start node: a run begins at its "output"; the condition nodes wired to its "conditionsOutput"
+// decide whether the graph can be played.
+class InitializeNode : public BaseNode {
+  public:
+    static constexpr const char* kConditionsOutput = "conditionsOutput";
+    static constexpr const char* kOutput = "output";
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+}  // namespace hw::events

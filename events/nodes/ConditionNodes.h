@@ -1,0 +1,153 @@
+#pragma once
+
+#include "events/nodes/BaseConditionNode.h"
+#include "events/nodes/NodePeople.h"
+#include "people/EducationType.h"
+#include "people/GenderType.h"
+#include "people/RelationshipType.h"
+#include "people/WorkType.h"
+#include "platform/engine/Math.h"
+
+// The condition nodes of the event graphs: each evaluates once per activation. Ranges hold both ends.
+namespace hw::events {
+
+inline bool InRange(int value, platform::Vector2Int range) {
+    return range.x <= value && value <= range.y;
+}
+
+class ConditionChildrenCountNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    platform::Vector2Int minMaxChildrenCount{0, 0};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionLoseIndexNode : public BaseConditionNode {
+  public:
+    int loseIndexToCheck = 0;
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionMoneyNode : public BaseConditionNode {
+  public:
+    platform::Vector2Int minMaxMoney{-2147483647 - 1, 2147483647};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionPeopleCountNode : public BaseConditionNode {
+  public:
+    platform::Vector2Int peopleCountInHouse{0, 0};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionPersonAgeNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    platform::Vector2Int minMaxAge{0, 0};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionPersonEducationNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    people::EducationType educationType = people::EducationType::None;
+    platform::Vector2Int minMaxEducationLevel{0, 100};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionPersonGenderNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    people::GenderType genderType = people::GenderType::Male;
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+// Always holds: income is not a person record.
+class ConditionPersonIncomeNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    platform::Vector2Int minMaxIncome{0, 0};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionPersonInHouseNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionPersonReviveNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    bool isInverse = false;
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionPersonStatsNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    bool checkHealth = true;
+    platform::Vector2Int minMaxHealth{0, 100};
+    bool checkIntellect = true;
+    platform::Vector2Int minMaxIntellect{0, 100};
+    bool checkHappiness = true;
+    platform::Vector2Int minMaxHappiness{0, 100};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionPersonWorkNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    people::WorkType workType = people::WorkType::None;
+    platform::Vector2Int minMaxWorkLevel{0, 100};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionRelationshipNode : public BaseConditionNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    people::RelationshipType relationshipType = people::RelationshipType::None;
+    platform::Vector2Int minMaxRelationshipLevel{0, 100};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+}  // namespace hw::events

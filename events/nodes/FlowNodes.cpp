@@ -1,0 +1,156 @@
+#include "events/nodes/FlowNodes.h"
+
+#include "core/economy/DynamicGraphMultiplier.h"
+#include "events/GraphActivePeopleContainer.h"
+#include "events/graph/BaseGraph.h"
+#include "events/nodes/NodeFields.h"
+#include "events/nodes/StatsChanceConfigContainer.h"
+#include "platform/graph/NodePort.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+
+namespace hw::events {
+
+using node_fields::Read;
+
+namespace {
+
+TeleportNode::GraphResolver& GraphResolverSlot() {
+    static TeleportNode::GraphResolver resolver;
+    return resolver;
+}
+
+LoseNode::LoseHandler& LoseHandlerSlot() {
+    static LoseNode::LoseHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+bool ChanceNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "goodChance", goodChance, error) && Read(fields, "statType", statType, error) &&
+           Read(fields, "personType", personType, error);
+}
+
+int ChanceNode::CurrentChance() const {
+    if (statType == StatType::None) return goodChance;
+    auto person = RolePersonData(*this, personType);
+    const int value = person && person->personStatsData ? person->personStatsData->GetStat(statType) : 0;
+    return StatsChanceConfigContainer::Instance().GetChance(goodChance, statType, value);
+}
+
+void ChanceNode::Activate() {
+    auto& multiplier = core::DynamicGraphMultiplier::Instance();
+    if (multiplier.Check100Chance()) {
+        lastRollWasGuaranteed_ = true;
+        SetCompleteSuccess(true);
+        return;
+    }
+    lastRollWasGuaranteed_ = false;
+    const float roll = platform::Random::Value() * 100.0f;
+    const bool success = roll < static_cast<float>(CurrentChance());
+    SetCompleteSuccess(success);
+    if (success) multiplier.Reset100Chance();
+}
+
+bool RandomNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    if (!node_fields::ReadListLength(fields, kRandomOutputs, outputsCount_, error)) return false;
+    AddDynamicPorts(kRandomOutputs, outputsCount_);
+    return true;
+}
+
+void RandomNode::Activate() {
+    // An empty list names a port that does not exist: the run stops here (authored lists are never empty).
+    const int index = platform::Random::Range(0, outputsCount_);
+    Complete(DynamicPortName(kRandomOutputs, index));
+}
+
+bool WhenAllNode::Load(const nlohmann::json& fields, std::string& error) {
+    (void)fields;
+    (void)error;
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return true;
+}
+
+void WhenAllNode::Initialize(std::shared_ptr<GraphActivePeopleContainer> graphActivePeopleContainer) {
+    BaseNode::Initialize(std::move(graphActivePeopleContainer));
+    currentConnectionsCount_ = 0;
+    platform::NodePort* input = GetInputPort(kInputPort);
+    maxConnectionsCount_ = input != nullptr ? input->ConnectionCount() : 0;
+}
+
+void WhenAllNode::Reset() {
+    currentConnectionsCount_ = 0;
+    maxConnectionsCount_ = 0;
+    BaseNode::Reset();
+}
+
+void WhenAllNode::Dispose() {
+    currentConnectionsCount_ = 0;
+    maxConnectionsCount_ = 0;
+    BaseNode::Dispose();
+}
+
+void WhenAllNode::Activate() {
+    ++currentConnectionsCount_;
+    if (currentConnectionsCount_ != maxConnectionsCount_) return;
+    Complete(kOutputPort);
+    currentConnectionsCount_ = 0;
+}
+
+void TeleportNode::SetGraphResolver(GraphResolver resolver) {
+    GraphResolverSlot() = std::move(resolver);
+}
+
+bool TeleportNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "graphToActivate", graphToActivate, error);
+}
+
+void TeleportNode::Activate() {
+    BaseGraph* graph = GraphResolverSlot() ? GraphResolverSlot()(graphToActivate) : nullptr;
+    if (graph == nullptr) {
+        platform::Log::Error("[TeleportNode] graph not found: " + graphToActivate);
+        return;
+    }
+    activeGraph_ = graph;
+    graph->Initialize();
+    const int personId = RolePersonId(*this, PersonType::ActivePerson);
+    graph->Activate(personId, [this, graph](std::shared_ptr<GraphActivePeopleContainer>, bool) {
+        graph->Dispose();
+        if (activeGraph_ == graph) activeGraph_ = nullptr;
+        Complete(kOutputPort);
+    });
+}
+
+void TeleportNode::Dispose() {
+    if (activeGraph_ != nullptr) {
+        BaseGraph* graph = activeGraph_;
+        activeGraph_ = nullptr;
+        graph->Dispose();
+    }
+    BaseNode::Dispose();
+}
+
+void LoseNode::SetLoseHandler(LoseHandler handler) {
+    LoseHandlerSlot() = std::move(handler);
+}
+
+bool LoseNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "loseReason", loseReason, error);
+}
+
+void LoseNode::Activate() {
+    if (LoseHandlerSlot()) {
+        LoseHandlerSlot()(loseReason);
+    } else {
+        platform::Log::Error("[LoseNode] no lose execution to hand the reason to: " + loseReason);
+    }
+}
+
+}  // namespace hw::events

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "events/nodes/BaseConditionNode.h"
+#include "events/nodes/NodePeople.h"
+
+// The flow nodes: they steer a run without showing anything.
+namespace hw::events {
+
+class BaseGraph;
+
+// Rolls the good or the bad branch; the chance follows the person's stat, and a run of failures ends in a
+// guaranteed success.
+class ChanceNode : public BaseConditionNode {
+  public:
+    int goodChance = 0;  // percent
+    StatType statType = StatType::None;
+    PersonType personType = PersonType::ActivePerson;
+
+    void Activate() override;
+    bool LastRollWasGuaranteed() const { return lastRollWasGuaranteed_; }
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+
+  private:
+    int CurrentChance() const;
+    bool lastRollWasGuaranteed_ = false;
+};
+
+// Completes through one of its numbered ports, chosen uniformly.
+class RandomNode : public BaseNode {
+  public:
+    static constexpr const char* kRandomOutputs = "randomOutputs";
+    int OutputsCount() const { return outputsCount_; }
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+
+  private:
+    int outputsCount_ = 0;
+};
+
+// Waits for every incoming branch: completes on the activation that matches its connection count.
+class WhenAllNode : public BaseNode {
+  public:
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Initialize(std::shared_ptr<GraphActivePeopleContainer> graphActivePeopleContainer) override;
+    void Reset() override;
+    void Dispose() override;
+    void Activate() override;
+
+  private:
+    int maxConnectionsCount_ = 0;
+    int currentConnectionsCount_ = 0;
+};
+
+// Plays another graph for the same person and continues when it ends.
+class TeleportNode : public BaseNode {
+  public:
+    // The graph asset's name; the graph is looked up through SetGraphResolver.
+    std::string graphToActivate;
+    using GraphResolver = std::function<BaseGraph*(const std::string& graphName)>;
+    // Who finds a graph by name (the graph catalogue, or a test).
+    static void SetGraphResolver(GraphResolver resolver);
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+    void Dispose() override;
+
+  private:
+    BaseGraph* activeGraph_ = nullptr;
+};
+
+// Ends the game in a lose with the authored reason; never completes.
+class LoseNode : public BaseNode {
+  public:
+    std::string loseReason;
+    using LoseHandler = std::function<void(const std::string& loseReason)>;
+    // The lose execution; set by the daily-life subsystem.
+    static void SetLoseHandler(LoseHandler handler);
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+}  // namespace hw::events

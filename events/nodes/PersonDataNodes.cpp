@@ -1,0 +1,402 @@
+#include "events/nodes/PersonDataNodes.h"
+
+#include <algorithm>
+
+#include "core/economy/DynamicGraphMultiplier.h"
+#include "core/economy/MoneyController.h"
+#include "events/GraphActivePeopleContainer.h"
+#include "events/nodes/NodeFields.h"
+#include "people/AllPeopleDataContainer.h"
+#include "people/HousePeopleContainer.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+
+namespace hw::events {
+
+using node_fields::Read;
+using IdList = people::PersonConnectPeopleData::IdList;
+
+namespace {
+
+bool Contains(const IdList& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void EraseId(IdList& ids, int id) {
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+}
+
+IdList& Ids(std::shared_ptr<IdList>& list) {
+    if (!list) list = std::make_shared<IdList>();
+    return *list;
+}
+
+// The stored records of a person by id; null for an id the store does not know.
+std::shared_ptr<people::AllPersonData> StoredPerson(int personId) {
+    people::AllPeopleDataContainer* store = people::AllPeopleDataContainer::Instance();
+    if (store == nullptr || !store->HasPersonId(personId)) return nullptr;
+    auto container = store->GetPersonDataContainer(personId);
+    return container ? container->AllPersonData() : nullptr;
+}
+
+people::PersonConnectPeopleData& Family(people::AllPersonData& person) {
+    if (!person.personConnectPeopleData)
+        person.personConnectPeopleData = std::make_shared<people::PersonConnectPeopleData>();
+    return *person.personConnectPeopleData;
+}
+
+}  // namespace
+
+bool BasePersonNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "personType", personType, error) && LoadFields(fields, error);
+}
+
+bool PersonChangeAgeNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "ageToAdd", ageToAdd, error);
+}
+
+void PersonChangeAgeNode::Activate() {
+    if (auto person = Person(); person && person->personMainData) person->personMainData->age += ageToAdd;
+    Complete(kOutputPort);
+}
+
+bool PersonChangeStatsNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "healthToAdd", healthToAdd, error) &&
+           Read(fields, "intellectToAdd", intellectToAdd, error) &&
+           Read(fields, "happinessToAdd", happinessToAdd, error);
+}
+
+void PersonChangeStatsNode::Activate() {
+    auto person = Person();
+    if (person && person->personStatsData) {
+        people::PersonStatsData& stats = *person->personStatsData;
+        auto& multiplier = core::DynamicGraphMultiplier::Instance();
+        if (healthToAdd != 0) stats.AddHealth(multiplier.GetStatAfterMultiplier(stats.health, healthToAdd));
+        if (intellectToAdd != 0)
+            stats.AddIntellect(multiplier.GetStatAfterMultiplier(stats.intellect, intellectToAdd));
+        if (happinessToAdd != 0)
+            stats.AddHappiness(multiplier.GetStatAfterMultiplier(stats.happiness, happinessToAdd));
+    }
+    Complete(kOutputPort);
+}
+
+bool PersonEducationNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "educationType", educationType, error) && Read(fields, "level", level, error);
+}
+
+void PersonEducationNode::Activate() {
+    if (auto person = Person(); person && person->personEducationData) {
+        person->personEducationData->educationType = educationType;
+        person->personEducationData->educationLevel = level;
+    }
+    Complete(kOutputPort);
+}
+
+bool PersonWorkNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "workType", workType, error) && Read(fields, "workLevel", workLevel, error);
+}
+
+void PersonWorkNode::Activate() {
+    if (auto person = Person(); person && person->personWorkData) {
+        person->personWorkData->workType = workType;
+        person->personWorkData->workLevel = workLevel;
+    }
+    Complete(kOutputPort);
+}
+
+bool PersonWorkStatusNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "setupWorkStatusType", setupWorkStatusType, error);
+}
+
+void PersonWorkStatusNode::Activate() {
+    if (auto person = Person(); person && person->personWorkData) {
+        person->personWorkData->workStatusType = setupWorkStatusType;
+        person->personWorkData->statusScoreCount = 0;
+    }
+    Complete(kOutputPort);
+}
+
+bool PersonRelationshipDataNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "relationshipType", relationshipType, error) &&
+           Read(fields, "relationshipLevel", relationshipLevel, error);
+}
+
+void PersonRelationshipDataNode::Activate() {
+    if (auto person = Person(); person && person->personRealtionshipData) {
+        person->personRealtionshipData->relationshipType = relationshipType;
+        person->personRealtionshipData->relationshipLevel = relationshipLevel;
+    }
+    Complete(kOutputPort);
+}
+
+bool PersonIncomeNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "addIncome", addIncome, error);
+}
+
+void PersonIncomeNode::Activate() {
+    Complete(kOutputPort);
+}
+
+bool PersonSetGenderNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "genderType", genderType, error);
+}
+
+void PersonSetGenderNode::Activate() {
+    if (auto person = Person(); person && person->personMainData)
+        person->personMainData->genderType = genderType;
+    Complete(kOutputPort);
+}
+
+bool PersonSetNameNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "personName", personName, error) &&
+           Read(fields, "personSurname", personSurname, error);
+}
+
+void PersonSetNameNode::Activate() {
+    if (auto person = Person(); person && person->personMainData) {
+        person->personMainData->name = personName;
+        person->personMainData->surName = personSurname;
+    }
+    Complete(kOutputPort);
+}
+
+bool PersonSetReviveNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "wasRevived", wasRevived, error);
+}
+
+void PersonSetReviveNode::Activate() {
+    if (auto person = Person(); person && person->personMainData)
+        person->personMainData->wasRevived = wasRevived;
+    Complete(kOutputPort);
+}
+
+bool PersonAddToHouseNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "analyticsAddHousePerson", analyticsAddHousePerson, error);
+}
+
+void PersonAddToHouseNode::Activate() {
+    const int id = RolePersonId(*this, personType);
+    if (people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+        house != nullptr && id > 0)
+        house->AddHousePerson(id, true);
+    Complete(kOutputPort);
+}
+
+void PersonSetModelIndexNode::Activate() {
+    if (auto person = Person(); person && person->personMainData)
+        person->personMainData->modelIndex =
+            platform::Preferences::Current().GetInt(IncrementModelIndexNode::kModelIndexKey, 0);
+    Complete(kOutputPort);
+}
+
+bool PersonRemoveConnectionNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "peronTypeToRemove", peronTypeToRemove, error) &&
+           Read(fields, "analyticsRemovePersonReason", analyticsRemovePersonReason, error);
+}
+
+void PersonRemoveConnectionNode::Activate() {
+    GraphActivePeopleContainer* run = ActivePeopleContainer();
+    auto person = RolePersonData(*this, peronTypeToRemove);
+    const int id = RolePersonId(*this, peronTypeToRemove);
+    if (run == nullptr || !person) {
+        Complete(kOutputPort);
+        return;
+    }
+    if (people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+        house != nullptr && house->IsPersonInHouse(id))
+        house->RemoveHousePerson(id);
+
+    people::PersonConnectPeopleData& family = Family(*person);
+    if (auto partner = StoredPerson(family.partnerId)) {
+        Family(*partner).partnerId = 0;
+        if (partner->personRealtionshipData)
+            partner->personRealtionshipData->relationshipType = people::RelationshipType::LookingForPartner;
+        run->AddPersonToSave(family.partnerId, partner);
+    }
+    for (int parentId : Ids(family.parentsIds)) {
+        if (auto parent = StoredPerson(parentId)) {
+            EraseId(Ids(Family(*parent).childIds), id);
+            run->AddPersonToSave(parentId, parent);
+        }
+    }
+    for (int childId : Ids(family.childIds)) {
+        if (auto child = StoredPerson(childId)) {
+            EraseId(Ids(Family(*child).parentsIds), id);
+            run->AddPersonToSave(childId, child);
+        }
+    }
+    run->DeletePerson(peronTypeToRemove);
+    if (people::AllPeopleDataContainer* store = people::AllPeopleDataContainer::Instance();
+        store != nullptr && id > 0 && store->HasPersonId(id))
+        store->RemovePersonData(id);
+    Complete(kOutputPort);
+}
+
+bool PersonSetConnectionNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "slotTypeToSet", slotTypeToSet, error) &&
+           Read(fields, "activePersonType", activePersonType, error);
+}
+
+void PersonSetConnectionNode::Activate() {
+    GraphActivePeopleContainer* run = ActivePeopleContainer();
+    auto person = RolePersonData(*this, activePersonType);
+    if (run == nullptr || !person) {
+        Complete(kOutputPort);
+        return;
+    }
+    if (run->IsGenerated(activePersonType)) {
+        if (people::AllPeopleDataContainer* store = people::AllPeopleDataContainer::Instance()) {
+            const int newId = store->AddNewPerson(person);
+            run->SetPersonIdFromContainer(activePersonType, newId);
+        }
+    }
+    const int id = run->GetPersonId(activePersonType);
+    switch (slotTypeToSet) {
+        case PersonType::Child1:
+        case PersonType::Child2:
+        case PersonType::Child3:
+            LinkChild(PersonType::ActivePerson, id, *person);
+            LinkChild(PersonType::Partner, id, *person);
+            break;
+        case PersonType::Mom:
+        case PersonType::Dad:
+            platform::Log::Error("not implemented yet");
+            break;
+        case PersonType::Partner:
+            LinkPartner(id, *person);
+            break;
+        default:
+            break;
+    }
+    Complete(kOutputPort);
+}
+
+void PersonSetConnectionNode::LinkChild(PersonType parentType, int childId, people::AllPersonData& child) {
+    GraphActivePeopleContainer* run = ActivePeopleContainer();
+    auto parent = RolePersonData(*this, parentType);
+    if (!parent) return;
+    const int parentId = run->GetPersonId(parentType);
+    if (child.personMainData && parent->personMainData) {
+        child.personMainData->surName = parent->personMainData->surName;
+        child.personMainData->skinIndex = parent->personMainData->skinIndex;
+    }
+    people::PersonConnectPeopleData& parentFamily = Family(*parent);
+    IdList siblings = Ids(parentFamily.childIds);
+    EraseId(siblings, childId);
+    for (int siblingId : siblings) {
+        auto sibling = StoredPerson(siblingId);
+        if (!sibling) continue;
+        IdList& theirs = Ids(Family(*sibling).brothersSistersIds);
+        if (!Contains(theirs, childId)) {
+            theirs.push_back(childId);
+            run->AddPersonToSave(siblingId, sibling);
+        }
+    }
+    people::PersonConnectPeopleData& childFamily = Family(child);
+    childFamily.brothersSistersIds = std::make_shared<IdList>(siblings);
+    if (!Contains(Ids(parentFamily.childIds), childId)) Ids(parentFamily.childIds).push_back(childId);
+    if (!Contains(Ids(childFamily.parentsIds), parentId)) Ids(childFamily.parentsIds).push_back(parentId);
+}
+
+void PersonSetConnectionNode::LinkPartner(int partnerId, people::AllPersonData& partner) {
+    GraphActivePeopleContainer* run = ActivePeopleContainer();
+    auto active = RolePersonData(*this, PersonType::ActivePerson);
+    if (!active) return;
+    const int activeId = run->GetPersonId(PersonType::ActivePerson);
+    people::PersonConnectPeopleData& activeFamily = Family(*active);
+    people::PersonConnectPeopleData& partnerFamily = Family(partner);
+    activeFamily.partnerId = partnerId;
+    partnerFamily.partnerId = activeId;
+    partnerFamily.parentsIds = std::make_shared<IdList>(Ids(activeFamily.parentsIds));
+    for (int parentId : *partnerFamily.parentsIds) {
+        if (auto parent = StoredPerson(parentId)) {
+            Ids(Family(*parent).childIds).push_back(partnerId);
+            run->AddPersonToSave(parentId, parent);
+        }
+    }
+    partnerFamily.childIds = std::make_shared<IdList>(Ids(activeFamily.childIds));
+    for (int childId : *partnerFamily.childIds) {
+        if (auto child = StoredPerson(childId)) {
+            Ids(Family(*child).parentsIds).push_back(partnerId);
+            run->AddPersonToSave(childId, child);
+        }
+    }
+}
+
+bool IncrementModelIndexNode::Load(const nlohmann::json&, std::string&) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return true;
+}
+
+void IncrementModelIndexNode::Activate() {
+    platform::Preferences& prefs = platform::Preferences::Current();
+    prefs.SetInt(kModelIndexKey, prefs.GetInt(kModelIndexKey, 0) + 1);
+    Complete(kOutputPort);
+}
+
+std::string CustomIndexKey(CustomIndexType indexType) {
+    return std::string("CustomIndex_") + (indexType == CustomIndexType::SelectWork ? "SelectWork" : "None");
+}
+
+bool CustomIndexNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kDefaultOutput);
+    if (!Read(fields, "indexType", indexType, error)) return false;
+    if (!node_fields::ReadListLength(fields, kIndexesOutputs, outputsCount_, error)) return false;
+    AddDynamicPorts(kIndexesOutputs, outputsCount_);
+    return true;
+}
+
+void CustomIndexNode::Activate() {
+    const int value = platform::Preferences::Current().GetInt(CustomIndexKey(indexType), 0);
+    if (value >= 0 && value < outputsCount_) {
+        Complete(DynamicPortName(kIndexesOutputs, value));
+    } else {
+        Complete(kDefaultOutput);
+    }
+}
+
+bool IncrementCustomIndexNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "indexType", indexType, error);
+}
+
+void IncrementCustomIndexNode::Activate() {
+    platform::Preferences& prefs = platform::Preferences::Current();
+    const std::string key = CustomIndexKey(indexType);
+    prefs.SetInt(key, prefs.GetInt(key, 0) + 1);
+    Complete(kOutputPort);
+}
+
+bool AddMoneyNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "addMoney", addMoney, error);
+}
+
+void AddMoneyNode::Activate() {
+    if (core::MoneyController* money = core::MoneyController::Instance())
+        money->AddGraphMoney(core::DynamicGraphMultiplier::Instance().GetMoneyAfterMultiply(addMoney));
+    Complete(kOutputPort);
+}
+
+bool DebugNode::Load(const nlohmann::json&, std::string&) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return true;
+}
+
+void DebugNode::Activate() {
+    platform::Log::Info("hi");
+    Complete(kOutputPort);
+}
+
+}  // namespace hw::events

@@ -1,0 +1,184 @@
+#include "events/nodes/PopupNodes.h"
+
+#include "events/GraphActivePeopleContainer.h"
+#include "events/nodes/AnswerNodes.h"
+#include "events/nodes/NodeFields.h"
+#include "events/popups/DialoguePopup.h"
+#include "events/popups/EventPopup.h"
+#include "events/popups/MonologuePopup.h"
+#include "platform/graph/NodePort.h"
+#include "platform/runtime/Log.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/ScenesTransitionPopup.h"
+
+namespace hw::events {
+
+using node_fields::Read;
+
+namespace {
+
+const GraphActivePeopleContainer& RunOrEmpty(const BaseNode& node) {
+    static const GraphActivePeopleContainer kNoRun;
+    const GraphActivePeopleContainer* container = node.ActivePeopleContainer();
+    return container != nullptr ? *container : kNoRun;
+}
+
+// The run's first dialogue or monologue plays the phone ring.
+bool TakeIsFirstPopup(const BaseNode& node) {
+    GraphActivePeopleContainer* container = node.ActivePeopleContainer();
+    if (container == nullptr) return false;
+    const bool isFirst = container->ActiveGraphData().nodeCounter == 0;
+    return isFirst;
+}
+
+void AdvanceNodeCounter(const BaseNode& node) {
+    if (GraphActivePeopleContainer* container = node.ActivePeopleContainer()) container->UpdateNodeCounter();
+}
+
+}  // namespace
+
+std::string PersonDisplayName(const people::AllPersonData* person) {
+    if (person == nullptr || !person->personMainData) return {};
+    return person->personMainData->name + " " + person->personMainData->surName;
+}
+
+bool BaseAnswersPopupNode::LoadAnswers(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    if (!Read(fields, "textAreaInfo", textAreaInfo, error)) return false;
+    if (!node_fields::ReadListLength(fields, kAnswersData, answersCount_, error)) return false;
+    AddDynamicPorts(kAnswersData, answersCount_);
+    return true;
+}
+
+std::string BaseAnswersPopupNode::QuestionText() const {
+    return textAreaInfo.GetText(RunOrEmpty(*this));
+}
+
+std::vector<AnswerDataNode*> BaseAnswersPopupNode::CollectAnswerNodes() const {
+    std::vector<AnswerDataNode*> nodes;
+    for (int i = 0; i < answersCount_; ++i) {
+        platform::NodePort* port = GetOutputPort(DynamicPortName(kAnswersData, i));
+        platform::NodePort* connected = port != nullptr ? port->GetConnection(0) : nullptr;
+        nodes.push_back(dynamic_cast<AnswerDataNode*>(connected != nullptr ? connected->node() : nullptr));
+    }
+    return nodes;
+}
+
+std::vector<AnswerData> BaseAnswersPopupNode::BuildAnswers(
+    const std::vector<AnswerDataNode*>& answerNodes) const {
+    std::vector<AnswerData> answers;
+    answers.reserve(answerNodes.size());
+    for (AnswerDataNode* node : answerNodes)
+        answers.push_back(node != nullptr ? node->GetAnswerData() : AnswerData{});
+    return answers;
+}
+
+void BaseAnswersPopupNode::ActivateAnswer(const std::vector<AnswerDataNode*>& answerNodes, int index) {
+    if (index < 0 || index >= static_cast<int>(answerNodes.size())) return;
+    if (AnswerDataNode* node = answerNodes[static_cast<std::size_t>(index)]) node->Activate();
+}
+
+bool DialoguePopupNode::Load(const nlohmann::json& fields, std::string& error) {
+    return LoadAnswers(fields, error) && Read(fields, "isPhoneCall", isPhoneCall, error) &&
+           Read(fields, "personType", personType, error);
+}
+
+void DialoguePopupNode::Activate() {
+    std::vector<AnswerDataNode*> answerNodes = CollectAnswerNodes();
+    std::vector<AnswerData> answers = BuildAnswers(answerNodes);
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    DialoguePopup* popup = popups != nullptr ? popups->ShowPopup<DialoguePopup>() : nullptr;
+    if (popup == nullptr) {
+        platform::Log::Error("[DialoguePopupNode] no DialoguePopup to show");
+        return;
+    }
+    auto person = RolePersonData(*this, personType);
+    const bool isFirstPopup = TakeIsFirstPopup(*this);
+    popup->Init(RolePersonId(*this, personType), PersonDisplayName(person.get()), isPhoneCall, isFirstPopup,
+                QuestionText(), answers, [answerNodes](int index) { ActivateAnswer(answerNodes, index); });
+    AdvanceNodeCounter(*this);
+}
+
+bool EventPopupNode::Load(const nlohmann::json& fields, std::string& error) {
+    return LoadAnswers(fields, error);
+}
+
+void EventPopupNode::Activate() {
+    std::vector<AnswerDataNode*> answerNodes = CollectAnswerNodes();
+    std::vector<AnswerData> answers = BuildAnswers(answerNodes);
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    EventPopup* popup = popups != nullptr ? popups->ShowPopup<EventPopup>() : nullptr;
+    if (popup == nullptr) {
+        platform::Log::Error("[EventPopupNode] no EventPopup to show");
+        return;
+    }
+    popup->Init(RolePersonId(*this, PersonType::ActivePerson), QuestionText(), answers,
+                [answerNodes](int index) { ActivateAnswer(answerNodes, index); });
+}
+
+bool MonologuePopupNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "textAreaInfo", textAreaInfo, error) &&
+           Read(fields, "isPhoneCall", isPhoneCall, error) && Read(fields, "personType", personType, error);
+}
+
+void MonologuePopupNode::Activate() {
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    MonologuePopup* popup = popups != nullptr ? popups->ShowPopup<MonologuePopup>() : nullptr;
+    if (popup == nullptr) {
+        platform::Log::Error("[MonologuePopupNode] no MonologuePopup to show");
+        return;
+    }
+    auto person = RolePersonData(*this, personType);
+    const bool isFirstPopup = TakeIsFirstPopup(*this);
+    popup->Init(RolePersonId(*this, personType), PersonDisplayName(person.get()), isPhoneCall, isFirstPopup,
+                textAreaInfo.GetText(RunOrEmpty(*this)), [this] { Complete(kOutputPort); });
+    AdvanceNodeCounter(*this);
+}
+
+bool StartSceneTransitionNode::Load(const nlohmann::json&, std::string&) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return true;
+}
+
+void StartSceneTransitionNode::Activate() {
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    auto* cover = popups != nullptr ? popups->GetPopup<ui::ScenesTransitionPopup>() : nullptr;
+    if (cover == nullptr) {
+        Complete(kOutputPort);
+        return;
+    }
+    cover->Show(false, [this] { Complete(kOutputPort); });
+}
+
+bool FinishSceneTransitionNode::Load(const nlohmann::json&, std::string&) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return true;
+}
+
+void FinishSceneTransitionNode::Activate() {
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    auto* cover = popups != nullptr ? popups->GetPopup<ui::ScenesTransitionPopup>() : nullptr;
+    if (cover == nullptr) {
+        Complete(kOutputPort);
+        return;
+    }
+    cover->Hide(false, [this] { Complete(kOutputPort); });
+}
+
+bool RequestNotificationPermissionNode::Load(const nlohmann::json&, std::string&) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return true;
+}
+
+void RequestNotificationPermissionNode::Activate() {
+    // No notification manager exists in the scenes yet.
+    platform::Log::Warning("[Notifications] NotificationManager was not found. Skipping permission request.");
+    Complete(kOutputPort);
+}
+
+}  // namespace hw::events

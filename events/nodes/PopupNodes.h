@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "core/localization/TextAreaInfo.h"
+#include "events/graph/BaseNode.h"
+#include "events/nodes/AnswerData.h"
+#include "events/nodes/NodePeople.h"
+
+// The nodes that put a popup in front of the player and wait for the answer.
+namespace hw::events {
+
+class AnswerDataNode;
+
+// Shared by the dialogue and event nodes: the answer nodes wired to the "answersData" ports.
+class BaseAnswersPopupNode : public BaseNode {
+  public:
+    static constexpr const char* kAnswersData = "answersData";
+
+    core::TextAreaInfo textAreaInfo;
+    int AnswersCount() const { return answersCount_; }
+
+    // Position i is the answer node on the first connection of port i (null when it is not an answer
+    // node), so positions stay equal to answer indexes.
+    std::vector<AnswerDataNode*> CollectAnswerNodes() const;
+    std::vector<AnswerData> BuildAnswers(const std::vector<AnswerDataNode*>& answerNodes) const;
+
+  protected:
+    bool LoadAnswers(const nlohmann::json& fields, std::string& error);
+    std::string QuestionText() const;
+    // Continues the event from the chosen answer.
+    static void ActivateAnswer(const std::vector<AnswerDataNode*>& answerNodes, int index);
+
+  private:
+    int answersCount_ = 0;
+};
+
+class DialoguePopupNode : public BaseAnswersPopupNode {
+  public:
+    bool isPhoneCall = false;
+    PersonType personType = PersonType::ActivePerson;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+class EventPopupNode : public BaseAnswersPopupNode {
+  public:
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+class MonologuePopupNode : public BaseNode {
+  public:
+    core::TextAreaInfo textAreaInfo;
+    bool isPhoneCall = true;
+    PersonType personType = PersonType::ActivePerson;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// Shows the scene-transition cover and continues once it is shown.
+class StartSceneTransitionNode : public BaseNode {
+  public:
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// Hides the scene-transition cover and continues once it is hidden.
+class FinishSceneTransitionNode : public BaseNode {
+  public:
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// Asks for the notification permission.
+class RequestNotificationPermissionNode : public BaseNode {
+  public:
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// The display name of a person: first name, a blank, surname.
+std::string PersonDisplayName(const people::AllPersonData* person);
+
+}  // namespace hw::events

@@ -1,0 +1,128 @@
+#include "events/popups/QuestionAnswerButtonView.h"
+
+#include "core/feedback/UIButtonManager.h"
+#include "events/popups/HardCurrencyView.h"
+#include "events/popups/QuestionAnswerChanceView.h"
+#include "events/popups/QuestionAnswerMoneyView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace hw::events {
+
+namespace {
+
+void SetShown(platform::Component* component, bool shown) {
+    if (component != nullptr) component->gameObject().SetActive(shown);
+}
+
+void SetLabel(platform::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+}  // namespace
+
+void QuestionAnswerButtonView::OnDestroy() {
+    if (listenedButton_ != nullptr) listenedButton_->onClick().RemoveListener(clickListener_);
+    listenedButton_ = nullptr;
+    onSelect_ = nullptr;
+}
+
+void QuestionAnswerButtonView::Init(const AnswerData& answerData, SelectCallback onSelect) {
+    if (listenedButton_ == nullptr && button != nullptr) {
+        listenedButton_ = button;
+        clickListener_ = button->onClick().AddListener([this] { OnButtonClick(); });
+    }
+    SetShown(rvBackImage, false);
+    SetShown(noRvBackImage, false);
+    SetShown(hardCurrencyBackImage, false);
+    if (questionAnswerMoneyView != nullptr) questionAnswerMoneyView->SetActivity(false);
+    if (questionAnswerChanceView != nullptr) questionAnswerChanceView->SetActivity(false);
+    isHardCurrencyAnswer_ = false;
+    hardCurrencyCost_ = 0;
+
+    isRvAnswer_ = answerData.isRv;
+    isHardCurrencyAnswer_ = answerData.hardCurrencyAnswerData.has_value();
+    if (questionAnswerHardView != nullptr) questionAnswerHardView->SetActivity(isHardCurrencyAnswer_);
+
+    if (questionAnswerChanceView != nullptr) {
+        if (answerData.chanceAnswerData) {
+            questionAnswerChanceView->SetActivity(true);
+            questionAnswerChanceView->SetData(*answerData.chanceAnswerData);
+        } else if (isRvAnswer_) {
+            questionAnswerChanceView->SetActivity(true);
+            questionAnswerChanceView->SetData(ChanceAnswerData{100, StatType::None});
+        }
+    }
+    if (questionAnswerMoneyView != nullptr && answerData.moneyAnswerData) {
+        questionAnswerMoneyView->SetActivity(true);
+        questionAnswerMoneyView->SetData(answerData.moneyAnswerData->moneyType,
+                                         answerData.moneyAnswerData->count);
+    }
+
+    if (isRvAnswer_) {
+        SetLabel(rvLabel, answerData.text);
+        SetLabel(noRvLabel, answerData.text);
+        SetShown(backImage, false);
+        // No advert or ticket source is running in this build, so a video answer cannot be taken yet.
+        RefreshRvAvailability(false, false);
+    } else if (isHardCurrencyAnswer_) {
+        const int price = answerData.hardCurrencyAnswerData->count;
+        if (questionAnswerHardView != nullptr) questionAnswerHardView->SetData(-price);
+        hardCurrencyCost_ = price;
+        SetLabel(hardCurrencyLabel, answerData.text);
+        SetShown(hardCurrencyBackImage, true);
+        SetShown(backImage, false);
+        SetShown(rvBackImage, false);
+    } else {
+        SetShown(backImage, true);
+        SetShown(rvBackImage, false);
+        SetLabel(label, answerData.text);
+    }
+    onSelect_ = std::move(onSelect);
+}
+
+void QuestionAnswerButtonView::Disable() {
+    onSelect_ = nullptr;
+}
+
+void QuestionAnswerButtonView::RefreshRvAvailability(bool rvAvailable, bool ticketAvailable) {
+    if (rvImageRectTransform != nullptr && rvImageSize_.x == 0 && rvImageSize_.y == 0)
+        rvImageSize_ = rvImageRectTransform->sizeDelta();
+    if (rvImage != nullptr) rvImage->SetSprite(ticketAvailable ? adsSkipTicketSprite : rvSprite);
+    if (rvImageRectTransform != nullptr)
+        rvImageRectTransform->SetSizeDelta(ticketAvailable ? adsSkipTicketImageSize : rvImageSize_);
+    const bool available = rvAvailable || ticketAvailable;
+    SetShown(rvBackImage, available);
+    SetShown(noRvBackImage, !available);
+    if (questionAnswerMoneyView != nullptr) questionAnswerMoneyView->SetRvAvailable(available);
+    if (questionAnswerChanceView != nullptr) questionAnswerChanceView->SetRvAvailable(available);
+}
+
+void QuestionAnswerButtonView::Select() {
+    if (onSelect_) {
+        SelectCallback callback = onSelect_;
+        callback();
+    }
+}
+
+void QuestionAnswerButtonView::OnButtonClick() {
+    if (!onSelect_) return;
+    core::UIButtonManager* buttons = core::UIButtonManager::Instance();
+    if (isRvAnswer_ || isHardCurrencyAnswer_) {
+        // Neither a video, a ticket nor a hard-currency balance can pay yet: the tap is rejected and the
+        // answer stays open.
+        if (buttons != nullptr) buttons->OnInvalidClick();
+        return;
+    }
+    if (buttons == nullptr) {
+        Select();
+        return;
+    }
+    buttons->OnClick(
+        &transform(), [this] { Select(); }, core::HapticTypes::Selection);
+}
+
+}  // namespace hw::events

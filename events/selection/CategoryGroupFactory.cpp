@@ -1,0 +1,23 @@
+#include "events/selection/CategoryGroupFactory.h"
+
+#include <string>
+
+#include "events/selection/BaseCategoryData.h"
+#include "events/selection/CommonCategoryGroup.h"
+#include "events/selection/DangerCategoryGroup.h"
+#include "platform/runtime/Log.h"
+
+namespace hw::events {
+
+std::shared_ptr<BaseCategoryGroup> CategoryGroupFactory::Create(
+    const std::shared_ptr<BaseCategoryData>& data) const {
+    if (auto common = std::dynamic_pointer_cast<CommonCategoryData>(data))
+        return std::make_shared<CommonCategoryGroup>(std::move(common));
+    if (auto danger = std::dynamic_pointer_cast<DangerCategoryData>(data))
+        return std::make_shared<DangerCategoryGroup>(std::move(danger));
+    platform::Log::Error("[Categories] No category group for the data asset " +
+                         std::string(data ? data->KindName() : std::string_view("(none)")));
+    return nullptr;
+}
+
+}  // namespace hw::events

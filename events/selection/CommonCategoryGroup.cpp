@@ -1,0 +1,62 @@
+#include "events/selection/CommonCategoryGroup.h"
+
+#include "events/graph/BaseGraph.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/runtime/TextFormat.h"
+
+namespace hw::events {
+
+CommonCategoryGroup::CommonCategoryGroup(std::shared_ptr<const CommonCategoryData> data)
+    : data_(std::move(data)) {
+    if (!data_) data_ = std::make_shared<CommonCategoryData>();
+}
+
+void CommonCategoryGroup::Initialize() {
+    for (const auto& graph : data_->graphs)
+        if (graph) graph->Initialize();
+}
+
+void CommonCategoryGroup::Dispose() {
+    for (const auto& graph : data_->graphs)
+        if (graph) graph->Dispose();
+}
+
+std::string CommonCategoryGroup::ProgressKey() const {
+    return platform::Format(kProgressKeyFormat, std::string(EnumName(data_->ActionCategoryType)));
+}
+
+int CommonCategoryGroup::Progress() const {
+    return platform::Preferences::Current().GetInt(ProgressKey(), 0);
+}
+
+bool CommonCategoryGroup::TryGetGraphForPerson(int personId, std::shared_ptr<BaseGraph>& graph) {
+    graph = nullptr;
+    const int count = static_cast<int>(data_->graphs.size());
+    if (count == 0) {
+        platform::Log::Error("[Categories] " + data_->ActionCategoryName + " has no graphs");
+        return false;
+    }
+    // A negative stored count would index before the list; it counts as no progress.
+    const int progress = std::max(0, Progress());
+    const std::shared_ptr<BaseGraph> candidate =
+        data_->categorySelectionType == CategorySelectionType::Random
+            ? ShuffleList(progress / count, data_->graphs)[static_cast<std::size_t>(progress % count)]
+            : data_->graphs[static_cast<std::size_t>(progress % count)];
+    if (!candidate || !candidate->CanProcess(personId)) return false;
+    graph = candidate;
+    return true;
+}
+
+void CommonCategoryGroup::MarkGraphCompleted(int personId, const std::shared_ptr<BaseGraph>& graph) {
+    (void)personId;
+    (void)graph;
+    platform::Preferences::Current().SetInt(ProgressKey(), Progress() + 1);
+}
+
+void CommonCategoryGroup::SetupLose() {
+    platform::Preferences::Current().DeleteKey(ProgressKey());
+    platform::Preferences::Current().SetInt(ProgressKey(), 0);
+}
+
+}  // namespace hw::events

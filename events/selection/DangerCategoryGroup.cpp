@@ -1,0 +1,38 @@
+#include "events/selection/DangerCategoryGroup.h"
+
+#include "events/graph/BaseGraph.h"
+
+namespace hw::events {
+
+DangerCategoryGroup::DangerCategoryGroup(std::shared_ptr<const DangerCategoryData> data)
+    : data_(std::move(data)) {
+    if (!data_) data_ = std::make_shared<DangerCategoryData>();
+}
+
+void DangerCategoryGroup::Initialize() {
+    for (const auto& graph : data_->graphs)
+        if (graph) graph->Initialize();
+}
+
+void DangerCategoryGroup::Dispose() {
+    for (const auto& graph : data_->graphs)
+        if (graph) graph->Dispose();
+}
+
+bool DangerCategoryGroup::TryGetGraphForPerson(int personId, std::shared_ptr<BaseGraph>& graph) {
+    graph = nullptr;
+    for (const auto& candidate : data_->graphs) {
+        if (candidate && candidate->CanProcess(personId)) {
+            graph = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void DangerCategoryGroup::MarkGraphCompleted(int personId, const std::shared_ptr<BaseGraph>& graph) {
+    (void)personId;
+    (void)graph;
+}
+
+}  // namespace hw::events

@@ -1,0 +1,12 @@
+#include "life/DayTimeData.h"
+
+#include "platform/runtime/TextFormat.h"
+
+namespace hw::life {
+
+std::string DayTimeData::ToString() const {
+    return platform::Format("DayNumber: {0} DayTimeType: {1} Steps: {2}/{3}", DayNumber + 1,
+                            DayTimeTypeName(DayTimeType), StepIndex, MaxStepsCount);
+}
+
+}  // namespace hw::life

@@ -1,0 +1,81 @@
+#include "life/FtueFlowRunner.h"
+
+#include <utility>
+
+#include "house/HouseIndexContainer.h"
+#include "progression/TrophyRoadController.h"
+#include "tutorials/IFtueStep.h"
+#include "tutorials/ftue/TutorialGoButton.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace hw::life {
+
+using hw::platform::Preferences;
+
+namespace {
+
+// The trophy-road feature that ends the sequence early.
+constexpr auto kWorkCareer = static_cast<progression::TrophyRoadUnlockFeatureType>(17);
+
+}  // namespace
+
+FtueFlowRunner::FtueFlowRunner(Steps steps, std::shared_ptr<ui::ScreenManager> screenManager,
+                               std::shared_ptr<progression::TrophyRoadController> trophyRoad)
+    : steps_(std::move(steps)), screenManager_(std::move(screenManager)), trophyRoad_(std::move(trophyRoad)) {
+    std::erase(steps_, nullptr);
+}
+
+FtueFlowRunner::~FtueFlowRunner() {
+    *alive_ = false;
+}
+
+bool FtueFlowRunner::IsCompleted() const {
+    if (house::HouseIndexContainer::Instance().HouseIndex() != 0) return true;
+    if (SavedIndex() >= static_cast<int>(steps_.size())) return true;
+    return trophyRoad_ && trophyRoad_->IsFeatureUnlocked(kWorkCareer);
+}
+
+void FtueFlowRunner::Run(std::function<void()> callback) {
+    const int index = SavedIndex();
+    if (index >= static_cast<int>(steps_.size())) {
+        if (callback) callback();
+        return;
+    }
+    callback_ = std::move(callback);
+    // A sequence resumed past the event button needs the HUD the earlier steps had shown.
+    const int goButton = FirstGoButtonIndex();
+    if (goButton >= 0 && goButton < index && screenManager_) {
+        ui::BaseScreen* current = screenManager_->CurrentScreen();
+        if (!current || current != screenManager_->GetScreen<ui::GameScreen>())
+            screenManager_->ShowScreen<ui::GameScreen>();
+    }
+    ActivateStep(index < 0 ? 0 : index);
+}
+
+void FtueFlowRunner::ActivateStep(int index) {
+    if (index >= static_cast<int>(steps_.size())) {
+        if (auto callback = std::exchange(callback_, nullptr)) callback();
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    auto done = std::make_shared<bool>(false);
+    steps_[static_cast<std::size_t>(index)]->Activate([this, alive, done, index] {
+        auto token = alive.lock();
+        // A step that reports twice must not skip the next one.
+        if (!token || !*token || *done) return;
+        *done = true;
+        Preferences& prefs = Preferences::Current();
+        prefs.SetInt(kStepKey, index + 1);
+        prefs.Save();
+        ActivateStep(index + 1);
+    });
+}
+
+int FtueFlowRunner::FirstGoButtonIndex() const {
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+        if (dynamic_cast<const tutorials::TutorialGoButton*>(steps_[i].get())) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace hw::life

@@ -1,0 +1,32 @@
+#include "life/flow/HouseFlowModule.h"
+#include "events/GraphsActionSystemController.h"
+#include "life/FtueFlowRunner.h"
+#include "life/hudflow/HouseEntryFlowRunner.h"
+#include "people/ResetGameplayController.h"
+#include "services/ads/RewardVideoController.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenManager.h"
+
+#include "life/flow/HouseFlowData.h"
+#include "life/flow/HouseFlowService.h"
+#include "life/hudflow/HudFlowRunner.h"
+#include "life/lose/LoseConditionService.h"
+#include "life/lose/LoseExecutionService.h"
+#include "platform/runtime/ContainerBuilder.h"
+
+namespace hw::life {
+
+using platform::Lifetime;
+
+void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
+    builder.RegisterInstance(houseFlowData ? houseFlowData : &HouseFlowData::Instance());
+    builder.Register<LoseConditionService>(Lifetime::Singleton).AsSelf();
+    builder.Register<LoseExecutionService>(Lifetime::Singleton).AsSelf();
+    // The HUD flow services register here as IHudFlowService, in this order, as they are built:
+    // GameIntersService (also as its interfaces and itself), LoseHudService, FeatureTutorialHudService,
+    // PopupHudFlowService, TutorialUnlockNewHouse, HouseActionsLoopService (its interfaces and itself).
+    builder.Register<HudFlowRunner>(Lifetime::Singleton).AsSelf();
+    builder.Register<HouseFlowService>(Lifetime::Singleton).AsSelf();
+}
+
+}  // namespace hw::life

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/runtime/Inject.h"
+
+namespace hw::platform {
+class IObjectResolver;
+}
+namespace hw::ui {
+class ScreenManager;
+}
+namespace hw::farm {
+class IGameScreenHudOrchestrator;
+}
+
+namespace hw::life {
+
+class FtueFlowRunner;
+class HouseEntryFlowRunner;
+class HudFlowRunner;
+class LoseConditionService;
+
+// What the player meets first in a house visit: the lose watch, then the first-time sequence or the
+// entry steps, and when they are done the house HUD and the HUD flow scheduler. Keeps no state.
+class HouseFlowService {
+  public:
+    // The HUD orchestrator is taken when the container has one.
+    using Inject = platform::Deps<FtueFlowRunner, HouseEntryFlowRunner, HudFlowRunner, ui::ScreenManager,
+                                  LoseConditionService, platform::IObjectResolver>;
+    HouseFlowService(std::shared_ptr<FtueFlowRunner> ftueFlowRunner,
+                     std::shared_ptr<HouseEntryFlowRunner> houseEntryFlowRunner,
+                     std::shared_ptr<HudFlowRunner> hudFlowRunner,
+                     std::shared_ptr<ui::ScreenManager> screenManager,
+                     std::shared_ptr<LoseConditionService> loseConditionService,
+                     std::shared_ptr<platform::IObjectResolver> resolver);
+    ~HouseFlowService();
+    HouseFlowService(const HouseFlowService&) = delete;
+    HouseFlowService& operator=(const HouseFlowService&) = delete;
+
+    // Once per house visit, last in the entry point's start-up, never in a rent visit.
+    void Setup();
+    // The first-time sequence while it is unfinished, otherwise the entry steps; then the callback.
+    void RunStartupFlows(std::function<void()> callback);
+
+  private:
+    void StartHud();
+
+    std::shared_ptr<FtueFlowRunner> ftueFlowRunner_;
+    std::shared_ptr<HouseEntryFlowRunner> houseEntryFlowRunner_;
+    std::shared_ptr<HudFlowRunner> hudFlowRunner_;
+    std::shared_ptr<ui::ScreenManager> screenManager_;
+    std::shared_ptr<LoseConditionService> loseConditionService_;
+    std::shared_ptr<farm::IGameScreenHudOrchestrator> hudOrchestrator_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace hw::life

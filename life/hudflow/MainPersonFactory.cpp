@@ -1,0 +1,19 @@
+#include "life/hudflow/MainPersonFactory.h"
+
+#include <memory>
+
+#include "people/AllPeopleDataContainer.h"
+#include "people/AllPersonData.h"
+#include "people/PeopleSetupDataContainer.h"
+
+namespace hw::life {
+
+int CreateMainPerson(people::AllPeopleDataContainer& store) {
+    auto record = std::make_shared<people::AllPersonData>(
+        people::PeopleSetupDataContainer::Instance().MainPersonSetupData);
+    const int personId = store.AddNewPerson(record);
+    store.SavePersonData(personId, record);
+    return personId;
+}
+
+}  // namespace hw::life

@@ -1,0 +1,80 @@
+#include "life/hudflow/NewHouseCutSceneEntryStep.h"
+
+#include <string>
+
+#include "events/ActionCategoryType.h"
+#include "events/EventNodeRegistry.h"
+#include "events/GraphsActionSystemController.h"
+#include "events/graph/BaseGraph.h"
+#include "events/selection/BaseCategoryGroup.h"
+#include "events/selection/CategoryGroupRegistry.h"
+#include "life/flow/HouseFlowData.h"
+#include "life/hudflow/ResetGameplayFlags.h"
+#include "people/HousePeopleContainer.h"
+#include "people/ResetGameplayController.h"
+#include "platform/engine/ContentPaths.h"
+#include "platform/graph/GraphLoader.h"
+#include "platform/graph/NodeRegistry.h"
+#include "platform/runtime/Log.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace hw::life {
+
+namespace {
+
+// The house flow's graphs are named by asset (content/graphs/NAME.json).
+std::shared_ptr<events::BaseGraph> LoadGraph(const std::string& name) {
+    if (name.empty()) return nullptr;
+    platform::NodeRegistry nodes;
+    events::RegisterEventNodes(nodes);
+    std::string error;
+    auto asset = platform::GraphLoader(nodes).FromFile(
+        platform::ContentPaths::Resolve("graphs/" + name + ".json").string(), error);
+    if (!asset) {
+        platform::Log::Error("[Graphs] " + error);
+        return nullptr;
+    }
+    return std::make_shared<events::BaseGraph>(std::move(asset));
+}
+
+}  // namespace
+
+NewHouseCutSceneEntryStep::NewHouseCutSceneEntryStep(
+    std::shared_ptr<people::ResetGameplayController> resetGameplay,
+    std::shared_ptr<HouseFlowData> houseFlowData, std::shared_ptr<ui::ScreenManager> screenManager)
+    : resetGameplay_(std::move(resetGameplay)),
+      houseFlowData_(std::move(houseFlowData)),
+      screenManager_(std::move(screenManager)) {}
+
+bool NewHouseCutSceneEntryStep::CanRun() const {
+    return resetGameplay_ && ResetGameplayFlags::IsUnlockNewHouse(*resetGameplay_);
+}
+
+void NewHouseCutSceneEntryStep::Run(std::function<void()> onComplete) {
+    if (resetGameplay_) ResetGameplayFlags::ClearUnlockNewHouse(*resetGameplay_);
+    std::shared_ptr<events::BaseGraph> graph =
+        houseFlowData_ ? LoadGraph(houseFlowData_->StartNewHouseGraph) : nullptr;
+    if (graph) graph->Initialize();
+    if (screenManager_) {
+        if (auto* screen = screenManager_->GetScreen<ui::GameScreen>()) screen->HideViews(true);
+    }
+
+    auto* graphs = events::GraphsActionSystemController::Instance();
+    auto* registry = events::CategoryGroupRegistry::Instance();
+    auto* household = people::HousePeopleContainer::Instance();
+    std::shared_ptr<events::BaseCategoryGroup> danger =
+        registry ? registry->Get(events::ActionCategoryType::Danger) : nullptr;
+    std::vector<int> ids = household ? household->GetAllHousePeopleIds() : std::vector<int>{};
+    // Without a graph, a group or a person there is no cut scene to wait for; the visit goes on.
+    const bool played = graph && graphs && danger && !ids.empty() &&
+                        graphs->PlayGraph(graph, danger, ids.front(), [graph, onComplete] {
+                            graph->Dispose();
+                            if (onComplete) onComplete();
+                        });
+    if (played) return;
+    if (graph) graph->Dispose();
+    if (onComplete) onComplete();
+}
+
+}  // namespace hw::life

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "farm/PlotFieldType.h"
+#include "platform/runtime/Inject.h"
+#include "progression/CollectedRewardSaveEntry.h"
+#include "progression/TrophyRoadPreferencesStore.h"
+#include "progression/TrophyRoadRewardItem.h"
+
+namespace hw::platform {
+class IObjectResolver;
+}
+
+namespace hw::progression {
+
+using CollectedRewardList = std::vector<CollectedRewardSaveEntry>;
+using TrophyRoadCatalogue = std::vector<TrophyRoadRewardItem>;
+
+// Reads, writes and reconciles the claimed-reward lists of the two tiers against the catalogue. The
+// services of other subsystems it re-applies grants through are taken from the container when it has
+// them, and skipped otherwise.
+class TrophyRoadCollectedRewardsSaveService {
+  public:
+    using Inject = platform::Deps<TrophyRoadPreferencesStore, platform::IObjectResolver>;
+    using FeatureQuery = std::function<bool(TrophyRoadUnlockFeatureType)>;
+    using FeatureUnlock = std::function<void(TrophyRoadUnlockFeatureType)>;
+
+    static constexpr const char* kFeatureStampPrefix = "FeatureUnlockRewardPayload:";
+
+    explicit TrophyRoadCollectedRewardsSaveService(
+        std::shared_ptr<TrophyRoadPreferencesStore> store = nullptr,
+        std::shared_ptr<platform::IObjectResolver> resolver = nullptr);
+
+    // Writes {"v":2,"items":[...]} to the tier's key.
+    void SaveCollectedTrophyRoadData(bool isPremium, const CollectedRewardList& list);
+    // The current form as stored; an older index array with stamps from the catalogue; else empty.
+    CollectedRewardList LoadCollectedEntriesFromPrefs(const std::string& text, bool isPremium,
+                                                      const TrophyRoadCatalogue& catalogue) const;
+    // One-time clean-up: milestone claims of the reached house and later ones are dropped.
+    static void RemoveMilestoneCollectedEntriesBeyondHouseProgress(
+        CollectedRewardList& list, int reachedHouse, const std::vector<std::int32_t>& milestoneIndices);
+    // The milestones of the houses left behind read as claimed.
+    static void AppendAutoMilestonesForUnlockedHouses(CollectedRewardList& list, int reachedHouse,
+                                                      const TrophyRoadCatalogue& catalogue,
+                                                      const std::vector<std::int32_t>& milestoneIndices);
+    // After every load: feature entries follow their feature, stale entries go, lasting grants are
+    // re-applied, features opened elsewhere show as claimed, stamps are refreshed; then persist runs (the
+    // owner writes the list and reconciles the farm plots).
+    void ReconcileCollectedDataAfterLoad(bool isPremium, CollectedRewardList& list,
+                                         const TrophyRoadCatalogue& catalogue,
+                                         const FeatureQuery& isFeatureUnlocked,
+                                         const FeatureUnlock& ensureFeatureUnlocked,
+                                         const std::function<void()>& persist);
+    // Farm plots granted by claims, per plot type, free claims then premium ones. Handed to the farm
+    // progression when it exists.
+    static std::map<farm::PlotFieldType, std::int32_t> CountFarmPlots(const CollectedRewardList& freeList,
+                                                                      const CollectedRewardList& premiumList,
+                                                                      const TrophyRoadCatalogue& catalogue);
+    void ReconcileFarmPlotsFromTrophyRoadCollected(const CollectedRewardList& freeList,
+                                                   const CollectedRewardList& premiumList,
+                                                   const TrophyRoadCatalogue& catalogue);
+
+    static void RemapFeatureUnlockCollectedEntries(const TrophyRoadCatalogue& catalogue,
+                                                   CollectedRewardList& list, bool isPremium);
+    // The first point whose tier unlocks the feature; -1 when none.
+    static std::int32_t FindFeatureUnlockRewardIndex(const TrophyRoadCatalogue& catalogue, bool isPremium,
+                                                     TrophyRoadUnlockFeatureType feature);
+    // The catalogue's milestone step indices in step order; the i-th belongs to house i.
+    static std::vector<std::int32_t> MilestoneIndices(const TrophyRoadCatalogue& catalogue);
+    // Entries for indices, first occurrence kept, stamped from the catalogue (empty outside it).
+    // A JSON array of integers; false for anything else.
+    static bool TryParseIndexArray(const std::string& text, std::vector<std::int32_t>& out);
+    static CollectedRewardList EntriesFromIndices(const std::vector<std::int32_t>& indices, bool isPremium,
+                                                  const TrophyRoadCatalogue& catalogue);
+
+  private:
+    std::shared_ptr<TrophyRoadPreferencesStore> store_;
+    std::shared_ptr<platform::IObjectResolver> resolver_;
+};
+
+}  // namespace hw::progression

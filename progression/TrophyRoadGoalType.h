@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hw::progression {
+
+// A common point, or the milestone that opens the next house (one per house).
+enum class TrophyRoadGoalType : std::int32_t {
+    Common = 0,
+    Milestone = 1,
+};
+
+}  // namespace hw::progression

@@ -1,0 +1,73 @@
+#include "progression/TrophyRoadRewardHandlers.h"
+
+#include "core/audio/SoundContainer.h"
+#include "core/audio/SoundsManager.h"
+#include "core/economy/MoneyController.h"
+#include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadWorksContainer.h"
+
+namespace hw::progression {
+
+namespace {
+
+void PlayUnlockSound() {
+    if (core::SoundsManager* sounds = core::SoundsManager::Instance())
+        sounds->PlaySound(core::SoundContainer::Instance().UnlockTrophyRoadFeature);
+}
+
+bool IsHouseOpenedBySetupNewHouse(TrophyRoadUnlockFeatureType feature) {
+    using F = TrophyRoadUnlockFeatureType;
+    return feature == F::UnlockHouse2 || feature == F::UnlockHouse3 || feature == F::UnlockHouse4 ||
+           feature == F::UnlockHouse5;
+}
+
+}  // namespace
+
+void MoneyRewardHandler::Process(const MoneyRewardPayload& payload, platform::Vector3 pos, bool isScenePos) {
+    core::MoneyController* money = money_ ? money_.get() : core::MoneyController::Instance();
+    if (money) money->AddMoney(kPlacement, payload.amount, pos, isScenePos);
+}
+
+void HardCurrencyRewardHandler::Process(const HardCurrencyRewardPayload&, platform::Vector3, bool) {
+    PlayUnlockSound();
+}
+
+void TicketsRewardHandler::Process(const TicketsRewardPayload&, platform::Vector3, bool) {
+    PlayUnlockSound();
+}
+
+void FeatureUnlockRewardHandler::Process(const FeatureUnlockRewardPayload& payload, platform::Vector3, bool) {
+    if (IsHouseOpenedBySetupNewHouse(payload.featureType)) return;
+    // Looked up at each use: the controller itself holds the processor.
+    if (TrophyRoadController* trophyRoad = TrophyRoadController::Instance())
+        trophyRoad->UnlockFeature(payload.featureType);
+    PlayUnlockSound();
+}
+
+void WorkTypeRewardHandler::Process(const WorkTypeRewardPayload& payload, platform::Vector3, bool) {
+    if (works_) works_->UnlockWorkType(payload.workType);
+    PlayUnlockSound();
+}
+
+void FarmPlotRewardHandler::Process(const FarmPlotRewardPayload&, platform::Vector3, bool) {
+    PlayUnlockSound();
+}
+
+void FarmCropRewardHandler::Process(const FarmCropRewardPayload&, platform::Vector3, bool) {
+    PlayUnlockSound();
+}
+
+std::vector<std::shared_ptr<ITrophyRoadRewardHandler>> CreateTrophyRoadRewardHandlers(
+    std::shared_ptr<core::MoneyController> money, std::shared_ptr<TrophyRoadWorksContainer> works) {
+    return {std::make_shared<MoneyRewardHandler>(std::move(money)),
+            std::make_shared<HardCurrencyRewardHandler>(),
+            std::make_shared<TicketsRewardHandler>(),
+            std::make_shared<FeatureUnlockRewardHandler>(),
+            std::make_shared<WorkTypeRewardHandler>(std::move(works)),
+            std::make_shared<ClothesRewardHandler>(),
+            std::make_shared<FurnitureSkinRewardHandler>(),
+            std::make_shared<FarmPlotRewardHandler>(),
+            std::make_shared<FarmCropRewardHandler>()};
+}
+
+}  // namespace hw::progression

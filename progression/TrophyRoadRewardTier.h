@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/Json.h"
+#include "progression/TrophyRoadRewardPayloads.h"
+
+namespace hw::progression {
+
+// One tier (free or premium) of a trophy-road point: at most one payload.
+struct TrophyRoadRewardTier {
+    std::string localizedLabel;  // shown on the card of kinds without an amount
+    TrophyRoadRewardPayloadRef payload;
+};
+HW_JSON_RECORD(TrophyRoadRewardTier, localizedLabel, payload)
+
+}  // namespace hw::progression

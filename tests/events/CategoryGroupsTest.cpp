@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+
+#include "GraphTestNodes.h"
+#include "events/CategoryGroupsLoader.h"
+#include "events/selection/CommonCategoryGroup.h"
+#include "events/selection/SubtractiveRandom.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+
+namespace hw::events {
+namespace {
+
+using Graphs = std::vector<std::shared_ptr<BaseGraph>>;
+
+TEST(SeededShuffle, SequenceIsStableForSavedProgress) {
+    // The sequence of the platform-independent subtractive generator; stored progress depends on it.
+    SubtractiveRandom zero(0);
+    EXPECT_EQ(zero.Next(0, std::numeric_limits<int>::max()), 1559595546);
+    EXPECT_EQ(zero.Next(0, std::numeric_limits<int>::max()), 1755192844);
+    SubtractiveRandom min(std::numeric_limits<int>::min());
+    SubtractiveRandom max(std::numeric_limits<int>::max());
+    EXPECT_EQ(min.Next(0, 1000), max.Next(0, 1000));  // the minimum seeds as the maximum
+
+    Graphs graphs;
+    for (int i = 0; i < 6; ++i) graphs.push_back(test::MakeGraph(test::SimpleGraph()));
+    const Graphs once = BaseCategoryGroup::ShuffleList(3, graphs);
+    EXPECT_EQ(BaseCategoryGroup::ShuffleList(3, graphs), once);
+    EXPECT_NE(BaseCategoryGroup::ShuffleList(4, graphs), once);
+    EXPECT_EQ(std::set(once.begin(), once.end()), std::set(graphs.begin(), graphs.end()));
+    EXPECT_TRUE(BaseCategoryGroup::ShuffleList(3, {}).empty());
+}
+
+class CommonGroupTest : public ::testing::Test {
+  protected:
+    void SetUp() override { platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory()); }
+    CommonCategoryGroup Make(CategorySelectionType selection, int count) {
+        auto data = std::make_shared<CommonCategoryData>();
+        data->ActionCategoryName = "Daily";
+        data->ActionCategoryType = ActionCategoryType::Daily;
+        data->categorySelectionType = selection;
+        for (int i = 0; i < count; ++i) data->graphs.push_back(test::MakeGraph(test::SimpleGraph()));
+        graphs_ = data->graphs;
+        return CommonCategoryGroup(data);
+    }
+    std::shared_ptr<BaseGraph> Candidate(CommonCategoryGroup& group) {
+        std::shared_ptr<BaseGraph> graph;
+        EXPECT_TRUE(group.TryGetGraphForPerson(1, graph));
+        return graph;
+    }
+    Graphs graphs_;
+};
+
+TEST_F(CommonGroupTest, QueueWrapsAndProgressIsSavedPerCategory) {
+    CommonCategoryGroup group = Make(CategorySelectionType::Queue, 5);
+    platform::Preferences::Current().SetInt("CategoryGraphsProgress_Daily", 7);
+    EXPECT_EQ(Candidate(group), graphs_[2]);
+    group.MarkGraphCompleted(1, graphs_[2]);
+    EXPECT_EQ(platform::Preferences::Current().GetInt("CategoryGraphsProgress_Daily"), 8);
+    group.SetupLose();
+    EXPECT_EQ(Candidate(group), graphs_[0]);
+}
+
+TEST_F(CommonGroupTest, RandomOrderHasOneFixedShufflePerPass) {
+    CommonCategoryGroup group = Make(CategorySelectionType::Random, 5);
+    for (int pass = 0; pass < 2; ++pass) {
+        const Graphs expected = BaseCategoryGroup::ShuffleList(pass, graphs_);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(Candidate(group), expected[static_cast<std::size_t>(i)]) << pass << " " << i;
+            group.MarkGraphCompleted(1, nullptr);
+        }
+    }
+}
+
+TEST_F(CommonGroupTest, EmptyCategoryIsALoggedMiss) {
+    CommonCategoryGroup group = Make(CategorySelectionType::Queue, 0);
+    platform::ScopedLogCapture log;
+    std::shared_ptr<BaseGraph> graph;
+    EXPECT_FALSE(group.TryGetGraphForPerson(1, graph));
+    EXPECT_TRUE(log.Contains("has no graphs"));
+}
+
+TEST(CategoryLoader, LoadsCatalogueOnceLaterAssetWinsBadOnesAreSkipped) {
+    platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
+    const auto root = std::filesystem::temp_directory_path() / "hw_events1_loader";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "graphs" / "categories");
+    auto write = [&](const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path) << text;
+    };
+    write(root / "graphs" / "one.json", R"({"name":"one","nodes":[{"id":"s","type":"InitializeNode"}]})");
+    write(
+        root / "graphs" / "categories" / "first.json",
+        R"({"kind":"CommonCategoryData","ActionCategoryType":4,"ActionCategoryName":"First","graphs":["one"]})");
+    write(
+        root / "graphs" / "categories" / "second.json",
+        R"({"kind":"DangerCategoryData","ActionCategoryType":4,"ActionCategoryName":"Second","graphs":["one","missing"]})");
+    write(root / "graphs" / "categories" / "odd.json",
+          R"({"kind":"QuizCategoryData","ActionCategoryType":13})");
+
+    auto catalog = std::make_shared<CategoryCatalogSO>();
+    catalog->categories = {"first", "odd", "absent", "second"};
+    auto registry = std::make_shared<CategoryGroupRegistry>();
+    CategoryGroupsLoader loader(registry, std::make_shared<CategoryGroupFactory>(), catalog);
+    loader.SetContentRoot(root.string());
+    platform::ScopedLogCapture log;
+    auto first = loader.LoadAllAsync();
+    auto second = loader.LoadAllAsync();
+    EXPECT_TRUE(loader.IsLoaded());
+    ASSERT_TRUE(registry->Get(ActionCategoryType::Daily));
+    EXPECT_EQ(registry->Get(ActionCategoryType::Daily)->ActionCategoryName(), "Second");
+    EXPECT_EQ(registry->GetAll().size(), 1u);
+    EXPECT_TRUE(log.Contains("QuizCategoryData"));
+    EXPECT_TRUE(log.Contains("absent"));
+    EXPECT_TRUE(log.Contains("missing"));
+    registry->Dispose();
+    EXPECT_EQ(registry->Get(ActionCategoryType::Daily), nullptr);
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace hw::events

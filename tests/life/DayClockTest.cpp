@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "house/HouseIndexContainer.h"
+#include "house/SettingsContainer.h"
+#include "life/DayDataCategoriesContainer.h"
+#include "life/DaySystemController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SettingsLoader.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "services/analytics/AnalyticsController.h"
+#include "work/RentHouseController.h"
+
+namespace hw::life {
+namespace {
+
+using events::ActionCategoryType;
+using platform::Preferences;
+
+// A day plan with the given step count per period (Morning, Afternoon, Evening, Night).
+DayCategoriesData Plan(std::vector<int> steps) {
+    DayCategoriesData day;
+    for (int period = 0; period < 4; ++period)
+        day.CategoriesInfo.push_back({static_cast<DayTimeType>(period),
+                                      std::vector<ActionCategoryType>(
+                                          static_cast<std::size_t>(steps[static_cast<std::size_t>(period)]),
+                                          ActionCategoryType::Daily)});
+    return day;
+}
+
+// A plan whose morning has `marker` steps, so the chosen plan can be told apart.
+DayCategoriesData Marked(int marker) {
+    return Plan({marker, 1, 1, 1});
+}
+
+// Two houses in memory; the tests fill their day plans.
+class DayClockTest : public ::testing::Test {
+  protected:
+    DayClockTest() {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        house::HouseIndexContainer::ResetForTests();
+        platform::AnalyticsSdk::Instance().Reset();
+        auto container = std::make_shared<house::SettingsContainer>();
+        for (auto& plan : plans_) {
+            plan = std::make_shared<DayDataCategoriesContainer>();
+            auto settings = std::make_shared<house::HouseSettings>();
+            settings->dayDataCategoriesContainer.Set(plan);
+            container->houseSettings.emplace_back(settings);
+        }
+        house::SettingsContainer::SetInstanceForTests(container);
+    }
+    ~DayClockTest() override {
+        house::SettingsContainer::ResetForTests();
+        house::HouseIndexContainer::ResetForTests();
+        Preferences::SetCurrent(nullptr);
+    }
+
+    DaysData& Days(int house) { return plans_[static_cast<std::size_t>(house)]->daysDataForHouse; }
+    int NewDayEvents() const {
+        int count = 0;
+        for (const auto& e : platform::AnalyticsSdk::Instance().Recent(100)) count += e.name == "new_day";
+        return count;
+    }
+    std::string Saved() const { return Preferences::Current().GetString("DayTimeData"); }
+
+    std::shared_ptr<DayDataCategoriesContainer> plans_[2];
+    DaySystemController clock_{std::make_shared<services::AnalyticsController>()};
+};
+
+TEST_F(DayClockTest, AFreshInstallStartsAtTheFirstMorningWithThePlansStepCount) {
+    Days(0).dayCategoriesData = {Plan({2, 1, 3, 1})};
+    int refreshes = 0;
+    clock_.OnRefresh().Add([&] { ++refreshes; });
+    clock_.Setup();
+    EXPECT_EQ(clock_.DayData().ToString(), "DayNumber: 1 DayTimeType: Morning Steps: 0/2");
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(DaySystemController::Instance(), &clock_);
+}
+
+TEST_F(DayClockTest, StepsRunThroughThePeriodsIntoTheNextDay) {
+    Days(0).dayCategoriesData = {Plan({2, 1, 3, 1}), Plan({4, 1, 1, 1})};
+    clock_.Setup();
+    int refreshes = 0;
+    clock_.OnRefresh().Add([&] { ++refreshes; });
+    const std::vector<std::string> expected = {
+        "DayNumber: 1 DayTimeType: Morning Steps: 1/2", "DayNumber: 1 DayTimeType: Afternoon Steps: 0/1",
+        "DayNumber: 1 DayTimeType: Evening Steps: 0/3", "DayNumber: 1 DayTimeType: Evening Steps: 1/3",
+        "DayNumber: 1 DayTimeType: Evening Steps: 2/3", "DayNumber: 1 DayTimeType: Night Steps: 0/1",
+        "DayNumber: 2 DayTimeType: Morning Steps: 0/4",  // the next day's own plan
+    };
+    for (const std::string& step : expected) {
+        clock_.StepTime();
+        EXPECT_EQ(clock_.DayData().ToString(), step);
+    }
+    EXPECT_EQ(refreshes, 7);
+    ASSERT_EQ(NewDayEvents(), 1);
+    const auto last = platform::AnalyticsSdk::Instance().Recent(1).front();
+    EXPECT_EQ(last.parameters.at("dayNumber"), "1");
+    EXPECT_EQ(last.parameters.at("house"), "1");
+    EXPECT_EQ(Saved(), "") << "stepping does not save by itself";
+}
+
+TEST_F(DayClockTest, AStepIndexPastTheCountKeepsGrowingUntilClamped) {
+    Days(0).dayCategoriesData = {Plan({2, 1, 1, 1})};
+    Preferences::Current().SetString("DayTimeData",
+                                     R"({"DayNumber":0,"DayTimeType":0,"StepIndex":5,"MaxStepsCount":9})");
+    clock_.Setup();
+    EXPECT_EQ(clock_.DayData().MaxStepsCount, 2) << "the cached count is recomputed from the plan";
+    clock_.StepTime();
+    EXPECT_EQ(clock_.DayData().StepIndex, 6);
+    EXPECT_EQ(clock_.DayData().DayTimeType, DayTimeType::Morning);
+}
+
+TEST_F(DayClockTest, ThePlanOfADayCountsFromTheUnlockDayThenLoops) {
+    Days(0).dayCategoriesData = {Marked(7)};  // house 0's first plan serves the day before an unlock
+    Days(1).dayCategoriesData = {Marked(1), Marked(2)};
+    Days(1).loopData = {Marked(11), Marked(12), Marked(13)};
+    struct Case {
+        int dayNumber;
+        int unlockDay;
+        int expectedMarker;  // 0: no plan
+    };
+    const Case cases[] = {
+        {10, 10, 1}, {11, 10, 2}, {12, 10, 11}, {13, 10, 12}, {14, 10, 13}, {16, 10, 12},  // n + 4 -> second
+        {9, 10, 7},  {8, 10, 0},
+    };
+    for (const Case& c : cases) {
+        const DayCategoriesData* day = plans_[1]->GetDayCategoriesData(c.dayNumber, c.unlockDay);
+        const CategoryInfo* morning = day ? day->GetCategoryInfo(DayTimeType::Morning) : nullptr;
+        const int marker = morning ? static_cast<int>(morning->CategoryTypes.size()) : 0;
+        EXPECT_EQ(marker, c.expectedMarker) << "day " << c.dayNumber << " unlocked on " << c.unlockDay;
+    }
+}
+
+TEST_F(DayClockTest, SaveWritesTheExactRecordAndSetupReadsItBack) {
+    Days(0).dayCategoriesData = {Plan({2, 3, 1, 1})};
+    clock_.Setup();
+    clock_.StepTime();
+    clock_.StepTime();
+    clock_.StepTime();
+    clock_.SaveStep();
+    EXPECT_EQ(Saved(), R"({"DayNumber":0,"DayTimeType":1,"StepIndex":1,"MaxStepsCount":3})");
+
+    DaySystemController reloaded;
+    reloaded.Setup();
+    EXPECT_EQ(reloaded.DayData().ToString(), "DayNumber: 1 DayTimeType: Afternoon Steps: 1/3");
+}
+
+TEST_F(DayClockTest, AnUnreadableRecordStartsTheClockAfresh) {
+    Days(0).dayCategoriesData = {Plan({2, 1, 1, 1})};
+    Preferences::Current().SetString("DayTimeData", "{not json");
+    clock_.Setup();
+    EXPECT_EQ(clock_.DayData().ToString(), "DayNumber: 1 DayTimeType: Morning Steps: 0/2");
+}
+
+TEST_F(DayClockTest, DuringARentVisitTheClockMovesInMemoryOnly) {
+    Days(0).dayCategoriesData = {Plan({3, 1, 1, 1})};
+    Preferences::Current().SetInt("HouseId", 1);
+    house::HouseIndexContainer::ResetForTests();
+    house::HouseIndexContainer::Instance().SetHouseIndex(0);  // an older house is shown
+    platform::GameObject& obj = platform::GameObject::Create("Rent");
+    auto& rent = obj.AddComponent<work::RentHouseController>();
+    rent.Setup();
+    ASSERT_TRUE(rent.IsRentActive());
+    clock_.Setup();
+
+    clock_.StepTime();
+    clock_.SaveStep();
+    EXPECT_EQ(clock_.DayData().StepIndex, 1);
+    EXPECT_EQ(Saved(), "");
+    platform::GameObject::DestroyImmediate(&obj);
+}
+
+struct LoseCase {
+    const char* name;
+    int house;
+    int expectedUnlockDay;
+    int expectedMorningSteps;  // of the first day after the lose
+};
+
+class DayClockLoseTest : public DayClockTest, public ::testing::WithParamInterface<LoseCase> {};
+
+TEST_P(DayClockLoseTest, ALoseRestartsDayZeroAndSavesWithoutRefreshing) {
+    const LoseCase& c = GetParam();
+    Days(0).dayCategoriesData = {Marked(5)};
+    Days(1).dayCategoriesData = {Marked(6)};
+    Preferences::Current().SetInt("HouseId", c.house);
+    house::HouseIndexContainer::ResetForTests();
+    Preferences::Current().SetString("DayTimeData",
+                                     R"({"DayNumber":8,"DayTimeType":2,"StepIndex":0,"MaxStepsCount":1})");
+    clock_.Setup();
+    int refreshes = 0;
+    clock_.OnRefresh().Add([&] { ++refreshes; });
+
+    clock_.SetupLose();
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(clock_.UnlockHouseDayNumber(), c.expectedUnlockDay);
+    EXPECT_EQ(DaySystemController::PrefsUnlockHouseDayNumber(), c.expectedUnlockDay);
+    EXPECT_EQ(Saved(), "{\"DayNumber\":0,\"DayTimeType\":0,\"StepIndex\":0,\"MaxStepsCount\":" +
+                           std::to_string(c.expectedMorningSteps) + "}");
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, DayClockLoseTest,
+                         ::testing::Values(LoseCase{"FirstHousePlaysItsOwnFirstDay", 0, 0, 5},
+                                           LoseCase{"LaterHousePlaysTheFirstHousesFirstDay", 1, 1, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DayClockTest, ANewHouseStartsItsOwnPlanOnTheDayItOpensWithoutResettingTheCount) {
+    Days(0).dayCategoriesData = {Plan({1, 1, 1, 1})};
+    Days(0).loopData = {Plan({1, 1, 1, 1})};
+    Days(1).dayCategoriesData = {Marked(4)};
+    Preferences::Current().SetString("DayTimeData",
+                                     R"({"DayNumber":12,"DayTimeType":2,"StepIndex":0,"MaxStepsCount":1})");
+    clock_.Setup();
+    int refreshes = 0;
+    clock_.OnRefresh().Add([&] { ++refreshes; });
+
+    clock_.UnlockHouse();
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(DaySystemController::PrefsUnlockHouseDayNumber(), 12);
+    EXPECT_EQ(Saved(), R"({"DayNumber":12,"DayTimeType":0,"StepIndex":0,"MaxStepsCount":1})");
+
+    house::HouseIndexContainer::Instance().SetHouseIndex(1);  // the house scene that follows
+    clock_.Setup();
+    EXPECT_EQ(clock_.DayData().ToString(), "DayNumber: 13 DayTimeType: Morning Steps: 0/4");
+}
+
+}  // namespace
+}  // namespace hw::life
+
+namespace hw::life {
+namespace {
+
+TEST(ShippedDayPlanTest, EveryDayOfHouseZeroHasStepsInEachPeriod) {
+    auto plan =
+        platform::SettingsLoader::Load<DayDataCategoriesContainer>("DayDataCategoriesContainer_House0");
+    ASSERT_NE(plan, nullptr);
+    const DaysData& days = plan->daysDataForHouse;
+    ASSERT_FALSE(days.dayCategoriesData.empty());
+    ASSERT_FALSE(days.loopData.empty());
+    std::vector<const DayCategoriesData*> all;
+    for (const auto& d : days.dayCategoriesData) all.push_back(&d);
+    for (const auto& d : days.loopData) all.push_back(&d);
+    for (const DayCategoriesData* day : all) {
+        for (int period = 0; period < 4; ++period) {
+            const CategoryInfo* info = day->GetCategoryInfo(static_cast<DayTimeType>(period));
+            ASSERT_NE(info, nullptr);
+            EXPECT_FALSE(info->CategoryTypes.empty());
+            for (ActionCategoryType category : info->CategoryTypes)
+                EXPECT_NE(category, ActionCategoryType::None);
+        }
+    }
+    EXPECT_EQ(days.dayCategoriesData.front().GetCategoryInfo(DayTimeType::Morning)->CategoryTypes.front(),
+              ActionCategoryType::StartGame);
+}
+
+}  // namespace
+}  // namespace hw::life

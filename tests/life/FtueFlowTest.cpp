@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "house/HouseIndexContainer.h"
+#include "life/FtueFlowRunner.h"
+#include "people/AllPeopleDataContainer.h"
+#include "people/PeopleSetupDataContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/UiFactory.h"
+#include "progression/TrophyRoadController.h"
+#include "tutorials/ftue/ImmediateFtueStep.h"
+#include "tutorials/ftue/TutorialComeInHouse.h"
+#include "tutorials/ftue/TutorialCreatePerson.h"
+#include "tutorials/ftue/TutorialGoButton.h"
+#include "tutorials/ftue/TutorialGoButton2.h"
+#include "tutorials/ftue/TutorialSequenceGoals.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace hw::life {
+namespace {
+
+using platform::GameObject;
+using platform::Preferences;
+
+constexpr auto kWorkCareer = static_cast<progression::TrophyRoadUnlockFeatureType>(17);
+
+// A step that waits for the test to finish it.
+class HeldStep : public tutorials::IFtueStep {
+  public:
+    HeldStep(int index, std::vector<int>& journal) : index_(index), journal_(journal) {}
+    void Activate(std::function<void()> callback) override {
+        journal_.push_back(index_);
+        pending = std::move(callback);
+    }
+    void Finish() {
+        auto callback = pending;  // kept, so a test can report twice
+        callback();
+    }
+    std::function<void()> pending;
+
+  private:
+    int index_;
+    std::vector<int>& journal_;
+};
+
+class FtueFlowTest : public ::testing::Test {
+  protected:
+    FtueFlowTest() {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        house::HouseIndexContainer::ResetForTests();
+    }
+    ~FtueFlowTest() override {
+        runner_.reset();
+        platform::SceneManager::Reset();
+        house::HouseIndexContainer::ResetForTests();
+        Preferences::SetCurrent(nullptr);
+    }
+
+    // Five steps, the third being the real event button (which completes at once for now).
+    void MakeRunner(std::shared_ptr<ui::ScreenManager> screens = nullptr) {
+        steps_.clear();
+        FtueFlowRunner::Steps list;
+        for (int i = 0; i < 5; ++i) {
+            if (i == 2) {
+                steps_.push_back(nullptr);
+                list.push_back(std::make_shared<tutorials::TutorialGoButton>());
+            } else {
+                auto step = std::make_shared<HeldStep>(i, journal_);
+                steps_.push_back(step.get());
+                list.push_back(step);
+            }
+        }
+        runner_ = std::make_unique<FtueFlowRunner>(list, std::move(screens), trophyRoad_);
+    }
+    static int Saved() { return Preferences::Current().GetInt(FtueFlowRunner::kStepKey, -1); }
+
+    platform::FrameLoop loop_;
+    std::vector<int> journal_;
+    std::vector<HeldStep*> steps_;
+    std::shared_ptr<progression::TrophyRoadController> trophyRoad_ =
+        std::make_shared<progression::TrophyRoadController>();
+    std::unique_ptr<FtueFlowRunner> runner_;
+};
+
+TEST_F(FtueFlowTest, PlaysTheStepsInOrderSavingTheIndexAfterEach) {
+    MakeRunner();
+    int done = 0;
+    runner_->Run([&] { ++done; });
+    EXPECT_EQ(journal_, std::vector<int>{0});
+    EXPECT_EQ(Saved(), -1);  // nothing is written before a step is done
+    for (int i : {0, 1, 3, 4}) {
+        EXPECT_FALSE(runner_->IsCompleted());
+        EXPECT_EQ(done, 0);
+        steps_[static_cast<size_t>(i)]->Finish();
+        EXPECT_EQ(Saved(), i == 1 ? 3 : i + 1);  // the event button finished on its own
+        EXPECT_FALSE(Preferences::Current().HasUnsavedChanges()) << "flushed after step " << i;
+    }
+    EXPECT_EQ(journal_, (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(runner_->IsCompleted());
+}
+
+TEST_F(FtueFlowTest, AStepReportingTwiceDoesNotSkipTheNext) {
+    MakeRunner();
+    runner_->Run(nullptr);
+    steps_[0]->Finish();
+    steps_[0]->Finish();
+    EXPECT_EQ(journal_, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Saved(), 1);
+}
+
+TEST_F(FtueFlowTest, AnInterruptedStepPlaysAgainOnTheNextVisit) {
+    MakeRunner();
+    runner_->Run(nullptr);
+    steps_[0]->Finish();
+    std::function<void()> stale = steps_[1]->pending;
+    runner_.reset();  // the scene is left during step 1
+    stale();          // and the step reports afterwards
+    EXPECT_EQ(Saved(), 1);
+
+    journal_.clear();
+    MakeRunner();
+    runner_->Run(nullptr);
+    EXPECT_EQ(journal_, std::vector<int>{1});
+}
+
+TEST_F(FtueFlowTest, ResumingPastTheEventButtonShowsTheGameScreenFirst) {
+    auto& manager = GameObject::Create("Screens").AddComponent<ui::ScreenManager>();
+    manager.Construct();
+    auto& screen = platform::UiFactory::CreateNode("GameScreen").gameObject().AddComponent<ui::GameScreen>();
+    manager.screens = {&screen};
+    auto screens = std::shared_ptr<ui::ScreenManager>(std::shared_ptr<void>{}, &manager);
+
+    for (int saved : {1, 3}) {
+        Preferences::Current().SetInt(FtueFlowRunner::kStepKey, saved);
+        manager.HideCurrentScreen(true);
+        journal_.clear();
+        MakeRunner(screens);
+        runner_->Run(nullptr);
+        EXPECT_EQ(journal_, std::vector<int>{saved});
+        // Before the event button the HUD is the steps' business; past it, the runner shows it.
+        EXPECT_EQ(manager.CurrentScreen() == &screen, saved == 3) << "saved index " << saved;
+    }
+}
+
+TEST_F(FtueFlowTest, ASequenceAlreadyDoneCallsBackAtOnce) {
+    Preferences::Current().SetInt(FtueFlowRunner::kStepKey, 5);
+    MakeRunner();
+    int done = 0;
+    runner_->Run([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(journal_.empty());
+}
+
+struct CompletedCase {
+    int houseIndex;
+    int savedIndex;
+    bool workCareer;
+    bool completed;
+};
+
+class FtueCompletedTest : public FtueFlowTest, public ::testing::WithParamInterface<CompletedCase> {};
+
+TEST_P(FtueCompletedTest, IsCompletedOutsideTheFirstHouseWhenAllDoneOrWithTheWorkCareer) {
+    const CompletedCase& c = GetParam();
+    house::HouseIndexContainer::Instance().SetHouseIndex(c.houseIndex);
+    Preferences::Current().SetInt(FtueFlowRunner::kStepKey, c.savedIndex);
+    if (c.workCareer) trophyRoad_->UnlockFeature(kWorkCareer);
+    MakeRunner();
+    EXPECT_EQ(runner_->IsCompleted(), c.completed);
+    EXPECT_EQ(Saved(), c.savedIndex);  // never rewritten by the check
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FtueCompletedTest,
+                         ::testing::Values(CompletedCase{0, 0, false, false},
+                                           CompletedCase{0, 4, false, false},
+                                           CompletedCase{0, 5, false, true}, CompletedCase{1, 0, false, true},
+                                           CompletedCase{0, 2, true, true}));
+
+TEST_F(FtueFlowTest, RoomBuyingOpensOnceTheRoomUnlockStepIsDone) {
+    for (auto [saved, unlocked] : {std::pair{0, false}, {7, false}, {8, true}, {12, true}}) {
+        Preferences::Current().SetInt(FtueFlowRunner::kStepKey, saved);
+        EXPECT_EQ(FtueFlowRunner::IsBuyRoomUnlocked(), unlocked) << "saved index " << saved;
+    }
+}
+
+TEST_F(FtueFlowTest, TheCreatePersonStepStartsTheFamilyFromTheMainSetup) {
+    auto setup = std::make_shared<people::PeopleSetupDataContainer>();
+    setup->MainPersonSetupData.personMainData.age = 21;
+    people::PeopleSetupDataContainer::SetInstanceForTests(setup);
+    auto store = std::make_shared<people::AllPeopleDataContainer>();
+    store->Setup();
+
+    // The real first two steps: the person is created, then the sequence goes on.
+    std::vector<int> journal;
+    auto create = std::make_shared<tutorials::TutorialCreatePerson>(store);
+    auto next = std::make_shared<HeldStep>(1, journal);
+    FtueFlowRunner runner({create, next}, nullptr, trophyRoad_);
+    runner.Run(nullptr);
+    EXPECT_EQ(journal, std::vector<int>{1});
+    EXPECT_EQ(Saved(), 1);
+
+    // The person survives a reload of the store.
+    store->Setup();
+    ASSERT_TRUE(store->HasPersonId(create->CreatedPersonId()));
+    EXPECT_EQ(store->GetPersonDataContainer(create->CreatedPersonId())->AllPersonData()->personMainData->age,
+              21);
+    people::PeopleSetupDataContainer::ResetForTests();
+}
+
+}  // namespace
+}  // namespace hw::life

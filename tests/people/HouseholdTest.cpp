@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "house/House.h"
+#include "house/HouseConfig.h"
+#include "house/HouseIndexContainer.h"
+#include "house/HouseService.h"
+#include "house/HousesContainer.h"
+#include "house/PeopleHousePointsContainer.h"
+#include "life/DaySystemController.h"
+#include "people/AllPeopleDataContainer.h"
+#include "people/HousePeopleContainer.h"
+#include "people/HousePersonIdentityProvider.h"
+#include "people/PeopleGrowUpController.h"
+#include "people/PeopleSetupDataContainer.h"
+#include "people/Person.h"
+#include "people/PersonAgeInfoContainer.h"
+#include "people/PersonAgingController.h"
+#include "people/PersonModel.h"
+#include "people/PersonModelController.h"
+#include "people/PersonTemplates.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TemplateRegistry.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+
+using namespace hw::people;
+using hw::platform::GameObject;
+using hw::platform::Preferences;
+using hw::platform::TemplateRegistry;
+using hw::platform::Vector3;
+
+namespace {
+
+AgeGroup Group(const char* name, int min, int max) {
+    AgeGroup group{name, {min, max}, {}};
+    for (GenderType gender : {GenderType::Male, GenderType::Female}) {
+        PersonAgeInfo info;
+        info.modelPrefabs = {std::string("PersonModel_") + name +
+                             (gender == GenderType::Male ? "_Male_0" : "_Female_0")};
+        group.genderSpecificData.push_back({gender, info});
+    }
+    return group;
+}
+
+// A house with spawn points, the person store, the three age groups and the household container.
+class HouseholdTest : public ::testing::Test {
+  protected:
+    void MakeWorld(int spawnPoints) {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        hw::house::HouseIndexContainer::ResetForTests();
+        PeopleSetupDataContainer::SetInstanceForTests(std::make_shared<PeopleSetupDataContainer>());
+        auto ages = std::make_shared<PersonAgeInfoContainer>();
+        ages->ageGroups = {Group("Child", 0, 12), Group("Teen", 13, 17), Group("Adult", 18, 60)};
+        PersonAgeInfoContainer::SetInstanceForTests(ages);
+        RegisterPersonTemplates(TemplateRegistry::Global());
+        TemplateRegistry::Global().Register(
+            "TestHouse", [spawnPoints](GameObject& root, const nlohmann::json*) {
+                auto& house = root.AddComponent<hw::house::House>();
+                auto& points = root.AddComponent<hw::house::PeopleHousePointsContainer>();
+                for (int i = 0; i < spawnPoints; ++i) {
+                    GameObject& point = GameObject::Create("Spawn", &root.transform());
+                    point.transform().SetPosition({static_cast<float>(10 * (i + 1)), 0, 0});
+                    points.PeopleSpawnPoints.push_back(&point.transform());
+                }
+                GameObject& newcomer = GameObject::Create("NewPerson", &root.transform());
+                newcomer.transform().SetPosition({0, 0, -5});
+                points.NewPersonSpawnPoint = &newcomer.transform();
+                house.peopleHousePointsContainer = &points;
+            });
+        auto config = std::make_shared<hw::house::HouseConfig>();
+        config->houseReferences = {"TestHouse"};
+        houseService_ = std::make_shared<hw::house::HouseService>(config);
+        houses_ = std::make_shared<hw::house::HousesContainer>(houseService_, nullptr, nullptr);
+        auto task = houses_->InstantiateHouse();
+        task.Start();
+        loop_.RunUntil([&] { return task.IsCompleted(); }, 2.0);
+        ASSERT_NE(houses_->CurrentHouse(), nullptr);
+
+        people_ = std::make_shared<AllPeopleDataContainer>();
+        people_->Setup();
+        provider_ = std::make_shared<HousePersonIdentityProvider>(nullptr, people_, nullptr);
+        household_ = &GameObject::Create("Household").AddComponent<HousePeopleContainer>();
+        household_->Construct(provider_);
+    }
+    ~HouseholdTest() override {
+        if (household_) household_->DeleteAllPeople();
+        household_ = nullptr;
+        loop_.RunFrames(1, 0.02);
+        houses_.reset();
+        houseService_.reset();
+        people_.reset();
+        TemplateRegistry::Global().Unregister("TestHouse");
+        hw::platform::SceneManager::Reset();
+        hw::house::HouseIndexContainer::ResetForTests();
+        PersonAgeInfoContainer::ResetForTests();
+        PeopleSetupDataContainer::ResetForTests();
+        Preferences::SetCurrent(nullptr);
+    }
+
+    // Adds people to the store with the given ages, ids 1, 2, ...
+    void AddPeople(const std::vector<int>& ages) {
+        for (int age : ages) {
+            auto data =
+                std::make_shared<AllPersonData>(PeopleSetupDataContainer::Instance().MainPersonSetupData);
+            data->personMainData->age = age;
+            const int id = people_->AddNewPerson(data);
+            people_->SavePersonData(id, data);
+        }
+        people_->Save();
+    }
+    Vector3 PositionOf(int id) { return household_->GetPerson(id)->transform().position(); }
+    std::string ModelOf(int id) {
+        return household_->GetPerson(id)->GetPersonController<PersonModelController>()->ModelPrefab();
+    }
+
+    hw::platform::FrameLoop loop_;
+    hw::platform::ScopedLogCapture log_;
+    std::shared_ptr<hw::house::HouseService> houseService_;
+    std::shared_ptr<hw::house::HousesContainer> houses_;
+    std::shared_ptr<AllPeopleDataContainer> people_;
+    std::shared_ptr<HousePersonIdentityProvider> provider_;
+    HousePeopleContainer* household_ = nullptr;
+};
+
+struct SpawnCase {
+    const char* saved;
+    int points;
+    std::vector<int> spawned;
+    std::vector<float> x;  // spawn point i stands at x = 10 * (i + 1)
+    bool logsUnknown8;
+};
+
+class HouseholdSpawnTest : public HouseholdTest, public ::testing::WithParamInterface<SpawnCase> {};
+
+// Spawn points go by position in the saved list; an unknown id is skipped but still counts.
+TEST_P(HouseholdSpawnTest, SpawnPointsAreDealtBySavedPosition) {
+    const SpawnCase& c = GetParam();
+    MakeWorld(c.points);
+    AddPeople(std::vector<int>(9, 30));  // ids 1..9
+    people_->RemovePersonData(8);
+    Preferences::Current().SetString(HousePeopleContainer::kSaveKey, c.saved);
+    int loads = 0;
+    household_->OnLoadPeople().Add([&] { ++loads; });
+    household_->LoadAllPeople();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(household_->GetAllHousePeopleIds(), c.spawned);
+    for (std::size_t i = 0; i < c.spawned.size(); ++i) EXPECT_FLOAT_EQ(PositionOf(c.spawned[i]).x, c.x[i]);
+    EXPECT_EQ(log_.Contains("unknown id: 8"), c.logsUnknown8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, HouseholdSpawnTest,
+                         ::testing::Values(SpawnCase{"[4,9,2]", 2, {4, 9, 2}, {10, 20, 10}, false},
+                                           SpawnCase{"[4,8,9]", 3, {4, 9}, {10, 30}, true}));
+
+TEST_F(HouseholdTest, EachPersonGetsTheModelOfItsAgeGroupAndSwapsWhenGrowingUp) {
+    MakeWorld(3);
+    AddPeople({5, 15, 40});
+    Preferences::Current().SetString(HousePeopleContainer::kSaveKey, "[1,2,3]");
+    household_->LoadAllPeople();
+    EXPECT_EQ(ModelOf(1), "PersonModel_Child_Male_0");
+    EXPECT_EQ(ModelOf(2), "PersonModel_Teen_Male_0");
+    EXPECT_EQ(ModelOf(3), "PersonModel_Adult_Male_0");
+    PersonModel* model = household_->GetPerson(1)->GetPersonController<PersonModelController>()->Model();
+    ASSERT_NE(model, nullptr);
+    model->ChangeOutlineActivity(true);
+
+    // Eight days on: the child (5 -> 13) becomes a teen, keeping its outline; the teen an adult.
+    hw::life::DaySystemController days;
+    days.DayData().DayNumber = 3;
+    PeopleGrowUpController growUp(std::shared_ptr<hw::life::DaySystemController>(&days, [](auto*) {}),
+                                  nullptr, people_);
+    growUp.Setup();
+    days.DayData().DayNumber = 11;
+    days.OnRefresh().Invoke();
+    EXPECT_EQ(ModelOf(1), "PersonModel_Teen_Male_0");
+    EXPECT_EQ(ModelOf(2), "PersonModel_Adult_Male_0");
+    EXPECT_EQ(ModelOf(3), "PersonModel_Adult_Male_0");
+    EXPECT_TRUE(
+        household_->GetPerson(1)->GetPersonController<PersonModelController>()->Model()->IsOutlineEnabled());
+    growUp.Dispose();
+}
+
+TEST_F(HouseholdTest, AddRemoveAndSaveFollowSlotOrder) {
+    MakeWorld(2);
+    AddPeople({30, 30, 30, 30});
+    Preferences::Current().SetString(HousePeopleContainer::kSaveKey, "[1,2,3]");
+    household_->LoadAllPeople();
+    household_->Save();
+    EXPECT_EQ(Preferences::Current().GetString(HousePeopleContainer::kSaveKey), "[1,2,3]");
+
+    int added = 0;
+    household_->OnAddPersonToHouse().Add([&](Person*) { ++added; });
+    household_->AddHousePerson(2, true);  // already home: no event, no change
+    EXPECT_EQ(added, 0);
+    Preferences::Current().DeleteKey(HousePeopleContainer::kSaveKey);
+    household_->Save();
+    EXPECT_FALSE(Preferences::Current().HasKey(HousePeopleContainer::kSaveKey));
+
+    std::vector<Person*> seenDuringRemoval;
+    Person* removedDuringEvent = nullptr;
+    Person* leaving = household_->GetPerson(2);
+    household_->OnRemovePersonFromHouse().Add([&](Person* person) {
+        seenDuringRemoval = household_->GetAllHousePeople();
+        removedDuringEvent = household_->RemovedPerson();
+        EXPECT_EQ(person, leaving);
+    });
+    household_->RemoveHousePerson(2);
+    EXPECT_EQ(removedDuringEvent, leaving);
+    EXPECT_EQ(seenDuringRemoval.size(), 3u);
+    EXPECT_EQ(household_->RemovedPerson(), nullptr);
+    EXPECT_FALSE(household_->IsPersonInHouse(2));
+    EXPECT_EQ(household_->GetPersonId(*leaving), -1);
+
+    household_->AddHousePerson(4, true);  // takes the freed place, at the new-person point
+    EXPECT_EQ(added, 1);
+    EXPECT_FLOAT_EQ(PositionOf(4).z, -5);
+    household_->Save();
+    EXPECT_EQ(Preferences::Current().GetString(HousePeopleContainer::kSaveKey), "[1,4,3]");
+
+    household_->SetupLose();
+    EXPECT_FALSE(Preferences::Current().HasKey(HousePeopleContainer::kSaveKey));
+    EXPECT_TRUE(household_->GetAllHousePeople().empty());
+}
+
+TEST_F(HouseholdTest, IdentityProviderAnswersForAPersonOutsideTheHouse) {
+    MakeWorld(1);
+    AddPeople({8});
+    Preferences::Current().SetString(HousePeopleContainer::kSaveKey, "[1]");
+    household_->LoadAllPeople();
+    Person* member = household_->GetPerson(1);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(provider_->GetPersonId(*member), 1);
+    EXPECT_EQ(provider_->GetPersonAgeInfo(*member),
+              PersonAgeInfoContainer::Instance().GetAgeDataInfo(8, GenderType::Male));
+    EXPECT_TRUE(provider_->ShouldApplyCloth(*member));
+
+    Person& stranger = GameObject::Create("Stranger").AddComponent<Person>();
+    EXPECT_FALSE(provider_->GetPersonId(stranger).has_value());
+    EXPECT_EQ(provider_->GetGenderType(stranger), GenderType::Male);
+    EXPECT_EQ(provider_->GetPersonAgeInfo(stranger), nullptr);
+    EXPECT_FALSE(provider_->HasSavedClothData(stranger));
+    EXPECT_FALSE(provider_->ShouldApplyCloth(stranger));
+    EXPECT_FALSE(provider_->GetModelPrefabAndSkin(*member).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,536 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "house/HouseIndexContainer.h"
+#include "house/SettingsContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SettingsLoader.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "progression/EnergySettings.h"
+#include "progression/ITrophyRoadHudPort.h"
+#include "progression/ShopFeatureUnlocker.h"
+#include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadPayloadStamp.h"
+#include "progression/TrophyRoadRewardHandlers.h"
+#include "progression/TrophyRoadRewardProcessor.h"
+
+namespace hw::progression {
+namespace {
+
+using F = TrophyRoadUnlockFeatureType;
+using platform::Preferences;
+
+std::shared_ptr<const ITrophyRoadRewardPayload> Money(int amount) {
+    auto p = std::make_shared<MoneyRewardPayload>();
+    p->amount = amount;
+    return p;
+}
+std::shared_ptr<const ITrophyRoadRewardPayload> Feature(F feature) {
+    auto p = std::make_shared<FeatureUnlockRewardPayload>();
+    p->featureType = feature;
+    return p;
+}
+std::shared_ptr<const ITrophyRoadRewardPayload> Plot(farm::PlotFieldType type) {
+    auto p = std::make_shared<FarmPlotRewardPayload>();
+    p->plotFieldType = type;
+    return p;
+}
+
+TrophyRoadRewardItem Point(int score, std::shared_ptr<const ITrophyRoadRewardPayload> free,
+                           std::shared_ptr<const ITrophyRoadRewardPayload> premium = nullptr,
+                           bool milestone = false) {
+    TrophyRoadRewardItem item;
+    item.scoreCountToUnlock = score;
+    item.goalType = milestone ? TrophyRoadGoalType::Milestone : TrophyRoadGoalType::Common;
+    item.freeTier.payload = std::move(free);
+    item.premiumTier.payload = std::move(premium);
+    return item;
+}
+
+class RecordingHud final : public ITrophyRoadHudPort {
+  public:
+    void AddScoreVisual(platform::Vector3, std::int32_t, bool, std::function<void()> callback) override {
+        if (callback) callback();
+    }
+    void SetNotificationActivity(std::int32_t count) override { badge = count; }
+    void UpdateProgress(std::int32_t minScore, std::int32_t maxScore, std::int32_t currentScore,
+                        std::function<void()> callback) override {
+        progress = {minScore, maxScore, currentScore};
+        if (callback) callback();
+    }
+    std::int32_t badge = -1;
+    std::vector<std::int32_t> progress;
+};
+
+// House 0: steps 0..3 (3 is its milestone); house 1: steps 4..5 (5 is its milestone).
+class TrophyRoadTest : public ::testing::Test {
+  protected:
+    TrophyRoadTest() {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        house::HouseIndexContainer::ResetForTests();
+        platform::AnalyticsSdk::Instance().Reset();
+        auto container = std::make_shared<house::SettingsContainer>();
+        AddHouse(*container,
+                 {Point(10, Money(100), Money(5)), Point(20, Feature(F::DailyLogin), Money(200)),
+                  Point(30, Feature(F::Shop)), Point(40, Feature(F::UnlockHouse2), nullptr, true)});
+        AddHouse(*container,
+                 {Point(50, Plot(farm::PlotFieldType::Flowers), Plot(farm::PlotFieldType::Flowers)),
+                  Point(60, Feature(F::UnlockHouse3), nullptr, true)});
+        house::SettingsContainer::SetInstanceForTests(container);
+    }
+    ~TrophyRoadTest() override {
+        road_.reset();
+        house::SettingsContainer::ResetForTests();
+        house::HouseIndexContainer::ResetForTests();
+        Preferences::SetCurrent(nullptr);
+    }
+    static void AddHouse(house::SettingsContainer& container, std::vector<TrophyRoadRewardItem> points) {
+        auto road = std::make_shared<HouseTrophyRoadSettings>();
+        road->Rewards = std::move(points);
+        auto settings = std::make_shared<house::HouseSettings>();
+        settings->trophyRoadSettings.Set(road);
+        container.houseSettings.emplace_back(settings);
+    }
+
+    TrophyRoadController& Start() {
+        road_ = std::make_unique<TrophyRoadController>();
+        road_->SetHudPort(hud_);
+        road_->Setup();
+        return *road_;
+    }
+    static std::string Text(const char* key) { return Preferences::Current().GetString(key); }
+    static void Put(const char* key, const std::string& value) {
+        Preferences::Current().SetString(key, value);
+    }
+    std::vector<std::int32_t> Indices(const CollectedRewardList& list) const {
+        std::vector<std::int32_t> out;
+        for (const auto& e : list) out.push_back(e.index);
+        return out;
+    }
+
+    platform::FrameLoop loop_;
+    std::shared_ptr<RecordingHud> hud_ = std::make_shared<RecordingHud>();
+    std::unique_ptr<TrophyRoadController> road_;
+};
+
+// --- feature gate ------------------------------------------------------------------------------------------
+
+TEST_F(TrophyRoadTest, AStepIsReachedExactlyAtItsThreshold) {
+    TrophyRoadController& road = Start();
+    for (const auto& [score, reached] :
+         std::vector<std::pair<int, bool>>{{29, false}, {30, true}, {31, true}}) {
+        road.ForceTrophyScores(score);
+        EXPECT_EQ(road.IsStepReached(0, 2), reached) << score;
+    }
+
+    EXPECT_FALSE(road.IsStepReached(2, 0));
+    EXPECT_FALSE(road.IsStepReached(0, 6));
+}
+
+TEST_F(TrophyRoadTest, TheStepWaitFiresOnceWhenTheSavedScoreReachesTheThreshold) {
+    TrophyRoadController& road = Start();
+    road.AddTrophyScore(29, true);
+    int fired = 0;
+    bool completed = false;
+    platform::CompositeDisposable subs;
+    road.WaitForStepUnlockObservable(2)
+        .Subscribe(platform::Observer<platform::Unit>{[&](const platform::Unit&) { ++fired; },
+                                                      [&] { completed = true; }})
+        .AddTo(subs);
+    road.AddTrophyScore(1, false);
+    EXPECT_EQ(fired, 0) << "an unsaved score does not wake the wait";
+    road.SaveTrophyScore();
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(completed);
+    road.AddTrophyScore(5, true);
+    EXPECT_EQ(fired, 1);
+
+    int offTrack = 0;
+    bool offTrackCompleted = false;
+    road.WaitForStepUnlockObservable(-1)
+        .Subscribe(platform::Observer<platform::Unit>{[&](const platform::Unit&) { ++offTrack; },
+                                                      [&] { offTrackCompleted = true; }})
+        .AddTo(subs);
+    EXPECT_EQ(offTrack, 0);
+    EXPECT_TRUE(offTrackCompleted);
+}
+
+TEST_F(TrophyRoadTest, TheShopOpensAtItsConfiguredStepAndAnnouncesTwice) {
+    Preferences::Current().SetInt("ShopFeatureUnlock_StepToWait", 1);
+    TrophyRoadController& road = Start();
+    int shopEvents = 0;
+    road.OnUnlockFeature().Add([&](F f) { shopEvents += f == F::Shop; });
+    platform::GameObject& obj = platform::GameObject::Create("ShopUnlocker");
+    obj.AddComponent<ShopFeatureUnlocker>();
+    loop_.Tick(1.0 / 60);
+    road.AddTrophyScore(19, true);
+    EXPECT_FALSE(road.IsFeatureUnlocked(F::Shop));
+    road.AddTrophyScore(1, true);
+    EXPECT_TRUE(road.IsFeatureUnlocked(F::Shop));
+    EXPECT_EQ(shopEvents, 2);
+    platform::GameObject::DestroyImmediate(&obj);
+}
+
+TEST_F(TrophyRoadTest, UnlockingRecordsInOrderSavesAndAnnouncesOnce) {
+    TrophyRoadController& road = Start();
+    std::vector<F> events;
+    road.OnUnlockFeature().Add([&](F f) { events.push_back(f); });
+    road.UnlockFeature(F::Shop);
+    road.UnlockFeature(F::DailyLogin);
+    road.UnlockFeature(F::Shop);
+    EXPECT_EQ(Text("TrophyRoadUnlockedFeatures"), "[21,13]");
+    EXPECT_EQ(events, (std::vector<F>{F::Shop, F::DailyLogin}));
+    road.CallUnlockFeature(F::Shop);
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_EQ(road.UnlockedFeatures().size(), 2u);
+}
+
+TEST_F(TrophyRoadTest, WaitingForAFeatureSeesOnlyItsOwnUnlock) {
+    TrophyRoadController& road = Start();
+    std::vector<bool> locked;
+    bool completed = false;
+    platform::CompositeDisposable subs;
+    road.WaitFeatureUnlockObservable(F::Needs)
+        .Subscribe(
+            platform::Observer<bool>{[&](const bool& v) { locked.push_back(v); }, [&] { completed = true; }})
+        .AddTo(subs);
+    int callbacks = 0;
+    road.WaitFeatureUnlock(F::Needs, [&] { ++callbacks; });
+    road.UnlockFeature(F::Ghost);
+    EXPECT_EQ(locked, (std::vector<bool>{false}));
+    EXPECT_EQ(callbacks, 0);
+    road.UnlockFeature(F::Needs);
+    road.CallUnlockFeature(F::Needs);
+    EXPECT_EQ(locked, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(callbacks, 1);
+
+    std::vector<bool> already;
+    road.WaitFeatureUnlockObservable(F::Needs).Subscribe([&](bool v) { already.push_back(v); }).AddTo(subs);
+    EXPECT_EQ(already, (std::vector<bool>{true}));
+    road.WaitFeatureUnlock(F::Needs, [&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(TrophyRoadTest, HousesOpenByTheirSavedFeatures) {
+    Put("TrophyRoadUnlockedFeatures", "[21,13,7]");
+    TrophyRoadController& road = Start();
+    const std::vector<std::pair<int, bool>> cases = {
+        {0, true}, {1, true}, {2, false}, {6, false}, {-1, false}};
+    for (const auto& [house, open] : cases) EXPECT_EQ(road.IsHouseUnlocked(house), open) << house;
+
+    Put("TrophyRoadUnlockedFeatures", "[21,\"x\"]");
+    TrophyRoadController fresh;
+    EXPECT_FALSE(fresh.IsFeatureUnlocked(F::Shop)) << "an unreadable list reads as none";
+}
+
+// --- score and claims --------------------------------------------------------------------------------------
+
+TEST_F(TrophyRoadTest, AZeroScoreChangesNothing) {
+    TrophyRoadController& road = Start();
+    int refreshes = 0;
+    road.OnRefreshTrophyScore().Add([&] { ++refreshes; });
+    road.AddTrophyScore(0, true);
+    EXPECT_FALSE(Preferences::Current().HasKey("TrophyRoadScore"));
+    EXPECT_EQ(refreshes, 0);
+    road.AddTrophyScore(7, true);
+    EXPECT_EQ(Preferences::Current().GetInt("TrophyRoadScore"), 7);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(TrophyRoadTest, AClaimGrantsOnceAndIsSavedInTheCurrentForm) {
+    TrophyRoadController& road = Start();
+    road.AddTrophyScore(20, true);
+    road.CollectReward(road.RewardData()[0], false, {}, false);
+    road.CollectReward(road.RewardData()[0], false, {}, false);
+    EXPECT_EQ(Text("TrophyRoadCollectedData"),
+              R"({"v":2,"items":[{"index":0,"stamp":"MoneyRewardPayload:100"}]})");
+    const auto events = platform::AnalyticsSdk::Instance().Recent(10);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "trophy_road");
+    EXPECT_EQ(events[0].parameters.at("reward_index"), "1");
+
+    road.CollectReward(road.RewardData()[1], false, {}, false);  // a feature reward unlocks at the claim
+    EXPECT_TRUE(road.IsFeatureUnlocked(F::DailyLogin));
+    road.CollectReward(road.RewardData()[1], true, {}, false);
+    EXPECT_EQ(Text("PremiumTrophyRoadCollectedData"),
+              R"({"v":2,"items":[{"index":1,"stamp":"MoneyRewardPayload:200"}]})");
+    EXPECT_TRUE(road.IsPremiumTrophyRoadCollected(1));
+    EXPECT_FALSE(road.IsPremiumTrophyRoadCollected(0));
+}
+
+TEST_F(TrophyRoadTest, TheMilestoneOpensTheNextHouseAndHoldsTheScoreUntilTheNextSceneLoads) {
+    TrophyRoadController& road = Start();
+    road.AddTrophyScore(40, true);
+    road.CollectReward(road.RewardData()[3], false, {}, false);
+    EXPECT_FALSE(road.IsFeatureUnlocked(F::UnlockHouse2)) << "the handler leaves the house to SetupNewHouse";
+
+    road.SetupNewHouse(F::UnlockRooms);
+    EXPECT_EQ(house::HouseIndexContainer::PrefsHouseIndex(), 0);
+    road.SetupNewHouse(F::UnlockHouse2);
+    EXPECT_TRUE(road.IsHouseUnlocked(1));
+    EXPECT_EQ(house::HouseIndexContainer::PrefsHouseIndex(), 1);
+
+    int refreshes = 0;
+    road.OnRefreshTrophyScore().Add([&] { ++refreshes; });
+    road.AddTrophyScore(5, true);
+    EXPECT_EQ(Preferences::Current().GetInt("TrophyRoadScore"), 40);
+    EXPECT_EQ(refreshes, 0);
+    road.LoadCurrentHouseData();
+    road.SaveTrophyScore();
+    EXPECT_EQ(Preferences::Current().GetInt("TrophyRoadScore"), 45);
+    EXPECT_TRUE(road.IsTrophyRoadCollected(3));
+}
+
+TEST_F(TrophyRoadTest, ForcingALowerScoreDropsTheClaimsAboveIt) {
+    TrophyRoadController& road = Start();
+    road.AddTrophyScore(30, true);
+    for (int i : {0, 1, 2})
+        road.CollectReward(road.RewardData()[static_cast<std::size_t>(i)], false, {}, false);
+    road.CollectReward(road.RewardData()[1], true, {}, false);
+    road.ForceTrophyScores(15);
+    EXPECT_EQ(Indices(road.CollectedTrophyRoadData()), (std::vector<std::int32_t>{0}));
+    EXPECT_TRUE(road.PremiumCollectedTrophyRoadData().empty());
+    EXPECT_EQ(Preferences::Current().GetInt("TrophyRoadScore"), 15);
+}
+
+TEST_F(TrophyRoadTest, TheBadgeCountsReachedMilestonesAndTheProgressShowsTheSegment) {
+    TrophyRoadController& road = Start();
+    road.AddTrophyScore(25, true);
+    road.PostGoalsInitialized();
+    EXPECT_EQ(hud_->progress, (std::vector<std::int32_t>{20, 30, 25}));
+    EXPECT_EQ(hud_->badge, 2);
+    EXPECT_EQ(road.CountUnlockedNotCollectedRewards(), 2);
+
+    road.AddTrophyScore(100, true);
+    road.CollectReward(road.RewardData()[0], false, {}, false);
+    road.PostGoalsInitialized();
+    EXPECT_EQ(hud_->progress, (std::vector<std::int32_t>{124, 125, 125}));
+    // Steps 1, 2, 4 free and milestones 3 and 5; without premium nothing else counts.
+    EXPECT_EQ(hud_->badge, 5);
+    EXPECT_EQ(road.CountUnlockedNotCollectedRewards(), 3);
+    road.PurchasePremiumTrophyRoad();
+    EXPECT_EQ(road.CountUnlockedNotCollectedRewards(), 6);
+}
+
+TEST_F(TrophyRoadTest, APayloadWithoutHandlerOrOfTheWrongTypeIsReportedAndNotGranted) {
+    platform::ScopedLogCapture log;
+    TrophyRoadRewardProcessor processor({std::make_shared<MoneyRewardHandler>()});
+    processor.ProcessReward(Feature(F::Shop).get(), {}, false);
+    EXPECT_TRUE(log.Contains(
+        "[TrophyRoadRewardProcessor] No handler found for payload type FeatureUnlockRewardPayload"));
+    MoneyRewardHandler money;
+    money.Collect(*Feature(F::Shop), {}, false);
+    EXPECT_TRUE(
+        log.Contains("[TrophyRoadRewardHandler] Invalid payload type. Expected MoneyRewardPayload, got "
+                     "FeatureUnlockRewardPayload"));
+}
+
+// --- saved lists -------------------------------------------------------------------------------------------
+
+struct LoadCase {
+    const char* name;
+    int reachedHouse;
+    bool syncDone;
+    const char* unlockedFeatures;
+    const char* freeText;  // "TrophyRoadCollectedData"
+    std::vector<std::pair<int, const char*>> legacyHouseKeys;
+    std::vector<std::int32_t> expectedIndices;
+    const char* expectedText;  // nullptr: not checked
+};
+
+class TrophyRoadLoadTest : public TrophyRoadTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(TrophyRoadLoadTest, ReadsTheSavedFreeListIntoTheCurrentForm) {
+    const LoadCase& c = GetParam();
+    Preferences::Current().SetInt("HouseId", c.reachedHouse);
+    house::HouseIndexContainer::ResetForTests();
+    if (c.syncDone) Preferences::Current().SetInt("TrophyRoadMilestoneHouseCollectedSyncV1", 1);
+    if (c.unlockedFeatures) Put("TrophyRoadUnlockedFeatures", c.unlockedFeatures);
+    if (c.freeText) Put("TrophyRoadCollectedData", c.freeText);
+    for (const auto& [house, text] : c.legacyHouseKeys)
+        Put(("TrophyRoadCollectedData_House_" + std::to_string(house)).c_str(), text);
+
+    TrophyRoadController& road = Start();
+    EXPECT_EQ(Indices(road.CollectedTrophyRoadData()), c.expectedIndices);
+    if (c.expectedText) {
+        EXPECT_EQ(Text("TrophyRoadCollectedData"), c.expectedText);
+    }
+    for (const auto& [house, text] : c.legacyHouseKeys)
+        EXPECT_FALSE(Preferences::Current().HasKey("TrophyRoadCollectedData_House_" + std::to_string(house)));
+    EXPECT_EQ(Preferences::Current().GetInt("TrophyRoadMilestoneHouseCollectedSyncV1"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedForms, TrophyRoadLoadTest,
+    ::testing::Values(
+        LoadCase{
+            "EmptyCurrentForm", 0, false, nullptr, R"({"v":2,"items":[]})", {}, {}, R"({"v":2,"items":[]})"},
+        LoadCase{"IndexArrayDropsRepeats",
+                 0,
+                 false,
+                 nullptr,
+                 "[2,2,0]",
+                 {},
+                 {2, 0},
+                 R"({"v":2,"items":[{"index":2,"stamp":"FeatureUnlockRewardPayload:21"},)"
+                 R"({"index":0,"stamp":"MoneyRewardPayload:100"}]})"},
+        LoadCase{"OlderVersionObjectReadsAsEmpty",
+                 0,
+                 false,
+                 nullptr,
+                 R"({"v":1,"items":[{"index":0,"stamp":""}]})",
+                 {},
+                 {},
+                 R"({"v":2,"items":[]})"},
+        LoadCase{"AnIndexPastTheCatalogueIsDropped",
+                 0,
+                 true,
+                 nullptr,
+                 R"({"v":2,"items":[{"index":999,"stamp":""},{"index":0,"stamp":"old"}]})",
+                 {},
+                 {0},
+                 R"({"v":2,"items":[{"index":0,"stamp":"MoneyRewardPayload:100"}]})"},
+        LoadCase{"HousesLeftBehindShowTheirMilestone",
+                 1,
+                 true,
+                 nullptr,
+                 R"({"v":2,"items":[]})",
+                 {},
+                 {3},
+                 nullptr},
+        LoadCase{"BeforeTheCleanUpTheReachedHousesMilestoneGoes",
+                 1,
+                 false,
+                 nullptr,
+                 R"({"v":2,"items":[{"index":5,"stamp":""}]})",
+                 {},
+                 {3},
+                 nullptr},
+        LoadCase{"AfterTheCleanUpItStays",
+                 1,
+                 true,
+                 "[15]",
+                 R"({"v":2,"items":[{"index":5,"stamp":""}]})",
+                 {},
+                 {5, 3},
+                 nullptr},
+        LoadCase{"AFeatureOpenedElsewhereShowsAsClaimed",
+                 0,
+                 true,
+                 "[21]",
+                 R"({"v":2,"items":[]})",
+                 {},
+                 {2},
+                 nullptr},
+        LoadCase{"AFeatureClaimFollowsItsRewardToANewPlace",
+                 0,
+                 true,
+                 nullptr,
+                 R"({"v":2,"items":[{"index":0,"stamp":"FeatureUnlockRewardPayload:21"}]})",
+                 {},
+                 {2},
+                 nullptr},
+        LoadCase{
+            "PerHouseKeysAreMigratedAndDeleted",
+            1,
+            true,
+            nullptr,
+            nullptr,
+            {{0, "[0,1]"}, {1, "[0]"}},
+            {0, 1, 3, 4},
+            R"({"v":2,"items":[{"index":0,"stamp":"MoneyRewardPayload:100"},)"
+            R"({"index":1,"stamp":"FeatureUnlockRewardPayload:13"},)"
+            R"({"index":3,"stamp":"FeatureUnlockRewardPayload:7"},{"index":4,"stamp":"FarmPlotRewardPayload:2:1"}]})"},
+        LoadCase{"APerHouseKeyThatIsNoArrayContributesNothing",
+                 0,
+                 true,
+                 nullptr,
+                 nullptr,
+                 {{0, "{\"a\":1}"}},
+                 {},
+                 R"({"v":2,"items":[]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrophyRoadTest, ReAppliedClaimsUnlockTheirFeaturesOnLoad) {
+    Put("TrophyRoadCollectedData", "[1]");
+    TrophyRoadController& road = Start();
+    EXPECT_TRUE(road.IsFeatureUnlocked(F::DailyLogin));
+    EXPECT_EQ(Text("TrophyRoadUnlockedFeatures"), "[13]");
+}
+
+TEST_F(TrophyRoadTest, FreeAndPremiumPlotClaimsOfOneTypeAddUp) {
+    TrophyRoadController& road = Start();
+    road.AddTrophyScore(50, true);
+    road.CollectReward(road.RewardData()[4], false, {}, false);
+    road.CollectReward(road.RewardData()[4], true, {}, false);
+    const auto counts = TrophyRoadCollectedRewardsSaveService::CountFarmPlots(
+        road.CollectedTrophyRoadData(), road.PremiumCollectedTrophyRoadData(), road.RewardData());
+    EXPECT_EQ(counts.at(farm::PlotFieldType::Flowers), 2);
+}
+
+TEST_F(TrophyRoadTest, TheCatalogueReadsTiersOfEveryKindFromSettingsText) {
+    HouseTrophyRoadSettings settings;
+    ASSERT_TRUE(platform::TryParse(R"({"Rewards":[
+        {"scoreCountToUnlock":10,"freeTier":{"payload":{"type":"MoneyRewardPayload","amount":100}},
+         "premiumTier":{"payload":{"type":"ClothesRewardPayload","clothNames":["hat","scarf"]}}},
+        {"scoreCountToUnlock":20,"goalType":1,"freeTier":{"payload":{"type":"FeatureUnlockRewardPayload","featureType":7}},
+         "premiumTier":{}}]})",
+                                   settings));
+    ASSERT_EQ(settings.Rewards.size(), 2u);
+    const TrophyRoadRewardItem& first = settings.Rewards[0];
+    EXPECT_EQ(first.GetPayload<MoneyRewardPayload>(false)->amount, 100);
+    EXPECT_EQ(first.PremiumUnlockClothNames(), (std::vector<std::string>{"hat", "scarf"}));
+    EXPECT_TRUE(first.UnlockClothNames().empty());
+    EXPECT_EQ(first.unlockFeatureType(), F::None);
+    const TrophyRoadRewardItem& second = settings.Rewards[1];
+    EXPECT_EQ(second.unlockFeatureType(), F::UnlockHouse2);
+    EXPECT_FALSE(second.HasPremiumReward());
+    EXPECT_EQ(second.goalType, TrophyRoadGoalType::Milestone);
+    // Written back, the payload keeps its kind and content.
+    HouseTrophyRoadSettings again;
+    ASSERT_TRUE(platform::TryParse(platform::Dump(settings), again));
+    EXPECT_EQ(TrophyRoadPayloadStamp::Compute(&again.Rewards[0], true), "ClothesRewardPayload:2");
+}
+
+}  // namespace
+}  // namespace hw::progression
+
+namespace hw::progression {
+namespace {
+
+TEST(ShippedProgressionSettingsTest, HouseZerosRoadRisesToItsMilestoneAndOpensTheShopAtTheUnlockersStep) {
+    auto road = platform::SettingsLoader::Load<HouseTrophyRoadSettings>("HouseTrophyRoadSettings_House0");
+    ASSERT_NE(road, nullptr);
+    ASSERT_FALSE(road->Rewards.empty());
+    for (std::size_t i = 1; i < road->Rewards.size(); ++i)
+        EXPECT_GT(road->Rewards[i].scoreCountToUnlock, road->Rewards[i - 1].scoreCountToUnlock) << i;
+    for (const auto& item : road->Rewards) EXPECT_TRUE(item.HasFreeReward()) << item.Name;
+    const TrophyRoadRewardItem& last = road->Rewards.back();
+    EXPECT_EQ(last.goalType, TrophyRoadGoalType::Milestone);
+    EXPECT_EQ(last.unlockFeatureType(), F::UnlockHouse2);
+    EXPECT_EQ(TrophyRoadCollectedRewardsSaveService::MilestoneIndices(road->Rewards).size(), 1u);
+    ASSERT_GT(road->Rewards.size(), 5u);
+    EXPECT_EQ(road->Rewards[5].unlockFeatureType(), F::Shop) << "the shop unlocker waits for step 5";
+}
+
+TEST(ShippedProgressionSettingsTest, EnergyHasAConfigurationPerHouse) {
+    auto energy = platform::SettingsLoader::Load<EnergySettings>("EnergySettings");
+    ASSERT_NE(energy, nullptr);
+    ASSERT_EQ(energy->energyConfigs.size(), 6u);
+    for (const auto& config : energy->energyConfigs) {
+        EXPECT_GT(config.EnergyRechargeTime, 0);
+        EXPECT_GT(config.EnergyRechargeAmount, 0);
+        EXPECT_GE(config.MaxEnergy, energy->energyPerStory);
+    }
+}
+
+}  // namespace
+}  // namespace hw::progression

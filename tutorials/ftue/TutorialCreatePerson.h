@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/runtime/Inject.h"
+#include "tutorials/IFtueStep.h"
+
+namespace hw::people {
+class AllPeopleDataContainer;
+}
+
+namespace hw::tutorials {
+
+// The first step of a new game: the family's first person, built from the main person setup.
+class TutorialCreatePerson final : public IFtueStep {
+  public:
+    using Inject = platform::Deps<people::AllPeopleDataContainer>;
+    explicit TutorialCreatePerson(std::shared_ptr<people::AllPeopleDataContainer> people);
+
+    void Activate(std::function<void()> callback) override;
+
+    // The id of the person created, 0 before.
+    int CreatedPersonId() const { return createdPersonId_; }
+
+  private:
+    std::shared_ptr<people::AllPeopleDataContainer> people_;
+    int createdPersonId_ = 0;
+};
+
+}  // namespace hw::tutorials
