@@ -4,6 +4,7 @@
 #include "core/assets/ISkinMaterialsService.h"
 #include "core/composition/GlobalLifetimeScope.h"
 #include "core/composition/HouseSceneEntryPoint.h"
+#include "core/composition/HouseServicesInstaller.h"
 #include "core/composition/SceneComponents.h"
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
@@ -108,6 +109,7 @@ void BuildGameScene(Scene& scene) {
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
         builder.Register<ui::EnergyViewController>(Lifetime::Singleton);
         builder.Register<ui::MoneyViewController>(Lifetime::Singleton);
+        InstallHouseSceneServices(builder, scene);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
     });
 }

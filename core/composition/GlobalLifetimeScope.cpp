@@ -8,6 +8,7 @@
 #include "core/audio/MusicManager.h"
 #include "core/audio/SoundsManager.h"
 #include "core/composition/GlobalEntryPoint.h"
+#include "core/composition/HouseServicesInstaller.h"
 #include "core/composition/SceneComponents.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
@@ -105,6 +106,7 @@ GameObject& BuildTree() {
     ui::GameScreen& gameScreen = ui::BuildGameScreen(tree.transform());
     ui::BuildScreenManager(tree.transform(), gameScreen);
     ui::BuildScenePopups(tree.transform());
+    BuildHouseTree(tree);
     return tree;
 }
 
@@ -208,6 +210,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<shop::ShopController>(Lifetime::Singleton);
     builder.Register<house::FurniturePrefsController>(Lifetime::Singleton);
     builder.Register<life::AdditionalLightManager>(Lifetime::Singleton);
+
+    InstallHouseServices(builder, tree);
 
     builder.RegisterEntryPoint<GlobalEntryPoint>();
 }
