@@ -84,9 +84,9 @@ void BuyAreaController::Awake() {
 
 void BuyAreaController::OnDestroy() {
     StopListening();
-    if (buyButton_ && !buyButton_->IsDestroyed()) {
-        buyButton_->Hide(true);
-        if (BuyAreaUIService* service = BuyAreaUIService::Instance()) service->ReturnButton(buyButton_);
+    if (house::BuyAreaGroundButtonView* button = buyButton_.Get()) {
+        button->Hide(true);
+        if (BuyAreaUIService* service = BuyAreaUIService::Instance()) service->ReturnButton(button);
     }
     buyButton_ = nullptr;
     RemoveLockedView();
@@ -108,7 +108,7 @@ void BuyAreaController::UnlockRoomsBuilding() {
     SetAreaDataToBuy(false);
     if (lockedView_ && !lockedViewRegistered_)
         if (ui::ViewsHudActivityService* hud = ui::ViewsHudActivityService::Instance()) {
-            hud->AddView(lockedView_);
+            hud->AddView(lockedView_.Get());
             lockedViewRegistered_ = true;
         }
 }
@@ -123,17 +123,13 @@ void BuyAreaController::HideButtons() {
 }
 
 void BuyAreaController::RemoveLockedView() {
-    if (!lockedView_ || lockedView_->IsDestroyed()) {
-        lockedView_ = nullptr;
-        return;
-    }
-    if (ui::ViewsHudActivityService* hud = ui::ViewsHudActivityService::Instance())
-        hud->RemoveView(lockedView_);
-    lockedViewRegistered_ = false;
-    lockedView_->Hide(true);
-    if (LockedNextAreaUIService* service = LockedNextAreaUIService::Instance())
-        service->ReturnButton(lockedView_);
+    LockedAreaGroundButtonView* locked = lockedView_.Get();
     lockedView_ = nullptr;
+    if (!locked) return;
+    if (ui::ViewsHudActivityService* hud = ui::ViewsHudActivityService::Instance()) hud->RemoveView(locked);
+    lockedViewRegistered_ = false;
+    locked->Hide(true);
+    if (LockedNextAreaUIService* service = LockedNextAreaUIService::Instance()) service->ReturnButton(locked);
 }
 
 void BuyAreaController::SetAreaDataToBuy(bool afterPurchase) {
@@ -235,7 +231,7 @@ void BuyAreaController::HandleClick() {
 }
 
 void BuyAreaController::StopListening() {
-    if (popup_ && !popup_->IsDestroyed()) {
+    if (popup_) {
         popup_->OnHideClick().Remove(hideListener_);
         popup_->OnBuy().Remove(buyListener_);
     }

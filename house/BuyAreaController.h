@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/WeakRef.h"
 
 namespace hw::ui {
 class BuyAreaPopup;
@@ -34,8 +35,8 @@ class BuyAreaController : public platform::Component {
     void HandleClick();
     void SetupFocusFromGoals(float focusDuration);
 
-    house::BuyAreaGroundButtonView* BuyAreaGroundButtonView() const { return buyButton_; }
-    house::LockedAreaGroundButtonView* LockedView() const { return lockedView_; }
+    house::BuyAreaGroundButtonView* BuyAreaGroundButtonView() const { return buyButton_.Get(); }
+    house::LockedAreaGroundButtonView* LockedView() const { return lockedView_.Get(); }
     bool IsPurchaseInProgress() const { return purchaseInProgress_; }
     std::int32_t CurrentCost() const { return currentCost_; }
     const std::optional<AreaProgressData>& CurrentArea() const { return currentArea_; }
@@ -61,10 +62,11 @@ class BuyAreaController : public platform::Component {
     bool purchaseInProgress_ = false;
     std::int32_t currentCost_ = 0;
     std::optional<AreaProgressData> currentArea_;
-    house::BuyAreaGroundButtonView* buyButton_ = nullptr;
-    house::LockedAreaGroundButtonView* lockedView_ = nullptr;
+    // The pooled views and the popup outlive the house in the persistent set, but not the end of the game.
+    platform::WeakRef<house::BuyAreaGroundButtonView> buyButton_;
+    platform::WeakRef<house::LockedAreaGroundButtonView> lockedView_;
     bool lockedViewRegistered_ = false;
-    ui::BuyAreaPopup* popup_ = nullptr;
+    platform::WeakRef<ui::BuyAreaPopup> popup_;
     platform::EngineEvent<>::Id buyListener_ = 0;
     platform::EngineEvent<>::Id hideListener_ = 0;
     platform::Vector3 cameraPosition_{};

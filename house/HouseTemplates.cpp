@@ -7,9 +7,12 @@
 #include "house/AreaObject.h"
 #include "house/AreasContainer.h"
 #include "house/AreasController.h"
+#include "house/BuyAreaController.h"
+#include "house/BuyAreaGroundButtonView.h"
 #include "house/CustomizeHousesRegistrySO.h"
 #include "house/House.h"
 #include "house/InteractiveObject.h"
+#include "house/LockedAreaGroundButtonView.h"
 #include "house/PeopleHousePointsContainer.h"
 #include "house/PetHouseActionsContainer.h"
 #include "house/RoomObject.h"
@@ -22,6 +25,11 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 
 namespace hw::house {
 
@@ -191,8 +199,15 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     }
     Vector3 centre{(min.x + max.x) / 2, max.y / 2, (min.z + max.z) / 2};
     GameObject& bounds = Child(root, "CameraBounds", centre);
+    // The box bounds where the free camera itself may go. It looks at the house along +x +z, so the box
+    // reaches out on that side far enough for the nearest rooms to come to the middle of the screen; the
+    // other sides keep a margin around the rooms.
+    constexpr float kMargin = 2, kCameraReach = 12;
+    bounds.SetLayer(Physics::kIgnoreRaycastLayer);  // the box encloses the house: taps pass through it
     BoxCollider& collider = bounds.AddComponent<BoxCollider>();
-    collider.SetSize({max.x - min.x + 4, max.y + 6, max.z - min.z + 4});  // a margin around the rooms
+    collider.SetCenter({-kCameraReach / 2, 0, -kCameraReach / 2});
+    collider.SetSize(
+        {max.x - min.x + 2 * kMargin + kCameraReach, max.y + 6, max.z - min.z + 2 * kMargin + kCameraReach});
     collider.SetIsTrigger(true);
     house.cameraBoundsCollider = &collider;
 
@@ -209,6 +224,7 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
         controller.areaLocationsData.push_back({room.areaType, &areaRoot.transform(), nullptr});
     }
     house.areasController = &controller;
+    controller.buyAreaController = &Child(areas, "BuyArea").AddComponent<BuyAreaController>();
 
     const HouseLayoutRoom& first = layout.rooms.front();
     Vector3 firstCentre = Centre(first);
@@ -252,6 +268,48 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     for (std::size_t i = 0; i < layout.rooms.size(); ++i)
         house.ghostMovePoints.push_back(
             &Child(ghost, "Point_" + std::to_string(i), Centre(layout.rooms[i])).transform());
+}
+
+// A flat box on the ground that world taps hit.
+void AddGroundCollider(GameObject& root) {
+    BoxCollider& collider = root.AddComponent<BoxCollider>();
+    collider.SetCenter({0, 0.25f, 0});
+    collider.SetSize({1.6f, 0.5f, 1.6f});
+}
+
+// The buy button: the collider on the root; the first child is the visual part that popups and events
+// hide, with the price on a label canvas below the HUD (it takes no taps itself).
+void BuildBuyAreaGroundButton(GameObject& root) {
+    AddGroundCollider(root);
+    GameObject& visual = Child(root, "Visual");
+    Canvas& canvas = UiFactory::CreateCanvas("Price", -10);
+    canvas.transform().SetParent(&visual.transform(), false);
+    RectTransform& icon = UiFactory::CreateNode("Icon", &canvas.transform());
+    icon.SetSizeDelta({220, 90});
+    Image& image = icon.gameObject().AddComponent<Image>();
+    image.SetRaycastTarget(false);
+    RectTransform& cost = UiFactory::CreateNode("Cost", &icon);
+    cost.SetSizeDelta({200, 80});
+    Text& label = cost.gameObject().AddComponent<Text>();
+    label.SetFontSize(48);
+    GameObject& focus = Child(visual, "Focus");
+    focus.SetActive(false);
+
+    BuyAreaGroundButtonView& view = root.AddComponent<BuyAreaGroundButtonView>();
+    view.buyImage = &image;
+    view.costLabel = &label;
+    view.focusAnimationGj = &focus;
+    view.enoughMoneySprite = "house/buy_area_enough";
+    view.notEnoughMoneySprite = "house/buy_area_not_enough";
+}
+
+void BuildLockedAreaGroundButton(GameObject& root) {
+    AddGroundCollider(root);
+    GameObject& visual = Child(root, "Visual");
+    Child(visual, "Lock");
+    LockedAreaGroundButtonView& view = root.AddComponent<LockedAreaGroundButtonView>();
+    view.toolTipPoint = &Child(root, "ToolTipPoint", {0, 1, 0}).transform();
+    view.buyLocalizedString = platform::LocalizedString("HouseTable", "locked_area_tooltip");
 }
 
 // A room-object template: the piece with one spot people use.
@@ -402,6 +460,10 @@ void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {
                 for (const HouseLayoutFurniture& piece : stage) models.insert(piece.modelGuid);
         }
     }
+    templates.Register(kBuyAreaGroundButtonTemplate,
+                       [](GameObject& root, const nlohmann::json*) { BuildBuyAreaGroundButton(root); });
+    templates.Register(kLockedAreaGroundButtonTemplate,
+                       [](GameObject& root, const nlohmann::json*) { BuildLockedAreaGroundButton(root); });
     for (const auto& [object, more] : AlternativeModels()) models.insert(more.begin(), more.end());
     for (const std::string& model : models) {
         auto prefab = RoomObjectTemplate(model);

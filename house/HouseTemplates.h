@@ -44,6 +44,10 @@ struct HouseLayout {
 // Every house's layout, position = house index.
 const std::vector<HouseLayout>& HouseLayouts();
 
+// The pooled ground views of the purchase flow.
+inline constexpr const char* kBuyAreaGroundButtonTemplate = "BuyAreaGroundButton";
+inline constexpr const char* kLockedAreaGroundButtonTemplate = "LockedAreaGroundButton";
+
 // "House_0" ... "House_5".
 std::string HouseTemplateKey(int houseIndex);
 // "Area_H01BedRoom" and so on.
@@ -51,7 +55,8 @@ std::string AreaTemplateKey(AreaType areaType);
 // The area catalogue of a house, built from its layout (kept for the process).
 std::shared_ptr<AreasContainer> HouseAreasContainer(int houseIndex);
 
-// Registers the house and room templates, and the room-object templates and skin materials as assets.
+// Registers the house, room and ground-view templates, and the room-object templates and skin materials as
+// assets.
 void RegisterHouseTemplates(platform::TemplateRegistry& templates, platform::AssetService& assets);
 // The furniture catalogues of the houses.
 std::shared_ptr<CustomizeHousesRegistrySO> CreateCustomizeRegistry();

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/SmartFormat.h"
 #include "platform/ui/Text.h"
 
 namespace hw::ui {
@@ -27,7 +28,13 @@ void BuyAreaPopup::Initialize(std::string roomName, bool isGoal, int upgradeInde
     isGoal_ = isGoal;
     followPoint_ = followPoint;
     SetContentActive(true);
-    if (roomNameLabel) roomNameLabel->SetText(std::move(roomName));
+    if (roomNameLabel) {
+        if (!isGoal && buySentence && !buySentence->IsEmpty())
+            roomNameLabel->SetText(
+                buySentence->GetLocalizedString({platform::SmartValue(std::move(roomName))}));
+        else
+            roomNameLabel->SetText(std::move(roomName));
+    }
     if (stageLabel) stageLabel->SetText(platform::Format("{0}/{1}", upgradeIndex + 1, maxUpgradeIndex - 1));
     if (costLabel) costLabel->SetText(platform::Format("<sprite index=0>{0}", cost));
 }

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/LocalizedString.h"
 #include "ui/popups/BasePopup.h"
 
 namespace hw::platform {
@@ -25,6 +27,9 @@ class BuyAreaPopup : public BasePopup {
     platform::Text* roomNameLabel = nullptr;
     platform::Text* stageLabel = nullptr;
     platform::Text* costLabel = nullptr;
+    // Authored: the sentence a room name (not a goal's name) is shown in, its argument {0}; without it
+    // the name stands alone.
+    std::optional<platform::LocalizedString> buySentence;
 
     void Initialize(std::string roomName, bool isGoal, int upgradeIndex, int maxUpgradeIndex,
                     std::int32_t cost, platform::Vector3 followPoint);

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/composition/GameScenes.h"
+#include "core/economy/MoneyController.h"
+#include "core/loading/LoadingSessionIntent.h"
+#include "house/AreasController.h"
+#include "house/BuyAreaController.h"
+#include "house/BuyAreaGroundButtonView.h"
+#include "house/House.h"
+#include "house/HousesContainer.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/popups/BuyAreaPopup.h"
+#include "ui/popups/PopupManager.h"
+
+using namespace hw;
+using namespace hw::platform;
+
+namespace {
+
+struct RoomBuyingCase {
+    const char* name;
+    std::optional<int> ftueIndex;  // nothing: a fresh game
+    bool open;
+};
+
+class BuyRoomTest : public ::testing::TestWithParam<RoomBuyingCase> {
+  protected:
+    void SetUp() override {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        core::LoadingSessionIntent::ResetStaticStateForTests();
+    }
+    void TearDown() override {
+        core::StopGame();
+        Preferences::SetCurrent(nullptr);
+    }
+
+    // Boots into the house scene and lets the camera settle.
+    house::BuyAreaController* EnterHouse() {
+        if (!core::StartGame()) return nullptr;
+        bool entered = loop.RunUntil(
+            [] {
+                auto* houses = house::HousesContainer::Instance();
+                return houses && houses->CurrentHouse() &&
+                       Preferences::Current().HasKey(house::BuyAreaController::kRoomsBuildingUnlockedKey);
+            },
+            30.0);
+        if (!entered) return nullptr;
+        loop.RunFor(2.0);
+        return house::HousesContainer::Instance()->CurrentHouse()->AreasController()->BuyAreaController();
+    }
+
+    // A finger tap where the camera shows the world point.
+    void TapWorld(Vector3 point) {
+        Vector3 screen = Camera::main()->WorldToScreenPoint(point);
+        Input::Tap({screen.x, screen.y});
+        loop.RunFrames(3);
+    }
+
+    FrameLoop loop;
+};
+
+// The first house sells rooms only once the first-time sequence is past its room step (index 7); a tap on
+// the ground button then goes through the camera's touches to the purchase, which takes the stage's price.
+TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomOnlyOnceTheRoomStepIsPassed) {
+    const RoomBuyingCase& c = GetParam();
+    if (c.ftueIndex) Preferences::Current().SetInt("FTUETutorialIndex", *c.ftueIndex);
+    house::BuyAreaController* buying = EnterHouse();
+    ASSERT_NE(buying, nullptr);
+    EXPECT_EQ(Preferences::Current().GetInt("RoomsBuildingUnlocked", -1), c.open ? 1 : 0);
+    house::BuyAreaGroundButtonView* button = buying->BuyAreaGroundButtonView();
+    ASSERT_NE(button, nullptr);  // taken from the pool even while buying is closed
+    ASSERT_EQ(button->gameObject().activeInHierarchy(), c.open);
+    auto* money = core::MoneyController::Instance();
+
+    // Where the bedroom's first purchase stands, whether or not its button is shown.
+    Transform* buyPoint = nullptr;
+    ASSERT_TRUE(buying->gameObject().GetComponentInParent<house::AreasController>()->TryGetAreaBuyPoint(
+        house::AreaType::H01BedRoom, buyPoint));
+    TapWorld(buyPoint->position());
+    auto* popups = ui::PopupManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    if (!c.open) {
+        EXPECT_FALSE(popups->HasActivePopup().Value());
+        EXPECT_FALSE(buying->IsPurchaseInProgress());
+        EXPECT_FALSE(Preferences::Current().HasKey("AreasController_0"));
+        return;
+    }
+    EXPECT_EQ(button->costLabel->text(), "150");  // the authored first stage, no multiplier at $1500
+    auto* popup = popups->GetPopup<ui::BuyAreaPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popups->HasActivePopup().Value());
+    EXPECT_EQ(popup->Cost(), 150);
+
+    TapWorld(buyPoint->position());  // a second tap under the open popup starts nothing more
+    EXPECT_TRUE(popup->buyButton->Click());
+    ASSERT_TRUE(loop.RunUntil([&] { return !buying->IsPurchaseInProgress(); }, 10.0));
+    EXPECT_EQ(money->Money().Value(), 1350);
+    EXPECT_EQ(Preferences::Current().GetInt("MoneyCount", 0), 1350);
+    EXPECT_NE(
+        Preferences::Current().GetString("AreasController_0").find(R"({"areaType":1,"unlockedLevel":1})"),
+        std::string::npos);
+    EXPECT_EQ(buying->CurrentCost(), 200);  // the button moved on to the next stage
+    EXPECT_TRUE(button->gameObject().activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstHouse, BuyRoomTest,
+                         ::testing::Values(RoomBuyingCase{"FreshGame", std::nullopt, false},
+                                           RoomBuyingCase{"AtTheRoomStep", 7, false},
+                                           RoomBuyingCase{"PastTheRoomStep", 8, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
