@@ -29,6 +29,8 @@ GraphsActionSystemController::GraphsActionSystemController(std::shared_ptr<Categ
 }
 
 GraphsActionSystemController::~GraphsActionSystemController() {
+    // An event still playing when the game closes holds its own completion callback: release it.
+    if (activeGraph_) activeGraph_->Dispose();
     if (instance_ == this) instance_ = nullptr;
 }
 

@@ -195,8 +195,7 @@ bool EnergyController::TrySpendEnergy(std::int32_t amount, platform::Vector3 cla
 
 bool EnergyController::TryContinueStory(platform::Vector3 claimPos, bool isScenePos,
                                         platform::WeakRef<platform::Transform> target) {
-    return TrySpendEnergy(isFree_.Value() ? 0 : energyPerStory, claimPos, isScenePos, std::move(target),
-                          true);
+    return TrySpendEnergy(StoryCost(), claimPos, isScenePos, std::move(target), true);
 }
 
 namespace {

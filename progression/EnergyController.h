@@ -80,6 +80,10 @@ class EnergyController {
     // Pays for one event (nothing in free-story mode).
     bool TryContinueStory(platform::Vector3 claimPos, bool isScenePos,
                           platform::WeakRef<platform::Transform> target = {});
+    // What TryContinueStory takes now.
+    std::int32_t StoryCost() const { return isFree_.Value() ? 0 : energyPerStory; }
+    // Gives back, without effect, what a press paid for an event that then did not play.
+    void RefundStory(std::int32_t spent) { AddEnergyImmediately(spent); }
     // A reward with a fly-in effect; no upper bound. Ignores amounts of 0 or less.
     void AddEnergy(std::int32_t energyCount, platform::Vector3 claimPos, bool isScenePos,
                    platform::WeakRef<platform::Transform> target = {});

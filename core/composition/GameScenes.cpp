@@ -7,13 +7,29 @@
 #include "core/composition/HouseServicesInstaller.h"
 #include "core/composition/SceneComponents.h"
 #include "core/economy/MoneyController.h"
+#include "core/effects/EffectsManager.h"
 #include "core/feedback/HapticManager.h"
+#include "core/loading/ISceneTransitionReveal.h"
 #include "core/loading/LoadingOrchestrator.h"
 #include "core/loading/LoadingScreenView.h"
+#include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
 #include "house/BuildableAreasContainer.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
+#include "life/DaySystemController.h"
+#include "life/flow/HouseActionsModule.h"
+#include "life/flow/HouseEntryFlowModule.h"
+#include "life/flow/HouseFlowModule.h"
+#include "life/flow/HouseFlowService.h"
+#include "life/flow/TutorialsFlowModule.h"
+#include "life/hudflow/FtueFlowLifeTimeModule.h"
+#include "life/interaction/SelectInteractivePersonController.h"
+#include "people/AllPeopleDataContainer.h"
+#include "people/HousePeopleContainer.h"
+#include "people/HousePersonIdentityProvider.h"
+#include "people/PeopleGrowUpController.h"
+#include "people/PersonTemplates.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -32,8 +48,10 @@
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/hud/EnergyViewController.h"
 #include "ui/hud/MoneyViewController.h"
+#include "ui/hud/PersonDataButtonViewController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
+#include "work/RentHouseController.h"
 
 namespace hw::core {
 
@@ -103,12 +121,54 @@ void BuildCameraRoot() {
     controller.SetCameraEffects(&effects);
 }
 
+// The house scene's own objects: the household, the controlled person's switch, the rent check, the
+// effects and the house flow's module.
+struct HouseSceneObjects {
+    people::HousePeopleContainer* household = nullptr;
+    life::HouseFlowModule* houseFlow = nullptr;
+};
+
+HouseSceneObjects BuildHouseSceneObjects() {
+    HouseSceneObjects objects;
+    objects.household =
+        &GameObject::Create("HousePeopleContainer").AddComponent<people::HousePeopleContainer>();
+    GameObject::Create("SelectInteractivePersonController")
+        .AddComponent<life::SelectInteractivePersonController>();
+    GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
+    GameObject::Create("EffectsManager").AddComponent<EffectsManager>();
+    objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();
+    return objects;
+}
+
 void BuildGameScene(Scene& scene) {
     BuildCameraRoot();
-    GlobalLifetimeScope::CreateSceneScope(scene, [&scene](ContainerBuilder& builder) {
+    HouseSceneObjects objects = BuildHouseSceneObjects();
+    // The code modules, after the scene's own module; they must outlive the container's build.
+    life::FtueFlowLifeTimeModule ftue;
+    life::HouseEntryFlowModule houseEntry;
+    life::TutorialsFlowModule tutorials;
+    life::HouseActionsModule houseActions;
+    GlobalLifetimeScope::CreateSceneScope(scene, [&](ContainerBuilder& builder) {
+        builder.AddModule(*objects.houseFlow);
+        builder.AddModule(ftue);
+        builder.AddModule(houseEntry);
+        builder.AddModule(tutorials);
+        builder.AddModule(houseActions);
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
+        RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,
+                                                                        "SelectInteractivePersonController");
+        RegisterSceneComponent<work::RentHouseController>(builder, scene, "RentHouseController");
+        RegisterSceneComponent<EffectsManager>(builder, scene, "EffectsManager");
+        // The household takes its identity provider by hand: it declares no injection of its own.
+        people::HousePeopleContainer* household = objects.household;
+        builder.RegisterInstance(household);
+        builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
+            household->Construct(resolver.Resolve<people::HousePersonIdentityProvider>());
+        });
         builder.Register<ui::EnergyViewController>(Lifetime::Singleton);
         builder.Register<ui::MoneyViewController>(Lifetime::Singleton);
+        builder.Register<ui::PersonDataButtonViewController>(Lifetime::Singleton);
+        builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
         InstallHouseSceneServices(builder, scene);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
     });
@@ -124,6 +184,7 @@ void RegisterGameScenes() {
 bool StartGame() {
     RegisterGameScenes();
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
+    people::RegisterPersonTemplates(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;

@@ -25,10 +25,11 @@
 #include "core/time/TotalPlayTimeController.h"
 #include "core/utils/GameplayStateChecker.h"
 #include "events/CategoryGroupsLoader.h"
-#include "events/selection/CategoriesScopeModule.h"
-#include "events/selection/SelectPersonForCategory.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
+#include "events/popups/EventPopupsBuilder.h"
+#include "events/selection/CategoriesScopeModule.h"
+#include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "house/CustomizeHousesRegistrySO.h"
@@ -44,9 +45,12 @@
 #include "house/RoomGuidsContainer.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
+#include "life/hudflow/IInterstitialDisplayGate.h"
+#include "life/hudflow/InterstitialDisplayGateAggregate.h"
 #include "people/AllPeopleDataContainer.h"
 #include "people/AvailableClothContainer.h"
 #include "people/ClothNotificationController.h"
+#include "people/HousePersonIdentityProvider.h"
 #include "people/PeopleCurrentClothContainer.h"
 #include "people/PeopleNamesContainer.h"
 #include "people/PetsController.h"
@@ -64,6 +68,7 @@
 #include "services/ads/AdBlockerController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/BannerController.h"
+#include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/ConfigService.h"
 #include "shop/LowCashOfferManager.h"
@@ -105,7 +110,9 @@ GameObject& BuildTree() {
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = ui::BuildGameScreen(tree.transform());
     ui::BuildScreenManager(tree.transform(), gameScreen);
-    ui::BuildScenePopups(tree.transform());
+    ui::PopupManager& popups = ui::BuildScenePopups(tree.transform());
+    // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
+    events::BuildEventPopups(popups, popups.transform());
     BuildHouseTree(tree);
     return tree;
 }
@@ -140,6 +147,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         builder.RegisterInstance(applier).As<services::IRemoteApplier>();
     builder.Register<services::ConfigService>(Lifetime::Singleton).AsSelf().As<services::IConfigService>();
     builder.Register<services::BannerController>(Lifetime::Singleton);
+    builder.Register<services::RewardVideoController>(Lifetime::Singleton);
     builder.RegisterFactory<events::SelectPersonForCategory>(
         [](IObjectResolver&) {
             auto rotation = std::make_shared<events::SelectPersonForCategory>();
@@ -153,6 +161,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<life::DaySystemController>(Lifetime::Singleton);
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
     builder.Register<progression::TrophyRoadController>(Lifetime::Singleton);
+    builder.Register<people::HousePersonIdentityProvider>(Lifetime::Singleton)
+        .As<people::IPersonIdentityProvider>()
+        .AsSelf();
     builder.Register<MoneyController>(Lifetime::Singleton);
     builder.Register<house::ObjectsCustomizeDataController>(Lifetime::Singleton);
     builder.Register<events::GraphsActionSystemController>(Lifetime::Singleton);
@@ -192,6 +203,12 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         .As<farm::IFarmTutorialHudVisibilityPolicy>();
     builder.Register<farm::FarmTutorialHudCurrencyShopGate>(Lifetime::Singleton)
         .As<farm::IFarmTutorialHudCurrencyShopGate>();
+    builder.RegisterFactory<life::IInterstitialDisplayGateAggregate>(
+        [](IObjectResolver& r) {
+            return std::make_shared<life::InterstitialDisplayGateAggregate>(
+                r.ResolveAll<life::IInterstitialDisplayGate>());
+        },
+        Lifetime::Singleton);
     builder.Register<ui::ViewsHudActivityService>(Lifetime::Singleton);
 
     RegisterTreeComponent<ui::ScreenManager>(builder, tree, "ScreenManager");

@@ -5,14 +5,19 @@
 #include "core/composition/GlobalLifetimeScope.h"
 #include "core/economy/MoneyController.h"
 #include "core/loading/LoadingSessionIntent.h"
-#include "shop/OfferController.h"
-#include "work/WorkJobOfferController.h"
+#include "events/GraphsActionSystemController.h"
+#include "events/selection/SelectPersonForCategory.h"
+#include "life/FtueFlowRunner.h"
+#include "people/HousePeopleContainer.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiInspector.h"
+#include "progression/EnergyController.h"
+#include "shop/OfferController.h"
+#include "work/WorkJobOfferController.h"
 
 using namespace hw::core;
 using namespace hw::platform;
@@ -20,7 +25,7 @@ using namespace hw::platform;
 namespace {
 
 class CompositionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Preferences::SetCurrent(Preferences::CreateInMemory());
         LoadingSessionIntent::ResetStaticStateForTests();
@@ -29,6 +34,23 @@ protected:
         StopGame();
         Preferences::SetCurrent(nullptr);
     }
+    // Boots into the house and waits until the Go button takes taps.
+    Button* BootToHud() {
+        if (!StartGame()) return nullptr;
+        Button* go = nullptr;
+        const bool shown = loop.RunUntil(
+            [&] {
+                GameObject* node = UiInspector::Find("GameScreen/EventButton");
+                go = node ? node->GetComponent<Button>() : nullptr;
+                return go && go->CanClick();
+            },
+            40.0);
+        return shown ? go : nullptr;
+    }
+    std::int32_t Energy() {
+        return GlobalLifetimeScope::Root()->Resolve<hw::progression::EnergyController>()->Energy().Value();
+    }
+
     FrameLoop loop;
     ScopedLogCapture log;
 };
@@ -59,10 +81,11 @@ TEST_F(CompositionTest, ColdStartRunsTheHousePipelineIntoTheHouseScene) {
 
 TEST_F(CompositionTest, AFailedLoadingRunOffersARetryInsteadOfAFrozenScreen) {
     ASSERT_TRUE(StartGame());
-    SceneManager::RegisterScene(1, "Nowhere", [](Scene&) {});  // takes the house scene's place: its load fails
+    SceneManager::RegisterScene(1, "Nowhere",
+                                [](Scene&) {});  // takes the house scene's place: its load fails
     ASSERT_TRUE(loop.RunUntil([&] { return log.Contains("[Loading] Error at step"); }, 30.0));
-    EXPECT_TRUE(
-        log.ContainsExactly("[Loading] Error at step 'Loading Scene (Async)': scene 'Game' could not be loaded"));
+    EXPECT_TRUE(log.ContainsExactly(
+        "[Loading] Error at step 'Loading Scene (Async)': scene 'Game' could not be loaded"));
     loop.RunFrames(2);
     GameObject* retry = UiInspector::Find("LoadingScreen/Failure/Retry");
     ASSERT_NE(retry, nullptr);
@@ -71,9 +94,46 @@ TEST_F(CompositionTest, AFailedLoadingRunOffersARetryInsteadOfAFrozenScreen) {
     ASSERT_TRUE(loop.RunUntil(
         [&] {
             int starts = 0;
-            for (const auto& e : log.Entries()) starts += e.message.rfind("Starting Loading Pipeline", 0) == 0;
+            for (const auto& e : log.Entries())
+                starts += e.message.rfind("Starting Loading Pipeline", 0) == 0;
             return starts == 2;
         },
         5.0));  // the loading runs again from the start
     EXPECT_EQ(SceneManager::ActiveScene().name(), "Loading");
+}
+
+TEST_F(CompositionTest, AFreshGameCreatesTheFirstPersonAndAPressPlaysTheirEvent) {
+    Button* go = BootToHud();
+    ASSERT_NE(go, nullptr);
+    // The first-time sequence ran to its end and left one person in the house, saved.
+    Preferences& prefs = Preferences::Current();
+    EXPECT_EQ(prefs.GetInt(hw::life::FtueFlowRunner::kStepKey, 0), 13);
+    EXPECT_EQ(prefs.GetString("AllPersonDataIds"), "[1]");
+    EXPECT_EQ(prefs.GetString(hw::people::HousePeopleContainer::kSaveKey), "[1]");
+    ASSERT_NE(hw::people::HousePeopleContainer::Instance(), nullptr);
+    EXPECT_EQ(hw::people::HousePeopleContainer::Instance()->GetAllHousePeopleIds(), std::vector<int>{1});
+    EXPECT_EQ(hw::events::SelectPersonForCategory::Instance()->PeopleIds(), std::vector<int>{1});
+
+    const std::int32_t before = Energy();
+    EXPECT_TRUE(go->Click());
+    auto graphs = GlobalLifetimeScope::Root()->Resolve<hw::events::GraphsActionSystemController>();
+    ASSERT_TRUE(loop.RunUntil([&] { return graphs->IsGraphActive().Value(); }, 2.0));
+    EXPECT_EQ(Energy(), before - 5);
+    EXPECT_NE(UiInspector::Find("Popups/MonologuePopup"), nullptr);
+}
+
+TEST_F(CompositionTest, APressThatFindsNoEventCostsNoEnergy) {
+    // Past the first-time sequence with nobody in the house: no event can play.
+    Preferences::Current().SetInt(hw::life::FtueFlowRunner::kStepKey, 13);
+    Button* go = BootToHud();
+    ASSERT_NE(go, nullptr);
+    const std::int32_t before = Energy();
+    EXPECT_TRUE(go->Click());
+    ASSERT_TRUE(loop.RunUntil([&] { return log.Contains("Nobody is in the house"); }, 2.0));
+    loop.RunFrames(5);
+    EXPECT_EQ(Energy(), before);
+    EXPECT_FALSE(GlobalLifetimeScope::Root()
+                     ->Resolve<hw::events::GraphsActionSystemController>()
+                     ->IsGraphActive()
+                     .Value());
 }

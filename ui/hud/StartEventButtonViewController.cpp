@@ -1,11 +1,12 @@
 #include "ui/hud/StartEventButtonViewController.h"
 
+#include <utility>
+
 #include "core/feedback/UIButtonManager.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Observables.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
@@ -16,20 +17,6 @@
 #include "ui/popups/PopupManager.h"
 
 namespace hw::ui {
-
-namespace {
-
-// The event system's pick-and-play, once the scripted-event controller offers it.
-template <class Controller>
-void SelectGraphAndPlay(Controller& controller) {
-    if constexpr (requires { controller.SelectGraphAndPlay(); }) {
-        controller.SelectGraphAndPlay();
-    } else {
-        platform::Log::Warning("[StartEventButtonViewController] The event system cannot play events yet.");
-    }
-}
-
-}  // namespace
 
 void StartEventButtonViewController::Construct(
     std::shared_ptr<core::UIButtonManager> buttonManager,
@@ -44,11 +31,21 @@ void StartEventButtonViewController::Construct(
     graphRewards_ = std::move(graphRewards);
 }
 
+// Taps are taken while the button is shown: a tap can come before the first frame after the HUD appears.
+void StartEventButtonViewController::OnEnable() {
+    if (clickListening_ || !startEventButtonView || !startEventButtonView->Button) return;
+    listenedButton_ = startEventButtonView->Button;
+    clickListener_ = startEventButtonView->Button->onClick().AddListener([this] { OnButtonClicked(); });
+    clickListening_ = true;
+}
+
+void StartEventButtonViewController::OnDisable() {
+    if (!clickListening_) return;
+    if (platform::Button* button = listenedButton_.Get()) button->onClick().RemoveListener(clickListener_);
+    clickListening_ = false;
+}
+
 void StartEventButtonViewController::Start() {
-    if (startEventButtonView && startEventButtonView->Button) {
-        listenedButton_ = startEventButtonView->Button;
-        clickListener_ = startEventButtonView->Button->onClick().AddListener([this] { OnButtonClicked(); });
-    }
     if (graphRewards_)
         rewardsListener_ = graphRewards_->OnRefreshProgress().Add([this] { RefreshRewards(); });
     listening_ = true;
@@ -56,11 +53,8 @@ void StartEventButtonViewController::Start() {
 }
 
 void StartEventButtonViewController::OnDestroy() {
-    if (listening_) {
-        if (platform::Button* button = listenedButton_.Get())
-            button->onClick().RemoveListener(clickListener_);
-        if (graphRewards_) graphRewards_->OnRefreshProgress().Remove(rewardsListener_);
-    }
+    OnDisable();
+    if (listening_ && graphRewards_) graphRewards_->OnRefreshProgress().Remove(rewardsListener_);
     listening_ = false;
     countdownTick_.Dispose();
     countdownRunning_ = false;
@@ -92,7 +86,10 @@ bool StartEventButtonViewController::TryPayForStory() {
     const platform::Vector3 claimPos = startEventButtonView && startEventButtonView->Button
                                            ? startEventButtonView->Button->transform().position()
                                            : platform::Vector3::Zero();
-    return energyController_->TryContinueStory(claimPos, false, {});
+    const std::int32_t cost = energyController_->StoryCost();
+    if (!energyController_->TryContinueStory(claimPos, false, {})) return false;
+    paidForPress_ = cost;
+    return true;
 }
 
 // Energy is short: the energy popup may grant one event's worth; then the press goes on by itself.
@@ -114,7 +111,10 @@ void StartEventButtonViewController::WaitForEnergyPopup() {
 }
 
 void StartEventButtonViewController::ProcessStory() {
-    if (graphsController_) SelectGraphAndPlay(*graphsController_);
+    const std::int32_t paid = std::exchange(paidForPress_, 0);
+    const bool played = graphsController_ && graphsController_->SelectGraphAndPlay();
+    // A press that found no event costs nothing.
+    if (!played && paid > 0 && energyController_) energyController_->RefundStory(paid);
 }
 
 void StartEventButtonViewController::SetRewardsActivityForTutorial(bool isActive) {

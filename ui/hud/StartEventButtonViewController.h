@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/Component.h"
@@ -50,12 +51,15 @@ class StartEventButtonViewController : public platform::Component {
                    std::shared_ptr<events::GraphsActionSystemController> graphsController,
                    std::shared_ptr<events::GraphRewardsController> graphRewards);
 
-    // Picks and plays the event of the current day step.
+    // Picks and plays the event of the current day step; when none plays, gives back what this press
+    // paid for it.
     virtual void ProcessStory();
     void SetRewardsActivityForTutorial(bool isActive);
 
   protected:
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
@@ -76,8 +80,10 @@ class StartEventButtonViewController : public platform::Component {
     platform::UiEvent<>::ListenerId clickListener_ = 0;
     platform::EngineEvent<>::Id rewardsListener_ = 0;
     bool listening_ = false;
+    bool clickListening_ = false;
     platform::Subscription countdownTick_;
     bool countdownRunning_ = false;
+    std::int32_t paidForPress_ = 0;  // the energy the press in progress paid, until ProcessStory
 };
 
 }  // namespace hw::ui
