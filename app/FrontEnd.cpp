@@ -386,13 +386,20 @@ bool FrontEnd::Execute(const std::string& line) {
     }
     if (cmd == "prefs") {
         auto entries = store_->Entries();
-        bool found = false;
+        std::string expected = RestAfter(line, 2);
         for (const auto& e : entries) {
             if (words.size() >= 2 && e.key != words[1]) continue;
-            found = true;
-            out_ << EntryJson(e).dump() << "\n";
+            nlohmann::json j = EntryJson(e);
+            out_ << j.dump() << "\n";
+            if (words.size() >= 3) {
+                // `prefs KEY VALUE` checks the stored value (a string as is, a number as its JSON text).
+                std::string stored =
+                    j["value"].is_string() ? j["value"].get<std::string>() : j["value"].dump();
+                if (stored != expected) return Fail("'" + e.key + "' holds " + stored + ", not " + expected);
+            }
+            if (words.size() >= 2) return true;
         }
-        if (words.size() >= 2 && !found) return Fail("no stored key '" + words[1] + "'");
+        if (words.size() >= 2) return Fail("no stored key '" + words[1] + "'");
         return true;
     }
     if (cmd == "ads") {
