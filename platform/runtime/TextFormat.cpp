@@ -299,7 +299,7 @@ bool FormatNumberImpl(const Number& n, std::string_view format, std::string& out
     return true;
 }
 
-bool FormatArgument(const FormatArg& arg, std::string_view spec, std::string& out) {
+bool FormatArgument(const FormatArg& arg, std::string_view formatSpec, std::string& out) {
     switch (arg.kind) {
         case FormatArg::Kind::String:
             out = arg.text;
@@ -308,20 +308,20 @@ bool FormatArgument(const FormatArg& arg, std::string_view spec, std::string& ou
             out = arg.integer ? "True" : "False";
             return true;
         case FormatArg::Kind::Span:
-            out = FormatTimeSpan(arg.span, spec);
+            out = FormatTimeSpan(arg.span, formatSpec);
             return true;
         case FormatArg::Kind::Integer: {
             Number n;
             n.isInteger = true;
             n.integer = arg.integer;
-            return FormatNumberImpl(n, spec, out);
+            return FormatNumberImpl(n, formatSpec, out);
         }
         case FormatArg::Kind::Float:
         case FormatArg::Kind::Double: {
             Number n;
             n.value = arg.number;
             n.single = arg.kind == FormatArg::Kind::Float;
-            return FormatNumberImpl(n, spec, out);
+            return FormatNumberImpl(n, formatSpec, out);
         }
     }
     return false;
@@ -357,10 +357,10 @@ bool TryFormat(std::string_view format, const std::vector<FormatArg>& args, std:
             return false;
         }
         std::string_view item = format.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view formatSpec;
         std::size_t colon = item.find(':');
         if (colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            formatSpec = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -381,7 +381,7 @@ bool TryFormat(std::string_view format, const std::vector<FormatArg>& args, std:
         }
         std::string text;
         if (valid && index < static_cast<int>(args.size()) &&
-            FormatArgument(args[static_cast<std::size_t>(index)], spec, text)) {
+            FormatArgument(args[static_cast<std::size_t>(index)], formatSpec, text)) {
             int width = alignment < 0 ? -alignment : alignment;
             if (static_cast<int>(text.size()) < width) {
                 std::string pad(static_cast<std::size_t>(width) - text.size(), ' ');

@@ -204,19 +204,19 @@ bool SmartFormatter::Placeholder(std::string_view body, const Scope& scope, std:
     std::string_view selectors = body.substr(0, colon);
     if (!ValidSelectors(selectors)) return false;
     const bool hasFormat = colon != npos;
-    std::string_view spec = hasFormat ? body.substr(colon + 1) : std::string_view();
+    std::string_view formatSpec = hasFormat ? body.substr(colon + 1) : std::string_view();
 
     // Check the formatter's syntax before evaluating, so a broken one is a parse error whatever the value.
     std::vector<std::string_view> choices;
     std::vector<std::string_view> outputs;
-    const bool choose = spec.starts_with("choose");
+    const bool choose = formatSpec.starts_with("choose");
     if (choose) {
-        std::size_t close = spec.find(')');
-        if (spec.size() < 7 || spec[6] != '(' || close == npos || close + 1 >= spec.size() ||
-            spec[close + 1] != ':')
+        std::size_t close = formatSpec.find(')');
+        if (formatSpec.size() < 7 || formatSpec[6] != '(' || close == npos || close + 1 >= formatSpec.size() ||
+            formatSpec[close + 1] != ':')
             return false;
-        choices = SplitTopLevel(spec.substr(7, close - 7), '|');
-        outputs = SplitTopLevel(spec.substr(close + 2), '|');
+        choices = SplitTopLevel(formatSpec.substr(7, close - 7), '|');
+        outputs = SplitTopLevel(formatSpec.substr(close + 2), '|');
     }
 
     std::optional<SmartValue> value = Resolve(selectors, scope);
@@ -231,7 +231,7 @@ bool SmartFormatter::Placeholder(std::string_view body, const Scope& scope, std:
     Scope inner{scope.args, &*value, &scope};
     if (choose) {
         if (outputs.size() != choices.size() && outputs.size() != choices.size() + 1) {
-            FormatError("choices and outputs do not match in \"" + std::string(spec) + "\"");
+            FormatError("choices and outputs do not match in \"" + std::string(formatSpec) + "\"");
             return true;
         }
         std::string text = value->IsEmpty() ? std::string("null") : value->ToText();
@@ -251,18 +251,18 @@ bool SmartFormatter::Placeholder(std::string_view body, const Scope& scope, std:
         Run(outputs[pick], inner, out);
         return true;
     }
-    if (HasUnescapedBrace(spec)) {
+    if (HasUnescapedBrace(formatSpec)) {
         // A nested format: its selectors read the value first, then the outer scopes.
-        Run(spec, inner, out);
+        Run(formatSpec, inner, out);
         return true;
     }
     FormatArg arg = value->Scalar() ? *value->Scalar() : FormatArg(value->ToText());
     std::string text;
     std::string one = "{0:";
-    one += spec;
+    one += formatSpec;
     one += '}';
     if (!TryFormat(one, {arg}, text)) {
-        FormatError("bad format \"" + std::string(spec) + "\"");
+        FormatError("bad format \"" + std::string(formatSpec) + "\"");
         return true;
     }
     out += text;
