@@ -6,6 +6,8 @@
 #include "core/economy/MoneyController.h"
 #include "house/HouseIndexContainer.h"
 #include "life/DaySystemController.h"
+#include "life/DayTimeType.h"
+#include "people/HousePeopleContainer.h"
 #include "progression/EnergyController.h"
 
 namespace hw::app {
@@ -20,9 +22,12 @@ std::string DescribeGameState() {
     if (auto energy = root->TryResolve<hw::progression::EnergyController>())
         line << "  energy " << energy->Energy().Value() << "/" << energy->MaxEnergy();
     line << "  house " << hw::house::HouseIndexContainer::Instance().HouseIndex();
-    if (auto day = root->TryResolve<hw::life::DaySystemController>())
-        line << "  day " << day->DayData().DayNumber;
-    line << "  people 0";
+    if (auto day = root->TryResolve<hw::life::DaySystemController>()) {
+        const auto& data = day->DayData();
+        line << "  day " << data.DayNumber + 1 << " " << hw::life::DayTimeTypeName(data.DayTimeType);
+    }
+    auto* household = hw::people::HousePeopleContainer::Instance();
+    line << "  people " << (household ? household->GetAllHousePeopleIds().size() : 0);
     return line.str();
 }
 
