@@ -140,6 +140,9 @@ void GraphsActionSystemController::OnGraphCompleted(const std::shared_ptr<BaseGr
     if (people::HousePeopleContainer* house = people::HousePeopleContainer::Instance()) house->Save();
     if (core::MoneyController* money = core::MoneyController::Instance()) money->SaveGraphMoney();
     if (activeCategory_) activeCategory_->Save();
+    // Score won during the event is kept in memory until here.
+    if (progression::TrophyRoadController* trophy = progression::TrophyRoadController::Instance())
+        trophy->SaveTrophyScore();
     if (SelectPersonForCategory* rotation = SelectPersonForCategory::Instance())
         rotation->SetNextPerson(personId);
     activeGraph_.reset();

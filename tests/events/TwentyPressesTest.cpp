@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/composition/GameScenes.h"
+#include "core/composition/GlobalLifetimeScope.h"
+#include "core/loading/LoadingSessionIntent.h"
+#include "events/GraphsActionSystemController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiInspector.h"
+#include "progression/EnergyController.h"
+
+using namespace hw;
+using namespace hw::platform;
+
+namespace {
+
+// Plays the game as a player who presses Go again and again and answers whatever shows.
+class TwentyPressesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        core::LoadingSessionIntent::ResetStaticStateForTests();
+        // Enough energy for every press; a saved count above the maximum is kept.
+        Preferences::Current().SetInt(progression::EnergyController::kEnergyCountKey, 200);
+    }
+    void TearDown() override {
+        core::StopGame();
+        Preferences::SetCurrent(nullptr);
+    }
+
+    Button* GoButton() {
+        GameObject* node = UiInspector::Find("GameScreen/EventButton");
+        Button* go = node ? node->GetComponent<Button>() : nullptr;
+        return go && go->CanClick() ? go : nullptr;
+    }
+    std::int32_t Energy() {
+        return core::GlobalLifetimeScope::Root()->Resolve<progression::EnergyController>()->Energy().Value();
+    }
+
+    // The first answer of the popup on top, or else whatever on it takes a tap (tap to close). Returns
+    // what was clicked, empty when nothing on a popup could be clicked.
+    static std::string AnswerTopPopup() {
+        std::string fallback;
+        for (const UiNodeInfo& node : UiInspector::VisibleNodes()) {
+            if (!node.onTopPopup || !node.clickable) continue;
+            if (node.path.find("/Answers/Answer") != std::string::npos) {
+                UiInspector::Click(node.path);
+                return node.path;
+            }
+            if (fallback.empty()) fallback = node.path;
+        }
+        if (!fallback.empty()) UiInspector::Click(fallback);
+        return fallback;
+    }
+
+    FrameLoop loop;
+    ScopedLogCapture log;
+};
+
+}  // namespace
+
+TEST_F(TwentyPressesTest, EveryPressEndsWithTheHudBackAndOnlyPlayedEventsCostEnergy) {
+    ASSERT_TRUE(core::StartGame());
+    auto graphs = core::GlobalLifetimeScope::Root()->Resolve<events::GraphsActionSystemController>();
+    int played = 0;
+    for (int press = 1; press <= 20; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        Button* go = nullptr;
+        ASSERT_TRUE(loop.RunUntil([&] { return (go = GoButton()) != nullptr; }, 40.0))
+            << "the Go button never took taps again";
+        const std::int32_t before = Energy();
+        EXPECT_TRUE(go->Click());
+        // The press first plays the button's feedback, then looks for an event.
+        loop.RunUntil([&] { return graphs->IsGraphActive().Value(); }, 2.0);
+        if (!graphs->IsGraphActive().Value()) {
+            EXPECT_EQ(Energy(), before) << "a press that played nothing spent energy";
+            continue;
+        }
+        ++played;
+        EXPECT_EQ(Energy(), before - 5);
+        // Answer at most twice a second until the event lets go; an event left running with nothing to
+        // press fails here instead of hanging.
+        std::string last;
+        bool ended = false;
+        for (int tries = 0; tries < 240 && !ended; ++tries) {
+            loop.RunFor(0.5);
+            if (graphs->IsGraphActive().Value()) {
+                const std::string clicked = AnswerTopPopup();
+                if (!clicked.empty()) last = clicked;
+            }
+            ended = !graphs->IsGraphActive().Value();
+        }
+        ASSERT_TRUE(ended) << "the event kept running; last click: " << last;
+    }
+    EXPECT_EQ(played, 20);  // one person in the house: every step of the day has an event for them
+    EXPECT_FALSE(log.Contains("[Task] Unhandled exception"));
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/composition/GameScenes.h"
+#include "core/composition/GlobalLifetimeScope.h"
+#include "core/loading/LoadingSessionIntent.h"
+#include "events/GraphsActionSystemController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiInspector.h"
+#include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadPrefsKeys.h"
+
+using namespace hw;
+using namespace hw::platform;
+using hw::progression::TrophyRoadPrefsKeys;
+using hw::progression::TrophyRoadUnlockFeatureType;
+
+namespace {
+
+class TrophySaveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        core::LoadingSessionIntent::ResetStaticStateForTests();
+    }
+    void TearDown() override {
+        core::StopGame();
+        Preferences::SetCurrent(nullptr);
+    }
+
+    Button* BootToHud() {
+        if (!core::StartGame()) return nullptr;
+        Button* go = nullptr;
+        const bool shown = loop.RunUntil(
+            [&] {
+                GameObject* node = UiInspector::Find("GameScreen/EventButton");
+                go = node ? node->GetComponent<Button>() : nullptr;
+                return go && go->CanClick();
+            },
+            40.0);
+        return shown ? go : nullptr;
+    }
+
+    // Taps the first answer of the popup on top, or whatever on it takes a tap, until the event ends.
+    bool AnswerUntilTheEventEnds(events::GraphsActionSystemController& graphs) {
+        for (int tries = 0; tries < 240 && graphs.IsGraphActive().Value(); ++tries) {
+            loop.RunFor(0.5);
+            std::string target;
+            for (const UiNodeInfo& node : UiInspector::VisibleNodes()) {
+                if (!node.onTopPopup || !node.clickable) continue;
+                if (node.path.find("/Answers/Answer") != std::string::npos) {
+                    target = node.path;
+                    break;
+                }
+                if (target.empty()) target = node.path;
+            }
+            if (!target.empty() && graphs.IsGraphActive().Value()) UiInspector::Click(target);
+        }
+        return !graphs.IsGraphActive().Value();
+    }
+
+    FrameLoop loop;
+};
+
+}  // namespace
+
+TEST_F(TrophySaveTest, ScoreWonDuringAnEventIsSavedWhenItEndsAndItsPointsFeatureUnlocksAtTheClaim) {
+    Button* go = BootToHud();
+    ASSERT_NE(go, nullptr);
+    auto graphs = core::GlobalLifetimeScope::Root()->Resolve<events::GraphsActionSystemController>();
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+
+    // The first point of the shipped road whose free reward is a feature.
+    int step = -1;
+    for (std::size_t i = 0; i < road->RewardData().size() && step < 0; ++i)
+        if (road->RewardData()[i].unlockFeatureType() != TrophyRoadUnlockFeatureType::None)
+            step = static_cast<int>(i);
+    ASSERT_GE(step, 0);
+    const progression::TrophyRoadRewardItem& point = road->RewardData()[static_cast<std::size_t>(step)];
+    const TrophyRoadUnlockFeatureType feature = point.unlockFeatureType();
+    ASSERT_GT(point.scoreCountToUnlock, 0);
+    ASSERT_FALSE(road->IsFeatureUnlocked(feature));
+
+    bool reached = false;
+    auto wait = road->WaitForStepUnlockObservable(step).Subscribe([&](Unit) { reached = true; });
+
+    ASSERT_TRUE(go->Click());
+    ASSERT_TRUE(loop.RunUntil([&] { return graphs->IsGraphActive().Value(); }, 2.0));
+    // An event's reward adds score without saving it; the end of the event saves it.
+    road->AddTrophyScore(point.scoreCountToUnlock, false);
+    Preferences& prefs = Preferences::Current();
+    EXPECT_EQ(prefs.GetInt(TrophyRoadPrefsKeys::Score, 0), 0);
+    EXPECT_FALSE(reached);
+
+    ASSERT_TRUE(AnswerUntilTheEventEnds(*graphs));
+    EXPECT_EQ(prefs.GetInt(TrophyRoadPrefsKeys::Score, 0), point.scoreCountToUnlock);
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(road->IsStepReached(0, step));
+    EXPECT_FALSE(road->IsFeatureUnlocked(feature)) << "a reached point unlocks its feature only when claimed";
+
+    road->CollectReward(point, false, {}, false);
+    EXPECT_TRUE(road->IsFeatureUnlocked(feature));
+    const std::string saved = prefs.GetString(TrophyRoadPrefsKeys::CollectedData);
+    EXPECT_EQ(saved.rfind(R"({"v":2,"items":[)", 0), 0u) << saved;
+    EXPECT_NE(saved.find(R"({"index":)" + std::to_string(step) + ","), std::string::npos) << saved;
+    EXPECT_NE(prefs.GetString(TrophyRoadPrefsKeys::UnlockedFeatures)
+                  .find(std::to_string(static_cast<int>(feature))),
+              std::string::npos);
+}
