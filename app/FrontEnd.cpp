@@ -158,6 +158,9 @@ bool FrontEnd::Boot(std::string& error) {
     AttributionSdk::Instance().SetIdFile(DataFolder::File("attribution_id"));
     AttributionSdk::Instance().SetSeed(options_.seed.value_or(0));
     if (!options_.link.empty()) DeepLinkSdk::Instance().SetLaunchUrl(options_.link);
+    // The outside services start with the process, before the game asks for their ids.
+    AttributionSdk::Instance().Start("");
+    AdsSdk::Instance().Initialize("");
 
     Log::Info("hearthwick: runtime booted");
     if (!hw::core::StartGame()) {

@@ -19,6 +19,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace hw::house {
 
@@ -257,6 +258,8 @@ void AreasController::UnlockArea(AreaType areaType, Callback callback) {
     const int level = entry->unlockedLevel;
     SaveProgress();
     onStartOpenArea_.Invoke(areaType);
+    if (auto* analytics = services::AnalyticsController::Instance())
+        analytics->RecordUnlockRoom(HouseIndexContainer::Instance().HouseIndex(), EnumName(areaType), level);
 
     platform::WeakRef<AreasController> self(this);
     SetArea(areaType, level, false, [self, areaType, level, callback = std::move(callback)]() {

@@ -26,6 +26,16 @@ void AnalyticsController::RecordRateUsPopup(std::string_view state) {
     SendEvent("rate_us_popup", {{"state", std::string(state)}});
 }
 
+void AnalyticsController::RecordUnlockRoom(int houseIndex, std::string_view areaType, int partIndex) {
+    const core::MoneyController* money = core::MoneyController::Instance();
+    // The total play time is kept by its own controller once it records; until then it counts as 0.
+    SendEvent("unlock_room", {{"house", std::to_string(houseIndex + 1)},
+                              {"area_type", std::string(areaType)},
+                              {"part", std::to_string(partIndex + 1)},
+                              {"playTime", "0"},
+                              {"money", std::to_string(money ? money->Money().Value() : 0)}});
+}
+
 void AnalyticsController::SendEvent(const std::string& name, std::map<std::string, std::string> parameters) {
     parameters[kAttributionIdParameter] = platform::AttributionSdk::Instance().UserId();
     platform::AnalyticsSdk::Instance().LogEvent(name, parameters);

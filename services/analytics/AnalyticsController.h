@@ -17,7 +17,12 @@ class AnalyticsController {
 
     using Inject = platform::Deps<>;
 
-    AnalyticsController() = default;
+    AnalyticsController() { s_instance = this; }
+    ~AnalyticsController() {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    // For callers outside the container (absent in tests that build none).
+    static AnalyticsController* Instance() { return s_instance; }
     AnalyticsController(const AnalyticsController&) = delete;
     AnalyticsController& operator=(const AnalyticsController&) = delete;
 
@@ -31,8 +36,14 @@ class AnalyticsController {
     // "rate_us_popup" with "shown", "clicked" or "closed".
     void RecordRateUsPopup(std::string_view state);
 
+    // "unlock_room": "house" and "part" count from 1; "playTime" is the total play time in seconds.
+    void RecordUnlockRoom(int houseIndex, std::string_view areaType, int partIndex);
+
     // Sends an event with the common parameters added (they win over same-named ones).
     void SendEvent(const std::string& name, std::map<std::string, std::string> parameters);
+
+  private:
+    static inline AnalyticsController* s_instance = nullptr;
 };
 
 }  // namespace hw::services
