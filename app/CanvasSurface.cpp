@@ -1,10 +1,10 @@
 #include "app/CanvasSurface.h"
 
-#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiQuery.h"
 
 namespace hw::app {
 
-namespace ui = hw::platform::UiInspector;
+namespace ui = hw::platform::UiQuery;
 
 std::vector<UiLine> CanvasSurface::VisibleUi() {
     std::vector<UiLine> lines;

@@ -14,7 +14,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiQuery.h"
 #include "progression/EnergyController.h"
 #include "shop/OfferController.h"
 #include "work/WorkJobOfferController.h"
@@ -40,7 +40,7 @@ class CompositionTest : public ::testing::Test {
         Button* go = nullptr;
         const bool shown = loop.RunUntil(
             [&] {
-                GameObject* node = UiInspector::Find("GameScreen/EventButton");
+                GameObject* node = UiQuery::Find("GameScreen/EventButton");
                 go = node ? node->GetComponent<Button>() : nullptr;
                 return go && go->CanClick();
             },
@@ -87,7 +87,7 @@ TEST_F(CompositionTest, AFailedLoadingRunOffersARetryInsteadOfAFrozenScreen) {
     EXPECT_TRUE(log.ContainsExactly(
         "[Loading] Error at step 'Loading Scene (Async)': scene 'Game' could not be loaded"));
     loop.RunFrames(2);
-    GameObject* retry = UiInspector::Find("LoadingScreen/Failure/Retry");
+    GameObject* retry = UiQuery::Find("LoadingScreen/Failure/Retry");
     ASSERT_NE(retry, nullptr);
     ASSERT_TRUE(retry->activeInHierarchy());
     EXPECT_TRUE(retry->GetComponent<Button>()->Click());  // reachable: the panel lies over the bar
@@ -119,7 +119,7 @@ TEST_F(CompositionTest, AFreshGameCreatesTheFirstPersonAndAPressPlaysTheirEvent)
     auto graphs = GlobalLifetimeScope::Root()->Resolve<hw::events::GraphsActionSystemController>();
     ASSERT_TRUE(loop.RunUntil([&] { return graphs->IsGraphActive().Value(); }, 2.0));
     EXPECT_EQ(Energy(), before - 5);
-    EXPECT_NE(UiInspector::Find("Popups/MonologuePopup"), nullptr);
+    EXPECT_NE(UiQuery::Find("Popups/MonologuePopup"), nullptr);
 }
 
 TEST_F(CompositionTest, APressThatFindsNoEventCostsNoEnergy) {

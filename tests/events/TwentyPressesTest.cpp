@@ -11,7 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiQuery.h"
 #include "progression/EnergyController.h"
 
 using namespace hw;
@@ -34,7 +34,7 @@ class TwentyPressesTest : public ::testing::Test {
     }
 
     Button* GoButton() {
-        GameObject* node = UiInspector::Find("GameScreen/EventButton");
+        GameObject* node = UiQuery::Find("GameScreen/EventButton");
         Button* go = node ? node->GetComponent<Button>() : nullptr;
         return go && go->CanClick() ? go : nullptr;
     }
@@ -46,15 +46,15 @@ class TwentyPressesTest : public ::testing::Test {
     // what was clicked, empty when nothing on a popup could be clicked.
     static std::string AnswerTopPopup() {
         std::string fallback;
-        for (const UiNodeInfo& node : UiInspector::VisibleNodes()) {
+        for (const UiNodeInfo& node : UiQuery::VisibleNodes()) {
             if (!node.onTopPopup || !node.clickable) continue;
             if (node.path.find("/Answers/Answer") != std::string::npos) {
-                UiInspector::Click(node.path);
+                UiQuery::Click(node.path);
                 return node.path;
             }
             if (fallback.empty()) fallback = node.path;
         }
-        if (!fallback.empty()) UiInspector::Click(fallback);
+        if (!fallback.empty()) UiQuery::Click(fallback);
         return fallback;
     }
 

@@ -11,7 +11,7 @@
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPrefsKeys.h"
 
@@ -38,7 +38,7 @@ class TrophySaveTest : public ::testing::Test {
         Button* go = nullptr;
         const bool shown = loop.RunUntil(
             [&] {
-                GameObject* node = UiInspector::Find("GameScreen/EventButton");
+                GameObject* node = UiQuery::Find("GameScreen/EventButton");
                 go = node ? node->GetComponent<Button>() : nullptr;
                 return go && go->CanClick();
             },
@@ -51,7 +51,7 @@ class TrophySaveTest : public ::testing::Test {
         for (int tries = 0; tries < 240 && graphs.IsGraphActive().Value(); ++tries) {
             loop.RunFor(0.5);
             std::string target;
-            for (const UiNodeInfo& node : UiInspector::VisibleNodes()) {
+            for (const UiNodeInfo& node : UiQuery::VisibleNodes()) {
                 if (!node.onTopPopup || !node.clickable) continue;
                 if (node.path.find("/Answers/Answer") != std::string::npos) {
                     target = node.path;
@@ -59,7 +59,7 @@ class TrophySaveTest : public ::testing::Test {
                 }
                 if (target.empty()) target = node.path;
             }
-            if (!target.empty() && graphs.IsGraphActive().Value()) UiInspector::Click(target);
+            if (!target.empty() && graphs.IsGraphActive().Value()) UiQuery::Click(target);
         }
         return !graphs.IsGraphActive().Value();
     }

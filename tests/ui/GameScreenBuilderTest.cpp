@@ -24,7 +24,7 @@
 #include "platform/ui/LocalizationSettings.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiQuery.h"
 #include "progression/EnergyController.h"
 #include "progression/TrophyRoadController.h"
 #include "services/analytics/AnalyticsController.h"
@@ -64,21 +64,21 @@ class OpenShopGate final : public farm::IFarmTutorialHudCurrencyShopGate {
 };
 
 platform::Button& ButtonAt(std::string_view path) {
-    GameObject* node = platform::UiInspector::Find(path);
+    GameObject* node = platform::UiQuery::Find(path);
     auto* button = node ? node->GetComponent<platform::Button>() : nullptr;
     if (button == nullptr) throw std::runtime_error("no button at " + std::string(path));
     return *button;
 }
 
 std::string TextAt(std::string_view path) {
-    GameObject* node = platform::UiInspector::Find(path);
+    GameObject* node = platform::UiQuery::Find(path);
     auto* text = node ? node->GetComponent<platform::Text>() : nullptr;
     return text ? text->text() : "<none at " + std::string(path) + ">";
 }
 
 // What the player sees at the path: the node's label when it is listed as visible, else nothing.
 std::string ShownAt(std::string_view path) {
-    for (const auto& node : platform::UiInspector::VisibleNodes())
+    for (const auto& node : platform::UiQuery::VisibleNodes())
         if (node.path == path) return node.text;
     return {};
 }
@@ -186,9 +186,9 @@ TEST_F(GameScreenBuilderTest, ShownHudListsTheBalancesAndTheGoButtonAndEveryButt
     // The cost look: more than the energy at hand.
     EXPECT_EQ(TextAt("GameScreen/EventButton/Cost/Unavailable/Amount"),
               std::to_string(energy_->EnergyPerStory()));
-    EXPECT_TRUE(platform::UiInspector::Find("GameScreen/EventButton/Cost/Unavailable")->activeInHierarchy());
-    EXPECT_FALSE(platform::UiInspector::Find("GameScreen/EventButton/Cost/Available")->activeInHierarchy());
-    EXPECT_TRUE(platform::UiInspector::Find("GameScreen/Money/Shop/Plus")->activeInHierarchy());
+    EXPECT_TRUE(platform::UiQuery::Find("GameScreen/EventButton/Cost/Unavailable")->activeInHierarchy());
+    EXPECT_FALSE(platform::UiQuery::Find("GameScreen/EventButton/Cost/Available")->activeInHierarchy());
+    EXPECT_TRUE(platform::UiQuery::Find("GameScreen/Money/Shop/Plus")->activeInHierarchy());
     for (const char* path : kHudButtons) EXPECT_TRUE(Reachable(path)) << path;
     // Nothing of the popups is up.
     EXPECT_FALSE(popups_->HasActivePopup().Value());
@@ -197,7 +197,7 @@ TEST_F(GameScreenBuilderTest, ShownHudListsTheBalancesAndTheGoButtonAndEveryButt
 
 TEST_F(GameScreenBuilderTest, WidgetsSitInTheirCornersOfThePortraitScreen) {
     auto rectOf = [](std::string_view path) {
-        return dynamic_cast<platform::RectTransform&>(platform::UiInspector::Find(path)->transform())
+        return dynamic_cast<platform::RectTransform&>(platform::UiQuery::Find(path)->transform())
             .ScreenRect();
     };
     const platform::Rect money = rectOf("GameScreen/Money");

@@ -13,7 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiQuery.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace hw::platform {
@@ -76,7 +76,7 @@ TEST_F(ControlsTest, HorizontalLayoutAlignsAndSizesFromPreferredSizes) {
     EXPECT_FLOAT_EQ(200, l.x);
     EXPECT_FLOAT_EQ(50, l.width);
     EXPECT_FLOAT_EQ(30, l.y);
-    Rect icon = UiInspector::Find("Main/Bar/Icon")->GetComponent<RectTransform>()->ScreenRect();
+    Rect icon = UiQuery::Find("Main/Bar/Icon")->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_FLOAT_EQ(260, icon.x);
     EXPECT_FLOAT_EQ(20, icon.y);
 }
@@ -98,7 +98,7 @@ TEST_F(ControlsTest, InputFieldTypesThroughValidatorAndLimit) {
     field.SetTextWithoutNotify("old");
     EXPECT_TRUE(changes.empty());
 
-    TapResult typed = UiInspector::Type("Main/Name", "ab1cdéfg");
+    TapResult typed = UiQuery::Type("Main/Name", "ab1cdéfg");
     ASSERT_TRUE(typed.reached) << typed.reason;
     EXPECT_EQ("ABCDé", field.text());
     EXPECT_EQ("ABCDé", shown.text());
@@ -108,7 +108,7 @@ TEST_F(ControlsTest, InputFieldTypesThroughValidatorAndLimit) {
     EXPECT_FALSE(field.ProcessCharacter('x'));  // not focused any more
 
     field.SetInteractable(false);
-    EXPECT_EQ("not interactable", UiInspector::Type("Main/Name", "z").reason);
+    EXPECT_EQ("not interactable", UiQuery::Type("Main/Name", "z").reason);
     EXPECT_EQ("ABCDé", field.text());
 }
 
@@ -133,7 +133,7 @@ TEST_F(ControlsTest, DropdownToggleAndSliderNotifyOnlyWhenAsked) {
     toggle.onValueChanged().AddListener([&](bool on) { flips.push_back(on); });
     toggle.SetIsOnWithoutNotify(true);
     EXPECT_TRUE(check.enabled());
-    ASSERT_TRUE(UiInspector::Click("Main/Sound").reached);
+    ASSERT_TRUE(UiQuery::Click("Main/Sound").reached);
     EXPECT_FALSE(toggle.isOn());
     EXPECT_FALSE(check.enabled());
     EXPECT_EQ(std::vector<bool>{false}, flips);
@@ -144,7 +144,7 @@ TEST_F(ControlsTest, DropdownToggleAndSliderNotifyOnlyWhenAsked) {
     slider.SetValueWithoutNotify(0.25f);
     slider.SetValue(3);
     EXPECT_FLOAT_EQ(1, slider.value());
-    ASSERT_TRUE(UiInspector::Click("Main/Volume").reached);  // the middle of the bar
+    ASSERT_TRUE(UiQuery::Click("Main/Volume").reached);  // the middle of the bar
     EXPECT_EQ((std::vector<float>{1, 0.5f}), values);
 }
 

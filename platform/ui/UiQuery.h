@@ -20,7 +20,7 @@ struct UiNodeInfo {
 };
 
 // What the UI shows, as a front end or a scenario reads and drives it.
-namespace UiInspector {
+namespace UiQuery {
 
 // Canvases bottom first (sorting order), each top-down in hierarchy order. Invisible nodes (inactive,
 // or under a canvas group with alpha 0) are left out; a control's label is not listed again.
@@ -32,5 +32,5 @@ TapResult Click(std::string_view path);
 // Taps the input field, types each character through its validator and limit, then ends the edit.
 TapResult Type(std::string_view path, std::string_view text);
 
-}  // namespace UiInspector
+}  // namespace UiQuery
 }  // namespace hw::platform

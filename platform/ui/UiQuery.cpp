@@ -1,4 +1,4 @@
-#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiQuery.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
 
-namespace hw::platform::UiInspector {
+namespace hw::platform::UiQuery {
 namespace {
 
 Text* LiveText(const GameObject& obj) {
@@ -111,4 +111,4 @@ TapResult Type(std::string_view path, std::string_view text) {
     return tap;
 }
 
-}  // namespace hw::platform::UiInspector
+}  // namespace hw::platform::UiQuery
