@@ -17,7 +17,6 @@ namespace hw::events {
 
 void EventPopup::Init(int personId, const std::string& questionText,
                       const std::vector<AnswerData>& answersData, AnswerCallback callback) {
-    callback_ = std::move(callback);
     ShowCategory();
     if (personPreviewView != nullptr) {
         personPreviewView->Initialize(personId);
@@ -25,27 +24,11 @@ void EventPopup::Init(int personId, const std::string& questionText,
     }
     if (eventLabel != nullptr) eventLabel->ShowText(questionText);
 
-    for (QuestionAnswerButtonView* view : answerViews)
-        if (view != nullptr) view->gameObject().SetActive(false);
-    const int count = static_cast<int>(std::min(answersData.size(), answerViews.size()));
-    for (int i = 0; i < count; ++i) {
-        QuestionAnswerButtonView* view = answerViews[static_cast<std::size_t>(i)];
-        if (view == nullptr) continue;
-        view->gameObject().SetActive(true);
-        view->Init(answersData[static_cast<std::size_t>(i)], [this, i] { OnAnswer(i); });
-    }
-    if (viewPopup != nullptr)
-        viewPopup->SetAnchoredPosition({0, 90.0f * static_cast<float>(answersData.size()) - 495.0f});
-
-    UnsubscribeClick();
-    if (clickDetector != nullptr) {
-        // The card completes its typing without click feedback.
-        clickSubscription_ = clickDetector->OnClick().Add([this] {
-            UnsubscribeClick();
-            if (eventLabel != nullptr) eventLabel->QuickShowing();
-        });
-        isClickSubscribed_ = true;
-    }
+    // The card completes its typing without click feedback.
+    ShowAnswers(answersData, std::move(callback), 90.0f, -495.0f, [this] {
+        UnsubscribeClick();
+        if (eventLabel != nullptr) eventLabel->QuickShowing();
+    });
 }
 
 void EventPopup::ShowCategory() {
@@ -59,30 +42,6 @@ void EventPopup::ShowCategory() {
     }
     // The category's header colour and icon come with the event popup settings; until then the template's
     // look stays.
-}
-
-void EventPopup::OnAnswer(int index) {
-    UnsubscribeClick();
-    for (QuestionAnswerButtonView* view : answerViews)
-        if (view != nullptr) view->Disable();
-    if (personPreviewView != nullptr) personPreviewView->Hide();
-    AnswerCallback callback = std::move(callback_);
-    callback_ = nullptr;
-    Hide(false, [callback, index] {
-        if (callback) callback(index);
-    });
-}
-
-void EventPopup::UnsubscribeClick() {
-    if (!isClickSubscribed_) return;
-    if (clickDetector != nullptr) clickDetector->OnClick().Remove(clickSubscription_);
-    isClickSubscribed_ = false;
-}
-
-void EventPopup::OnDestroy() {
-    UnsubscribeClick();
-    callback_ = nullptr;
-    ui::BasePopup::OnDestroy();
 }
 
 }  // namespace hw::events
