@@ -5,6 +5,7 @@
 #include "events/graph/GeneratePersonNode.h"
 #include "events/graph/InitializeNode.h"
 #include "events/nodes/AnswerNodes.h"
+#include "events/nodes/ChoiceNodes.h"
 #include "events/nodes/ConditionNodes.h"
 #include "events/nodes/FlowNodes.h"
 #include "events/nodes/PersonDataNodes.h"
@@ -34,6 +35,12 @@ void RegisterEventNodes(platform::NodeRegistry& registry) {
     registry.Register<StartSceneTransitionNode>("StartSceneTransitionNode");
     registry.Register<FinishSceneTransitionNode>("FinishSceneTransitionNode");
     registry.Register<RequestNotificationPermissionNode>("RequestNotificationPermissionNode");
+    registry.Register<GraphResultPopupNode>("GraphResultPopupNode");
+    registry.Register<HotOfferPopupNode>("HotOfferPopupNode");
+    registry.Register<RateUsNode>("RateUsNode");
+    registry.Register<WorkTypesNode>("WorkTypesNode");
+    registry.Register<SelectWorkEventPopupNode>("SelectWorkEventPopupNode");
+    registry.Register<SelectPartnerEventPopupNode>("SelectPartnerEventPopupNode");
     registry.Register<AnswerDataNode>("AnswerDataNode");
     registry.Register<ViewAnswerMoneyNode>("ViewAnswerMoneyNode");
     registry.Register<ViewAnswerChanceNode>("ViewAnswerChanceNode");
@@ -50,6 +57,11 @@ void RegisterEventNodes(platform::NodeRegistry& registry) {
     registry.Register<PersonSetGenderNode>("PersonSetGenderNode");
     registry.Register<PersonSetNameNode>("PersonSetNameNode");
     registry.Register<PersonSetReviveNode>("PersonSetReviveNode");
+    registry.Register<PersonSetRandomNameNode>("PersonSetRandomNameNode");
+    registry.Register<PersonSelectNameNode>("PersonSelectNameNode");
+    registry.Register<PersonSetupPopupNode>("PersonSetupPopupNode");
+    registry.Register<PersonRandomClothesNode>("PersonRandomClothesNode");
+    registry.Register<ChangePersonModelActivityNode>("ChangePersonModelActivityNode");
     registry.Register<PersonAddToHouseNode>("PersonAddToHouseNode");
     registry.Register<PersonRemoveConnectionNode>("PersonRemoveConnectionNode");
     registry.Register<PersonSetConnectionNode>("PersonSetConnectionNode");
@@ -58,12 +70,15 @@ void RegisterEventNodes(platform::NodeRegistry& registry) {
     registry.Register<CustomIndexNode>("CustomIndexNode");
     registry.Register<IncrementCustomIndexNode>("IncrementCustomIndexNode");
     registry.Register<AddMoneyNode>("AddMoneyNode");
+    registry.Register<AddPetNode>("AddPetNode");
+    registry.Register<UnlockHotCategoryNode>("UnlockHotCategoryNode");
     registry.Register<DebugNode>("DebugNode");
     // Conditions.
     registry.Register<ConditionChildrenCountNode>("ConditionChildrenCountNode");
     registry.Register<ConditionLoseIndexNode>("ConditionLoseIndexNode");
     registry.Register<ConditionMoneyNode>("ConditionMoneyNode");
     registry.Register<ConditionPeopleCountNode>("ConditionPeopleCountNode");
+    registry.Register<ConditionHasPetNode>("ConditionHasPetNode");
     registry.Register<ConditionPersonAgeNode>("ConditionPersonAgeNode");
     registry.Register<ConditionPersonEducationNode>("ConditionPersonEducationNode");
     registry.Register<ConditionPersonGenderNode>("ConditionPersonGenderNode");

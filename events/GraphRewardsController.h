@@ -19,7 +19,19 @@ class GraphRewardsController {
   public:
     using Inject = platform::Deps<>;
 
+    GraphRewardsController() { s_instance = this; }
+    ~GraphRewardsController() {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    GraphRewardsController(const GraphRewardsController&) = delete;
+    GraphRewardsController& operator=(const GraphRewardsController&) = delete;
+
+    // Absent in tests that build no global container.
+    static GraphRewardsController* Instance() { return s_instance; }
+
     void Setup() {}
+    // Called when an event ends; the track keeps nothing to write until its rewards are loaded.
+    void Save() {}
 
     // 0-based index of the next reward within the current group.
     int GetCurrentRewardIndex() const { return currentRewardIndex_; }
@@ -47,6 +59,7 @@ class GraphRewardsController {
     platform::EngineEvent<>& OnRefreshProgress() { return onRefreshProgress_; }
 
   private:
+    static inline GraphRewardsController* s_instance = nullptr;
     platform::DateTime nextGroupUnlockUtc_ = platform::DateTime::MinValue();
     int currentRewardIndex_ = 0;
     std::vector<GraphReward> currentGroup_;

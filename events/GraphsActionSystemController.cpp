@@ -5,23 +5,52 @@
 #include "core/economy/HardCurrencyView.h"
 #include "core/economy/MoneyController.h"
 #include "events/GraphActivePeopleContainer.h"
+#include "events/GraphRewardsController.h"
 #include "events/graph/BaseGraph.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoryGroupRegistry.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "house/HouseIndexContainer.h"
 #include "life/DaySystemController.h"
+#include "life/interaction/SelectInteractivePersonController.h"
 #include "people/AllPeopleDataContainer.h"
 #include "people/HousePeopleContainer.h"
+#include "people/Person.h"
+#include "people/PetsController.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TextFormat.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/AdsSkipTicketsView.h"
+#include "services/analytics/AnalyticsController.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FreeCameraHandler.h"
 #include "ui/hud/EnergyView.h"
 #include "ui/hud/MoneyView.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "work/RentHouseController.h"
 
 namespace hw::events {
+
+namespace {
+
+constexpr float kCameraBackDuration = 0.4f;
+
+void SetPersonSelectionActivity(bool isActive) {
+    if (life::SelectInteractivePersonController* selection =
+            life::SelectInteractivePersonController::Instance())
+        selection->SetActivity(isActive);
+}
+
+bool IsRentVisit() {
+    const work::RentHouseController* rent = work::RentHouseController::Instance();
+    return rent != nullptr && rent->IsRentActive();
+}
+
+}  // namespace
 
 GraphsActionSystemController::GraphsActionSystemController(std::shared_ptr<CategoryGroupRegistry> registry)
     : categoryGroupRegistry_(std::move(registry)) {
@@ -102,6 +131,9 @@ bool GraphsActionSystemController::SelectGraphAndPlay() {
         if (life::DaySystemController* clock = life::DaySystemController::Instance()) clock->SaveStep();
         return false;
     }
+    if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
+        analytics->RecordGoButtonPress(EnumName(found.group->ActionCategoryType()),
+                                       house::HouseIndexContainer::Instance().HouseIndex());
     return PlayGraph(found.graph, found.group, found.personId, [this] { AfterEventStep(); });
 }
 
@@ -119,6 +151,8 @@ bool GraphsActionSystemController::PlayGraph(std::shared_ptr<BaseGraph> graph,
     }
     activeCategory_ = activeCategory;
     HideHud();
+    SetPersonSelectionActivity(false);
+    FollowPerson(personId);
     activeGraph_ = graph;
     isGraphActive_.SetValue(true);
     graph->Activate(
@@ -135,21 +169,56 @@ void GraphsActionSystemController::OnGraphCompleted(const std::shared_ptr<BaseGr
                                                     const std::shared_ptr<GraphActivePeopleContainer>& people,
                                                     bool saveCategoryProgress) {
     if (saveCategoryProgress) group->MarkGraphCompleted(personId, graph);
+    // Nothing done in a house the player only visits is kept, and the rotation stays where it was.
+    if (!IsRentVisit()) SaveEventResults(people, personId);
+    activeGraph_.reset();
+    SetPersonSelectionActivity(true);
+    CameraBack();
+    activeCategory_.reset();
+    ShowHud();
+    isGraphActive_.SetValue(false);
+    if (callback) callback();
+}
+
+void GraphsActionSystemController::SaveEventResults(const std::shared_ptr<GraphActivePeopleContainer>& people,
+                                                    int personId) {
     if (people) people->SaveAllNonGeneratedData();
     if (people::AllPeopleDataContainer* store = people::AllPeopleDataContainer::Instance()) store->Save();
     if (people::HousePeopleContainer* house = people::HousePeopleContainer::Instance()) house->Save();
     if (core::MoneyController* money = core::MoneyController::Instance()) money->SaveGraphMoney();
     if (activeCategory_) activeCategory_->Save();
+    if (people::PetsController* pets = people::PetsController::Instance()) pets->Save();
     // Score won during the event is kept in memory until here.
     if (progression::TrophyRoadController* trophy = progression::TrophyRoadController::Instance())
         trophy->SaveTrophyScore();
     if (SelectPersonForCategory* rotation = SelectPersonForCategory::Instance())
         rotation->SetNextPerson(personId);
-    activeGraph_.reset();
-    activeCategory_.reset();
-    ShowHud();
-    isGraphActive_.SetValue(false);
-    if (callback) callback();
+    if (GraphRewardsController* rewards = GraphRewardsController::Instance()) rewards->Save();
+}
+
+void GraphsActionSystemController::FollowPerson(int personId) {
+    ui::CameraController* camera = ui::CameraController::Instance();
+    if (camera == nullptr || camera->SceneCamera() == nullptr) return;
+    cameraPositionBeforeEvent_ = camera->SceneCamera()->transform().position();
+    hasCameraPositionBeforeEvent_ = true;
+    people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+    people::Person* person = house ? house->GetPerson(personId) : nullptr;
+    ui::FollowCameraHandler* follow = camera->FollowCameraHandler();
+    if (person != nullptr && follow != nullptr) follow->FollowTarget(person->transform(), false);
+}
+
+void GraphsActionSystemController::CameraBack() {
+    if (!hasCameraPositionBeforeEvent_) return;
+    hasCameraPositionBeforeEvent_ = false;
+    ui::CameraController* camera = ui::CameraController::Instance();
+    ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr;
+    if (follow == nullptr) return;
+    follow->FollowTarget(cameraPositionBeforeEvent_, false, kCameraBackDuration, [] {
+        // The scene may have gone while the camera glided back.
+        ui::CameraController* current = ui::CameraController::Instance();
+        if (ui::FreeCameraHandler* free = current ? current->FreeCameraHandler() : nullptr)
+            free->ActivateFreeCamera();
+    });
 }
 
 void GraphsActionSystemController::AfterEventStep() {

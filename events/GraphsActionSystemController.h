@@ -5,6 +5,7 @@
 
 #include "events/ActionCategoryType.h"
 #include "events/selection/CategoryGroupRegistry.h"
+#include "platform/engine/Math.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/ReactiveProperty.h"
 
@@ -67,6 +68,10 @@ class GraphsActionSystemController {
                           const std::function<void()>& callback,
                           const std::shared_ptr<GraphActivePeopleContainer>& people,
                           bool saveCategoryProgress);
+    void SaveEventResults(const std::shared_ptr<GraphActivePeopleContainer>& people, int personId);
+    // The camera follows the event's person and glides back to where it was when the event ends.
+    void FollowPerson(int personId);
+    void CameraBack();
     void AfterEventStep();
     void HideHud();
     void ShowHud();
@@ -76,6 +81,8 @@ class GraphsActionSystemController {
     platform::ReactiveProperty<bool> isGraphActive_{false};
     std::shared_ptr<BaseCategoryGroup> activeCategory_;
     std::shared_ptr<BaseGraph> activeGraph_;
+    platform::Vector3 cameraPositionBeforeEvent_;
+    bool hasCameraPositionBeforeEvent_ = false;
 };
 
 }  // namespace hw::events

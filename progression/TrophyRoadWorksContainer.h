@@ -8,10 +8,22 @@
 namespace hw::progression {
 
 // The work types the trophy road has unlocked. Set up with the other global controllers; until its own
-// behaviour (and its save) arrives with its subsystem, it keeps the unlocks in memory.
+// save arrives with its subsystem, the unlocks are kept in memory (claimed rewards unlock their types again
+// when the trophy road loads).
 class TrophyRoadWorksContainer {
   public:
-    void Setup() { isSetUp_ = true; }
+    TrophyRoadWorksContainer() { s_instance = this; }
+    ~TrophyRoadWorksContainer() {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    TrophyRoadWorksContainer(const TrophyRoadWorksContainer&) = delete;
+    TrophyRoadWorksContainer& operator=(const TrophyRoadWorksContainer&) = delete;
+
+    // Absent in tests that build no global container.
+    static TrophyRoadWorksContainer* Instance() { return s_instance; }
+
+    // Gates the work types the trophy road's catalogue unlocks.
+    void Setup();
     void Dispose() { isSetUp_ = false; }
     bool IsSetUp() const { return isSetUp_; }
 
@@ -23,8 +35,16 @@ class TrophyRoadWorksContainer {
         return std::find(unlocked_.begin(), unlocked_.end(), workType) != unlocked_.end();
     }
 
+    // A type the trophy road gates is offered only once unlocked; the others always are.
+    bool IsWorkUnlocked(people::WorkType workType) const {
+        const bool isGated = std::find(gated_.begin(), gated_.end(), workType) != gated_.end();
+        return !isGated || IsWorkTypeUnlocked(workType);
+    }
+
   private:
+    static inline TrophyRoadWorksContainer* s_instance = nullptr;
     bool isSetUp_ = false;
+    std::vector<people::WorkType> gated_;
     std::vector<people::WorkType> unlocked_;
 };
 

@@ -21,6 +21,10 @@ void BaseNode::Complete(std::string_view portName) {
     if (graph != nullptr) graph->LeaveControl();
 }
 
+void BaseNode::Abandon() {
+    Complete({});
+}
+
 void BaseNode::ActivateConnected(std::string_view portName) {
     platform::NodePort* port = GetOutputPort(portName);
     if (port == nullptr) return;

@@ -29,6 +29,9 @@ class BaseNode : public platform::Node, public INode {
     // a successor that completes at once runs its chain before the next connection is served. An unknown
     // port does nothing (the run stalls there).
     virtual void Complete(std::string_view portName);
+    // Gives up without handing on (after logging why): the run then ends as soon as nothing else of it
+    // waits, instead of hanging on this node.
+    void Abandon();
 
     void Initialize(std::shared_ptr<GraphActivePeopleContainer> graphActivePeopleContainer) override;
     void Reset() override;

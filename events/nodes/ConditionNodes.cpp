@@ -3,6 +3,7 @@
 #include "core/economy/MoneyController.h"
 #include "events/nodes/NodeFields.h"
 #include "people/HousePeopleContainer.h"
+#include "people/PetsController.h"
 #include "people/ResetGameplayController.h"
 #include "platform/engine/SettingsLoader.h"
 
@@ -92,6 +93,16 @@ bool ConditionPersonIncomeNode::LoadFields(const nlohmann::json& fields, std::st
 
 void ConditionPersonIncomeNode::Activate() {
     SetCompleteSuccess(true);
+}
+
+bool ConditionHasPetNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "petType", petType, error) && Read(fields, "checkPositive", checkPositive, error);
+}
+
+void ConditionHasPetNode::Activate() {
+    const people::PetsController* pets = people::PetsController::Instance();
+    const bool hasPet = pets != nullptr && pets->TryGetPet(petType);
+    SetCompleteSuccess(hasPet == checkPositive);
 }
 
 bool ConditionPersonInHouseNode::LoadFields(const nlohmann::json& fields, std::string& error) {

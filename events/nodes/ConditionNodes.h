@@ -4,6 +4,7 @@
 #include "events/nodes/NodePeople.h"
 #include "people/EducationType.h"
 #include "people/GenderType.h"
+#include "people/PetType.h"
 #include "people/RelationshipType.h"
 #include "people/WorkType.h"
 #include "platform/engine/Math.h"
@@ -88,6 +89,16 @@ class ConditionPersonIncomeNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
     platform::Vector2Int minMaxIncome{0, 0};
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class ConditionHasPetNode : public BaseConditionNode {
+  public:
+    people::PetType petType = people::PetType::None;
+    bool checkPositive = true;
     void Activate() override;
 
   protected:

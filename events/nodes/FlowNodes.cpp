@@ -114,6 +114,7 @@ void TeleportNode::Activate() {
     BaseGraph* graph = GraphResolverSlot() ? GraphResolverSlot()(graphToActivate) : nullptr;
     if (graph == nullptr) {
         platform::Log::Error("[TeleportNode] graph not found: " + graphToActivate);
+        Abandon();
         return;
     }
     activeGraph_ = graph;
@@ -150,6 +151,7 @@ void LoseNode::Activate() {
         LoseHandlerSlot()(loseReason);
     } else {
         platform::Log::Error("[LoseNode] no lose execution to hand the reason to: " + loseReason);
+        Abandon();
     }
 }
 

@@ -23,4 +23,11 @@ inline int RolePersonId(const BaseNode& node, PersonType type) {
     return container != nullptr ? container->GetPersonId(type) : -1;
 }
 
+// The run's role binding, or an empty one outside a run (for texts that read graph variables).
+inline const GraphActivePeopleContainer& RunOrEmpty(const BaseNode& node) {
+    static const GraphActivePeopleContainer kNoRun;
+    const GraphActivePeopleContainer* container = node.ActivePeopleContainer();
+    return container != nullptr ? *container : kNoRun;
+}
+
 }  // namespace hw::events

@@ -8,6 +8,12 @@
 #include "events/nodes/NodeFields.h"
 #include "people/AllPeopleDataContainer.h"
 #include "people/HousePeopleContainer.h"
+#include "people/PeopleNamesContainer.h"
+#include "people/Person.h"
+#include "people/PersonModel.h"
+#include "people/PersonModelController.h"
+#include "people/PetsController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 
@@ -385,6 +391,47 @@ bool AddMoneyNode::Load(const nlohmann::json& fields, std::string& error) {
 void AddMoneyNode::Activate() {
     if (core::MoneyController* money = core::MoneyController::Instance())
         money->AddGraphMoney(core::DynamicGraphMultiplier::Instance().GetMoneyAfterMultiply(addMoney));
+    Complete(kOutputPort);
+}
+
+void PersonSetRandomNameNode::Activate() {
+    const people::PeopleNamesContainer* names = people::PeopleNamesContainer::Instance();
+    if (auto person = Person(); person && person->personMainData && names != nullptr)
+        person->personMainData->name = names->GetRandomName(person->personMainData->genderType);
+    Complete(kOutputPort);
+}
+
+bool ChangePersonModelActivityNode::LoadFields(const nlohmann::json& fields, std::string& error) {
+    return Read(fields, "isActive", isActive, error);
+}
+
+void ChangePersonModelActivityNode::Activate() {
+    const int id = RolePersonId(*this, personType);
+    people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+    people::Person* person = house != nullptr && id != -1 ? house->GetPerson(id) : nullptr;
+    auto* model = person ? person->GetPersonController<people::PersonModelController>() : nullptr;
+    if (model != nullptr && model->Model() != nullptr) model->Model()->gameObject().SetActive(isActive);
+    Complete(kOutputPort);
+}
+
+bool AddPetNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "petType", petType, error);
+}
+
+void AddPetNode::Activate() {
+    if (people::PetsController* pets = people::PetsController::Instance()) pets->AddPet(petType);
+    Complete(kOutputPort);
+}
+
+bool UnlockHotCategoryNode::Load(const nlohmann::json&, std::string&) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return true;
+}
+
+void UnlockHotCategoryNode::Activate() {
     Complete(kOutputPort);
 }
 

@@ -6,6 +6,7 @@
 #include "events/nodes/NodePeople.h"
 #include "people/EducationType.h"
 #include "people/GenderType.h"
+#include "people/PetType.h"
 #include "people/RelationshipType.h"
 #include "people/WorkStatusType.h"
 #include "people/WorkType.h"
@@ -197,6 +198,45 @@ class IncrementCustomIndexNode : public BaseNode {
 class AddMoneyNode : public BaseNode {
   public:
     int addMoney = 0;
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+class PersonSetRandomNameNode : public BasePersonNode {
+  public:
+    void Activate() override;
+};
+
+// A node whose work needs a part of the game that is not in yet (the name and customisation popups,
+// clothes): the person is left as it is and the event goes on.
+class PassOnPersonNode : public BasePersonNode {
+  public:
+    void Activate() final { Complete(kOutputPort); }
+};
+class PersonSelectNameNode : public PassOnPersonNode {};
+class PersonSetupPopupNode : public PassOnPersonNode {};
+class PersonRandomClothesNode : public PassOnPersonNode {};
+
+// Shows or hides the model of a person in the house; nothing for a person outside it.
+class ChangePersonModelActivityNode : public BasePersonNode {
+  public:
+    bool isActive = false;
+    void Activate() override;
+
+  protected:
+    bool LoadFields(const nlohmann::json& fields, std::string& error) override;
+};
+
+class AddPetNode : public BaseNode {
+  public:
+    people::PetType petType = people::PetType::None;
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// Unlocks the hot story line when it is the one playing; no such line is in the game yet.
+class UnlockHotCategoryNode : public BaseNode {
+  public:
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };

@@ -2,12 +2,15 @@
 
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/AnswerNodes.h"
+#include "events/nodes/ConfigApplicator.h"
+#include "events/nodes/ConfigsContainer.h"
 #include "events/nodes/NodeFields.h"
 #include "events/popups/DialoguePopup.h"
 #include "events/popups/EventPopup.h"
 #include "events/popups/MonologuePopup.h"
 #include "platform/graph/NodePort.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ScenesTransitionPopup.h"
 
@@ -16,12 +19,6 @@ namespace hw::events {
 using node_fields::Read;
 
 namespace {
-
-const GraphActivePeopleContainer& RunOrEmpty(const BaseNode& node) {
-    static const GraphActivePeopleContainer kNoRun;
-    const GraphActivePeopleContainer* container = node.ActivePeopleContainer();
-    return container != nullptr ? *container : kNoRun;
-}
 
 // The run's first dialogue or monologue plays the phone ring.
 bool TakeIsFirstPopup(const BaseNode& node) {
@@ -90,6 +87,7 @@ void DialoguePopupNode::Activate() {
     DialoguePopup* popup = popups != nullptr ? popups->ShowPopup<DialoguePopup>() : nullptr;
     if (popup == nullptr) {
         platform::Log::Error("[DialoguePopupNode] no DialoguePopup to show");
+        Abandon();
         return;
     }
     auto person = RolePersonData(*this, personType);
@@ -110,6 +108,7 @@ void EventPopupNode::Activate() {
     EventPopup* popup = popups != nullptr ? popups->ShowPopup<EventPopup>() : nullptr;
     if (popup == nullptr) {
         platform::Log::Error("[EventPopupNode] no EventPopup to show");
+        Abandon();
         return;
     }
     popup->Init(RolePersonId(*this, PersonType::ActivePerson), QuestionText(), answers,
@@ -128,6 +127,7 @@ void MonologuePopupNode::Activate() {
     MonologuePopup* popup = popups != nullptr ? popups->ShowPopup<MonologuePopup>() : nullptr;
     if (popup == nullptr) {
         platform::Log::Error("[MonologuePopupNode] no MonologuePopup to show");
+        Abandon();
         return;
     }
     auto person = RolePersonData(*this, personType);
@@ -178,6 +178,65 @@ bool RequestNotificationPermissionNode::Load(const nlohmann::json&, std::string&
 void RequestNotificationPermissionNode::Activate() {
     // No notification manager exists in the scenes yet.
     platform::Log::Warning("[Notifications] NotificationManager was not found. Skipping permission request.");
+    Complete(kOutputPort);
+}
+
+bool GraphResultPopupNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "personType", personType, error) && Read(fields, "configType", configType, error) &&
+           Read(fields, "textAreaInfo", textAreaInfo, error);
+}
+
+void GraphResultPopupNode::Activate() {
+    if (configType != ConfigType::None) {
+        if (auto person = RolePersonData(*this, personType))
+            ConfigApplicator::ApplyConfig(*person,
+                                          ConfigsContainer::Instance().GetConfig(configType).GetHouseData());
+    }
+    messageToShow_.clear();
+    Complete(kOutputPort);
+}
+
+void GraphResultPopupNode::Reset() {
+    messageToShow_.clear();
+    BaseNode::Reset();
+}
+
+void GraphResultPopupNode::Dispose() {
+    messageToShow_.clear();
+    BaseNode::Dispose();
+}
+
+bool HotOfferPopupNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kPurchasedPort);
+    AddOutputPort(kClosedPort);
+    return Read(fields, "useHardCurrency", useHardCurrency, error) &&
+           Read(fields, "hardCurrencyPrice", hardCurrencyPrice, error);
+}
+
+void HotOfferPopupNode::Activate() {
+    Complete(kClosedPort);
+}
+
+bool RateUsNode::PrefsIsRateUsShowed() {
+    return platform::Preferences::Current().GetInt(kIsRateUsShowedKey, 0) == 1;
+}
+
+void RateUsNode::SetPrefsIsRateUsShowed(bool isShowed) {
+    platform::Preferences::Current().SetInt(kIsRateUsShowedKey, isShowed ? 1 : 0);
+}
+
+bool RateUsNode::Load(const nlohmann::json& fields, std::string& error) {
+    (void)fields;
+    (void)error;
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return true;
+}
+
+void RateUsNode::Activate() {
     Complete(kOutputPort);
 }
 

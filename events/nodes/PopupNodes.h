@@ -5,6 +5,7 @@
 #include "core/localization/TextAreaInfo.h"
 #include "events/graph/BaseNode.h"
 #include "events/nodes/AnswerData.h"
+#include "events/nodes/ConfigType.h"
 #include "events/nodes/NodePeople.h"
 
 // The nodes that put a popup in front of the player and wait for the answer.
@@ -77,6 +78,52 @@ class FinishSceneTransitionNode : public BaseNode {
 // Asks for the notification permission.
 class RequestNotificationPermissionNode : public BaseNode {
   public:
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// The event's result for a person: the config's changes are applied here. The result card itself is not
+// in the game yet, so the event goes straight on.
+class GraphResultPopupNode : public BaseNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    ConfigType configType = ConfigType::None;
+    core::TextAreaInfo textAreaInfo;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+    void Reset() override;
+    void Dispose() override;
+    // An extra line for the next result shown.
+    const std::string& MessageToShow() const { return messageToShow_; }
+    void SetMessageToShow(std::string message) { messageToShow_ = std::move(message); }
+
+  private:
+    std::string messageToShow_;
+};
+
+// The hot offer. Without an offer to show, the event goes on as if it was closed untaken.
+class HotOfferPopupNode : public BaseNode {
+  public:
+    static constexpr const char* kPurchasedPort = "purchased";
+    static constexpr const char* kClosedPort = "closed";
+
+    bool useHardCurrency = false;
+    int hardCurrencyPrice = 0;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// Asks once per installation for a rating. Until the rating popup exists the event goes straight on and
+// the question is kept for later ("IsRateUsShowed" stays unset).
+class RateUsNode : public BaseNode {
+  public:
+    static constexpr const char* kIsRateUsShowedKey = "IsRateUsShowed";
+
+    static bool PrefsIsRateUsShowed();
+    static void SetPrefsIsRateUsShowed(bool isShowed);
+
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };

@@ -1,9 +1,11 @@
 #include "events/selection/CommonCategoryGroup.h"
 
 #include "events/graph/BaseGraph.h"
+#include "house/HouseIndexContainer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace hw::events {
 
@@ -51,7 +53,11 @@ bool CommonCategoryGroup::TryGetGraphForPerson(int personId, std::shared_ptr<Bas
 void CommonCategoryGroup::MarkGraphCompleted(int personId, const std::shared_ptr<BaseGraph>& graph) {
     (void)personId;
     (void)graph;
-    platform::Preferences::Current().SetInt(ProgressKey(), Progress() + 1);
+    const int progress = Progress() + 1;
+    platform::Preferences::Current().SetInt(ProgressKey(), progress);
+    if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
+        analytics->RecordNarrative(EnumName(data_->ActionCategoryType), "",
+                                   house::HouseIndexContainer::Instance().HouseIndex(), progress);
 }
 
 void CommonCategoryGroup::SetupLose() {

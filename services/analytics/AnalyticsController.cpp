@@ -36,6 +36,19 @@ void AnalyticsController::RecordUnlockRoom(int houseIndex, std::string_view area
                               {"money", std::to_string(money ? money->Money().Value() : 0)}});
 }
 
+void AnalyticsController::RecordGoButtonPress(std::string_view categoryType, int houseIndex) {
+    SendEvent("go_button_press",
+              {{"category_type", std::string(categoryType)}, {"house", std::to_string(houseIndex + 1)}});
+}
+
+void AnalyticsController::RecordNarrative(std::string_view categoryType, std::string_view step,
+                                          int houseIndex, int index) {
+    SendEvent("narrative", {{"category_type", std::string(categoryType)},
+                            {"step", std::string(step)},
+                            {"house", std::to_string(houseIndex + 1)},
+                            {"index", std::to_string(index)}});
+}
+
 void AnalyticsController::SendEvent(const std::string& name, std::map<std::string, std::string> parameters) {
     parameters[kAttributionIdParameter] = platform::AttributionSdk::Instance().UserId();
     platform::AnalyticsSdk::Instance().LogEvent(name, parameters);

@@ -39,6 +39,11 @@ class AnalyticsController {
     // "unlock_room": "house" and "part" count from 1; "playTime" is the total play time in seconds.
     void RecordUnlockRoom(int houseIndex, std::string_view areaType, int partIndex);
 
+    // "go_button_press": an event was found for the event button; "house" counts from 1.
+    void RecordGoButtonPress(std::string_view categoryType, int houseIndex);
+    // "narrative": a step of a story line was completed; "house" counts from 1.
+    void RecordNarrative(std::string_view categoryType, std::string_view step, int houseIndex, int index);
+
     // Sends an event with the common parameters added (they win over same-named ones).
     void SendEvent(const std::string& name, std::map<std::string, std::string> parameters);
 

@@ -11,6 +11,8 @@
 #include "events/selection/SubtractiveRandom.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace hw::events {
 namespace {
@@ -59,8 +61,16 @@ TEST_F(CommonGroupTest, QueueWrapsAndProgressIsSavedPerCategory) {
     CommonCategoryGroup group = Make(CategorySelectionType::Queue, 5);
     platform::Preferences::Current().SetInt("CategoryGraphsProgress_Daily", 7);
     EXPECT_EQ(Candidate(group), graphs_[2]);
+    services::AnalyticsController analytics;
+    platform::AnalyticsSdk::Instance().Reset();
     group.MarkGraphCompleted(1, graphs_[2]);
     EXPECT_EQ(platform::Preferences::Current().GetInt("CategoryGraphsProgress_Daily"), 8);
+    const auto sent = platform::AnalyticsSdk::Instance().Recent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "narrative");
+    EXPECT_EQ(sent[0].parameters.at("category_type"), "Daily");
+    EXPECT_EQ(sent[0].parameters.at("index"), "8");
+    EXPECT_EQ(sent[0].parameters.at("step"), "");
     group.SetupLose();
     EXPECT_EQ(Candidate(group), graphs_[0]);
 }

@@ -8,9 +8,15 @@
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoryGroupRegistry.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "house/HouseIndexContainer.h"
 #include "life/DaySystemController.h"
+#include "life/interaction/SelectInteractivePersonController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "services/analytics/AnalyticsController.h"
+#include "work/RentHouseController.h"
 
 namespace hw::events {
 namespace {
@@ -131,6 +137,72 @@ TEST_F(EventPlayTest, FlagCoversTheRunAndAStalledRunStillEndsIt) {
     EXPECT_FALSE(controller_.IsGraphActive().Value());
     EXPECT_EQ(Completed(), 0);  // a stalled event is no progress
     EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{false, false}, {true, true}, {false, false}}));
+}
+
+TEST_F(EventPlayTest, APopupThatCannotBeShownEndsTheEventWithAnError) {
+    // No popup manager exists here, so none of these can show.
+    struct Case {
+        const char* type;
+        const char* fields;
+        const char* port;
+    };
+    for (const Case c : {Case{"DialoguePopupNode", R"({"answersData":[0]})", "answersData 0"},
+                         Case{"EventPopupNode", R"({"answersData":[0]})", "answersData 0"},
+                         Case{"MonologuePopupNode", "{}", "output"}}) {
+        auto graph =
+            test::MakeGraph(R"({"nodes":[{"id":"start","type":"InitializeNode"},{"id":"ask","type":")" +
+                            std::string(c.type) + R"(","fields":)" + c.fields +
+                            R"(},{"id":"end","type":"CompleteNode"}],
+            "connections":[{"from":"start","to":"ask"},{"from":"ask","port":")" +
+                            c.port + R"(","to":"end"}]})");
+        platform::ScopedLogCapture log;
+        EXPECT_TRUE(controller_.PlayGraph(
+            graph, std::make_shared<ScriptedGroup>(ActionCategoryType::Daily, nullptr), 1, {}));
+        EXPECT_FALSE(controller_.IsGraphActive().Value()) << c.type;
+        EXPECT_TRUE(log.Contains("stopped before reaching an end node")) << c.type;
+    }
+}
+
+TEST_F(EventPlayTest, AnEventTakesTheHouseTapsAndReportsTheButtonPress) {
+    services::AnalyticsController analytics;
+    platform::AnalyticsSdk::Instance().Reset();
+    platform::GameObject& obj = platform::GameObject::Create("Selection");
+    auto& selection = obj.AddComponent<life::SelectInteractivePersonController>();
+    selection.Setup();
+    auto graph =
+        test::MakeGraph(R"({"nodes":[{"id":"start","type":"InitializeNode"},{"id":"wait","type":"Wait"},
+        {"id":"end","type":"CompleteNode"}],
+        "connections":[{"from":"start","to":"wait"},{"from":"wait","to":"end"}]})");
+    Answer([graph](int) { return graph; });
+
+    ASSERT_TRUE(controller_.SelectGraphAndPlay());
+    EXPECT_FALSE(selection.IsActivity());  // no walk orders while an event plays
+    const auto events = platform::AnalyticsSdk::Instance().Recent(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "go_button_press");
+    EXPECT_EQ(events[0].parameters.at("category_type"),
+              EnumName(controller_.ActiveCategory()->ActionCategoryType()));
+    EXPECT_EQ(events[0].parameters.at("house"), "1");
+    test::WaitNode::last->Complete(BaseNode::kOutputPort);
+    EXPECT_TRUE(selection.IsActivity());
+    platform::GameObject::DestroyImmediate(&obj);
+}
+
+TEST_F(EventPlayTest, AnEventEndingDuringARentVisitIsMarkedButNothingIsSaved) {
+    platform::Preferences::Current().SetInt("HouseId", 1);
+    house::HouseIndexContainer::ResetForTests();
+    house::HouseIndexContainer::Instance().SetHouseIndex(0);  // an older house is shown
+    platform::GameObject& obj = platform::GameObject::Create("Rent");
+    obj.AddComponent<work::RentHouseController>().Setup();
+    auto graph = test::MakeGraph(test::SimpleGraph());
+    Answer([graph](int person) { return person == 2 ? graph : nullptr; });
+
+    EXPECT_TRUE(controller_.PlayGraph(graph, groups_.front(), 2, {}));
+    EXPECT_EQ(groups_.front()->completed, std::vector<int>{2});  // marked in memory
+    EXPECT_FALSE(platform::Preferences::Current().HasKey("SelectPersonForCategoryIndex"));
+    EXPECT_EQ(rotation_.GetCurrentPersonId(), 1);  // the turn has not moved
+    platform::GameObject::DestroyImmediate(&obj);
+    house::HouseIndexContainer::ResetForTests();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "events/EventNodeRegistry.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/AnswerNodes.h"
+#include "events/nodes/ChoiceNodes.h"
 #include "events/nodes/ConditionNodes.h"
 #include "events/nodes/ConfigApplicator.h"
 #include "events/nodes/ConfigsContainer.h"
@@ -17,10 +18,12 @@
 #include "events/nodes/PersonDataNodes.h"
 #include "events/nodes/StatsChanceConfigContainer.h"
 #include "people/AllPeopleDataContainer.h"
+#include "people/PetsController.h"
 #include "platform/graph/GraphLoader.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/Random.h"
+#include "progression/TrophyRoadWorksContainer.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace hw::events {
@@ -481,6 +484,52 @@ TEST_F(NodesTest, AnswerDataTakesItsBadgesFromTheExtrasInOrder) {
             EXPECT_EQ(answer.moneyAnswerData->moneyType, *c.moneyType);
         }
         EXPECT_EQ(answer.hardCurrencyAnswerData.has_value(), c.price.has_value());
+    }
+}
+
+TEST_F(FamilyNodesTest, JobChoicesOfferFreeTypesFirstAndReadBothListsRound) {
+    using people::WorkType;
+    progression::TrophyRoadWorksContainer works;  // nothing gated
+    auto holder = MakePerson("Holder");
+    holder->personWorkData->workType = WorkType::Chef;
+    Store(holder);
+    const WorkType a = WorkType::Chef, b = WorkType::Traveler, c = WorkType::Artist;
+    const WorkType v = WorkType::RockMusician, w = WorkType::GameDesigner;
+    EXPECT_EQ(OfferableWorkTypes({a, b, c}), (std::vector<WorkType>{b, c, a}));  // a is held: last
+
+    holder->personWorkData->workType = WorkType::None;
+    WorkRotation rotation;
+    rotation.SetWorks({a, b, c}, {v, w});
+    auto offer = [&rotation] {
+        std::vector<WorkType> offered = {rotation.NextWork(), rotation.NextWork(), rotation.NextRvWork()};
+        rotation.Wrap();
+        return offered;
+    };
+    EXPECT_EQ(offer(), (std::vector<WorkType>{a, b, v}));
+    EXPECT_EQ(offer(), (std::vector<WorkType>{c, a, w}));  // after a refresh
+    EXPECT_EQ(offer(), (std::vector<WorkType>{a, b, v}));
+
+    rotation.SetWorks({}, {v});
+    EXPECT_FALSE(rotation.HasWorks());  // nothing to offer: the node ends the event rather than divide by 0
+}
+
+TEST_F(NodesTest, PetsAreGivenAndAskedFor) {
+    struct Case {
+        bool given;
+        bool checkPositive;
+        const char* reached;
+    };
+    for (const Case c : {Case{true, true, "good"}, Case{true, false, "bad"}, Case{false, true, "bad"},
+                         Case{false, false, "good"}}) {
+        people::PetsController pets;
+        Reached().clear();
+        Build(std::string(R"({"id":"add","type":"AddPetNode","fields":{"petType":2}},)") +
+                  R"({"id":"n","type":"ConditionHasPetNode","fields":{"petType":2,"checkPositive":)" +
+                  (c.checkPositive ? "true" : "false") + "}}," + kTwoProbes,
+              kToProbes);
+        if (c.given) Fire("add");
+        Fire("n");
+        EXPECT_EQ(Reached(), std::vector<std::string>{c.reached}) << c.given << c.checkPositive;
     }
 }
 

@@ -1,0 +1,20 @@
+#include "progression/TrophyRoadWorksContainer.h"
+
+#include "progression/TrophyRoadController.h"
+
+namespace hw::progression {
+
+void TrophyRoadWorksContainer::Setup() {
+    isSetUp_ = true;
+    gated_.clear();
+    const TrophyRoadController* trophy = TrophyRoadController::Instance();
+    if (trophy == nullptr) return;
+    for (const TrophyRoadRewardItem& item : trophy->RewardData()) {
+        const people::WorkType workType = item.UnlockWorkType();
+        if (workType != people::WorkType::None &&
+            std::find(gated_.begin(), gated_.end(), workType) == gated_.end())
+            gated_.push_back(workType);
+    }
+}
+
+}  // namespace hw::progression
