@@ -11,6 +11,7 @@
 #include "house/BuyAreaGroundButtonView.h"
 #include "house/CustomizeHousesRegistrySO.h"
 #include "house/House.h"
+#include "house/HouseFloor.h"
 #include "house/InteractiveObject.h"
 #include "house/LockedAreaGroundButtonView.h"
 #include "house/PeopleHousePointsContainer.h"
@@ -210,6 +211,17 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
         {max.x - min.x + 2 * kMargin + kCameraReach, max.y + 6, max.z - min.z + 2 * kMargin + kCameraReach});
     collider.SetIsTrigger(true);
     house.cameraBoundsCollider = &collider;
+
+    // One floor box per room, its top at the room's ground.
+    GameObject& floorRoot = Child(root, "Floor");
+    HouseFloor& floor = floorRoot.AddComponent<HouseFloor>();
+    for (const HouseLayoutRoom& room : layout.rooms) {
+        GameObject& part = Child(floorRoot, room.roomGuid, room.position);
+        BoxCollider& box = part.AddComponent<BoxCollider>();
+        box.SetCenter({room.size.x / 2, -HouseFloor::kThickness / 2, room.size.z / 2});
+        box.SetSize({room.size.x, HouseFloor::kThickness, room.size.z});
+        floor.roomFloors.push_back(&box);
+    }
 
     GameObject& decor = Child(root, "Decor");
     house.ultralowDeviceObjectsToHide = {&Child(decor, "Plants"), &Child(decor, "Curtains")};

@@ -6,6 +6,7 @@
 #include "people/AllPeopleDataContainer.h"
 #include "people/HousePersonIdentityProvider.h"
 #include "people/Person.h"
+#include "people/PersonLiveActionController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
@@ -13,13 +14,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
-
-#if __has_include("people/PersonLiveActionController.h")
-#include "people/PersonLiveActionController.h"
-#define HW_HAS_LIVE_ACTIONS 1
-#else
-#define HW_HAS_LIVE_ACTIONS 0
-#endif
 
 namespace hw::people {
 
@@ -38,19 +32,11 @@ house::PeopleHousePointsContainer* CurrentPoints() {
 }
 
 void StopLiveAction(Person& person) {
-#if HW_HAS_LIVE_ACTIONS
     if (auto* live = person.GetPersonController<PersonLiveActionController>()) live->StopCurrentLiveAction();
-#else
-    (void)person;
-#endif
 }
 
 void StartHouseLife(Person& person) {
-#if HW_HAS_LIVE_ACTIONS
     if (auto* live = person.GetPersonController<PersonLiveActionController>()) live->SimulateHouseActions();
-#else
-    (void)person;
-#endif
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "people/PersonAgingController.h"
 #include "people/PersonAnimationController.h"
 #include "people/PersonEffectController.h"
+#include "people/PersonLiveActionController.h"
 #include "people/PersonModel.h"
 #include "people/PersonModelController.h"
 #include "people/PersonMovementController.h"
@@ -18,16 +19,10 @@
 #include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMeshAgent.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
-
-#if __has_include("people/PersonLiveActionController.h")
-#include "people/PersonLiveActionController.h"
-#define HW_PERSON_TEMPLATE_LIVE_ACTIONS 1
-#else
-#define HW_PERSON_TEMPLATE_LIVE_ACTIONS 0
-#endif
 
 namespace hw::people {
 
@@ -50,6 +45,11 @@ void BuildPerson(GameObject& root, const nlohmann::json*) {
     GameObject& spawnEffect = Child(root, "SpawnEffect");
     spawnEffect.SetActive(false);
 
+    // What a tap on the person hits.
+    auto& body = root.AddComponent<platform::BoxCollider>();
+    body.SetCenter({0, 0.9f, 0});
+    body.SetSize({0.6f, 1.8f, 0.6f});
+
     auto& agent = root.AddComponent<platform::NavMeshAgent>();
     agent.SetEnabled(false);
     auto& player = root.AddComponent<platform::ClipPlayer>();
@@ -68,10 +68,8 @@ void BuildPerson(GameObject& root, const nlohmann::json*) {
     movement.spawnEffect = &spawnEffect;
 
     // The model controller first: the aging controller instantiates the model through it.
-    person.personControllers = {&model, &aging, &animation, &effects, &movement};
-#if HW_PERSON_TEMPLATE_LIVE_ACTIONS
-    person.personControllers.push_back(&root.AddComponent<PersonLiveActionController>());
-#endif
+    auto& liveActions = root.AddComponent<PersonLiveActionController>();
+    person.personControllers = {&model, &aging, &animation, &effects, &movement, &liveActions};
 }
 
 // A model: a body mesh of the given height with the rig bones, skin colours and an outline.

@@ -12,24 +12,29 @@
 #include "core/loading/ISceneTransitionReveal.h"
 #include "core/loading/LoadingOrchestrator.h"
 #include "core/loading/LoadingScreenView.h"
+#include "core/utils/DistanceTrigger.h"
+#include "core/utils/MovePointFeedbackView.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
 #include "house/BuildableAreasContainer.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "life/DaySystemController.h"
+#include "life/P2PActionsController.h"
 #include "life/flow/HouseActionsModule.h"
 #include "life/flow/HouseEntryFlowModule.h"
 #include "life/flow/HouseFlowModule.h"
 #include "life/flow/HouseFlowService.h"
 #include "life/flow/TutorialsFlowModule.h"
 #include "life/hudflow/FtueFlowLifeTimeModule.h"
+#include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/AllPeopleDataContainer.h"
 #include "people/HousePeopleContainer.h"
 #include "people/HousePersonIdentityProvider.h"
 #include "people/PeopleGrowUpController.h"
 #include "people/PersonTemplates.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -121,8 +126,19 @@ void BuildCameraRoot() {
     controller.SetCameraEffects(&effects);
 }
 
-// The house scene's own objects: the household, the controlled person's switch, the rent check, the
-// effects and the house flow's module.
+// The walk marker: a marker object (hidden until the first walk order) with its distance trigger.
+core::MovePointFeedbackView& BuildMovePointFeedback() {
+    GameObject& root = GameObject::Create("MovePointFeedback");
+    auto& view = root.AddComponent<core::MovePointFeedbackView>();
+    GameObject& marker = GameObject::Create("Marker", &root.transform());
+    view.movementTarget = &marker.AddComponent<Animator>();
+    view.distanceTrigger = &marker.AddComponent<core::DistanceTrigger>();
+    marker.SetActive(false);
+    return view;
+}
+
+// The house scene's own objects: the household, the controlled person's switch and what a tap means for
+// that person, the rent check, the effects and the house flow's module.
 struct HouseSceneObjects {
     people::HousePeopleContainer* household = nullptr;
     life::HouseFlowModule* houseFlow = nullptr;
@@ -132,8 +148,10 @@ HouseSceneObjects BuildHouseSceneObjects() {
     HouseSceneObjects objects;
     objects.household =
         &GameObject::Create("HousePeopleContainer").AddComponent<people::HousePeopleContainer>();
-    GameObject::Create("SelectInteractivePersonController")
-        .AddComponent<life::SelectInteractivePersonController>();
+    GameObject& selection = GameObject::Create("SelectInteractivePersonController");
+    selection.AddComponent<life::SelectInteractivePersonController>();
+    selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
+        &BuildMovePointFeedback();
     GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
     GameObject::Create("EffectsManager").AddComponent<EffectsManager>();
     objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();
@@ -157,6 +175,7 @@ void BuildGameScene(Scene& scene) {
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
         RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,
                                                                         "SelectInteractivePersonController");
+        builder.Register<life::P2PActionsController>(Lifetime::Singleton);
         RegisterSceneComponent<work::RentHouseController>(builder, scene, "RentHouseController");
         RegisterSceneComponent<EffectsManager>(builder, scene, "EffectsManager");
         // The household takes its identity provider by hand: it declares no injection of its own.

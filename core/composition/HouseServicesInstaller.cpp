@@ -3,7 +3,6 @@
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "house/AreasController.h"
 #include "house/BuyAreaUIService.h"
-#include "house/GroundButtonTapHandler.h"
 #include "house/HouseTemplates.h"
 #include "house/LockedNextAreaUIService.h"
 #include "platform/engine/GameObject.h"
@@ -130,9 +129,9 @@ void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
 }
 
 void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {
+    // World taps, the ground buttons of the purchase flow among them, go through the person selection.
+    (void)builder;
     (void)scene;
-    // Taps on the ground buttons of the purchase flow.
-    builder.RegisterEntryPoint<house::GroundButtonTapHandler>();
 }
 
 }  // namespace hw::core

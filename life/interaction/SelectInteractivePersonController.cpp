@@ -1,30 +1,72 @@
 #include "life/interaction/SelectInteractivePersonController.h"
 
+#include <vector>
+
+#include "events/GraphsActionSystemController.h"
+#include "house/GroundButtonTapHandler.h"
+#include "house/InteractiveObject.h"
+#include "house/RoomObject.h"
+#include "life/P2PActionsController.h"
+#include "life/interaction/InteractivePersonController.h"
+#include "life/interaction/PersonInteractiveActionsController.h"
 #include "people/HousePeopleContainer.h"
 #include "people/Person.h"
 #include "people/PersonAnimationController.h"
 #include "people/PersonAnimationType.h"
+#include "people/PersonLiveActionController.h"
 #include "people/PersonModel.h"
 #include "people/PersonModelController.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/IObjectResolver.h"
+#include "platform/runtime/Observables.h"
 #include "platform/runtime/Random.h"
+#include "platform/ui/UiRaycaster.h"
+#include "ui/camera/CameraController.h"
+#include "ui/input/TouchController.h"
+#include "ui/popups/PopupManager.h"
+#include "work/RentHouseController.h"
+#include "work/WorkTasksController.h"
 
 namespace hw::life {
 
 using people::Person;
 using people::PersonAnimationType;
+using people::PersonLiveActionController;
+using platform::WeakRef;
 
 namespace {
 
 constexpr float kSelectFade = 0.25f;
+// Farther than any tap can reach: the first hit always replaces it.
+constexpr float kNoHitDistance = 9999.0f;
 
 void SetOutline(Person& person, bool enabled) {
     auto* model = person.GetPersonController<people::PersonModelController>();
     if (model && model->Model()) model->Model()->ChangeOutlineActivity(enabled);
 }
 
+PersonLiveActionController* LiveActions(const Person* person) {
+    return person ? person->GetPersonController<PersonLiveActionController>() : nullptr;
+}
+
+platform::Camera* SceneCamera() {
+    if (ui::CameraController* camera = ui::CameraController::Instance())
+        if (platform::Camera* scene = camera->SceneCamera()) return scene;
+    return platform::Camera::main();
+}
+
+// No one occupies a piece of furniture and no furniture has live actions of its own yet.
+bool IsSingleObjectBusy(const house::InteractiveObject& /*interactiveObject*/) {
+    return false;
+}
+
 }  // namespace
 
 SelectInteractivePersonController::~SelectInteractivePersonController() {
+    Dispose();
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -33,12 +75,72 @@ void SelectInteractivePersonController::Awake() {
 }
 
 void SelectInteractivePersonController::OnDestroy() {
+    Dispose();
     if (instance_ == this) instance_ = nullptr;
+}
+
+void SelectInteractivePersonController::Construct(std::shared_ptr<platform::IObjectResolver> resolver) {
+    instance_ = this;
+    if (resolver) p2pActionsController_ = resolver->TryResolve<P2PActionsController>();
 }
 
 void SelectInteractivePersonController::Setup() {
     instance_ = this;
+    Dispose();
+    if (!interactivePersonController_)
+        interactivePersonController_ = gameObject().GetComponent<InteractivePersonController>();
+    if (interactivePersonController_) interactivePersonController_->Setup();
+
+    tapListening_ = platform::CancellationTokenSource();
+    if (!TryListenTaps()) ListenTapsWhenReady(tapListening_.Token()).Forget();
+
+    if (people::HousePeopleContainer* household = people::HousePeopleContainer::Instance()) {
+        auto id = household->OnRemovePersonFromHouse().Add(
+            [this](Person* person) { OnRemovePersonFromHouse(person); });
+        WeakRef<people::HousePeopleContainer> weak(household);
+        disposables_.Add(platform::Disposable([weak, id] {
+            if (people::HousePeopleContainer* alive = weak.Get()) alive->OnRemovePersonFromHouse().Remove(id);
+        }));
+    }
     isActive_ = true;
+}
+
+bool SelectInteractivePersonController::TryListenTaps() {
+    ui::CameraController* camera = ui::CameraController::Instance();
+    ui::TouchController* touch = camera ? camera->TouchController() : nullptr;
+    if (!touch) return false;
+    auto id = touch->OnClick().Add([this] {
+        platform::Vector3 pointer = platform::Input::mousePosition();
+        HandleTap({pointer.x, pointer.y});
+    });
+    // The touch controller belongs to the camera: gone with it, or replaced by a new set-up.
+    WeakRef<ui::CameraController> weakCamera(camera);
+    disposables_.Add(platform::Disposable([weakCamera, touch, id] {
+        if (ui::CameraController* alive = weakCamera.Get(); alive && alive->TouchController() == touch)
+            touch->OnClick().Remove(id);
+    }));
+    return true;
+}
+
+platform::Task<> SelectInteractivePersonController::ListenTapsWhenReady(platform::CancellationToken token) {
+    // The camera builds its touch controller when the scene's entry point sets it up.
+    platform::Task<> ready = platform::WaitUntil(
+        [] {
+            ui::CameraController* camera = ui::CameraController::Instance();
+            return camera && camera->TouchController();
+        },
+        token);
+    co_await ready;
+    if (token.IsCancellationRequested()) co_return;
+    TryListenTaps();
+}
+
+void SelectInteractivePersonController::Dispose() {
+    tapListening_.Cancel();
+    disposables_.Clear();
+    CancelActivePersonWait();
+    for (auto& [person, watch] : oldPersonWatches_) watch.Dispose();
+    oldPersonWatches_.clear();
 }
 
 void SelectInteractivePersonController::SetRandomPersonActive() {
@@ -48,14 +150,21 @@ void SelectInteractivePersonController::SetRandomPersonActive() {
     if (people.empty()) return;
     SetPersonActive(
         people[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(people.size())))]);
+    StartActivePersonWait();
 }
 
 void SelectInteractivePersonController::SetPersonActive(Person* person) {
     if (!person) return;
-    if (Person* former = activePerson_.Get(); former && former != person) SetOutline(*former, false);
-    activePerson_ = platform::WeakRef<Person>(person);
+    if (Person* former = activePerson_.Get(); former && former != person) {
+        SetOutline(*former, false);
+        DisposeOldPerson(person);
+        HandOldPersonBack(*former);
+    }
+    activePerson_ = WeakRef<Person>(person);
     SetOutline(*person, true);
+    // Nobody sleeps yet, so only a busy person keeps what they are doing.
     if (!IsPersonBusy(person)) {
+        if (PersonLiveActionController* live = LiveActions(person)) live->StopCurrentLiveAction();
         if (auto* animation = person->GetPersonController<people::PersonAnimationController>()) {
             const auto* happy = animation->GetAnimationInfo(PersonAnimationType::Happy_01);
             const bool playing = happy && animation->IsPlayingClip(happy->clip);
@@ -69,13 +178,179 @@ void SelectInteractivePersonController::SetPersonActive(Person* person) {
     onSelectPerson_.Invoke();
 }
 
-bool SelectInteractivePersonController::IsPersonBusy(const Person* /*person*/) const {
-    return false;
+void SelectInteractivePersonController::HandOldPersonBack(Person& former) {
+    // A person leaving the house is not sent back to a life in it.
+    people::HousePeopleContainer* household = people::HousePeopleContainer::Instance();
+    if (household && household->RemovedPerson() == &former) return;
+    PersonLiveActionController* live = LiveActions(&former);
+    if (!live) return;
+    if (!live->CurrentAction().Value()) {
+        live->SimulateHouseActions();
+        return;
+    }
+    DisposeOldPerson(&former);
+    const Person* key = &former;
+    oldPersonWatches_[key] =
+        live->CurrentAction().Subscribe([this, key, live](people::BaseLiveAction* action) {
+            if (action) return;
+            auto found = oldPersonWatches_.find(key);
+            if (found == oldPersonWatches_.end()) return;
+            platform::Subscription watch = std::move(found->second);
+            oldPersonWatches_.erase(found);
+            watch.Dispose();
+            live->SimulateHouseActions();
+        });
+}
+
+void SelectInteractivePersonController::DisposeOldPerson(const Person* person) {
+    auto found = oldPersonWatches_.find(person);
+    if (found == oldPersonWatches_.end()) return;
+    platform::Subscription watch = std::move(found->second);
+    oldPersonWatches_.erase(found);
+    watch.Dispose();
+}
+
+void SelectInteractivePersonController::SetActivePersonWaitActivity(bool isActive) {
+    isWaitActive_ = isActive;
+    if (isActive) {
+        StartActivePersonWait();
+    } else {
+        CancelActivePersonWait();
+    }
+}
+
+void SelectInteractivePersonController::CancelActivePersonWait() {
+    waitTimer_.Dispose();
+    waitActionWatch_.Dispose();
+    waitDisposables_.Clear();
+}
+
+void SelectInteractivePersonController::StartActivePersonWait() {
+    if (!isWaitActive_) return;
+    Person* person = activePerson_.Get();
+    if (!person) return;
+    CancelActivePersonWait();
+    PersonLiveActionController* live = LiveActions(person);
+    if (!live) return;
+
+    // The count starts whenever the person has nothing to do, and starts over after each action.
+    waitActionWatch_ = live->CurrentAction().Subscribe([this](people::BaseLiveAction* action) {
+        waitTimer_.Dispose();
+        if (action) return;
+        waitTimer_ = platform::Observables::Timer(kAutoResumeSeconds).Subscribe([this](platform::Unit) {
+            CancelActivePersonWait();
+            if (PersonLiveActionController* idle = LiveActions(activePerson_.Get()))
+                idle->SimulateHouseActions();
+        });
+    });
+
+    // A scripted event takes the person over: the wait stops and starts again after it.
+    events::GraphsActionSystemController* graphs = events::GraphsActionSystemController::Instance();
+    if (!graphs || graphs->IsGraphActive().Value()) return;
+    auto started = std::make_shared<bool>(false);
+    waitDisposables_.Add(graphs->IsGraphActive().Subscribe([this, started](bool isGraphActive) {
+        if (isGraphActive) {
+            *started = true;
+            waitTimer_.Dispose();
+            waitActionWatch_.Dispose();
+        } else if (*started) {
+            StartActivePersonWait();
+        }
+    }));
+}
+
+void SelectInteractivePersonController::OnRemovePersonFromHouse(Person* person) {
+    DisposeOldPerson(person);
+    if (!person || person != activePerson_.Get()) return;
+    people::HousePeopleContainer* household = people::HousePeopleContainer::Instance();
+    std::vector<Person*> others;
+    if (household) {
+        for (Person* other : household->GetAllHousePeople())
+            if (other && other != person) others.push_back(other);
+    }
+    if (others.empty()) {
+        CancelActivePersonWait();
+        return;
+    }
+    SetPersonActive(
+        others[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(others.size())))]);
+    StartActivePersonWait();
+}
+
+bool SelectInteractivePersonController::IsPersonBusy(const Person* person) const {
+    if (!person) return false;
+    if (auto* actions = PersonInteractiveActionsController::Instance();
+        actions && actions->IsInteractivePerson(person))
+        return true;
+    // No situation event exists yet to hold a person at its broken object.
+    if (auto* tasks = work::WorkTasksController::Instance(); tasks && tasks->HasPersonActiveTask(person))
+        return true;
+    return p2pActionsController_ && p2pActionsController_->IsPersonInPlayerP2PAction(person);
 }
 
 bool SelectInteractivePersonController::IsInteractiveObjectBusy(
-    const house::InteractiveObject* /*interactiveObject*/) const {
-    return false;
+    const house::InteractiveObject* interactiveObject) const {
+    if (!interactiveObject) return false;
+    if (const auto* roomObject = interactiveObject->gameObject().GetComponentInParent<house::RoomObject>()) {
+        for (const house::InteractiveObject* part : roomObject->InteractiveObjects)
+            if (part && IsSingleObjectBusy(*part)) return true;
+        return false;
+    }
+    return IsSingleObjectBusy(*interactiveObject);
+}
+
+void SelectInteractivePersonController::HandleBuyAreaClick() {
+    house::GroundButtonTapHandler::ClickBuyArea();
+    StartActivePersonWait();
+}
+
+bool SelectInteractivePersonController::IsTapIgnored(platform::Vector2 screenPoint) const {
+    if (!isActive_) return true;
+    if (const work::RentHouseController* rent = work::RentHouseController::Instance();
+        rent && rent->IsRentActive())
+        return true;
+    if (const ui::PopupManager* popups = ui::PopupManager::Instance();
+        popups && popups->HasActivePopup().Value())
+        return true;
+    if (const auto* actions = PersonInteractiveActionsController::Instance(); actions && actions->IsActive())
+        return true;
+    return platform::UiRaycaster::IsPointerOverUI(screenPoint);
+}
+
+void SelectInteractivePersonController::HandleTap(platform::Vector2 screenPoint) {
+    if (IsTapIgnored(screenPoint)) return;
+    platform::Camera* camera = SceneCamera();
+    if (!camera) return;
+    const platform::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    const std::vector<platform::RaycastHit> hits =
+        platform::Physics::RaycastAll(ray, kMaxTapDistance, layerMask_);
+    const platform::RaycastHit* nearest = nullptr;
+    float nearestDistance = kNoHitDistance;
+    for (const platform::RaycastHit& hit : hits) {
+        if (!hit.collider || hit.distance >= nearestDistance) continue;
+        nearestDistance = hit.distance;
+        nearest = &hit;
+    }
+    if (!nearest) return;
+    platform::GameObject& hitObject = nearest->collider->gameObject();
+
+    Person* active = activePerson_.Get();
+    if (Person* tapped = hitObject.GetComponentInParent<Person>()) {
+        const bool busy = (active && IsPersonBusy(active)) || IsPersonBusy(tapped);
+        if (p2pActionsController_) p2pActionsController_->HandleActivationTouch(tapped, busy);
+        StartActivePersonWait();
+        return;
+    }
+    if (house::GroundButtonTapHandler::BuyAreaButtonOf(hitObject)) {
+        HandleBuyAreaClick();
+        return;
+    }
+    if (house::GroundButtonTapHandler::TryClickLockedArea(hitObject)) return;
+    // Pets are not in the house yet.
+    if (!active) return;
+    if (interactivePersonController_)
+        interactivePersonController_->HandleActivePersonTouch(*nearest, IsPersonBusy(active));
+    StartActivePersonWait();
 }
 
 }  // namespace hw::life

@@ -16,6 +16,8 @@
 #include "house/PeopleHousePointsContainer.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/NavMesh.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/runtime/FrameLoop.h"
@@ -238,6 +240,20 @@ TEST(FirstHouseTemplateTest, LoadsAndBuildsEveryRoom) {
             ASSERT_NE(group.AreaPrefab(), nullptr) << group.newAreaPrefab;
             EXPECT_GE(group.AreaPrefab()->StagesCount(), 2);
         }
+        // Every room's middle is floor a tap lands on and people walk on, while the house stands.
+        loop.RunFrames(1);
+        for (const HouseLayoutRoom& room : HouseLayouts().front().rooms) {
+            const platform::Vector3 middle = house->transform().TransformPoint(
+                {room.position.x + room.size.x / 2, room.position.y, room.position.z + room.size.z / 2});
+            auto hit = platform::Physics::Raycast(
+                platform::Ray(middle + platform::Vector3{0, 5, 0}, {0, -1, 0}), 10);
+            ASSERT_TRUE(hit) << room.roomGuid;
+            EXPECT_NEAR(hit->point.y, middle.y, 1e-4) << room.roomGuid;
+            platform::NavMeshHit onFloor;
+            EXPECT_TRUE(platform::NavMesh::SamplePosition(middle, onFloor, 0.01f)) << room.roomGuid;
+        }
+        GameObject::DestroyImmediate(&house->gameObject());
+        EXPECT_TRUE(platform::NavMesh::Data().empty());
     }
     service.reset();
     for (const HouseLayout& layout : HouseLayouts()) {
