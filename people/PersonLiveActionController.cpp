@@ -1,23 +1,12 @@
 #include "people/PersonLiveActionController.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "people/Person.h"
 #include "people/PersonMovementController.h"
-#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Observables.h"
 
 namespace hw::people {
-
-namespace {
-
-double Now() {
-    platform::FrameLoop* loop = platform::FrameLoop::Current();
-    return loop ? loop->Time() : 0.0;
-}
-
-}  // namespace
 
 PersonLiveActionController::~PersonLiveActionController() {
     durationTimer_.Dispose();
@@ -34,7 +23,7 @@ void PersonLiveActionController::DoAction(BaseLiveAction* liveAction, bool allow
     if (!liveAction) return;
     const unsigned run = ++run_;
     running_ = Running{liveAction, allowTeleport, remainDuration > 0 ? remainDuration : duration,
-                       std::move(callback), -1};
+                       std::move(callback), true};
     liveAction->ActivateAndPrepareToMove(person_);
     currentAction_.SetValue(liveAction);
 
@@ -51,7 +40,7 @@ void PersonLiveActionController::DoAction(BaseLiveAction* liveAction, bool allow
 void PersonLiveActionController::Perform(unsigned run) {
     if (run != run_ || !running_.action) return;
     running_.action->SetActionState(ActionState::Active);
-    running_.activeSince = Now();
+    running_.isComing = false;
     if (running_.seconds <= 0) {
         Complete(run);
         return;
@@ -78,7 +67,7 @@ void PersonLiveActionController::Halt(ActionState releasedAs) {
     Running stopped = std::exchange(running_, Running{});
     if (!stopped.action) return;
     // Only a walk of the action is stopped; others may move the person meanwhile (scripted events).
-    if (stopped.activeSince < 0)
+    if (stopped.isComing)
         if (auto* movement = person_ ? person_->GetPersonController<PersonMovementController>() : nullptr)
             movement->Dispose();
     stopped.action->Release(releasedAs);
@@ -88,30 +77,6 @@ void PersonLiveActionController::Halt(ActionState releasedAs) {
 void PersonLiveActionController::StopCurrentLiveAction() {
     isInHouseSimulation_ = false;
     Halt(ActionState::Available);
-}
-
-void PersonLiveActionController::PauseCurrentAction() {
-    if (running_.action) {
-        auto kept = std::make_unique<Running>(running_);
-        if (kept->activeSince >= 0)
-            kept->seconds = std::max(0.0f, kept->seconds - static_cast<float>(Now() - kept->activeSince));
-        kept->activeSince = -1;
-        paused_ = std::move(kept);
-    }
-    isInHouseSimulation_ = false;
-    Halt(ActionState::Paused);
-}
-
-void PersonLiveActionController::ClearPausedAction() {
-    paused_.reset();
-}
-
-void PersonLiveActionController::TrySimulateActionAfterPause() {
-    if (std::unique_ptr<Running> paused = std::move(paused_)) {
-        DoAction(paused->action, paused->allowTeleport, paused->seconds, std::move(paused->callback));
-        return;
-    }
-    SimulateHouseActions();
 }
 
 void PersonLiveActionController::SimulateHouseActions() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "people/BasePersonController.h"
 #include "people/SelectedPersonMoveAction.h"
@@ -30,11 +29,6 @@ class PersonLiveActionController : public BasePersonController {
     void DoAction(BaseLiveAction* liveAction, bool allowTeleport, float duration = 0,
                   std::function<void()> callback = nullptr, float remainDuration = 0);
     void StopCurrentLiveAction();
-    // Stops the running action but keeps it, with the time it had left, for TrySimulateActionAfterPause.
-    void PauseCurrentAction();
-    void ClearPausedAction();
-    // Resumes the paused action, or hands the person back to its own life.
-    void TrySimulateActionAfterPause();
     void SimulateHouseActions();
 
     // The walk the player orders for this person.
@@ -49,7 +43,7 @@ class PersonLiveActionController : public BasePersonController {
         bool allowTeleport = false;
         float seconds = 0;
         std::function<void()> callback;
-        double activeSince = -1;  // game time the action began, -1 while the person is still coming
+        bool isComing = true;  // the person is still on the way to it
     };
 
     void Perform(unsigned run);
@@ -60,7 +54,6 @@ class PersonLiveActionController : public BasePersonController {
     platform::ReactiveProperty<BaseLiveAction*> currentAction_{nullptr};
     people::SelectedPersonMoveAction selectedPersonMoveAction_;
     Running running_;
-    std::unique_ptr<Running> paused_;
     platform::Subscription durationTimer_;
     unsigned run_ = 0;  // tells a stale arrival or timer from the current one
     bool isInHouseSimulation_ = false;

@@ -10,7 +10,6 @@
 #include "events/popups/MonologuePopup.h"
 #include "platform/graph/NodePort.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Preferences.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ScenesTransitionPopup.h"
 
@@ -194,18 +193,7 @@ void GraphResultPopupNode::Activate() {
             ConfigApplicator::ApplyConfig(*person,
                                           ConfigsContainer::Instance().GetConfig(configType).GetHouseData());
     }
-    messageToShow_.clear();
     Complete(kOutputPort);
-}
-
-void GraphResultPopupNode::Reset() {
-    messageToShow_.clear();
-    BaseNode::Reset();
-}
-
-void GraphResultPopupNode::Dispose() {
-    messageToShow_.clear();
-    BaseNode::Dispose();
 }
 
 bool HotOfferPopupNode::Load(const nlohmann::json& fields, std::string& error) {
@@ -218,14 +206,6 @@ bool HotOfferPopupNode::Load(const nlohmann::json& fields, std::string& error) {
 
 void HotOfferPopupNode::Activate() {
     Complete(kClosedPort);
-}
-
-bool RateUsNode::PrefsIsRateUsShowed() {
-    return platform::Preferences::Current().GetInt(kIsRateUsShowedKey, 0) == 1;
-}
-
-void RateUsNode::SetPrefsIsRateUsShowed(bool isShowed) {
-    platform::Preferences::Current().SetInt(kIsRateUsShowedKey, isShowed ? 1 : 0);
 }
 
 bool RateUsNode::Load(const nlohmann::json& fields, std::string& error) {

@@ -92,14 +92,6 @@ class GraphResultPopupNode : public BaseNode {
 
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
-    void Reset() override;
-    void Dispose() override;
-    // An extra line for the next result shown.
-    const std::string& MessageToShow() const { return messageToShow_; }
-    void SetMessageToShow(std::string message) { messageToShow_ = std::move(message); }
-
-  private:
-    std::string messageToShow_;
 };
 
 // The hot offer. Without an offer to show, the event goes on as if it was closed untaken.
@@ -119,11 +111,6 @@ class HotOfferPopupNode : public BaseNode {
 // the question is kept for later ("IsRateUsShowed" stays unset).
 class RateUsNode : public BaseNode {
   public:
-    static constexpr const char* kIsRateUsShowedKey = "IsRateUsShowed";
-
-    static bool PrefsIsRateUsShowed();
-    static void SetPrefsIsRateUsShowed(bool isShowed);
-
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };

@@ -1,8 +1,7 @@
 #include "events/popups/MonologuePopup.h"
 
-#include "core/audio/SoundContainer.h"
-#include "core/audio/SoundsManager.h"
 #include "core/feedback/UIButtonManager.h"
+#include "events/popups/PopupSpeaker.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/input/UIClickDetector.h"
@@ -15,20 +14,7 @@ void MonologuePopup::Init(int personId, const std::string& personName, bool isPh
                           const std::string& text, Callback callback) {
     isPhoneCall_ = isPhoneCall;
     callback_ = std::move(callback);
-    if (isPhoneCall) {
-        if (phoneImage != nullptr) phoneImage->SetActive(true);
-        if (personPreviewView != nullptr) personPreviewView->Hide(true);
-        if (isFirstPopup) {
-            if (core::SoundsManager* sounds = core::SoundsManager::Instance())
-                sounds->PlaySound(core::SoundContainer::Instance().PhoneCall);
-        }
-    } else {
-        if (phoneImage != nullptr) phoneImage->SetActive(false);
-        if (personPreviewView != nullptr) {
-            personPreviewView->Initialize(personId);
-            personPreviewView->Show();
-        }
-    }
+    ShowPopupSpeaker(phoneImage, personPreviewView, personId, isPhoneCall, isFirstPopup);
     if (personNameLabel != nullptr) personNameLabel->SetText(personName);
 
     if (tapToCloseView != nullptr) tapToCloseView->SetActive(false);

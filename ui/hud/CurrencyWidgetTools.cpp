@@ -34,8 +34,13 @@ void PunchLabel(platform::Text& label) {
     });
 }
 
-void PlayChangeLabel(platform::Text& label, platform::RectTransform* rect, int delta,
+void PlayChangeLabel(platform::Text* labelOrNull, platform::RectTransform* rect, int delta,
                      platform::Color addColor, platform::Color subColor, std::function<void()> action) {
+    if (labelOrNull == nullptr) {
+        if (action) action();
+        return;
+    }
+    platform::Text& label = *labelOrNull;
     TweenManager::KillAll(&label.transform());
     label.SetText(std::to_string(delta));
     const bool gain = delta > 0;
@@ -90,7 +95,11 @@ Vector3 ToCanvasPosition(Vector3 pos, bool isScenePos, platform::RectTransform* 
 
 void Fly(const FlyRequest& request, Vector3 canvasPos, int amount, std::function<void()> onFirst,
          std::function<void()> onLast) {
-    if (request.emitter == nullptr) return;
+    if (request.emitter == nullptr) {
+        if (onFirst) onFirst();
+        if (onLast) onLast();
+        return;
+    }
     const int count = request.remap ? core::RemapValue::Remap(*request.remap, amount) : 1;
     if (request.finishTarget) request.emitter->SetFinishTarget(request.finishTarget);
     const core::SoundData* arrive = request.arriveSound;

@@ -26,8 +26,9 @@ namespace CurrencyWidgetTools {
 // Stops the label's tweens and punches its scale, back to one at the end.
 void PunchLabel(platform::Text& label);
 
-// The "+n" / "-n" label: a loss rises and fades out, a gain drops in and fades in; `action` runs at the end.
-void PlayChangeLabel(platform::Text& label, platform::RectTransform* rect, int delta,
+// The "+n" / "-n" label: a loss rises and fades out, a gain drops in and fades in; `action` runs at the end
+// (at once without a label).
+void PlayChangeLabel(platform::Text* label, platform::RectTransform* rect, int delta,
                      platform::Color addColor, platform::Color subColor, std::function<void()> action);
 
 // A scene position projected onto the canvas; a canvas position unchanged.
@@ -43,7 +44,8 @@ struct FlyRequest {
 };
 
 // Flies as many particles as the remap table gives for `amount`; each arrival plays the arrive sound.
-// `onFirst` runs when the first spawned particle arrives, `onLast` when the last one does.
+// `onFirst` runs when the first spawned particle arrives, `onLast` when the last one does; both run at once
+// without an emitter, so the value still lands.
 void Fly(const FlyRequest& request, platform::Vector3 canvasPos, int amount, std::function<void()> onFirst,
          std::function<void()> onLast);
 

@@ -77,11 +77,7 @@ void EnergyView::Redraw() {
 }
 
 void EnergyView::DoChangeEnergy(std::int32_t addEnergy, Action action) {
-    if (addEnergyLabel == nullptr) {
-        if (action) action();
-        return;
-    }
-    CurrencyWidgetTools::PlayChangeLabel(*addEnergyLabel, addEnergyRectTransform, addEnergy, addEnergyColor,
+    CurrencyWidgetTools::PlayChangeLabel(addEnergyLabel, addEnergyRectTransform, addEnergy, addEnergyColor,
                                          subEnergyColor, std::move(action));
 }
 
@@ -92,11 +88,7 @@ void EnergyView::DoFlyEnergy(platform::Vector3 pos, std::int32_t addEnergy, bool
                                             &sounds.AddEnergy, &sounds.SpawnEnergy};
     const platform::Vector3 canvasPos =
         CurrencyWidgetTools::ToCanvasPosition(pos, isScenePos, parentRectTransform);
-    if (energyToTarget == nullptr) {
-        if (callback) callback();  // nothing to fly: the value still has to land
-    } else {
-        CurrencyWidgetTools::Fly(request, canvasPos, addEnergy, nullptr, std::move(callback));
-    }
+    CurrencyWidgetTools::Fly(request, canvasPos, addEnergy, nullptr, std::move(callback));
     CurrencyWidgetTools::PlaySound(sounds.SpawnEnergy);
 }
 

@@ -99,11 +99,7 @@ void MoneyView::Redraw() {
 }
 
 void MoneyView::DoChangeMoney(std::int32_t addMoney, Action action) {
-    if (addMoneyLabel == nullptr) {
-        if (action) action();
-        return;
-    }
-    CurrencyWidgetTools::PlayChangeLabel(*addMoneyLabel, addMoneyRectTransform, addMoney, addMoneyColor,
+    CurrencyWidgetTools::PlayChangeLabel(addMoneyLabel, addMoneyRectTransform, addMoney, addMoneyColor,
                                          subMoneyColor, std::move(action));
 }
 
@@ -114,11 +110,7 @@ void MoneyView::DoFlyMoney(platform::Vector3 pos, std::int32_t addMoney, bool is
                                             &sounds.AddMoney, &sounds.SpawnMoney};
     const platform::Vector3 canvasPos =
         CurrencyWidgetTools::ToCanvasPosition(pos, isScenePos, parentRectTransform);
-    if (moneyToTarget == nullptr) {
-        if (callback) callback();  // nothing to fly: the balance still has to land
-    } else {
-        CurrencyWidgetTools::Fly(request, canvasPos, addMoney, std::move(callback), nullptr);
-    }
+    CurrencyWidgetTools::Fly(request, canvasPos, addMoney, std::move(callback), nullptr);
     if (IsTrophyRoadPopupShown()) StartAutoHideWatch();
     CurrencyWidgetTools::PlaySound(sounds.SpawnMoney);
 }
