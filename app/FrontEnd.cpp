@@ -15,7 +15,7 @@
 #include "app/GameState.h"
 #include "app/SnapshotImport.h"
 #include "app/WorldInput.h"
-#include "core/composition/GameScenes.h"
+#include "game/GameScenes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
@@ -95,7 +95,7 @@ FrontEnd::FrontEnd(Options options, std::ostream& out, std::ostream& err)
 }
 
 FrontEnd::~FrontEnd() {
-    if (gameStarted_) hw::core::StopGame();
+    if (gameStarted_) hw::game::StopGame();
     // The clock outlives the loop it follows: stop it where it stands.
     if (clock_) clock_->SetElapsedSource(nullptr);
     if (logCapture_) Log::RemoveSink(logCapture_);
@@ -163,7 +163,7 @@ bool FrontEnd::Boot(std::string& error) {
     AdsSdk::Instance().Initialize("");
 
     Log::Info("hearthwick: runtime booted");
-    if (!hw::core::StartGame()) {
+    if (!hw::game::StartGame()) {
         error = "the game could not start (see " + DataFolder::File("hearthwick.log") + ")";
         return false;
     }

@@ -2,18 +2,18 @@
 
 #include <sstream>
 
-#include "core/composition/GlobalLifetimeScope.h"
 #include "core/economy/MoneyController.h"
-#include "house/HouseIndexContainer.h"
+#include "core/house/HouseIndexContainer.h"
+#include "core/model/DayTimeType.h"
+#include "game/GlobalLifetimeScope.h"
 #include "life/DaySystemController.h"
-#include "life/DayTimeType.h"
-#include "people/HousePeopleContainer.h"
+#include "people/household/HousePeopleContainer.h"
 #include "progression/EnergyController.h"
 
 namespace hw::app {
 
 std::string DescribeGameState() {
-    auto root = hw::core::GlobalLifetimeScope::Root();
+    auto root = hw::game::GlobalLifetimeScope::Root();
     if (!root) return "the game is not running";
     std::ostringstream line;
     if (auto money = root->TryResolve<hw::core::MoneyController>())
@@ -21,10 +21,10 @@ std::string DescribeGameState() {
     line << "  hard currency 0";  // the hard currency arrives with the shop
     if (auto energy = root->TryResolve<hw::progression::EnergyController>())
         line << "  energy " << energy->Energy().Value() << "/" << energy->MaxEnergy();
-    line << "  house " << hw::house::HouseIndexContainer::Instance().HouseIndex();
+    line << "  house " << hw::core::HouseIndexContainer::Instance().HouseIndex();
     if (auto day = root->TryResolve<hw::life::DaySystemController>()) {
         const auto& data = day->DayData();
-        line << "  day " << data.DayNumber + 1 << " " << hw::life::DayTimeTypeName(data.DayTimeType);
+        line << "  day " << data.DayNumber + 1 << " " << hw::core::DayTimeTypeName(data.DayTimeType);
     }
     auto* household = hw::people::HousePeopleContainer::Instance();
     line << "  people " << (household ? household->GetAllHousePeopleIds().size() : 0);

@@ -1,6 +1,6 @@
 # The game's code: one library over every subsystem folder (they call each other's services through the
 # interfaces the subsystems publish), and one test binary per subsystem folder under tests/.
-set(HW_GAME_FOLDERS core ui house people progression events life work shop services tutorials farm minigames debug)
+set(HW_GAME_FOLDERS core ui house people progression events life work shop services tutorials farm minigames debug hud game)
 
 set(hw_game_srcs "")
 foreach(folder ${HW_GAME_FOLDERS})

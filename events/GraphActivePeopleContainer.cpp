@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "people/AllPeopleDataContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::events {

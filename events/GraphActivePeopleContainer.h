@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "events/graph/PeopleActionsStateInGraph.h"
-#include "people/AllPersonData.h"
+#include "people/records/AllPersonData.h"
 
 namespace hw::events {
 

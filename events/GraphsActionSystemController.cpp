@@ -2,33 +2,33 @@
 
 #include <string>
 
-#include "core/economy/HardCurrencyView.h"
 #include "core/economy/MoneyController.h"
+#include "core/house/HouseIndexContainer.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/GraphRewardsController.h"
 #include "events/graph/BaseGraph.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoryGroupRegistry.h"
 #include "events/selection/SelectPersonForCategory.h"
-#include "house/HouseIndexContainer.h"
+#include "hud/AdsSkipTicketsView.h"
+#include "hud/EnergyView.h"
+#include "hud/HardCurrencyView.h"
+#include "hud/MoneyView.h"
 #include "life/DaySystemController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/HousePeopleContainer.h"
-#include "people/Person.h"
-#include "people/PetsController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/Person.h"
+#include "people/pets/PetsController.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TextFormat.h"
 #include "progression/TrophyRoadController.h"
-#include "services/ads/AdsSkipTicketsView.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
-#include "ui/hud/EnergyView.h"
-#include "ui/hud/MoneyView.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "work/RentHouseController.h"
@@ -133,7 +133,7 @@ bool GraphsActionSystemController::SelectGraphAndPlay() {
     }
     if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
         analytics->RecordGoButtonPress(EnumName(found.group->ActionCategoryType()),
-                                       house::HouseIndexContainer::Instance().HouseIndex());
+                                       core::HouseIndexContainer::Instance().HouseIndex());
     return PlayGraph(found.graph, found.group, found.personId, [this] { AfterEventStep(); });
 }
 
@@ -236,11 +236,11 @@ void GraphsActionSystemController::HideHud() {
     ui::ScreenManager* screens = ui::ScreenManager::Instance();
     ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
     if (screen == nullptr) return;
-    std::vector<ui::ViewType> keep = {typeid(ui::MoneyView), typeid(core::HardCurrencyView)};
+    std::vector<ui::ViewType> keep = {typeid(hud::MoneyView), typeid(hud::HardCurrencyView)};
     progression::TrophyRoadController* trophy = progression::TrophyRoadController::Instance();
     if (trophy && trophy->IsFeatureUnlocked(progression::TrophyRoadUnlockFeatureType::AdsSkipTickets)) {
-        keep.push_back(typeid(services::AdsSkipTicketsView));
-        keep.push_back(typeid(ui::EnergyView));
+        keep.push_back(typeid(hud::AdsSkipTicketsView));
+        keep.push_back(typeid(hud::EnergyView));
     }
     screen->HideViews(keep, false);
     screen->ChangeViewsGraphicsRaycast(false);

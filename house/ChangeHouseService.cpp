@@ -2,25 +2,25 @@
 
 #include <vector>
 
-#include "house/HouseIndexContainer.h"
+#include "core/house/HouseIndexContainer.h"
 #include "life/P2PActionsController.h"
-#include "people/ResetGameplayController.h"
+#include "people/household/ResetGameplayController.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TweenManager.h"
-#include "tutorials/TutorialFocusWindow.h"
-#include "tutorials/TutorialViewController.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/tutorial/TutorialFocusWindow.h"
+#include "ui/tutorial/TutorialViewController.h"
 #include "ui/views/UIToolTipView.h"
 
 namespace hw::house {
 
-ChangeHouseService::ChangeHouseService(std::shared_ptr<tutorials::TutorialViewController> tutorialView,
-                                       std::shared_ptr<tutorials::TutorialFocusWindow> focusWindow,
+ChangeHouseService::ChangeHouseService(std::shared_ptr<ui::TutorialViewController> tutorialView,
+                                       std::shared_ptr<ui::TutorialFocusWindow> focusWindow,
                                        std::shared_ptr<ui::CameraController> camera,
                                        std::shared_ptr<people::ResetGameplayController> resetGameplay,
                                        std::shared_ptr<ui::ScreenManager> screens,
@@ -61,7 +61,7 @@ void ChangeHouseService::ResetHouseEntry() {
 void ChangeHouseService::ChangeHouse(int houseNumber) {
     if (resetGameplay_) resetGameplay_->IsChangeHouse = true;
     ResetHouseEntry();
-    HouseIndexContainer::Instance().SetHouseIndex(houseNumber);
+    core::HouseIndexContainer::Instance().SetHouseIndex(houseNumber);
     platform::SceneManager::LoadScene(0, platform::LoadSceneMode::Single);
 }
 

@@ -4,10 +4,10 @@
 
 #include "platform/runtime/Inject.h"
 
-namespace hw::tutorials {
+namespace hw::ui {
 class TutorialViewController;
 class TutorialFocusWindow;
-}  // namespace hw::tutorials
+}  // namespace hw::ui
 namespace hw::ui {
 class CameraController;
 class ScreenManager;
@@ -27,11 +27,11 @@ namespace hw::house {
 // container reach it between scenes only through a new one).
 class ChangeHouseService {
   public:
-    using Inject = platform::Deps<tutorials::TutorialViewController, tutorials::TutorialFocusWindow,
-                                  ui::CameraController, people::ResetGameplayController, ui::ScreenManager,
-                                  ui::PopupManager, life::P2PActionsController>;
-    ChangeHouseService(std::shared_ptr<tutorials::TutorialViewController> tutorialView,
-                       std::shared_ptr<tutorials::TutorialFocusWindow> focusWindow,
+    using Inject = platform::Deps<ui::TutorialViewController, ui::TutorialFocusWindow, ui::CameraController,
+                                  people::ResetGameplayController, ui::ScreenManager, ui::PopupManager,
+                                  life::P2PActionsController>;
+    ChangeHouseService(std::shared_ptr<ui::TutorialViewController> tutorialView,
+                       std::shared_ptr<ui::TutorialFocusWindow> focusWindow,
                        std::shared_ptr<ui::CameraController> camera,
                        std::shared_ptr<people::ResetGameplayController> resetGameplay,
                        std::shared_ptr<ui::ScreenManager> screens, std::shared_ptr<ui::PopupManager> popups,
@@ -47,8 +47,8 @@ class ChangeHouseService {
   private:
     static inline ChangeHouseService* instance_ = nullptr;
 
-    std::shared_ptr<tutorials::TutorialViewController> tutorialView_;
-    std::shared_ptr<tutorials::TutorialFocusWindow> focusWindow_;
+    std::shared_ptr<ui::TutorialViewController> tutorialView_;
+    std::shared_ptr<ui::TutorialFocusWindow> focusWindow_;
     std::shared_ptr<ui::CameraController> camera_;
     std::shared_ptr<people::ResetGameplayController> resetGameplay_;
     std::shared_ptr<ui::ScreenManager> screens_;

@@ -1,7 +1,7 @@
 #include "house/House.h"
 
 #include "core/utils/DeviceTierDetector.h"
-#include "house/AreasController.h"
+#include "house/areas/AreasController.h"
 #include "life/ChaseFullyAnimatedInteractiveObjectSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
@@ -18,7 +18,7 @@ void House::HideDeviceTierObjects(const std::vector<GameObject*>& objects) {
         if (object && !object->IsDestroyed()) object->SetActive(false);
 }
 
-Task<> House::Initialize(core::RoomObjectLoader* roomObjectLoader) {
+Task<> House::Initialize(house::RoomObjectLoader* roomObjectLoader) {
     switch (core::DeviceTierDetector::CurrentTier()) {
         case core::DeviceTier::UltraLow:
             HideDeviceTierObjects(ultralowDeviceObjectsToHide);

@@ -10,9 +10,9 @@ class BoxCollider;
 class GameObject;
 class Transform;
 }  // namespace hw::platform
-namespace hw::core {
+namespace hw::house {
 class RoomObjectLoader;
-}
+}  // namespace hw::house
 namespace hw::life {
 class CustomActionsContainer;
 class Door;
@@ -70,7 +70,7 @@ class House : public platform::Component {
 
     // Hides what the device tier cannot afford, bounds the free camera and builds every room to its saved
     // stage. Without a camera-bounds collider the error is logged and only the bounds are skipped.
-    platform::Task<> Initialize(core::RoomObjectLoader* roomObjectLoader);
+    platform::Task<> Initialize(house::RoomObjectLoader* roomObjectLoader);
     // Hands the person-to-person controller to every chase set-up of the house, inactive ones included.
     void InitializeInteractables(life::P2PActionsController* p2pController);
 

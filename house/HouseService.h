@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "house/HouseConfig.h"
+#include "house/settings/HouseConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"

@@ -3,22 +3,22 @@
 #include <map>
 #include <set>
 
-#include "house/Area.h"
-#include "house/AreaObject.h"
-#include "house/AreasContainer.h"
-#include "house/AreasController.h"
-#include "house/BuyAreaController.h"
-#include "house/BuyAreaGroundButtonView.h"
-#include "house/CustomizeHousesRegistrySO.h"
 #include "house/House.h"
 #include "house/HouseFloor.h"
-#include "house/InteractiveObject.h"
-#include "house/LockedAreaGroundButtonView.h"
-#include "house/PeopleHousePointsContainer.h"
-#include "house/PetHouseActionsContainer.h"
-#include "house/RoomObject.h"
-#include "house/SkinMaterialsSO.h"
-#include "people/BasePetAction.h"
+#include "house/areas/Area.h"
+#include "house/areas/AreaObject.h"
+#include "house/areas/AreasContainer.h"
+#include "house/areas/AreasController.h"
+#include "house/buying/BuyAreaController.h"
+#include "house/buying/BuyAreaGroundButtonView.h"
+#include "house/buying/LockedAreaGroundButtonView.h"
+#include "house/customize/CustomizeHousesRegistrySO.h"
+#include "house/customize/SkinMaterialsSO.h"
+#include "house/rooms/InteractiveObject.h"
+#include "house/rooms/RoomObject.h"
+#include "house/settings/PeopleHousePointsContainer.h"
+#include "house/settings/PetHouseActionsContainer.h"
+#include "people/pets/BasePetAction.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -49,7 +49,7 @@ HouseLayout FirstHouse() {
     HouseLayout house;
     house.houseIndex = 0;
     house.rooms = {
-        {AreaType::H01BedRoom,
+        {core::AreaType::H01BedRoom,
          "h0-room-bedroom",
          {0, 0, 0},
          {6, 3, 5},
@@ -57,7 +57,7 @@ HouseLayout FirstHouse() {
           {Piece("h0-obj-bed", "h0-bed-classic", T::Bed, {1.5f, 0, 1.5f})},
           {Piece("h0-obj-bedside", "h0-bedside-round", T::BedsideTable_Adult, {3, 0, 1}),
            Piece("h0-obj-closet", "h0-closet-tall", T::Closet_Big_Adult, {5, 0, 4})}}},
-        {AreaType::H01StudyRoom,
+        {core::AreaType::H01StudyRoom,
          "h0-room-study",
          {6, 0, 0},
          {5, 3, 5},
@@ -65,7 +65,7 @@ HouseLayout FirstHouse() {
           {Piece("h0-obj-computer", "h0-computer-desk", T::Computer, {1, 0, 1})},
           {Piece("h0-obj-bookshelf", "h0-bookshelf-wide", T::Bookshelf, {4, 0, 4}),
            Piece("h0-obj-chair", "h0-chair-wood", T::Chair, {1, 0, 2})}}},
-        {AreaType::H01KitchenRoom,
+        {core::AreaType::H01KitchenRoom,
          "h0-room-kitchen",
          {11, 0, 0},
          {5, 3, 5},
@@ -73,7 +73,7 @@ HouseLayout FirstHouse() {
           {Piece("h0-obj-fridge", "h0-fridge-steel", T::Fridge, {0.5f, 0, 4.5f}),
            Piece("h0-obj-stove", "h0-stove-gas", T::Stove, {2, 0, 4.5f})},
           {Piece("h0-obj-kitchen", "h0-kitchen-counter", T::KitchenFurniture, {3.5f, 0, 4.5f})}}},
-        {AreaType::H01BathRoom,
+        {core::AreaType::H01BathRoom,
          "h0-room-bath",
          {0, 0, 5},
          {4, 3, 4},
@@ -81,7 +81,7 @@ HouseLayout FirstHouse() {
           {Piece("h0-obj-toilet", "h0-toilet-white", T::Toilet, {0.5f, 0, 3.5f}),
            Piece("h0-obj-sink", "h0-sink-round", T::Sink, {2, 0, 3.5f})},
           {Piece("h0-obj-shower", "h0-shower-glass", T::Shower, {3.5f, 0, 0.5f})}}},
-        {AreaType::H01DiningRoom,
+        {core::AreaType::H01DiningRoom,
          "h0-room-dining",
          {4, 0, 5},
          {6, 3, 4},
@@ -89,7 +89,7 @@ HouseLayout FirstHouse() {
           {Piece("h0-obj-table", "h0-table-oak", T::Table, {3, 0, 2}),
            Piece("h0-obj-chair", "h0-chair-wood", T::Chair, {2, 0, 2}),
            Piece("h0-obj-chair", "h0-chair-wood", T::Chair, {4, 0, 2})}}},
-        {AreaType::H01LivingRoom,
+        {core::AreaType::H01LivingRoom,
          "h0-room-living",
          {10, 0, 5},
          {6, 3, 4},
@@ -104,7 +104,7 @@ HouseLayout FirstHouse() {
 }
 
 // The later houses start with a bedroom and a bathroom each.
-HouseLayout LaterHouse(int houseIndex, AreaType bedroom, AreaType bathroom) {
+HouseLayout LaterHouse(int houseIndex, core::AreaType bedroom, core::AreaType bathroom) {
     std::string h = "h" + std::to_string(houseIndex);
     HouseLayout house;
     house.houseIndex = houseIndex;
@@ -133,7 +133,7 @@ GameObject& Child(GameObject& parent, std::string name, Vector3 localPosition = 
     return child;
 }
 
-const HouseLayoutRoom* FindRoom(AreaType areaType) {
+const HouseLayoutRoom* FindRoom(core::AreaType areaType) {
     for (const HouseLayout& house : HouseLayouts())
         for (const HouseLayoutRoom& room : house.rooms)
             if (room.areaType == areaType) return &room;
@@ -423,11 +423,11 @@ std::shared_ptr<SkinMaterialsSO> SkinMaterials(const std::string& skinGuid) {
 const std::vector<HouseLayout>& HouseLayouts() {
     static const std::vector<HouseLayout> layouts = {
         FirstHouse(),
-        LaterHouse(1, AreaType::H02BedRoom, AreaType::H02BathRoom),
-        LaterHouse(2, AreaType::H03Bedroom1, AreaType::H03WC1),
-        LaterHouse(3, AreaType::H04_1_Bedroom_1, AreaType::H04_2_MasterWC),
-        LaterHouse(4, AreaType::H05_1_Bedroom, AreaType::H05_2_WC_1),
-        LaterHouse(5, AreaType::H06_1_BedRoom_1, AreaType::H06_2_BathRoom_1),
+        LaterHouse(1, core::AreaType::H02BedRoom, core::AreaType::H02BathRoom),
+        LaterHouse(2, core::AreaType::H03Bedroom1, core::AreaType::H03WC1),
+        LaterHouse(3, core::AreaType::H04_1_Bedroom_1, core::AreaType::H04_2_MasterWC),
+        LaterHouse(4, core::AreaType::H05_1_Bedroom, core::AreaType::H05_2_WC_1),
+        LaterHouse(5, core::AreaType::H06_1_BedRoom_1, core::AreaType::H06_2_BathRoom_1),
     };
     return layouts;
 }
@@ -436,7 +436,7 @@ std::string HouseTemplateKey(int houseIndex) {
     return "House_" + std::to_string(houseIndex);
 }
 
-std::string AreaTemplateKey(AreaType areaType) {
+std::string AreaTemplateKey(core::AreaType areaType) {
     return "Area_" + std::string(EnumName(areaType));
 }
 
@@ -464,7 +464,7 @@ void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {
             BuildHouse(root, HouseLayouts()[static_cast<std::size_t>(index)]);
         });
         for (const HouseLayoutRoom& room : layout.rooms) {
-            AreaType type = room.areaType;
+            core::AreaType type = room.areaType;
             templates.Register(AreaTemplateKey(type), [type](GameObject& root, const nlohmann::json*) {
                 if (const HouseLayoutRoom* found = FindRoom(type)) BuildArea(root, *found);
             });

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "house/AreaType.h"
-#include "house/RoomObjectType.h"
+#include "core/model/AreaType.h"
+#include "house/customize/RoomObjectType.h"
 #include "platform/engine/Math.h"
 
 namespace hw::platform {
@@ -28,7 +28,7 @@ struct HouseLayoutFurniture {
 };
 
 struct HouseLayoutRoom {
-    house::AreaType areaType = house::AreaType::None;
+    core::AreaType areaType = core::AreaType::None;
     std::string roomGuid;
     platform::Vector3 position;  // of the room's root in the house
     platform::Vector3 size;
@@ -51,7 +51,7 @@ inline constexpr const char* kLockedAreaGroundButtonTemplate = "LockedAreaGround
 // "House_0" ... "House_5".
 std::string HouseTemplateKey(int houseIndex);
 // "Area_H01BedRoom" and so on.
-std::string AreaTemplateKey(AreaType areaType);
+std::string AreaTemplateKey(core::AreaType areaType);
 // The area catalogue of a house, built from its layout (kept for the process).
 std::shared_ptr<AreasContainer> HouseAreasContainer(int houseIndex);
 

@@ -1,9 +1,9 @@
 #include "house/HousesContainer.h"
 
-#include "core/assets/RoomObjectLoader.h"
+#include "core/house/HouseIndexContainer.h"
 #include "house/House.h"
-#include "house/HouseIndexContainer.h"
 #include "house/HouseService.h"
+#include "house/rooms/RoomObjectLoader.h"
 #include "life/P2PActionsController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateRegistry.h"
@@ -16,7 +16,7 @@ namespace hw::house {
 using namespace hw::platform;
 
 HousesContainer::HousesContainer(std::shared_ptr<HouseService> houseService,
-                                 std::shared_ptr<core::RoomObjectLoader> loader,
+                                 std::shared_ptr<house::RoomObjectLoader> loader,
                                  std::shared_ptr<IObjectResolver> resolver) {
     std::shared_ptr<life::P2PActionsController> p2p;
     if (resolver) p2p = resolver->TryResolve<life::P2PActionsController>();
@@ -29,7 +29,7 @@ HousesContainer::~HousesContainer() {
 
 void HousesContainer::Construct(std::shared_ptr<HouseService> houseService,
                                 std::shared_ptr<life::P2PActionsController> p2pActionsController,
-                                std::shared_ptr<core::RoomObjectLoader> roomObjectLoader) {
+                                std::shared_ptr<house::RoomObjectLoader> roomObjectLoader) {
     s_instance = this;
     houseService_ = std::move(houseService);
     p2pActionsController_ = std::move(p2pActionsController);
@@ -42,7 +42,7 @@ House* HousesContainer::GetHousePrefab(int houseIndex) const {
 }
 
 Task<> HousesContainer::InstantiateHouse() {
-    int index = HouseIndexContainer::Instance().HouseIndex();
+    int index = core::HouseIndexContainer::Instance().HouseIndex();
     if (houseService_ && !houseService_->GetLoadedPrefab(index)) {
         // Entering a house that the pipeline did not load (or that was unloaded meanwhile) would leave the
         // scene without a house: load it here instead.

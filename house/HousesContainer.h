@@ -11,9 +11,9 @@
 namespace hw::platform {
 class IObjectResolver;
 }
-namespace hw::core {
+namespace hw::house {
 class RoomObjectLoader;
-}
+}  // namespace hw::house
 namespace hw::life {
 class P2PActionsController;
 }
@@ -28,9 +28,9 @@ class HouseService;
 class HousesContainer {
   public:
     // The person-to-person controller is taken when the container has one.
-    using Inject = platform::Deps<HouseService, core::RoomObjectLoader, platform::IObjectResolver>;
+    using Inject = platform::Deps<HouseService, house::RoomObjectLoader, platform::IObjectResolver>;
     HousesContainer(std::shared_ptr<HouseService> houseService,
-                    std::shared_ptr<core::RoomObjectLoader> loader,
+                    std::shared_ptr<house::RoomObjectLoader> loader,
                     std::shared_ptr<platform::IObjectResolver> resolver);
     ~HousesContainer();
     HousesContainer(const HousesContainer&) = delete;
@@ -39,7 +39,7 @@ class HousesContainer {
     // The injection step: publishes Instance and keeps the services.
     void Construct(std::shared_ptr<HouseService> houseService,
                    std::shared_ptr<life::P2PActionsController> p2pActionsController,
-                   std::shared_ptr<core::RoomObjectLoader> roomObjectLoader);
+                   std::shared_ptr<house::RoomObjectLoader> roomObjectLoader);
 
     static HousesContainer* Instance() { return s_instance; }
     static HouseService* Service() { return s_instance ? s_instance->houseService_.get() : nullptr; }
@@ -62,7 +62,7 @@ class HousesContainer {
 
     std::shared_ptr<HouseService> houseService_;
     std::shared_ptr<life::P2PActionsController> p2pActionsController_;
-    std::shared_ptr<core::RoomObjectLoader> roomObjectLoader_;
+    std::shared_ptr<house::RoomObjectLoader> roomObjectLoader_;
     platform::WeakRef<House> current_;
     platform::EngineEvent<> onHouseLoaded_;
 };

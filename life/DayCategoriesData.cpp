@@ -2,7 +2,7 @@
 
 namespace hw::life {
 
-const CategoryInfo* DayCategoriesData::GetCategoryInfo(DayTimeType dayTimeType) const {
+const CategoryInfo* DayCategoriesData::GetCategoryInfo(core::DayTimeType dayTimeType) const {
     for (const CategoryInfo& info : CategoriesInfo)
         if (info.DayTimeType == dayTimeType) return &info;
     return nullptr;

@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "core/model/DayTimeType.h"
 #include "events/ActionCategoryType.h"
-#include "life/DayTimeType.h"
 #include "platform/runtime/Json.h"
 
 namespace hw::life {
 
 // One period of a day plan: step i of the period asks for CategoryTypes[i].
 struct CategoryInfo {
-    life::DayTimeType DayTimeType = life::DayTimeType::Morning;
+    core::DayTimeType DayTimeType = core::DayTimeType::Morning;
     std::vector<events::ActionCategoryType> CategoryTypes;
 };
 HW_JSON_RECORD(CategoryInfo, DayTimeType, CategoryTypes)
@@ -20,7 +20,7 @@ struct DayCategoriesData {
     std::vector<CategoryInfo> CategoriesInfo;
 
     // The first entry for the period (a period listed twice uses its first entry); nullptr when absent.
-    const CategoryInfo* GetCategoryInfo(DayTimeType dayTimeType) const;
+    const CategoryInfo* GetCategoryInfo(core::DayTimeType dayTimeType) const;
 };
 HW_JSON_RECORD(DayCategoriesData, CategoriesInfo)
 

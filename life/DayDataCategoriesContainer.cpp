@@ -1,6 +1,6 @@
 #include "life/DayDataCategoriesContainer.h"
 
-#include "house/SettingsContainer.h"
+#include "house/settings/SettingsContainer.h"
 
 namespace hw::life {
 

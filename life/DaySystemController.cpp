@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "house/HouseIndexContainer.h"
-#include "house/SettingsContainer.h"
+#include "core/house/HouseIndexContainer.h"
+#include "house/settings/SettingsContainer.h"
 #include "life/DayDataCategoriesContainer.h"
 #include "platform/runtime/Preferences.h"
 #include "services/analytics/AnalyticsController.h"
@@ -51,17 +51,17 @@ void DaySystemController::SaveStep() {
 void DaySystemController::StepTime() {
     if (dayData_.StepIndex + 1 == dayData_.MaxStepsCount) {
         dayData_.StepIndex = 0;
-        if (dayData_.DayTimeType == DayTimeType::Night) {
+        if (dayData_.DayTimeType == core::DayTimeType::Night) {
             ++dayData_.DayNumber;
-            dayData_.DayTimeType = DayTimeType::Morning;
+            dayData_.DayTimeType = core::DayTimeType::Morning;
             if (analytics_) {
-                const int house = house::HouseIndexContainer::Instance().HouseIndex();
+                const int house = core::HouseIndexContainer::Instance().HouseIndex();
                 analytics_->SendEvent("new_day", {{"dayNumber", std::to_string(dayData_.DayNumber)},
                                                   {"house", std::to_string(house + 1)}});
             }
         } else {
             dayData_.DayTimeType =
-                static_cast<DayTimeType>(static_cast<std::int32_t>(dayData_.DayTimeType) + 1);
+                static_cast<core::DayTimeType>(static_cast<std::int32_t>(dayData_.DayTimeType) + 1);
         }
         SetMaxStepsInDayType();
     } else {
@@ -85,7 +85,7 @@ const DayCategoriesData* DaySystemController::GetCurrentDayCategoryData() const 
 
 void DaySystemController::SetupLose() {
     dayData_ = DayTimeData{};
-    unlockHouseDayNumber_ = house::HouseIndexContainer::Instance().HouseIndex() != 0 ? 1 : 0;
+    unlockHouseDayNumber_ = core::HouseIndexContainer::Instance().HouseIndex() != 0 ? 1 : 0;
     SetPrefsUnlockHouseDayNumber(unlockHouseDayNumber_);
     SetMaxStepsInDayType();
     Save();
@@ -94,7 +94,7 @@ void DaySystemController::SetupLose() {
 void DaySystemController::UnlockHouse() {
     unlockHouseDayNumber_ = dayData_.DayNumber;
     SetPrefsUnlockHouseDayNumber(unlockHouseDayNumber_);
-    dayData_.DayTimeType = DayTimeType::Morning;
+    dayData_.DayTimeType = core::DayTimeType::Morning;
     dayData_.StepIndex = 0;
     SaveStep();
 }

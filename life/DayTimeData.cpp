@@ -6,7 +6,7 @@ namespace hw::life {
 
 std::string DayTimeData::ToString() const {
     return platform::Format("DayNumber: {0} DayTimeType: {1} Steps: {2}/{3}", DayNumber + 1,
-                            DayTimeTypeName(DayTimeType), StepIndex, MaxStepsCount);
+                            core::DayTimeTypeName(DayTimeType), StepIndex, MaxStepsCount);
 }
 
 }  // namespace hw::life

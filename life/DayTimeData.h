@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "life/DayTimeType.h"
+#include "core/model/DayTimeType.h"
 #include "platform/runtime/Json.h"
 
 namespace hw::life {
@@ -11,7 +11,7 @@ namespace hw::life {
 // The day clock's state, saved as "DayTimeData".
 struct DayTimeData {
     std::int32_t DayNumber = 0;  // days played, counted from 0; shown as DayNumber + 1
-    life::DayTimeType DayTimeType = life::DayTimeType::Morning;
+    core::DayTimeType DayTimeType = core::DayTimeType::Morning;
     std::int32_t StepIndex = 0;      // the step within the period, from 0
     std::int32_t MaxStepsCount = 0;  // the period's step count; a cache, recomputed from the day plan
 

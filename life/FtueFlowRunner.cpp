@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "house/HouseIndexContainer.h"
+#include "core/house/HouseIndexContainer.h"
+#include "life/hudflow/IFtueStep.h"
 #include "progression/TrophyRoadController.h"
-#include "tutorials/IFtueStep.h"
 #include "tutorials/ftue/TutorialGoButton.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -31,7 +31,7 @@ FtueFlowRunner::~FtueFlowRunner() {
 }
 
 bool FtueFlowRunner::IsCompleted() const {
-    if (house::HouseIndexContainer::Instance().HouseIndex() != 0) return true;
+    if (core::HouseIndexContainer::Instance().HouseIndex() != 0) return true;
     if (SavedIndex() >= static_cast<int>(steps_.size())) return true;
     return trophyRoad_ && trophyRoad_->IsFeatureUnlocked(kWorkCareer);
 }

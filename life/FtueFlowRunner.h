@@ -8,9 +8,9 @@
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Preferences.h"
 
-namespace hw::tutorials {
+namespace hw::life {
 class IFtueStep;
-}
+}  // namespace hw::life
 namespace hw::ui {
 class ScreenManager;
 }
@@ -26,7 +26,7 @@ class FtueFlowRunner {
   public:
     static constexpr const char* kStepKey = "FTUETutorialIndex";
 
-    using Steps = std::vector<std::shared_ptr<tutorials::IFtueStep>>;
+    using Steps = std::vector<std::shared_ptr<life::IFtueStep>>;
     using Inject = platform::Deps<Steps, ui::ScreenManager, progression::TrophyRoadController>;
     FtueFlowRunner(Steps steps, std::shared_ptr<ui::ScreenManager> screenManager,
                    std::shared_ptr<progression::TrophyRoadController> trophyRoad);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/house/HouseIndexContainer.h"
 #include "core/time/TimeProviderRegistry.h"
 #include "core/time/Timer.h"
-#include "house/HouseIndexContainer.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/Preferences.h"
 #include "progression/EnergySettings.h"
@@ -76,7 +76,7 @@ void EnergyController::ChooseConfig() {
     }
     const int last = static_cast<int>(energyConfigs.size()) - 1;
     currentConfig_ = energyConfigs[static_cast<std::size_t>(
-        std::clamp(house::HouseIndexContainer::PrefsHouseIndex(), 0, last))];
+        std::clamp(core::HouseIndexContainer::PrefsHouseIndex(), 0, last))];
 }
 
 TimeSpan EnergyController::Cycle() const {

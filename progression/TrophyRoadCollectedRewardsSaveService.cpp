@@ -156,7 +156,7 @@ void TrophyRoadCollectedRewardsSaveService::ReconcileCollectedDataAfterLoad(
         if (const auto* feature = item.GetPayload<FeatureUnlockRewardPayload>(isPremium)) {
             if (ensureFeatureUnlocked) ensureFeatureUnlocked(feature->featureType);
         } else if (const auto* work = item.GetPayload<WorkTypeRewardPayload>(isPremium)) {
-            if (works && work->workType != people::WorkType::None) works->UnlockWorkType(work->workType);
+            if (works && work->workType != core::WorkType::None) works->UnlockWorkType(work->workType);
         }
         // Crops come back through the farm's own save service once it exists.
     }
@@ -179,15 +179,15 @@ void TrophyRoadCollectedRewardsSaveService::ReconcileCollectedDataAfterLoad(
     if (persist) persist();
 }
 
-std::map<farm::PlotFieldType, std::int32_t> TrophyRoadCollectedRewardsSaveService::CountFarmPlots(
+std::map<core::PlotFieldType, std::int32_t> TrophyRoadCollectedRewardsSaveService::CountFarmPlots(
     const CollectedRewardList& freeList, const CollectedRewardList& premiumList,
     const TrophyRoadCatalogue& catalogue) {
-    std::map<farm::PlotFieldType, std::int32_t> counts;
+    std::map<core::PlotFieldType, std::int32_t> counts;
     auto count = [&](const CollectedRewardList& list, bool isPremium) {
         for (const CollectedRewardSaveEntry& entry : list) {
             const TrophyRoadRewardItem* item = At(entry.index, catalogue);
             const auto* plot = item ? item->GetPayload<FarmPlotRewardPayload>(isPremium) : nullptr;
-            if (plot && plot->plotFieldType != farm::PlotFieldType::None) ++counts[plot->plotFieldType];
+            if (plot && plot->plotFieldType != core::PlotFieldType::None) ++counts[plot->plotFieldType];
         }
     };
     count(freeList, false);

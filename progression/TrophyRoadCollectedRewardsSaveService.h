@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "farm/PlotFieldType.h"
+#include "core/model/PlotFieldType.h"
 #include "platform/runtime/Inject.h"
 #include "progression/CollectedRewardSaveEntry.h"
 #include "progression/TrophyRoadPreferencesStore.h"
@@ -59,7 +59,7 @@ class TrophyRoadCollectedRewardsSaveService {
                                          const std::function<void()>& persist);
     // Farm plots granted by claims, per plot type, free claims then premium ones. Handed to the farm
     // progression when it exists.
-    static std::map<farm::PlotFieldType, std::int32_t> CountFarmPlots(const CollectedRewardList& freeList,
+    static std::map<core::PlotFieldType, std::int32_t> CountFarmPlots(const CollectedRewardList& freeList,
                                                                       const CollectedRewardList& premiumList,
                                                                       const TrophyRoadCatalogue& catalogue);
     void ReconcileFarmPlotsFromTrophyRoadCollected(const CollectedRewardList& freeList,

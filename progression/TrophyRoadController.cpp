@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/economy/MoneyController.h"
+#include "core/house/HouseIndexContainer.h"
 #include "house/ChangeHouseService.h"
-#include "house/HouseIndexContainer.h"
-#include "house/SettingsContainer.h"
+#include "house/settings/SettingsContainer.h"
 #include "life/DaySystemController.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Json.h"
@@ -147,7 +147,7 @@ void TrophyRoadController::CollectReward(const TrophyRoadRewardItem& item, bool 
     if (Contains(list, stepIndex)) return;
     if (!isPremium)
         SendAnalytics("trophy_road",
-                      {{"house", std::to_string(house::HouseIndexContainer::Instance().HouseIndex() + 1)},
+                      {{"house", std::to_string(core::HouseIndexContainer::Instance().HouseIndex() + 1)},
                        {"reward_index", std::to_string(stepIndex + 1)}});
     // Copied first: a grant may re-enter the controller.
     const std::string stamp = TrophyRoadPayloadStamp::Compute(&item, isPremium);
@@ -293,7 +293,7 @@ void TrophyRoadController::SetupNewHouse(TrophyRoadUnlockFeatureType houseFeatur
     if (!IsHouseFeature(houseFeature)) return;
     UnlockFeature(houseFeature);
     // The rent of the house being left starts with the rent subsystem, which is not part of the game yet.
-    house::HouseIndexContainer& houses = house::HouseIndexContainer::Instance();
+    core::HouseIndexContainer& houses = core::HouseIndexContainer::Instance();
     houses.IncrementHouseIndex();
     if (EnergyController* energy = EnergyController::Instance()) energy->ResetToMaxEnergy();
     prefs_->Flush();
@@ -301,7 +301,7 @@ void TrophyRoadController::SetupNewHouse(TrophyRoadUnlockFeatureType houseFeatur
     if (life::DaySystemController* days = life::DaySystemController::Instance()) days->UnlockHouse();
     SendAnalytics("unlock_house", {{"house", std::to_string(houses.HouseIndex() + 1)}});
     if (house::ChangeHouseService* change = house::ChangeHouseService::Instance())
-        change->ChangeHouse(house::HouseIndexContainer::PrefsHouseIndex());
+        change->ChangeHouse(core::HouseIndexContainer::PrefsHouseIndex());
 }
 
 void TrophyRoadController::LoadCurrentHouseData() {
@@ -393,7 +393,7 @@ void TrophyRoadController::PersistTier(bool isPremium) {
 
 void TrophyRoadController::LoadFreeCollected() {
     using Save = TrophyRoadCollectedRewardsSaveService;
-    const int reachedHouse = house::HouseIndexContainer::PrefsHouseIndex();
+    const int reachedHouse = core::HouseIndexContainer::PrefsHouseIndex();
     const TrophyRoadCatalogue& catalogue = trophyRoadRewardData_;
     const std::vector<std::int32_t> milestones = Save::MilestoneIndices(catalogue);
     const bool syncDone = prefs_->HasMilestoneHouseCollectedSyncV1();

@@ -7,9 +7,9 @@ TrophyRoadUnlockFeatureType TrophyRoadRewardItem::GetFeatureType(bool isPremium)
     return feature ? feature->featureType : TrophyRoadUnlockFeatureType::None;
 }
 
-people::WorkType TrophyRoadRewardItem::UnlockWorkType() const {
+core::WorkType TrophyRoadRewardItem::UnlockWorkType() const {
     const auto* work = GetPayload<WorkTypeRewardPayload>(false);
-    return work ? work->workType : people::WorkType::None;
+    return work ? work->workType : core::WorkType::None;
 }
 
 std::vector<std::string> TrophyRoadRewardItem::ClothNames(bool isPremium) const {

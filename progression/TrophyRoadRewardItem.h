@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "people/WorkType.h"
+#include "core/model/WorkType.h"
 #include "platform/runtime/Json.h"
 #include "progression/TrophyRoadGoalType.h"
 #include "progression/TrophyRoadMilestoneDetailsData.h"
@@ -45,7 +45,7 @@ struct TrophyRoadRewardItem {
     TrophyRoadUnlockFeatureType unlockFeatureType() const { return GetFeatureType(false); }
     TrophyRoadUnlockFeatureType PremiumUnlockFeatureType() const { return GetFeatureType(true); }
     // The free tier's work type; None for another kind.
-    people::WorkType UnlockWorkType() const;
+    core::WorkType UnlockWorkType() const;
     // Empty lists (never absent) for another kind.
     std::vector<std::string> UnlockClothNames() const { return ClothNames(false); }
     std::vector<std::string> PremiumUnlockClothNames() const { return ClothNames(true); }

@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "farm/GrowObjectType.h"
-#include "farm/PlotFieldType.h"
-#include "people/WorkType.h"
+#include "core/model/GrowObjectType.h"
+#include "core/model/PlotFieldType.h"
+#include "core/model/WorkType.h"
 #include "platform/runtime/Json.h"
 #include "progression/ITrophyRoadRewardPayload.h"
 #include "progression/TrophyRoadUnlockFeatureType.h"
@@ -42,7 +42,7 @@ struct FeatureUnlockRewardPayload final : ITrophyRoadRewardPayload {
 HW_JSON_RECORD(FeatureUnlockRewardPayload, featureType)
 
 struct WorkTypeRewardPayload final : ITrophyRoadRewardPayload {
-    people::WorkType workType = people::WorkType::None;
+    core::WorkType workType = core::WorkType::None;
     const char* TypeName() const override { return "WorkTypeRewardPayload"; }
 };
 HW_JSON_RECORD(WorkTypeRewardPayload, workType)
@@ -61,13 +61,13 @@ struct FurnitureSkinRewardPayload final : ITrophyRoadRewardPayload {
 HW_JSON_RECORD(FurnitureSkinRewardPayload, skinIds)
 
 struct FarmPlotRewardPayload final : ITrophyRoadRewardPayload {
-    farm::PlotFieldType plotFieldType = farm::PlotFieldType::None;
+    core::PlotFieldType plotFieldType = core::PlotFieldType::None;
     const char* TypeName() const override { return "FarmPlotRewardPayload"; }
 };
 HW_JSON_RECORD(FarmPlotRewardPayload, plotFieldType)
 
 struct FarmCropRewardPayload final : ITrophyRoadRewardPayload {
-    farm::GrowObjectType growObjectType = farm::GrowObjectType::None;
+    core::GrowObjectType growObjectType = core::GrowObjectType::None;
     const char* TypeName() const override { return "FarmCropRewardPayload"; }
 };
 HW_JSON_RECORD(FarmCropRewardPayload, growObjectType)

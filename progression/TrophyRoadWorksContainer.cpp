@@ -10,8 +10,8 @@ void TrophyRoadWorksContainer::Setup() {
     const TrophyRoadController* trophy = TrophyRoadController::Instance();
     if (trophy == nullptr) return;
     for (const TrophyRoadRewardItem& item : trophy->RewardData()) {
-        const people::WorkType workType = item.UnlockWorkType();
-        if (workType != people::WorkType::None &&
+        const core::WorkType workType = item.UnlockWorkType();
+        if (workType != core::WorkType::None &&
             std::find(gated_.begin(), gated_.end(), workType) == gated_.end())
             gated_.push_back(workType);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "people/WorkType.h"
+#include "core/model/WorkType.h"
 
 namespace hw::progression {
 
@@ -27,16 +27,16 @@ class TrophyRoadWorksContainer {
     void Dispose() { isSetUp_ = false; }
     bool IsSetUp() const { return isSetUp_; }
 
-    void UnlockWorkType(people::WorkType workType) {
-        if (workType == people::WorkType::None || IsWorkTypeUnlocked(workType)) return;
+    void UnlockWorkType(core::WorkType workType) {
+        if (workType == core::WorkType::None || IsWorkTypeUnlocked(workType)) return;
         unlocked_.push_back(workType);
     }
-    bool IsWorkTypeUnlocked(people::WorkType workType) const {
+    bool IsWorkTypeUnlocked(core::WorkType workType) const {
         return std::find(unlocked_.begin(), unlocked_.end(), workType) != unlocked_.end();
     }
 
     // A type the trophy road gates is offered only once unlocked; the others always are.
-    bool IsWorkUnlocked(people::WorkType workType) const {
+    bool IsWorkUnlocked(core::WorkType workType) const {
         const bool isGated = std::find(gated_.begin(), gated_.end(), workType) != gated_.end();
         return !isGated || IsWorkTypeUnlocked(workType);
     }
@@ -44,8 +44,8 @@ class TrophyRoadWorksContainer {
   private:
     static inline TrophyRoadWorksContainer* s_instance = nullptr;
     bool isSetUp_ = false;
-    std::vector<people::WorkType> gated_;
-    std::vector<people::WorkType> unlocked_;
+    std::vector<core::WorkType> gated_;
+    std::vector<core::WorkType> unlocked_;
 };
 
 }  // namespace hw::progression

@@ -1,12 +1,12 @@
 #include "work/RentHouseController.h"
 
-#include "house/HouseIndexContainer.h"
+#include "core/house/HouseIndexContainer.h"
 
 namespace hw::work {
 
 void RentHouseController::Setup() {
     isRentActive_ =
-        house::HouseIndexContainer::Instance().HouseIndex() != house::HouseIndexContainer::PrefsHouseIndex();
+        core::HouseIndexContainer::Instance().HouseIndex() != core::HouseIndexContainer::PrefsHouseIndex();
 }
 
 }  // namespace hw::work

@@ -1,13 +1,13 @@
 #include "core/localization/GraphVariableSource.h"
 
-#include "core/localization/GraphVariablesGroup.h"
+#include "events/localization/GraphVariablesGroup.h"
 
 namespace hw::core {
 
 std::optional<platform::SmartValue> GraphVariableSource::operator()(const platform::SmartValue& current,
                                                                     std::string_view selector) const {
-    if (const auto* group = current.As<GraphVariablesGroup>()) return group->TryGetValue(selector);
-    if (const auto* variable = current.As<GraphVariablesGroup::PersonVariable>())
+    if (const auto* group = current.As<events::GraphVariablesGroup>()) return group->TryGetValue(selector);
+    if (const auto* variable = current.As<events::GraphVariablesGroup::PersonVariable>())
         return variable->GetValue(selector);
     return std::nullopt;
 }

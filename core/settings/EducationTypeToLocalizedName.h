@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/model/EducationType.h"
 #include "core/settings/EnumLocalizationSingleton.h"
-#include "people/EducationType.h"
 
 namespace hw::core {
 
 // Display names of EducationType values.
 struct EducationTypeToLocalizedName
-    : EnumLocalizationSingleton<EducationTypeToLocalizedName, people::EducationType> {
+    : EnumLocalizationSingleton<EducationTypeToLocalizedName, core::EducationType> {
     static constexpr const char* kAssetPath = "EducationTypeToLocalizedName";
 };
 HW_JSON_RECORD(EducationTypeToLocalizedName, entries)

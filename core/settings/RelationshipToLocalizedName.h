@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/model/RelationshipType.h"
 #include "core/settings/EnumLocalizationSingleton.h"
-#include "people/RelationshipType.h"
 
 namespace hw::core {
 
 // Display names of RelationshipType values.
 struct RelationshipToLocalizedName
-    : EnumLocalizationSingleton<RelationshipToLocalizedName, people::RelationshipType> {
+    : EnumLocalizationSingleton<RelationshipToLocalizedName, core::RelationshipType> {
     static constexpr const char* kAssetPath = "RelationshipToLocalizedName";
 };
 HW_JSON_RECORD(RelationshipToLocalizedName, entries)

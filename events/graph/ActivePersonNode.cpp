@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "people/AllPeopleDataContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::events {

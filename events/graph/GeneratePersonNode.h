@@ -2,7 +2,7 @@
 
 #include "events/GraphActivePeopleContainer.h"
 #include "events/graph/IActivePersonNode.h"
-#include "people/PersonSetupData.h"
+#include "people/household/PersonSetupData.h"
 #include "platform/graph/Node.h"
 
 namespace hw::events {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/model/StatType.h"
 #include "events/GraphActivePeopleContainer.h"
-#include "events/StatType.h"
 
 namespace hw::events {
 
@@ -14,7 +14,7 @@ enum class MoneyType : std::int32_t { Default = 0, Income = 1 };
 
 struct ChanceAnswerData {
     int chance = 0;  // percent 0..100
-    StatType statType = StatType::None;
+    core::StatType statType = core::StatType::None;
     GraphActivePeopleContainer::PersonType personType = GraphActivePeopleContainer::PersonType::ActivePerson;
 };
 

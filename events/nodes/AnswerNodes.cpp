@@ -62,7 +62,7 @@ AnswerData AnswerDataNode::GetAnswerData() const {
             answer.chanceAnswerData = data;
         } else if (dynamic_cast<ViewAnswerRvNode*>(node) != nullptr) {
             answer.isRv = true;
-            answer.chanceAnswerData = ChanceAnswerData{100, StatType::None, PersonType::ActivePerson};
+            answer.chanceAnswerData = ChanceAnswerData{100, core::StatType::None, PersonType::ActivePerson};
         } else if (auto* hard = dynamic_cast<ViewAnswerHardCurrencyNode*>(node)) {
             answer.hardCurrencyAnswerData = hard->GetHardCurrencyAnswerData();
         }

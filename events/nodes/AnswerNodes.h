@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/localization/TextAreaInfo.h"
 #include "events/graph/BaseNode.h"
+#include "events/localization/TextAreaInfo.h"
 #include "events/nodes/AnswerData.h"
 #include "events/nodes/ConfigData.h"
 #include "events/nodes/NodePeople.h"
@@ -17,7 +17,7 @@ class AnswerDataNode : public BaseNode {
     static constexpr const char* kAdditionalDataOutput = "additionalDataOutput";
 
     ConfigType configType = ConfigType::None;
-    core::TextAreaInfo textAreaInfo;
+    events::TextAreaInfo textAreaInfo;
 
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Initialize(std::shared_ptr<GraphActivePeopleContainer> graphActivePeopleContainer) override;
@@ -45,7 +45,7 @@ class ViewAnswerMoneyNode : public platform::Node {
 class ViewAnswerChanceNode : public platform::Node {
   public:
     int chance = 0;
-    StatType statType = StatType::None;
+    core::StatType statType = core::StatType::None;
     PersonType personType = PersonType::ActivePerson;
     bool Load(const nlohmann::json& fields, std::string& error) override;
     ChanceAnswerData GetChanceAnswerData() const { return {chance, statType, personType}; }

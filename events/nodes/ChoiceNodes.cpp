@@ -7,9 +7,9 @@
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/NodeFields.h"
 #include "events/popups/EventPopup.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/PeopleNamesContainer.h"
-#include "people/WorkNamesContainer.h"
+#include "people/household/PeopleNamesContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/types/WorkNamesContainer.h"
 #include "platform/graph/NodePort.h"
 #include "platform/runtime/Log.h"
 #include "progression/TrophyRoadWorksContainer.h"
@@ -17,8 +17,8 @@
 
 namespace hw::events {
 
+using core::WorkType;
 using node_fields::Read;
-using people::WorkType;
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string WorkName(WorkType workType) {
 }
 
 // Shows the offered answers and the refresh answer in the event card; the event ends if it cannot show.
-void ShowChoice(BaseNode& node, const char* nodeName, const core::TextAreaInfo& textAreaInfo,
+void ShowChoice(BaseNode& node, const char* nodeName, const events::TextAreaInfo& textAreaInfo,
                 std::vector<AnswerData> answers, std::function<void(int)> onAnswer) {
     answers.push_back(RefreshAnswer());
     ui::PopupManager* popups = ui::PopupManager::Instance();

@@ -2,9 +2,9 @@
 
 #include "core/economy/MoneyController.h"
 #include "events/nodes/NodeFields.h"
-#include "people/HousePeopleContainer.h"
-#include "people/PetsController.h"
-#include "people/ResetGameplayController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/household/ResetGameplayController.h"
+#include "people/pets/PetsController.h"
 #include "platform/engine/SettingsLoader.h"
 
 namespace hw::events {

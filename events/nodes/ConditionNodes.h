@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/model/EducationType.h"
+#include "core/model/PetType.h"
+#include "core/model/RelationshipType.h"
+#include "core/model/WorkType.h"
 #include "events/nodes/BaseConditionNode.h"
 #include "events/nodes/NodePeople.h"
-#include "people/EducationType.h"
-#include "people/GenderType.h"
-#include "people/PetType.h"
-#include "people/RelationshipType.h"
-#include "people/WorkType.h"
+#include "people/types/GenderType.h"
 #include "platform/engine/Math.h"
 
 // The condition nodes of the event graphs: each evaluates once per activation. Ranges hold both ends.
@@ -66,7 +66,7 @@ class ConditionPersonAgeNode : public BaseConditionNode {
 class ConditionPersonEducationNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
-    people::EducationType educationType = people::EducationType::None;
+    core::EducationType educationType = core::EducationType::None;
     platform::Vector2Int minMaxEducationLevel{0, 100};
     void Activate() override;
 
@@ -97,7 +97,7 @@ class ConditionPersonIncomeNode : public BaseConditionNode {
 
 class ConditionHasPetNode : public BaseConditionNode {
   public:
-    people::PetType petType = people::PetType::None;
+    core::PetType petType = core::PetType::None;
     bool checkPositive = true;
     void Activate() override;
 
@@ -142,7 +142,7 @@ class ConditionPersonStatsNode : public BaseConditionNode {
 class ConditionPersonWorkNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
-    people::WorkType workType = people::WorkType::None;
+    core::WorkType workType = core::WorkType::None;
     platform::Vector2Int minMaxWorkLevel{0, 100};
     void Activate() override;
 
@@ -153,7 +153,7 @@ class ConditionPersonWorkNode : public BaseConditionNode {
 class ConditionRelationshipNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
-    people::RelationshipType relationshipType = people::RelationshipType::None;
+    core::RelationshipType relationshipType = core::RelationshipType::None;
     platform::Vector2Int minMaxRelationshipLevel{0, 100};
     void Activate() override;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/nodes/ConfigData.h"
-#include "people/AllPersonData.h"
+#include "people/records/AllPersonData.h"
 
 namespace hw::events {
 

@@ -1,12 +1,12 @@
 #include "events/nodes/ConfigsContainer.h"
 
-#include "house/HouseIndexContainer.h"
+#include "core/house/HouseIndexContainer.h"
 
 namespace hw::events {
 
 ConfigData::LocationData ConfigData::GetHouseData() const {
     if (locationsData.empty()) return {};
-    const int house = house::HouseIndexContainer::Instance().HouseIndex();
+    const int house = core::HouseIndexContainer::Instance().HouseIndex();
     if (house >= 0 && house < static_cast<int>(locationsData.size()))
         return locationsData[static_cast<std::size_t>(house)];
     return locationsData.front();

@@ -33,7 +33,7 @@ bool ChanceNode::LoadFields(const nlohmann::json& fields, std::string& error) {
 }
 
 int ChanceNode::CurrentChance() const {
-    if (statType == StatType::None) return goodChance;
+    if (statType == core::StatType::None) return goodChance;
     auto person = RolePersonData(*this, personType);
     const int value = person && person->personStatsData ? person->personStatsData->GetStat(statType) : 0;
     return StatsChanceConfigContainer::Instance().GetChance(goodChance, statType, value);

@@ -13,7 +13,7 @@ class BaseGraph;
 class ChanceNode : public BaseConditionNode {
   public:
     int goodChance = 0;  // percent
-    StatType statType = StatType::None;
+    core::StatType statType = core::StatType::None;
     PersonType personType = PersonType::ActivePerson;
 
     void Activate() override;

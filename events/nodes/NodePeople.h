@@ -4,7 +4,7 @@
 
 #include "events/GraphActivePeopleContainer.h"
 #include "events/graph/BaseNode.h"
-#include "people/AllPersonData.h"
+#include "people/records/AllPersonData.h"
 
 namespace hw::events {
 

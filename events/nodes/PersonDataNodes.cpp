@@ -6,13 +6,13 @@
 #include "core/economy/MoneyController.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/NodeFields.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/HousePeopleContainer.h"
-#include "people/PeopleNamesContainer.h"
-#include "people/Person.h"
-#include "people/PersonModel.h"
-#include "people/PersonModelController.h"
-#include "people/PetsController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/household/PeopleNamesContainer.h"
+#include "people/person/Person.h"
+#include "people/person/PersonModel.h"
+#include "people/person/PersonModelController.h"
+#include "people/pets/PetsController.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -220,7 +220,7 @@ void PersonRemoveConnectionNode::Activate() {
     if (auto partner = StoredPerson(family.partnerId)) {
         Family(*partner).partnerId = 0;
         if (partner->personRealtionshipData)
-            partner->personRealtionshipData->relationshipType = people::RelationshipType::LookingForPartner;
+            partner->personRealtionshipData->relationshipType = core::RelationshipType::LookingForPartner;
         run->AddPersonToSave(family.partnerId, partner);
     }
     for (int parentId : Ids(family.parentsIds)) {

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/model/EducationType.h"
+#include "core/model/PetType.h"
+#include "core/model/RelationshipType.h"
+#include "core/model/WorkType.h"
 #include "events/graph/BaseNode.h"
 #include "events/nodes/NodePeople.h"
-#include "people/EducationType.h"
-#include "people/GenderType.h"
-#include "people/PetType.h"
-#include "people/RelationshipType.h"
-#include "people/WorkStatusType.h"
-#include "people/WorkType.h"
+#include "people/types/GenderType.h"
+#include "people/types/WorkStatusType.h"
 
 // The nodes that edit the people of a run, the household and the graph counters. Each acts at once and
 // fires "output" (the custom index fires one of its index ports). Edits go to the in-memory records; the
@@ -53,7 +53,7 @@ class PersonChangeStatsNode : public BasePersonNode {
 
 class PersonEducationNode : public BasePersonNode {
   public:
-    people::EducationType educationType = people::EducationType::None;
+    core::EducationType educationType = core::EducationType::None;
     int level = 0;
     void Activate() override;
 
@@ -63,7 +63,7 @@ class PersonEducationNode : public BasePersonNode {
 
 class PersonWorkNode : public BasePersonNode {
   public:
-    people::WorkType workType = people::WorkType::None;
+    core::WorkType workType = core::WorkType::None;
     int workLevel = 0;
     void Activate() override;
 
@@ -82,7 +82,7 @@ class PersonWorkStatusNode : public BasePersonNode {
 
 class PersonRelationshipDataNode : public BasePersonNode {
   public:
-    people::RelationshipType relationshipType = people::RelationshipType::None;
+    core::RelationshipType relationshipType = core::RelationshipType::None;
     int relationshipLevel = 0;
     void Activate() override;
 
@@ -229,7 +229,7 @@ class ChangePersonModelActivityNode : public BasePersonNode {
 
 class AddPetNode : public BaseNode {
   public:
-    people::PetType petType = people::PetType::None;
+    core::PetType petType = core::PetType::None;
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/localization/TextAreaInfo.h"
 #include "events/graph/BaseNode.h"
+#include "events/localization/TextAreaInfo.h"
 #include "events/nodes/AnswerData.h"
 #include "events/nodes/ConfigType.h"
 #include "events/nodes/NodePeople.h"
@@ -18,7 +18,7 @@ class BaseAnswersPopupNode : public BaseNode {
   public:
     static constexpr const char* kAnswersData = "answersData";
 
-    core::TextAreaInfo textAreaInfo;
+    events::TextAreaInfo textAreaInfo;
     int AnswersCount() const { return answersCount_; }
 
     // Position i is the answer node on the first connection of port i (null when it is not an answer
@@ -53,7 +53,7 @@ class EventPopupNode : public BaseAnswersPopupNode {
 
 class MonologuePopupNode : public BaseNode {
   public:
-    core::TextAreaInfo textAreaInfo;
+    events::TextAreaInfo textAreaInfo;
     bool isPhoneCall = true;
     PersonType personType = PersonType::ActivePerson;
 
@@ -88,7 +88,7 @@ class GraphResultPopupNode : public BaseNode {
   public:
     PersonType personType = PersonType::ActivePerson;
     ConfigType configType = ConfigType::None;
-    core::TextAreaInfo textAreaInfo;
+    events::TextAreaInfo textAreaInfo;
 
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;

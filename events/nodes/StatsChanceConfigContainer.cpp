@@ -5,8 +5,9 @@
 
 namespace hw::events {
 
-int StatsChanceConfigContainer::GetChance(int originalChance, StatType statType, int personStatValue) const {
-    if (statType == StatType::None) return originalChance;
+int StatsChanceConfigContainer::GetChance(int originalChance, core::StatType statType,
+                                          int personStatValue) const {
+    if (statType == core::StatType::None) return originalChance;
     auto config = std::find_if(configsData.begin(), configsData.end(),
                                [statType](const ConfigData& data) { return data.statType == statType; });
     if (config == configsData.end()) return originalChance;

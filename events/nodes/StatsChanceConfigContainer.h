@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/StatType.h"
+#include "core/model/StatType.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/ScriptableSingleton.h"
 #include "platform/engine/SettingsLoader.h"
@@ -18,7 +18,7 @@ struct StatsChanceConfigContainer : platform::ScriptableSingleton<StatsChanceCon
         float mul = 1;
     };
     struct ConfigData {
-        StatType statType = StatType::None;
+        core::StatType statType = core::StatType::None;
         std::vector<StatValueToMultiplier> statValuesToMultipliers;
     };
 
@@ -26,7 +26,7 @@ struct StatsChanceConfigContainer : platform::ScriptableSingleton<StatsChanceCon
 
     // Percent 0..100; the chance unchanged for StatType None, a stat without a table or a value that no
     // bracket holds.
-    int GetChance(int originalChance, StatType statType, int personStatValue) const;
+    int GetChance(int originalChance, core::StatType statType, int personStatValue) const;
 };
 HW_JSON_RECORD(StatsChanceConfigContainer::StatValueToMultiplier, statMinMaxValue, mul)
 HW_JSON_RECORD(StatsChanceConfigContainer::ConfigData, statType, statValuesToMultipliers)

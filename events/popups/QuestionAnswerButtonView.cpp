@@ -53,7 +53,7 @@ void QuestionAnswerButtonView::Init(const AnswerData& answerData, SelectCallback
             questionAnswerChanceView->SetData(*answerData.chanceAnswerData);
         } else if (isRvAnswer_) {
             questionAnswerChanceView->SetActivity(true);
-            questionAnswerChanceView->SetData(ChanceAnswerData{100, StatType::None});
+            questionAnswerChanceView->SetData(ChanceAnswerData{100, core::StatType::None});
         }
     }
     if (questionAnswerMoneyView != nullptr && answerData.moneyAnswerData) {

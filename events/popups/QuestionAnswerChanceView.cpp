@@ -10,19 +10,19 @@ namespace hw::events {
 namespace {
 
 // Sprite keys of the stat icons; the reward-track settings own the real ones.
-const char* StatSprite(StatType statType) {
+const char* StatSprite(core::StatType statType) {
     switch (statType) {
-        case StatType::Health:
+        case core::StatType::Health:
             return "stat_health";
-        case StatType::Happiness:
+        case core::StatType::Happiness:
             return "stat_happiness";
-        case StatType::Intellect:
+        case core::StatType::Intellect:
             return "stat_intellect";
-        case StatType::HardCurrency:
+        case core::StatType::HardCurrency:
             return "stat_hard_currency";
-        case StatType::Tickets:
+        case core::StatType::Tickets:
             return "stat_tickets";
-        case StatType::None:
+        case core::StatType::None:
             break;
     }
     return "";
@@ -40,7 +40,7 @@ void QuestionAnswerChanceView::SetData(const ChanceAnswerData& chanceAnswerData)
         chanceLabel->SetColor(chanceColor);
     }
     if (statImage != nullptr) {
-        const bool hasStat = chanceAnswerData.statType != StatType::None;
+        const bool hasStat = chanceAnswerData.statType != core::StatType::None;
         statImage->gameObject().SetActive(hasStat);
         if (hasStat) statImage->SetSprite(StatSprite(chanceAnswerData.statType));
     }

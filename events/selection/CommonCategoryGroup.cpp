@@ -1,7 +1,7 @@
 #include "events/selection/CommonCategoryGroup.h"
 
+#include "core/house/HouseIndexContainer.h"
 #include "events/graph/BaseGraph.h"
-#include "house/HouseIndexContainer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
@@ -57,7 +57,7 @@ void CommonCategoryGroup::MarkGraphCompleted(int personId, const std::shared_ptr
     platform::Preferences::Current().SetInt(ProgressKey(), progress);
     if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
         analytics->RecordNarrative(EnumName(data_->ActionCategoryType), "",
-                                   house::HouseIndexContainer::Instance().HouseIndex(), progress);
+                                   core::HouseIndexContainer::Instance().HouseIndex(), progress);
 }
 
 void CommonCategoryGroup::SetupLose() {

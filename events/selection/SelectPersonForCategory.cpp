@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "people/HousePeopleContainer.h"
-#include "people/Person.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/Person.h"
 #include "platform/runtime/Preferences.h"
 
 namespace hw::events {

@@ -3,8 +3,8 @@
 #include "life/flow/HouseFlowData.h"
 #include "life/lose/LoseConditionService.h"
 #include "life/lose/LoseExecutionService.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/ResetGameplayController.h"
+#include "people/household/ResetGameplayController.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "ui/screens/ScreenManager.h"
 
 #include "life/hudflow/HouseEntryFlowRunner.h"

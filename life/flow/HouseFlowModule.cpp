@@ -2,7 +2,7 @@
 #include "events/GraphsActionSystemController.h"
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
-#include "people/ResetGameplayController.h"
+#include "people/household/ResetGameplayController.h"
 #include "services/ads/RewardVideoController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "people/PersonAnimationType.h"
+#include "people/person/PersonAnimationType.h"
 #include "platform/engine/Component.h"
 
 namespace hw::platform {

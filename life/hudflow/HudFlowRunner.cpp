@@ -4,7 +4,7 @@
 
 #include "events/GraphsActionSystemController.h"
 #include "life/hudflow/IPauseHudFlowService.h"
-#include "people/ResetGameplayController.h"
+#include "people/household/ResetGameplayController.h"
 #include "platform/runtime/Observables.h"
 #include "services/ads/RewardVideoController.h"
 #include "ui/popups/PopupManager.h"

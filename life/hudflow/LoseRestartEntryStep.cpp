@@ -8,25 +8,25 @@
 #include "events/selection/CategoryGroupRegistry.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
-#include "house/PeopleHousePointsContainer.h"
+#include "house/settings/PeopleHousePointsContainer.h"
+#include "hud/MoneyView.h"
 #include "life/hudflow/MainPersonFactory.h"
 #include "life/hudflow/ResetGameplayFlags.h"
 #include "life/interaction/SelectInteractivePersonController.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/AllPersonData.h"
-#include "people/HousePeopleContainer.h"
-#include "people/Person.h"
-#include "people/PersonAgingController.h"
-#include "people/PersonAnimationController.h"
-#include "people/PersonAnimationType.h"
-#include "people/PersonDataContainer.h"
-#include "people/PersonRelationshipData.h"
-#include "people/ResetGameplayController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/household/ResetGameplayController.h"
+#include "people/person/Person.h"
+#include "people/person/PersonAgingController.h"
+#include "people/person/PersonAnimationController.h"
+#include "people/person/PersonAnimationType.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/AllPersonData.h"
+#include "people/records/PersonDataContainer.h"
+#include "people/records/PersonRelationshipData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
-#include "ui/hud/MoneyView.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -109,7 +109,7 @@ void LoseRestartEntryStep::Run(std::function<void()> onComplete) {
     if (graphs_) SelectGraphAndPlay(*graphs_);
     if (screenManager_) {
         if (auto* screen = screenManager_->GetScreen<ui::GameScreen>())
-            if (auto* money = screen->GetView<ui::MoneyView>()) money->Hide(true);
+            if (auto* money = screen->GetView<hud::MoneyView>()) money->Hide(true);
     }
 
     // The person comes back once the start-of-game event is over (at once when none started).
@@ -141,8 +141,7 @@ void LoseRestartEntryStep::OnEventEnded(int personId) {
         if (auto container = people_->GetPersonDataContainer(personId)) {
             std::shared_ptr<people::AllPersonData> record = container->AllPersonData();
             if (record && record->personRealtionshipData) {
-                record->personRealtionshipData->relationshipType =
-                    people::RelationshipType::LookingForPartner;
+                record->personRealtionshipData->relationshipType = core::RelationshipType::LookingForPartner;
                 people_->SavePersonData(personId, record);
             }
         }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "people/AllPeopleDataContainer.h"
-#include "people/AllPersonData.h"
-#include "people/PeopleSetupDataContainer.h"
+#include "people/household/PeopleSetupDataContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/AllPersonData.h"
 
 namespace hw::life {
 

@@ -5,18 +5,18 @@
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/HapticTypes.h"
 #include "core/utils/DistanceTrigger.h"
-#include "core/utils/MovePointFeedbackView.h"
 #include "events/GraphsActionSystemController.h"
-#include "house/InteractiveObject.h"
+#include "house/rooms/InteractiveObject.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
-#include "people/Person.h"
-#include "people/PersonLiveActionController.h"
+#include "people/person/Person.h"
+#include "people/person/PersonLiveActionController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Transform.h"
+#include "ui/views/MovePointFeedbackView.h"
 #include "work/WorkTasksController.h"
 
 namespace hw::life {
@@ -147,8 +147,8 @@ void InteractivePersonController::SetMovePointWanted(bool wanted) {
     marker.SetActive(wanted);
     if (!wanted) return;
     marker.transform().SetPosition(lastPosition_);
-    movePointAnimator->SetTrigger(lastAvailable_ ? core::MovePointFeedbackView::kAvailableTrigger
-                                                 : core::MovePointFeedbackView::kNotAvailableTrigger);
+    movePointAnimator->SetTrigger(lastAvailable_ ? ui::MovePointFeedbackView::kAvailableTrigger
+                                                 : ui::MovePointFeedbackView::kNotAvailableTrigger);
 }
 
 void InteractivePersonController::HideMovePoint() {

@@ -12,8 +12,10 @@ struct RaycastHit;
 }  // namespace hw::platform
 namespace hw::core {
 class DistanceTrigger;
-class MovePointFeedbackView;
 }  // namespace hw::core
+namespace hw::ui {
+class MovePointFeedbackView;
+}  // namespace hw::ui
 namespace hw::people {
 class Person;
 }
@@ -31,7 +33,7 @@ class InteractivePersonController : public platform::Component {
 
     // Authored: the marker view, or else a marker object with the "Available"/"NotAvailable" triggers
     // and its distance trigger.
-    core::MovePointFeedbackView* movePointFeedbackView = nullptr;
+    ui::MovePointFeedbackView* movePointFeedbackView = nullptr;
     platform::Animator* movePointAnimator = nullptr;
     core::DistanceTrigger* distanceTrigger = nullptr;
     platform::LocalizedString characterBusyTooltip;

@@ -2,14 +2,15 @@
 
 #include <optional>
 
-#include "core/composition/GameScenes.h"
 #include "core/economy/MoneyController.h"
 #include "core/loading/LoadingSessionIntent.h"
-#include "house/AreasController.h"
-#include "house/BuyAreaController.h"
-#include "house/BuyAreaGroundButtonView.h"
+#include "game/GameScenes.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
+#include "house/areas/AreasController.h"
+#include "house/buying/BuyAreaController.h"
+#include "house/buying/BuyAreaGroundButtonView.h"
+#include "house/buying/BuyAreaPopup.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -18,7 +19,6 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/popups/BuyAreaPopup.h"
 #include "ui/popups/PopupManager.h"
 
 using namespace hw;
@@ -39,13 +39,13 @@ class BuyRoomTest : public ::testing::TestWithParam<RoomBuyingCase> {
         core::LoadingSessionIntent::ResetStaticStateForTests();
     }
     void TearDown() override {
-        core::StopGame();
+        game::StopGame();
         Preferences::SetCurrent(nullptr);
     }
 
     // Boots into the house scene and lets the camera settle.
     house::BuyAreaController* EnterHouse() {
-        if (!core::StartGame()) return nullptr;
+        if (!game::StartGame()) return nullptr;
         bool entered = loop.RunUntil(
             [] {
                 auto* houses = house::HousesContainer::Instance();
@@ -84,7 +84,7 @@ TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomOnlyOnceTheRoomStepIsPassed)
     // Where the bedroom's first purchase stands, whether or not its button is shown.
     Transform* buyPoint = nullptr;
     ASSERT_TRUE(buying->gameObject().GetComponentInParent<house::AreasController>()->TryGetAreaBuyPoint(
-        house::AreaType::H01BedRoom, buyPoint));
+        core::AreaType::H01BedRoom, buyPoint));
     TapWorld(buyPoint->position());
     auto* popups = ui::PopupManager::Instance();
     ASSERT_NE(popups, nullptr);
@@ -95,7 +95,7 @@ TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomOnlyOnceTheRoomStepIsPassed)
         return;
     }
     EXPECT_EQ(button->costLabel->text(), "150");  // the authored first stage, no multiplier at $1500
-    auto* popup = popups->GetPopup<ui::BuyAreaPopup>();
+    auto* popup = popups->GetPopup<house::BuyAreaPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popups->HasActivePopup().Value());
     EXPECT_EQ(popup->Cost(), 150);

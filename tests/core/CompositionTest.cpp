@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "core/composition/GameScenes.h"
-#include "core/composition/GlobalEntryPoint.h"
-#include "core/composition/GlobalLifetimeScope.h"
 #include "core/economy/MoneyController.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "game/GameScenes.h"
+#include "game/GlobalEntryPoint.h"
+#include "game/GlobalLifetimeScope.h"
 #include "life/FtueFlowRunner.h"
-#include "people/HousePeopleContainer.h"
+#include "people/household/HousePeopleContainer.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -31,12 +31,12 @@ class CompositionTest : public ::testing::Test {
         LoadingSessionIntent::ResetStaticStateForTests();
     }
     void TearDown() override {
-        StopGame();
+        hw::game::StopGame();
         Preferences::SetCurrent(nullptr);
     }
     // Boots into the house and waits until the Go button takes taps.
     Button* BootToHud() {
-        if (!StartGame()) return nullptr;
+        if (!hw::game::StartGame()) return nullptr;
         Button* go = nullptr;
         const bool shown = loop.RunUntil(
             [&] {
@@ -48,7 +48,10 @@ class CompositionTest : public ::testing::Test {
         return shown ? go : nullptr;
     }
     std::int32_t Energy() {
-        return GlobalLifetimeScope::Root()->Resolve<hw::progression::EnergyController>()->Energy().Value();
+        return hw::game::GlobalLifetimeScope::Root()
+            ->Resolve<hw::progression::EnergyController>()
+            ->Energy()
+            .Value();
     }
 
     FrameLoop loop;
@@ -58,15 +61,15 @@ class CompositionTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(CompositionTest, ColdStartRunsTheHousePipelineIntoTheHouseScene) {
-    ASSERT_TRUE(StartGame());
-    ASSERT_NE(GlobalEntryPoint::Instance(), nullptr);  // the global set-up ran at build
-    EXPECT_EQ(GlobalLifetimeScope::Root()->Resolve<MoneyController>()->Money().Value(), 1500);
-    EXPECT_FALSE(StartGame());  // the global container is built once per process
+    ASSERT_TRUE(hw::game::StartGame());
+    ASSERT_NE(hw::game::GlobalEntryPoint::Instance(), nullptr);  // the global set-up ran at build
+    EXPECT_EQ(hw::game::GlobalLifetimeScope::Root()->Resolve<MoneyController>()->Money().Value(), 1500);
+    EXPECT_FALSE(hw::game::StartGame());  // the global container is built once per process
     // Every global controller was set up before the first scene's container exists, first to last.
-    auto root = GlobalLifetimeScope::Root();
+    auto root = hw::game::GlobalLifetimeScope::Root();
     EXPECT_TRUE(root->Resolve<hw::work::WorkJobOfferController>()->IsSetUp());
     EXPECT_TRUE(root->Resolve<hw::shop::OfferController>()->IsSetUp());
-    EXPECT_EQ(GlobalEntryPoint::SetupOrder().size(), 33u);
+    EXPECT_EQ(hw::game::GlobalEntryPoint::SetupOrder().size(), 33u);
 
     loop.RunFrames(2);
     EXPECT_EQ(SceneManager::ActiveScene().name(), "Loading");
@@ -80,7 +83,7 @@ TEST_F(CompositionTest, ColdStartRunsTheHousePipelineIntoTheHouseScene) {
 }
 
 TEST_F(CompositionTest, AFailedLoadingRunOffersARetryInsteadOfAFrozenScreen) {
-    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(hw::game::StartGame());
     SceneManager::RegisterScene(1, "Nowhere",
                                 [](Scene&) {});  // takes the house scene's place: its load fails
     ASSERT_TRUE(loop.RunUntil([&] { return log.Contains("[Loading] Error at step"); }, 30.0));
@@ -116,7 +119,7 @@ TEST_F(CompositionTest, AFreshGameCreatesTheFirstPersonAndAPressPlaysTheirEvent)
 
     const std::int32_t before = Energy();
     EXPECT_TRUE(go->Click());
-    auto graphs = GlobalLifetimeScope::Root()->Resolve<hw::events::GraphsActionSystemController>();
+    auto graphs = hw::game::GlobalLifetimeScope::Root()->Resolve<hw::events::GraphsActionSystemController>();
     ASSERT_TRUE(loop.RunUntil([&] { return graphs->IsGraphActive().Value(); }, 2.0));
     EXPECT_EQ(Energy(), before - 5);
     EXPECT_NE(UiQuery::Find("Popups/MonologuePopup"), nullptr);
@@ -132,7 +135,7 @@ TEST_F(CompositionTest, APressThatFindsNoEventCostsNoEnergy) {
     ASSERT_TRUE(loop.RunUntil([&] { return log.Contains("Nobody is in the house"); }, 2.0));
     loop.RunFrames(5);
     EXPECT_EQ(Energy(), before);
-    EXPECT_FALSE(GlobalLifetimeScope::Root()
+    EXPECT_FALSE(hw::game::GlobalLifetimeScope::Root()
                      ->Resolve<hw::events::GraphsActionSystemController>()
                      ->IsGraphActive()
                      .Value());

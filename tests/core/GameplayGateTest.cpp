@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "core/economy/HardCurrencyView.h"
-#include "core/utils/CurrencySetupInPopup.h"
-#include "core/utils/GameplayStateChecker.h"
 #include "events/GraphsActionSystemController.h"
+#include "hud/CurrencySetupInPopup.h"
+#include "hud/HardCurrencyView.h"
+#include "hud/MoneyView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/UiFactory.h"
-#include "ui/hud/MoneyView.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace hw::core {
@@ -37,7 +37,7 @@ class GameplayGateTest : public ::testing::Test {
         popup_ = &obj.AddComponent<ui::BasePopup>();
         popups_->popups.push_back(popup_);
         popups_->Construct(nullptr);
-        checker_ = std::make_unique<GameplayStateChecker>(Borrow(popups_), graphs_);
+        checker_ = std::make_unique<ui::GameplayStateChecker>(Borrow(popups_), graphs_);
     }
 
     void OpenPopup() { popups_->ShowPopup(popup_); }
@@ -49,7 +49,7 @@ class GameplayGateTest : public ::testing::Test {
         std::make_shared<events::GraphsActionSystemController>();
     ui::PopupManager* popups_ = nullptr;
     ui::BasePopup* popup_ = nullptr;
-    std::unique_ptr<GameplayStateChecker> checker_;
+    std::unique_ptr<ui::GameplayStateChecker> checker_;
 };
 
 TEST_F(GameplayGateTest, ObjectsAreHiddenUntilSetupDeliversTheFlags) {
@@ -58,7 +58,7 @@ TEST_F(GameplayGateTest, ObjectsAreHiddenUntilSetupDeliversTheFlags) {
     EXPECT_FALSE(marker.activeSelf());
     checker_->Setup();
     EXPECT_TRUE(marker.activeSelf());
-    EXPECT_EQ(GameplayStateChecker::Instance(), checker_.get());
+    EXPECT_EQ(ui::GameplayStateChecker::Instance(), checker_.get());
 }
 
 enum class Step { OpenPopup, ClosePopup, StartEvent, EndEvent };
@@ -168,13 +168,14 @@ TEST(CurrencySetupInPopupTest, BorrowsTheCurrencyBarWithBackingsAndGivesItBack) 
     gameScreen.SetCurrencyRoot(&bar);
     auto& moneyNode = platform::UiFactory::CreateNode("Money", &bar);
     platform::UiFactory::CreateNode("Label", &moneyNode);
-    auto& money = moneyNode.gameObject().AddComponent<ui::MoneyView>();
-    auto& hard = platform::UiFactory::CreateNode("Hard", &bar).gameObject().AddComponent<HardCurrencyView>();
+    auto& money = moneyNode.gameObject().AddComponent<hud::MoneyView>();
+    auto& hard =
+        platform::UiFactory::CreateNode("Hard", &bar).gameObject().AddComponent<hud::HardCurrencyView>();
     gameScreen.views = {&money, &hard};  // no tickets widget in this scene
 
     auto& popupNode = platform::UiFactory::CreateNode("Shop");
     auto& slot = platform::UiFactory::CreateNode("Slot", &popupNode);
-    auto& setup = popupNode.gameObject().AddComponent<CurrencySetupInPopup>();
+    auto& setup = popupNode.gameObject().AddComponent<hud::CurrencySetupInPopup>();
     setup.setupParent = &slot;
     setup.moneyAdditionalVisual = platform::Template(
         "Backing", [](GameObject& root, const nlohmann::json*) { root.SetName("Backing"); });

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "core/localization/GraphVariablesGroup.h"
 #include "core/localization/HebrewFixer.h"
 #include "core/localization/InitializationManager.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/localization/LocalizeStaticText.h"
 #include "core/localization/LocalizedStringExtensions.h"
 #include "core/localization/TableService.h"
-#include "core/localization/TextAreaInfo.h"
 #include "core/localization/TextLabelExtensions.h"
 #include "events/GraphActivePeopleContainer.h"
-#include "people/WorkNamesContainer.h"
+#include "events/localization/GraphVariablesGroup.h"
+#include "events/localization/TextAreaInfo.h"
+#include "people/types/WorkNamesContainer.h"
 #include "platform/engine/ContentPaths.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
@@ -212,31 +212,31 @@ TEST_F(LocalizedTextTest, StaticTextShowsTheReferenceWhileEnabled) {
 TEST_F(LocalizedTextTest, EventTextsNamePeopleByRoleAndIgnoreWhatIsNotThere) {
     Select("en");
     auto& names = platform::GameObject::Create("WorkNames").AddComponent<people::WorkNamesContainer>();
-    names.typesToNames.push_back({people::WorkType::Chef, "Chef", LocalizedString("UITable", "chef")});
+    names.typesToNames.push_back({core::WorkType::Chef, "Chef", LocalizedString("UITable", "chef")});
     people::WorkNamesContainer::SetInstance(&names);
 
     events::GraphActivePeopleContainer people;
     auto partner = std::make_shared<people::AllPersonData>(people::PersonSetupData{});
     *partner->personMainData = {"Dana", "Levi", 31, people::GenderType::Female};
-    partner->personWorkData->workType = people::WorkType::Chef;
+    partner->personWorkData->workType = core::WorkType::Chef;
     auto active = std::make_shared<people::AllPersonData>(people::PersonSetupData{});
     active->personMainData->genderType = people::GenderType::Female;
     people.AddPerson(PersonType::Partner, 2, partner, false);
     people.AddPerson(PersonType::ActivePerson, 1, active, false);
 
-    TextAreaInfo info;
+    events::TextAreaInfo info;
     info.localizedString = LocalizedString("UITable", "event");
     // The uncast Mom and the unknown field give nothing; nothing is raised.
     EXPECT_EQ(info.GetText(people), "Dana (31) her |Chef");
 
-    TextAreaInfo plain;
+    events::TextAreaInfo plain;
     plain.text = "{Partner.name} stays";
     EXPECT_EQ(plain.GetText(people), "{Partner.name} stays");
 
-    EXPECT_EQ(GraphVariablesGroup::ParsePersonType("GeneratedPerson6"), PersonType::GeneratedPerson6);
-    EXPECT_EQ(GraphVariablesGroup::ParsePersonType("3"), PersonType::Dad);
-    EXPECT_EQ(GraphVariablesGroup::ParsePersonType("partner"), std::nullopt);
-    EXPECT_EQ(GraphVariablesGroup::ParsePersonType(""), std::nullopt);
+    EXPECT_EQ(events::GraphVariablesGroup::ParsePersonType("GeneratedPerson6"), PersonType::GeneratedPerson6);
+    EXPECT_EQ(events::GraphVariablesGroup::ParsePersonType("3"), PersonType::Dad);
+    EXPECT_EQ(events::GraphVariablesGroup::ParsePersonType("partner"), std::nullopt);
+    EXPECT_EQ(events::GraphVariablesGroup::ParsePersonType(""), std::nullopt);
     people::WorkNamesContainer::SetInstance(nullptr);
 }
 

@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "core/assets/IAddressableService.h"
-#include "core/popups/IPopupService.h"
-#include "core/popups/PopupController.h"
-#include "core/popups/PopupControllerMap.h"
-#include "core/popups/PopupInstaller.h"
-#include "core/popups/PopupRegistry.h"
+#include "game/PopupInstaller.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/FrameLoop.h"
@@ -21,6 +17,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/IPopupService.h"
+#include "ui/popups/PopupController.h"
+#include "ui/popups/PopupControllerMap.h"
+#include "ui/popups/PopupRegistry.h"
 #include "ui/views/CanvasGroupShowable.h"
 
 namespace hw::core {
@@ -28,7 +28,7 @@ namespace {
 
 using platform::GameObject;
 using platform::Task;
-using HandlePtr = IPopupService::HandlePtr;
+using HandlePtr = ui::IPopupService::HandlePtr;
 
 constexpr float kFrame = 1.0f / 64;
 
@@ -62,7 +62,7 @@ struct Tally {
     int created = 0, opened = 0, closed = 0, disposed = 0;
 };
 
-class CountingController : public PopupController<ui::BasePopup> {
+class CountingController : public ui::PopupController<ui::BasePopup> {
   public:
     using Inject = platform::Deps<Tally>;
     explicit CountingController(std::shared_ptr<Tally> tally) : tally_(std::move(tally)) {}
@@ -81,8 +81,9 @@ class CountingController : public PopupController<ui::BasePopup> {
     std::shared_ptr<Tally> tally_;
 };
 
-std::shared_ptr<const PopupConfig> Config(PopupId id, std::string key, bool cache, bool legacy = false) {
-    auto config = std::make_shared<PopupConfig>();
+std::shared_ptr<const ui::PopupConfig> Config(ui::PopupId id, std::string key, bool cache,
+                                              bool legacy = false) {
+    auto config = std::make_shared<ui::PopupConfig>();
     config->Id = id;
     config->AssetReference = AssetReference(std::move(key));
     config->Cache = cache;
@@ -104,29 +105,32 @@ Task<> Capture(Task<HandlePtr> show, std::shared_ptr<ShowResult> out) {
 class PopupServiceTest : public ::testing::Test {
   protected:
     PopupServiceTest() {
-        auto registry = std::make_shared<PopupRegistry>(std::vector<std::shared_ptr<const PopupConfig>>{
-            Config(PopupId::Goals, "goals", false), Config(PopupId::Achievement, "achievement", true),
-            nullptr, Config(PopupId::Settings, "settings", false, true),
-            Config(PopupId::Confirm, "bare", false), Config(PopupId::Settings, "settings-duplicate", false),
-            Config(PopupId::Energy, "energy", false)});
+        auto registry =
+            std::make_shared<ui::PopupRegistry>(std::vector<std::shared_ptr<const ui::PopupConfig>>{
+                Config(ui::PopupId::Goals, "goals", false),
+                Config(ui::PopupId::Achievement, "achievement", true), nullptr,
+                Config(ui::PopupId::Settings, "settings", false, true),
+                Config(ui::PopupId::Confirm, "bare", false),
+                Config(ui::PopupId::Settings, "settings-duplicate", false),
+                Config(ui::PopupId::Energy, "energy", false)});
         platform::ContainerBuilder builder;
         builder.RegisterInstance<IAddressableService>(assets_);
         builder.RegisterInstance(tally_);
-        PopupInstaller::RegisterPopupSystem(builder, registry, &root_.transform());
-        PopupInstaller::RegisterPopupController<CountingController>(builder, PopupId::Goals);
-        PopupInstaller::RegisterPopupController<CountingController>(builder, PopupId::Achievement);
+        game::PopupInstaller::RegisterPopupSystem(builder, registry, &root_.transform());
+        game::PopupInstaller::RegisterPopupController<CountingController>(builder, ui::PopupId::Goals);
+        game::PopupInstaller::RegisterPopupController<CountingController>(builder, ui::PopupId::Achievement);
         scope_ = builder.Build();
-        service_ = scope_->Resolve<IPopupService>();
+        service_ = scope_->Resolve<ui::IPopupService>();
     }
     ~PopupServiceTest() override { scope_->Dispose(); }
 
-    std::shared_ptr<ShowResult> Start(PopupId id, IPopupService::Configure configure = nullptr,
+    std::shared_ptr<ShowResult> Start(ui::PopupId id, ui::IPopupService::Configure configure = nullptr,
                                       platform::IObjectResolver* scope = nullptr) {
         auto result = std::make_shared<ShowResult>();
         Capture(service_->ShowAsync(id, scope, std::move(configure)), result).Forget();
         return result;
     }
-    HandlePtr Show(PopupId id, IPopupService::Configure configure = nullptr,
+    HandlePtr Show(ui::PopupId id, ui::IPopupService::Configure configure = nullptr,
                    platform::IObjectResolver* scope = nullptr) {
         auto result = Start(id, std::move(configure), scope);
         loop_.RunUntil([&] { return result->done; }, 1.0, kFrame);
@@ -148,17 +152,17 @@ class PopupServiceTest : public ::testing::Test {
     std::shared_ptr<FakeAddressables> assets_ = std::make_shared<FakeAddressables>();
     std::shared_ptr<Tally> tally_ = std::make_shared<Tally>();
     std::shared_ptr<platform::LifetimeScope> scope_;
-    std::shared_ptr<IPopupService> service_;
+    std::shared_ptr<ui::IPopupService> service_;
 };
 
 TEST_F(PopupServiceTest, AnOpenIdYieldsItsHandleAgainWithoutASecondInstanceOrConfigure) {
     int configured = 0;
-    HandlePtr first = Show(PopupId::Goals, [&](ui::BasePopup&) { ++configured; });
+    HandlePtr first = Show(ui::PopupId::Goals, [&](ui::BasePopup&) { ++configured; });
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->View()->gameObject().activeSelf());
     EXPECT_EQ(first->View()->transform().parent(), &root_.transform());
 
-    HandlePtr again = Show(PopupId::Goals, [&](ui::BasePopup&) { ++configured; });
+    HandlePtr again = Show(ui::PopupId::Goals, [&](ui::BasePopup&) { ++configured; });
     EXPECT_EQ(again, first);
     EXPECT_EQ(configured, 1);
     EXPECT_EQ(assets_->spawned, 1);
@@ -167,8 +171,8 @@ TEST_F(PopupServiceTest, AnOpenIdYieldsItsHandleAgainWithoutASecondInstanceOrCon
 }
 
 TEST_F(PopupServiceTest, ASecondShowWhileLoadingYieldsNothingAndTheIdIsFreeAfterwards) {
-    auto first = Start(PopupId::Goals);
-    auto second = Start(PopupId::Goals);
+    auto first = Start(ui::PopupId::Goals);
+    auto second = Start(ui::PopupId::Goals);
     loop_.RunFrames(3, kFrame);
     ASSERT_TRUE(first->done && second->done);
     EXPECT_TRUE(first->handle);
@@ -177,35 +181,35 @@ TEST_F(PopupServiceTest, ASecondShowWhileLoadingYieldsNothingAndTheIdIsFreeAfter
 }
 
 TEST_F(PopupServiceTest, MissingConfigOrMissingBasePopupYieldsNothingWithTheLoggedReason) {
-    EXPECT_FALSE(Show(PopupId::Shop));
+    EXPECT_FALSE(Show(ui::PopupId::Shop));
     EXPECT_TRUE(log_.ContainsExactly("[PopupService] No config found for PopupId: Shop"));
 
-    EXPECT_FALSE(Show(PopupId::Confirm));
+    EXPECT_FALSE(Show(ui::PopupId::Confirm));
     EXPECT_TRUE(log_.ContainsExactly("[PopupFactory] Prefab for Confirm has no BasePopup component."));
     EXPECT_EQ(assets_->despawned, 1);
-    EXPECT_FALSE(Show(PopupId::Confirm));  // not stuck as loading
+    EXPECT_FALSE(Show(ui::PopupId::Confirm));  // not stuck as loading
     EXPECT_EQ(assets_->spawned, 2);
     EXPECT_FALSE(service_->HasActivePopup().Value());
 }
 
 TEST_F(PopupServiceTest, DuplicateIdsKeepTheFirstConfigWithAWarning) {
     EXPECT_TRUE(log_.Contains("[PopupRegistry] Duplicate PopupId: Settings"));
-    HandlePtr handle = Show(PopupId::Settings);
+    HandlePtr handle = Show(ui::PopupId::Settings);
     ASSERT_TRUE(handle);
     EXPECT_EQ(handle->View()->gameObject().name(), "settings");
     EXPECT_EQ(handle->Controller(), nullptr);  // legacy
 }
 
 TEST_F(PopupServiceTest, ACachedPopupReusesItsInstanceAndController) {
-    HandlePtr first = Show(PopupId::Achievement);
+    HandlePtr first = Show(ui::PopupId::Achievement);
     ASSERT_TRUE(first);
     ui::BasePopup* view = first->View();
     service_->Hide(first, true);
     EXPECT_TRUE(first->IsClosed());
     EXPECT_FALSE(view->gameObject().activeSelf());
-    EXPECT_EQ(service_->GetCachedView<ui::BasePopup>(PopupId::Achievement), view);
+    EXPECT_EQ(service_->GetCachedView<ui::BasePopup>(ui::PopupId::Achievement), view);
 
-    HandlePtr second = Show(PopupId::Achievement);
+    HandlePtr second = Show(ui::PopupId::Achievement);
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     EXPECT_EQ(second->View(), view);
@@ -218,29 +222,29 @@ TEST_F(PopupServiceTest, ACachedPopupReusesItsInstanceAndController) {
 
 TEST_F(PopupServiceTest, APopupFromASceneContainerIsGivenBackEvenWhenCached) {
     auto scene = scope_->CreateChild([](platform::ContainerBuilder&) {});
-    HandlePtr handle = Show(PopupId::Achievement, nullptr, scene.get());
+    HandlePtr handle = Show(ui::PopupId::Achievement, nullptr, scene.get());
     ASSERT_TRUE(handle);
     service_->Hide(handle, true);
     EXPECT_EQ(assets_->despawned, 1);
     EXPECT_EQ(tally_->disposed, 1);
-    EXPECT_EQ(service_->GetCachedView<ui::BasePopup>(PopupId::Achievement), nullptr);
+    EXPECT_EQ(service_->GetCachedView<ui::BasePopup>(ui::PopupId::Achievement), nullptr);
     scene->Dispose();
 }
 
 TEST_F(PopupServiceTest, APreloadedPopupShownInASceneContainerIsMadeAgain) {
     bool preloaded = false;
-    [](std::shared_ptr<IPopupService> service, bool& done) -> Task<> {
-        co_await service->PreloadAsync(PopupId::Goals);
+    [](std::shared_ptr<ui::IPopupService> service, bool& done) -> Task<> {
+        co_await service->PreloadAsync(ui::PopupId::Goals);
         done = true;
     }(service_, preloaded)
-                                                                  .Forget();
+                                                                      .Forget();
     loop_.RunUntil([&] { return preloaded; }, 1.0, kFrame);
-    ui::BasePopup* cached = service_->GetCachedView<ui::BasePopup>(PopupId::Goals);
+    ui::BasePopup* cached = service_->GetCachedView<ui::BasePopup>(ui::PopupId::Goals);
     ASSERT_NE(cached, nullptr);
     EXPECT_FALSE(cached->gameObject().activeSelf());
 
     auto scene = scope_->CreateChild([](platform::ContainerBuilder&) {});
-    HandlePtr handle = Show(PopupId::Goals, nullptr, scene.get());
+    HandlePtr handle = Show(ui::PopupId::Goals, nullptr, scene.get());
     ASSERT_TRUE(handle);
     EXPECT_NE(handle->View(), cached);
     EXPECT_EQ(assets_->spawned, 2);
@@ -251,13 +255,13 @@ TEST_F(PopupServiceTest, APreloadedPopupShownInASceneContainerIsMadeAgain) {
 TEST_F(PopupServiceTest, HideAllClosesEveryPopupAndTheFlagFallsWithTheLast) {
     std::vector<bool> flags;
     auto sub = service_->HasActivePopup().Subscribe([&](bool v) { flags.push_back(v); });
-    HandlePtr goals = Show(PopupId::Goals);
-    HandlePtr achievement = Show(PopupId::Achievement);
-    HandlePtr settings = Show(PopupId::Settings);
+    HandlePtr goals = Show(ui::PopupId::Goals);
+    HandlePtr achievement = Show(ui::PopupId::Achievement);
+    HandlePtr settings = Show(ui::PopupId::Settings);
     EXPECT_EQ(service_->CurrentPopup(), settings->View());
-    service_->Hide(PopupId::Goals, true);  // below the top
+    service_->Hide(ui::PopupId::Goals, true);  // below the top
     EXPECT_EQ(service_->CurrentPopup(), settings->View());
-    goals = Show(PopupId::Goals);
+    goals = Show(ui::PopupId::Goals);
     EXPECT_EQ(service_->CurrentPopup(), goals->View());
 
     bool c1 = false, c2 = false, c3 = false;
@@ -275,14 +279,14 @@ TEST_F(PopupServiceTest, HideAllClosesEveryPopupAndTheFlagFallsWithTheLast) {
 }
 
 TEST_F(PopupServiceTest, ControllerCloseHidesWithAnimationAndTheCloseTaskFollowsTheHide) {
-    HandlePtr handle = Show(PopupId::Goals);
+    HandlePtr handle = Show(ui::PopupId::Goals);
     ASSERT_TRUE(handle);
     loop_.RunFor(0.5, kFrame);
     auto controller = handle->GetController<CountingController>();
     ASSERT_TRUE(controller);
     EXPECT_EQ(controller->BoundView(), handle->View());
     std::shared_ptr<CountingController> active;
-    EXPECT_TRUE(service_->TryGetActiveController(PopupId::Goals, active));
+    EXPECT_TRUE(service_->TryGetActiveController(ui::PopupId::Goals, active));
 
     bool closed = false;
     Closes(handle, closed);
@@ -296,15 +300,15 @@ TEST_F(PopupServiceTest, ControllerCloseHidesWithAnimationAndTheCloseTaskFollows
     EXPECT_EQ(tally_->closed, 1);
     EXPECT_EQ(tally_->disposed, 1);  // not cached: given back with its controller
     EXPECT_EQ(assets_->despawned, 1);
-    EXPECT_FALSE(service_->TryGetActiveController(PopupId::Goals, active));
+    EXPECT_FALSE(service_->TryGetActiveController(ui::PopupId::Goals, active));
 }
 
-class UnregisteredController : public PopupController<ui::BasePopup> {};
+class UnregisteredController : public ui::PopupController<ui::BasePopup> {};
 
 TEST_F(PopupServiceTest, AControllerTheContainerCannotMakeFailsTheShowAndFreesTheId) {
-    scope_->Resolve<PopupControllerMap>()->Register<UnregisteredController>(PopupId::Energy);
+    scope_->Resolve<ui::PopupControllerMap>()->Register<UnregisteredController>(ui::PopupId::Energy);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        auto result = Start(PopupId::Energy);
+        auto result = Start(ui::PopupId::Energy);
         loop_.RunFrames(3, kFrame);
         EXPECT_FALSE(result->done);  // the task failed
     }
@@ -316,13 +320,13 @@ TEST_F(PopupServiceTest, AControllerTheContainerCannotMakeFailsTheShowAndFreesTh
 
 TEST_F(PopupServiceTest, SceneControllerBindingsLastAsLongAsTheirContainer) {
     auto scene = scope_->CreateChild([](platform::ContainerBuilder& builder) {
-        PopupInstaller::RegisterPopupController<CountingController>(builder, PopupId::Settings);
+        game::PopupInstaller::RegisterPopupController<CountingController>(builder, ui::PopupId::Settings);
     });
-    auto map = scope_->Resolve<PopupControllerMap>();
-    EXPECT_NE(map->TryGetControllerType(PopupId::Settings), nullptr);
+    auto map = scope_->Resolve<ui::PopupControllerMap>();
+    EXPECT_NE(map->TryGetControllerType(ui::PopupId::Settings), nullptr);
     scene->Dispose();
-    EXPECT_EQ(map->TryGetControllerType(PopupId::Settings), nullptr);
-    EXPECT_NE(map->TryGetControllerType(PopupId::Goals), nullptr);
+    EXPECT_EQ(map->TryGetControllerType(ui::PopupId::Settings), nullptr);
+    EXPECT_NE(map->TryGetControllerType(ui::PopupId::Goals), nullptr);
 }
 
 }  // namespace

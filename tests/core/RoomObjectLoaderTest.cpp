@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/assets/RoomObjectLoader.h"
-#include "house/AreaObject.h"
-#include "house/RoomObject.h"
+#include "house/areas/AreaObject.h"
+#include "house/rooms/RoomObject.h"
+#include "house/rooms/RoomObjectLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
@@ -75,8 +75,9 @@ class RoomObjectLoaderTest : public ::testing::Test {
         area.RoomObjectPoints.push_back(point);
         return point;
     }
-    RoomObjectLoader::LoadResult Load(std::vector<AreaObject*> areas, platform::CancellationToken ct = {}) {
-        Task<RoomObjectLoader::LoadResult> task = loader_.LoadAndSpawnAsync(std::move(areas), ct);
+    house::RoomObjectLoader::LoadResult Load(std::vector<AreaObject*> areas,
+                                             platform::CancellationToken ct = {}) {
+        Task<house::RoomObjectLoader::LoadResult> task = loader_.LoadAndSpawnAsync(std::move(areas), ct);
         task.Start();
         loop_.RunUntil([&] { return task.IsCompleted(); }, 1.0);
         return task.GetResult();
@@ -85,7 +86,7 @@ class RoomObjectLoaderTest : public ::testing::Test {
     platform::FrameLoop loop_;
     platform::ScopedLogCapture log_;
     std::shared_ptr<FakeAddressableService> service_ = std::make_shared<FakeAddressableService>();
-    RoomObjectLoader loader_{service_};
+    house::RoomObjectLoader loader_{service_};
 };
 
 TEST_F(RoomObjectLoaderTest, NoAreasMeansNothingToDo) {
@@ -168,7 +169,7 @@ TEST_F(RoomObjectLoaderTest, CancelledSpawnsFailQuietly) {
     AreaObject& area = MakeArea("Hall");
     auto during = AddPoint(area, "sofa");
     platform::CancellationTokenSource cancel;
-    Task<RoomObjectLoader::LoadResult> task = loader_.LoadAndSpawnAsync({&area}, cancel.Token());
+    Task<house::RoomObjectLoader::LoadResult> task = loader_.LoadAndSpawnAsync({&area}, cancel.Token());
     task.Start();
     cancel.Cancel();
     loop_.RunUntil([&] { return task.IsCompleted(); }, 1.0);

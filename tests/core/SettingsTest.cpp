@@ -109,16 +109,16 @@ TEST_F(EnumMapTest, TheFirstEntryOfAValueWinsAndAMissingValueWarnsByName) {
     const PetTypeToLocalizedName& map = PetTypeToLocalizedName::Instance();
     EXPECT_EQ(&PetTypeToLocalizedName::Instance(), &map);
 
-    std::optional<LocalizedString> cat = map.GetData(hw::people::PetType::Cat);
+    std::optional<LocalizedString> cat = map.GetData(hw::core::PetType::Cat);
     ASSERT_TRUE(cat.has_value());
     EXPECT_EQ(cat->TableReference(), "Pets");
     EXPECT_EQ(cat->TableEntryReference(), "cat_first");
-    EXPECT_EQ(map.GetData(hw::people::PetType::Dog)->TableEntryReference(), "dog");
+    EXPECT_EQ(map.GetData(hw::core::PetType::Dog)->TableEntryReference(), "dog");
 
     ScopedLogCapture capture;
-    EXPECT_FALSE(map.GetData(hw::people::PetType::Penguin).has_value());
+    EXPECT_FALSE(map.GetData(hw::core::PetType::Penguin).has_value());
     EXPECT_TRUE(capture.ContainsExactly("No localized string found for enum value: Penguin"));
-    EXPECT_FALSE(map.GetData(static_cast<hw::people::PetType>(42)).has_value());
+    EXPECT_FALSE(map.GetData(static_cast<hw::core::PetType>(42)).has_value());
     EXPECT_TRUE(capture.ContainsExactly("No localized string found for enum value: 42"));
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/assets/GenericAssetHandleCache.h"
-#include "core/assets/SkinMaterialsService.h"
-#include "house/CustomizeHousesRegistrySO.h"
-#include "house/RoomGuidsContainer.h"
+#include "house/customize/CustomizeHousesRegistrySO.h"
+#include "house/customize/RoomGuidsContainer.h"
+#include "house/customize/SkinMaterialsService.h"
 #include "platform/engine/AssetService.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -97,7 +97,7 @@ class SkinMaterialsTest : public ::testing::Test {
     std::shared_ptr<GenericAssetHandleCache> cache_ = std::make_shared<GenericAssetHandleCache>(assets_);
     std::shared_ptr<house::CustomizeHousesRegistrySO> registry_ =
         std::make_shared<house::CustomizeHousesRegistrySO>();
-    SkinMaterialsService service_{cache_, registry_};
+    house::SkinMaterialsService service_{cache_, registry_};
     std::map<std::string, int> builds_;
 
     std::shared_ptr<FurnitureSkinData> oak_ = Skin("oak", "mat-wood");
@@ -207,14 +207,14 @@ TEST_F(SkinMaterialsTest, UnloadingOneSkinDropsOnlyATrackedKey) {
 }
 
 TEST_F(SkinMaterialsTest, PublishesItselfUntilDisposed) {
-    EXPECT_EQ(SkinMaterialsService::Instance(), &service_);
+    EXPECT_EQ(house::SkinMaterialsService::Instance(), &service_);
     {
-        SkinMaterialsService newer(cache_, registry_);
-        EXPECT_EQ(SkinMaterialsService::Instance(), &newer);
+        house::SkinMaterialsService newer(cache_, registry_);
+        EXPECT_EQ(house::SkinMaterialsService::Instance(), &newer);
         service_.Dispose();  // no longer the published one: leaves it
-        EXPECT_EQ(SkinMaterialsService::Instance(), &newer);
+        EXPECT_EQ(house::SkinMaterialsService::Instance(), &newer);
     }
-    EXPECT_EQ(SkinMaterialsService::Instance(), nullptr);
+    EXPECT_EQ(house::SkinMaterialsService::Instance(), nullptr);
 }
 
 // ---- Equipped skins of a house's rooms ----
@@ -243,7 +243,7 @@ class EquippedSkinGuidsTest : public ::testing::TestWithParam<EquippedCase> {
 TEST_P(EquippedSkinGuidsTest, CollectsStoredSkinsAndRoomDefaults) {
     const EquippedCase& c = GetParam();
     if (c.stored) platform::Preferences::Current().SetString("room-h", c.stored);
-    EXPECT_EQ(SkinMaterialsService::CollectEquippedSkinGuids(container_, 0), c.expected);
+    EXPECT_EQ(house::SkinMaterialsService::CollectEquippedSkinGuids(container_, 0), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,14 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EquippedSkinGuidsTest, AHouseOutsideTheContainerHasNoSkins) {
-    EXPECT_TRUE(SkinMaterialsService::CollectEquippedSkinGuids(container_, 1).empty());
-    EXPECT_TRUE(SkinMaterialsService::CollectEquippedSkinGuids(container_, -1).empty());
+    EXPECT_TRUE(house::SkinMaterialsService::CollectEquippedSkinGuids(container_, 1).empty());
+    EXPECT_TRUE(house::SkinMaterialsService::CollectEquippedSkinGuids(container_, -1).empty());
 }
 
 TEST_F(EquippedSkinGuidsTest, AStoredValueThatIsNotAListFailsTheCollection) {
     for (const char* stored : {"{\"skinGuid\":\"s1\"}", "not json"}) {
         platform::Preferences::Current().SetString("room-h", stored);
-        EXPECT_THROW(SkinMaterialsService::CollectEquippedSkinGuids(container_, 0), std::runtime_error)
+        EXPECT_THROW(house::SkinMaterialsService::CollectEquippedSkinGuids(container_, 0), std::runtime_error)
             << stored;
     }
 }

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "core/loading/ILoadingSessionIntent.h"
-#include "core/loading/PopupSceneTransitionCover.h"
 #include "core/loading/SceneTransitionAnimationWait.h"
-#include "core/loading/SceneTransitionRevealService.h"
-#include "core/loading/SceneTransitionUiBlocker.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -15,6 +12,9 @@
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ScenesTransitionPopup.h"
+#include "ui/transition/PopupSceneTransitionCover.h"
+#include "ui/transition/SceneTransitionRevealService.h"
+#include "ui/transition/SceneTransitionUiBlocker.h"
 #include "ui/views/CanvasGroupShowable.h"
 
 namespace hw::core {
@@ -76,7 +76,7 @@ class TransitionCoverTest : public ::testing::Test {
 };
 
 TEST_F(TransitionCoverTest, CoverCompletesWhenTheShowAnimationHasFinished) {
-    PopupSceneTransitionCover cover(Borrow(popups_));
+    ui::PopupSceneTransitionCover cover(Borrow(popups_));
     auto task = cover.CoverScreenAsync({});
     task.Start();
     EXPECT_TRUE(CoverIsUp());
@@ -88,7 +88,7 @@ TEST_F(TransitionCoverTest, CoverCompletesWhenTheShowAnimationHasFinished) {
 }
 
 TEST_F(TransitionCoverTest, CancellingDuringTheFadeEndsTheCoverWithACancellation) {
-    PopupSceneTransitionCover cover(Borrow(popups_));
+    ui::PopupSceneTransitionCover cover(Borrow(popups_));
     CancellationTokenSource cts;
     auto task = cover.CoverScreenAsync(cts.Token());
     task.Start();
@@ -103,7 +103,7 @@ TEST_F(TransitionCoverTest, CancellingDuringTheFadeEndsTheCoverWithACancellation
 // A show superseded by a hide never reports its end; the trip must not wait for it forever.
 TEST_F(TransitionCoverTest, ASupersededShowEndsTheWaitAfterTheTimeLimit) {
     ScopedLogCapture log;
-    PopupSceneTransitionCover cover(Borrow(popups_));
+    ui::PopupSceneTransitionCover cover(Borrow(popups_));
     auto task = cover.CoverScreenAsync({});
     task.Start();
     loop_.RunFor(kFade / 2, kFrame);
@@ -118,21 +118,21 @@ TEST_F(TransitionCoverTest, ASupersededShowEndsTheWaitAfterTheTimeLimit) {
 
 TEST_F(TransitionCoverTest, MissingManagerOrPopupCompletesAtOnceWithAWarning) {
     ScopedLogCapture log;
-    PopupSceneTransitionCover noManager(nullptr);
+    ui::PopupSceneTransitionCover noManager(nullptr);
     auto first = noManager.CoverScreenAsync({});
     first.Start();
     EXPECT_TRUE(first.IsCompleted());
     EXPECT_TRUE(log.ContainsExactly("[PopupSceneTransitionCover] PopupManager is null."));
 
     popups_->popups.clear();
-    PopupSceneTransitionCover noPopup(Borrow(popups_));
+    ui::PopupSceneTransitionCover noPopup(Borrow(popups_));
     auto second = noPopup.CoverScreenAsync({});
     second.Start();
     EXPECT_TRUE(second.IsCompleted());
     EXPECT_TRUE(log.ContainsExactly("[PopupSceneTransitionCover] ScenesTransitionPopup not found."));
 
     intent_->revealPending = true;
-    SceneTransitionRevealService reveal(Borrow(popups_), intent_);
+    ui::SceneTransitionRevealService reveal(Borrow(popups_), intent_);
     auto third = reveal.RevealIfPendingAsync({});
     third.Start();
     EXPECT_TRUE(third.IsCompleted());
@@ -142,7 +142,7 @@ TEST_F(TransitionCoverTest, MissingManagerOrPopupCompletesAtOnceWithAWarning) {
 
 TEST_F(TransitionCoverTest, RevealWithNothingPendingLeavesTheCoverAlone) {
     popup_->Show(true);
-    SceneTransitionRevealService reveal(Borrow(popups_), intent_);
+    ui::SceneTransitionRevealService reveal(Borrow(popups_), intent_);
     auto task = reveal.RevealIfPendingAsync({});
     task.Start();
     EXPECT_TRUE(task.IsCompleted());
@@ -154,7 +154,7 @@ TEST_F(TransitionCoverTest, RevealWithNothingPendingLeavesTheCoverAlone) {
 TEST_F(TransitionCoverTest, RevealTakesTheCoverDownOnceAndConsumesTheFlag) {
     popup_->Show(true);
     intent_->PrepareFarmLoadViaLoadingScene();
-    SceneTransitionRevealService reveal(Borrow(popups_), intent_);
+    ui::SceneTransitionRevealService reveal(Borrow(popups_), intent_);
     auto task = reveal.RevealIfPendingAsync({});
     task.Start();
     EXPECT_TRUE(intent_->revealPending);  // consumed when the hide has finished
@@ -171,7 +171,7 @@ TEST_F(TransitionCoverTest, RevealTakesTheCoverDownOnceAndConsumesTheFlag) {
 
 TEST_F(TransitionCoverTest, RevealWithTheCoverAlreadyClosedPutsItUpAndTakesItDown) {
     intent_->revealPending = true;
-    SceneTransitionRevealService reveal(Borrow(popups_), intent_);
+    ui::SceneTransitionRevealService reveal(Borrow(popups_), intent_);
     auto task = reveal.RevealIfPendingAsync({});
     task.Start();
     EXPECT_TRUE(CoverIsUp());
@@ -183,7 +183,7 @@ TEST_F(TransitionCoverTest, RevealWithTheCoverAlreadyClosedPutsItUpAndTakesItDow
 TEST_F(TransitionCoverTest, CancelledRevealStillConsumesTheFlag) {
     popup_->Show(true);
     intent_->revealPending = true;
-    SceneTransitionRevealService reveal(Borrow(popups_), intent_);
+    ui::SceneTransitionRevealService reveal(Borrow(popups_), intent_);
     CancellationTokenSource cts;
     cts.Cancel();
     auto task = reveal.RevealIfPendingAsync(cts.Token());
@@ -202,7 +202,7 @@ TEST_F(TransitionCoverTest, BlockerClosesPopupsAndARestoreGivesTheTapsBack) {
     popups_->ShowPopup(&settings);
     ASSERT_TRUE(popups_->HasActivePopup().Value());
 
-    SceneTransitionUiBlocker blocker;
+    ui::SceneTransitionUiBlocker blocker;
     blocker.HideAllForLoadingTransition(nullptr, popups_);
     EXPECT_FALSE(settings.gameObject().activeSelf());
     EXPECT_FALSE(popups_->HasActivePopup().Value());

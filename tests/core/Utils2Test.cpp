@@ -10,15 +10,11 @@
 #include "core/utils/DelayedVisibility.h"
 #include "core/utils/DeviceTierShaderKeyword.h"
 #include "core/utils/DistanceTrigger.h"
-#include "core/utils/GenderToggleButtonView.h"
-#include "core/utils/IgnoreLayoutObject.h"
-#include "core/utils/MovePointFeedbackView.h"
 #include "core/utils/RandomActive.h"
 #include "core/utils/RandomTexture.h"
 #include "core/utils/Reflection.h"
 #include "core/utils/Rotator.h"
 #include "core/utils/ScreenShotMaker.h"
-#include "core/utils/TextSizeUpdater.h"
 #include "core/utils/TransformExtensions.h"
 #include "core/utils/WindController.h"
 #include "platform/engine/Animator.h"
@@ -38,6 +34,10 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/views/GenderToggleButtonView.h"
+#include "ui/views/IgnoreLayoutObject.h"
+#include "ui/views/MovePointFeedbackView.h"
+#include "ui/views/TextSizeUpdater.h"
 
 namespace hw::core {
 namespace {
@@ -101,7 +101,7 @@ class GenderToggleTest : public Utils2Test {
 
         GameObject& holder = GameObject::Create("Toggle");
         holder.SetActive(false);
-        view_ = &holder.AddComponent<GenderToggleButtonView>();
+        view_ = &holder.AddComponent<ui::GenderToggleButtonView>();
         view_->button = button_;
         view_->iconOn = iconOn_;
         view_->iconOff = iconOff_;
@@ -131,7 +131,7 @@ class GenderToggleTest : public Utils2Test {
     static constexpr Color kOffColor{0, 0, 1, 1};
     platform::Button* button_ = nullptr;
     Image *iconOn_ = nullptr, *iconOff_ = nullptr, *labelOn_ = nullptr, *labelOff_ = nullptr;
-    GenderToggleButtonView* view_ = nullptr;
+    ui::GenderToggleButtonView* view_ = nullptr;
 };
 
 TEST_F(GenderToggleTest, InitializeShowsTheStateAtOnceAndAClickAnimatesToTheOther) {
@@ -251,7 +251,7 @@ TEST_F(Utils2Test, DistanceTriggerFiresEveryFrameWithinRangeUntilCleared) {
 }
 
 TEST_F(Utils2Test, MoveMarkerShowsHidesAndWaitsForArrival) {
-    auto& view = GameObject::Create("Feedback").AddComponent<MovePointFeedbackView>();
+    auto& view = GameObject::Create("Feedback").AddComponent<ui::MovePointFeedbackView>();
     view.Show({1, 2, 3}, true);  // no marker yet
     EXPECT_FALSE(view.IsVisible());
     int reached = 0;
@@ -470,13 +470,13 @@ class TextSizeTest : public Utils2Test {
         node.gameObject().SetActive(false);
         label_ = &node.gameObject().AddComponent<platform::Text>();
         label_->SetFontSize(20);  // 10 pixels a character
-        updater_ = &node.gameObject().AddComponent<TextSizeUpdater>();
+        updater_ = &node.gameObject().AddComponent<ui::TextSizeUpdater>();
         updater_->maxSize = {100, 30};
         node.gameObject().SetActive(true);
         rect_ = &node;
     }
     platform::Text* label_ = nullptr;
-    TextSizeUpdater* updater_ = nullptr;
+    ui::TextSizeUpdater* updater_ = nullptr;
     RectTransform* rect_ = nullptr;
 };
 
@@ -524,7 +524,7 @@ TEST_F(Utils2Test, ADragStartedOnAnIgnoreLayoutObjectLeavesTheScrollViewStill) {
     scroll.SetHorizontal(false);
     RectTransform& knob = Node("Knob", &content, {0, 900, 100, 100});  // on screen at (0..100, 400..500)
     knob.gameObject().AddComponent<Image>();
-    knob.gameObject().AddComponent<IgnoreLayoutObject>();
+    knob.gameObject().AddComponent<ui::IgnoreLayoutObject>();
 
     scroll.SetMovementType(platform::ScrollRect::MovementType::Clamped);
     auto drag = [&](Vector2 from, Vector2 to) {

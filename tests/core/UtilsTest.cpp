@@ -9,13 +9,13 @@
 #include "core/utils/NumberFormatter.h"
 #include "core/utils/PendulumController.h"
 #include "core/utils/RemapValue.h"
-#include "core/utils/UIClickChecker.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/DeviceInfo.h"
+#include "ui/views/UIClickChecker.h"
 
 namespace hw::core {
 namespace {
@@ -83,16 +83,16 @@ TEST(NicknameTest, ValidatorRefusesWhatANameMustNotHold) {
 TEST(UIClickCheckerTest, AnyTouchOverTheInterfaceCounts) {
     platform::FrameLoop loop;
     platform::Input::Reset();
-    UIClickChecker::SetPointOverUi([](platform::Vector2 p) { return p.x < 100; });
-    EXPECT_FALSE(UIClickChecker::IsMouseOnUI());  // no touches
+    ui::UIClickChecker::SetPointOverUi([](platform::Vector2 p) { return p.x < 100; });
+    EXPECT_FALSE(ui::UIClickChecker::IsMouseOnUI());  // no touches
     platform::Input::BeginTouch(0, {500, 500});
     loop.Tick();
-    EXPECT_FALSE(UIClickChecker::IsMouseOnUI());
+    EXPECT_FALSE(ui::UIClickChecker::IsMouseOnUI());
     platform::Input::BeginTouch(1, {50, 500});
     loop.Tick();
-    EXPECT_TRUE(UIClickChecker::IsMouseOnUI());
-    UIClickChecker::ResetPointOverUi();
-    EXPECT_FALSE(UIClickChecker::IsMouseOnUI());
+    EXPECT_TRUE(ui::UIClickChecker::IsMouseOnUI());
+    ui::UIClickChecker::ResetPointOverUi();
+    EXPECT_FALSE(ui::UIClickChecker::IsMouseOnUI());
     platform::Input::Reset();
 }
 

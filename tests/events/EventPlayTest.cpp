@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "GraphTestNodes.h"
+#include "core/house/HouseIndexContainer.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoryGroupRegistry.h"
 #include "events/selection/SelectPersonForCategory.h"
-#include "house/HouseIndexContainer.h"
 #include "life/DaySystemController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "platform/engine/GameObject.h"
@@ -190,8 +190,8 @@ TEST_F(EventPlayTest, AnEventTakesTheHouseTapsAndReportsTheButtonPress) {
 
 TEST_F(EventPlayTest, AnEventEndingDuringARentVisitIsMarkedButNothingIsSaved) {
     platform::Preferences::Current().SetInt("HouseId", 1);
-    house::HouseIndexContainer::ResetForTests();
-    house::HouseIndexContainer::Instance().SetHouseIndex(0);  // an older house is shown
+    core::HouseIndexContainer::ResetForTests();
+    core::HouseIndexContainer::Instance().SetHouseIndex(0);  // an older house is shown
     platform::GameObject& obj = platform::GameObject::Create("Rent");
     obj.AddComponent<work::RentHouseController>().Setup();
     auto graph = test::MakeGraph(test::SimpleGraph());
@@ -202,7 +202,7 @@ TEST_F(EventPlayTest, AnEventEndingDuringARentVisitIsMarkedButNothingIsSaved) {
     EXPECT_FALSE(platform::Preferences::Current().HasKey("SelectPersonForCategoryIndex"));
     EXPECT_EQ(rotation_.GetCurrentPersonId(), 1);  // the turn has not moved
     platform::GameObject::DestroyImmediate(&obj);
-    house::HouseIndexContainer::ResetForTests();
+    core::HouseIndexContainer::ResetForTests();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "events/popups/EventPopupsBuilder.h"
 #include "events/popups/MonologuePopup.h"
 #include "events/popups/QuestionAnswerButtonView.h"
-#include "people/AllPeopleDataContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/graph/GraphLoader.h"
 #include "platform/runtime/FrameLoop.h"
@@ -163,10 +163,10 @@ TEST_F(EventPopupsTest, AnswerBadgesShowTheirKind) {
     money.moneyAnswerData = MoneyAnswerData{MoneyType::Default, -120};
     AnswerData income = Plain("Work");
     income.moneyAnswerData = MoneyAnswerData{MoneyType::Income, 15};
-    income.chanceAnswerData = ChanceAnswerData{40, StatType::Intellect};
+    income.chanceAnswerData = ChanceAnswerData{40, core::StatType::Intellect};
     AnswerData video = Plain("Watch");
     video.isRv = true;
-    video.chanceAnswerData = ChanceAnswerData{30, StatType::Health};
+    video.chanceAnswerData = ChanceAnswerData{30, core::StatType::Health};
     manager_->ShowPopup<DialoguePopup>();
     int picked = -1;
     dialogue_->Init(1, "Ann", true, false, "Choose", {money, income, video}, [&](int i) { picked = i; });

@@ -5,7 +5,7 @@
 #include "GraphTestNodes.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/graph/ActivePersonNode.h"
-#include "people/AllPeopleDataContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 

@@ -17,8 +17,8 @@
 #include "events/nodes/FlowNodes.h"
 #include "events/nodes/PersonDataNodes.h"
 #include "events/nodes/StatsChanceConfigContainer.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/PetsController.h"
+#include "people/pets/PetsController.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/graph/GraphLoader.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -138,7 +138,7 @@ TEST_F(NodesTest, ChanceRollIsGuaranteedAfterARunOfFailuresAndASuccessRestartsTh
 
 TEST_F(NodesTest, ChanceFollowsTheBoundPersonsStat) {
     auto table = std::make_shared<StatsChanceConfigContainer>();
-    table->configsData.push_back({StatType::Happiness, {{{0, 30}, 0.0f}, {{31, 100}, 10.0f}}});
+    table->configsData.push_back({core::StatType::Happiness, {{{0, 30}, 0.0f}, {{31, 100}, 10.0f}}});
     StatsChanceConfigContainer::SetInstanceForTests(table);
     multiplier_->countToGet100Chance = 1000;
     people_->AddPerson(PersonType::Partner, 2, MakePerson("P", 50, 20), false);
@@ -157,22 +157,22 @@ TEST_F(NodesTest, ChanceFollowsTheBoundPersonsStat) {
 TEST(StatsChanceConfig, BracketsScaleRoundHalfEvenAndClamp) {
     StatsChanceConfigContainer table;
     table.configsData.push_back(
-        {StatType::Happiness, {{{0, 30}, 0.5f}, {{31, 60}, 1.25f}, {{61, 100}, 3.0f}}});
+        {core::StatType::Happiness, {{{0, 30}, 0.5f}, {{31, 60}, 1.25f}, {{61, 100}, 3.0f}}});
     struct Case {
         int chance;
-        StatType stat;
+        core::StatType stat;
         int value;
         int expected;
     };
     const Case cases[] = {
-        {70, StatType::Happiness, 20, 35},   // the example bracket
-        {25, StatType::Happiness, 30, 12},   // 12.5 goes to the even neighbour
-        {27, StatType::Happiness, 0, 14},    // 13.5 likewise
-        {50, StatType::Happiness, 90, 100},  // clamped
-        {70, StatType::Happiness, 101, 70},  // no bracket holds the value
-        {70, StatType::Health, 20, 70},      // no table for the stat
-        {70, StatType::None, 20, 70},
-        {10, StatType::Happiness, 40, 12},  // 12.5 again, from the middle bracket
+        {70, core::StatType::Happiness, 20, 35},   // the example bracket
+        {25, core::StatType::Happiness, 30, 12},   // 12.5 goes to the even neighbour
+        {27, core::StatType::Happiness, 0, 14},    // 13.5 likewise
+        {50, core::StatType::Happiness, 90, 100},  // clamped
+        {70, core::StatType::Happiness, 101, 70},  // no bracket holds the value
+        {70, core::StatType::Health, 20, 70},      // no table for the stat
+        {70, core::StatType::None, 20, 70},
+        {10, core::StatType::Happiness, 40, 12},  // 12.5 again, from the middle bracket
     };
     for (const Case& c : cases)
         EXPECT_EQ(table.GetChance(c.chance, c.stat, c.value), c.expected) << c.chance << " at " << c.value;
@@ -227,10 +227,10 @@ TEST_F(NodesTest, ConditionsAnswerThroughGoodOrBad) {
     auto person = MakePerson("A", 80, 20, 50);
     person->personMainData->age = 30;
     person->personMainData->wasRevived = false;
-    person->personWorkData->workType = people::WorkType::Chef;
+    person->personWorkData->workType = core::WorkType::Chef;
     person->personWorkData->workLevel = 3;
     person->personConnectPeopleData->childIds->push_back(9);
-    person->personRealtionshipData->relationshipType = people::RelationshipType::Texting;
+    person->personRealtionshipData->relationshipType = core::RelationshipType::Texting;
     person->personRealtionshipData->relationshipLevel = 5;
     people_->AddPerson(PersonType::ActivePerson, 1, person, false);
     struct Case {
@@ -393,7 +393,7 @@ TEST_F(FamilyNodesTest, RemovedPersonLeavesPartnerParentsAndChildren) {
     family.parentsIds->push_back(parent);
     family.childIds->push_back(child);
     Stored(partner)->personConnectPeopleData->partnerId = gone;
-    Stored(partner)->personRealtionshipData->relationshipType = people::RelationshipType::Texting;
+    Stored(partner)->personRealtionshipData->relationshipType = core::RelationshipType::Texting;
     Stored(parent)->personConnectPeopleData->childIds->push_back(gone);
     Stored(child)->personConnectPeopleData->parentsIds->push_back(gone);
     people_->AddPerson(PersonType::ActivePerson, gone, Stored(gone), false);
@@ -405,7 +405,7 @@ TEST_F(FamilyNodesTest, RemovedPersonLeavesPartnerParentsAndChildren) {
     EXPECT_EQ(Reached(), std::vector<std::string>{"next"});
     EXPECT_EQ(Stored(partner)->personConnectPeopleData->partnerId, 0);
     EXPECT_EQ(Stored(partner)->personRealtionshipData->relationshipType,
-              people::RelationshipType::LookingForPartner);
+              core::RelationshipType::LookingForPartner);
     EXPECT_TRUE(Stored(parent)->personConnectPeopleData->childIds->empty());
     EXPECT_TRUE(Stored(child)->personConnectPeopleData->parentsIds->empty());
     EXPECT_FALSE(store_->HasPersonId(gone));
@@ -421,7 +421,7 @@ TEST_F(NodesTest, AnswerDataTakesItsBadgesFromTheExtrasInOrder) {
     people_->AddPerson(PersonType::ActivePerson, 1, MakePerson("A"), false);
     people_->AddPerson(PersonType::Partner, 2, MakePerson("B", 10), false);
     auto chanceTable = std::make_shared<StatsChanceConfigContainer>();
-    chanceTable->configsData.push_back({StatType::Health, {{{0, 20}, 0.5f}}});
+    chanceTable->configsData.push_back({core::StatType::Health, {{{0, 20}, 0.5f}}});
     StatsChanceConfigContainer::SetInstanceForTests(chanceTable);
 
     struct Case {
@@ -488,7 +488,7 @@ TEST_F(NodesTest, AnswerDataTakesItsBadgesFromTheExtrasInOrder) {
 }
 
 TEST_F(FamilyNodesTest, JobChoicesOfferFreeTypesFirstAndReadBothListsRound) {
-    using people::WorkType;
+    using core::WorkType;
     progression::TrophyRoadWorksContainer works;  // nothing gated
     auto holder = MakePerson("Holder");
     holder->personWorkData->workType = WorkType::Chef;
@@ -554,7 +554,7 @@ TEST(ShippedEventTables, LoadFromTheContentFolder) {
     StatsChanceConfigContainer::ResetForTests();
     ConfigsContainer::ResetForTests();
     platform::ScopedLogCapture capture;
-    EXPECT_EQ(StatsChanceConfigContainer::Instance().GetChance(50, StatType::Happiness, 80), 70);
+    EXPECT_EQ(StatsChanceConfigContainer::Instance().GetChance(50, core::StatType::Happiness, 80), 70);
     EXPECT_EQ(core::DynamicGraphMultiplier::Instance().GetStatAfterMultiplier(10, -10), -5);
     EXPECT_EQ(ConfigsContainer::Instance().GetConfig(ConfigType::Work_RV).configType, ConfigType::Work_RV);
     EXPECT_TRUE(core::DynamicGraphMultiplier::IsLoaded());

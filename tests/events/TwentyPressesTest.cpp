@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/composition/GameScenes.h"
-#include "core/composition/GlobalLifetimeScope.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "events/GraphsActionSystemController.h"
+#include "game/GameScenes.h"
+#include "game/GlobalLifetimeScope.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -29,7 +29,7 @@ class TwentyPressesTest : public ::testing::Test {
         Preferences::Current().SetInt(progression::EnergyController::kEnergyCountKey, 200);
     }
     void TearDown() override {
-        core::StopGame();
+        game::StopGame();
         Preferences::SetCurrent(nullptr);
     }
 
@@ -39,7 +39,7 @@ class TwentyPressesTest : public ::testing::Test {
         return go && go->CanClick() ? go : nullptr;
     }
     std::int32_t Energy() {
-        return core::GlobalLifetimeScope::Root()->Resolve<progression::EnergyController>()->Energy().Value();
+        return game::GlobalLifetimeScope::Root()->Resolve<progression::EnergyController>()->Energy().Value();
     }
 
     // The first answer of the popup on top, or else whatever on it takes a tap (tap to close). Returns
@@ -65,8 +65,8 @@ class TwentyPressesTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(TwentyPressesTest, EveryPressEndsWithTheHudBackAndOnlyPlayedEventsCostEnergy) {
-    ASSERT_TRUE(core::StartGame());
-    auto graphs = core::GlobalLifetimeScope::Root()->Resolve<events::GraphsActionSystemController>();
+    ASSERT_TRUE(game::StartGame());
+    auto graphs = game::GlobalLifetimeScope::Root()->Resolve<events::GraphsActionSystemController>();
     int played = 0;
     for (int press = 1; press <= 20; ++press) {
         SCOPED_TRACE("press " + std::to_string(press));

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "house/AreaCostsSettings.h"
-#include "house/CurrentAreaCostController.h"
-#include "house/HouseAreasCostRemoteApplier.h"
-#include "house/HouseSettings.h"
-#include "house/IAPAreaCostSettings.h"
-#include "house/SettingsContainer.h"
+#include "house/areas/AreaCostsSettings.h"
+#include "house/areas/CurrentAreaCostController.h"
+#include "house/areas/HouseAreasCostRemoteApplier.h"
+#include "house/areas/IAPAreaCostSettings.h"
+#include "house/settings/HouseSettings.h"
+#include "house/settings/SettingsContainer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 
@@ -39,19 +39,19 @@ INSTANTIATE_TEST_SUITE_P(Prices, AreaPriceRoundingTest,
 
 AreaCostsSettings Table() {
     AreaCostsSettings settings;
-    settings.houseAreasCostData.areasCostData = {{AreaType::H01BedRoom, {0, 100, 200, 300, 400}},
-                                                 {AreaType::H01StudyRoom, {}},
-                                                 {AreaType::H01BedRoom, {7, 7}}};
+    settings.houseAreasCostData.areasCostData = {{core::AreaType::H01BedRoom, {0, 100, 200, 300, 400}},
+                                                 {core::AreaType::H01StudyRoom, {}},
+                                                 {core::AreaType::H01BedRoom, {7, 7}}};
     return settings;
 }
 
 TEST(AreaCostsSettingsTest, StageIsClampedToTheListedPricesAndMissingDataCostsNothing) {
     AreaCostsSettings settings = Table();
-    EXPECT_EQ(settings.GetAreaCost(AreaType::H01BedRoom, 2), 200);
-    EXPECT_EQ(settings.GetAreaCost(AreaType::H01BedRoom, 7), 400);  // first entry wins, last price used
-    EXPECT_EQ(settings.GetAreaCost(AreaType::H01BedRoom, -3), 0);
-    EXPECT_EQ(settings.GetAreaCost(AreaType::H01StudyRoom, 1), 0);
-    EXPECT_EQ(settings.GetAreaCost(AreaType::H01KitchenRoom, 1), 0);
+    EXPECT_EQ(settings.GetAreaCost(core::AreaType::H01BedRoom, 2), 200);
+    EXPECT_EQ(settings.GetAreaCost(core::AreaType::H01BedRoom, 7), 400);  // first entry wins, last price used
+    EXPECT_EQ(settings.GetAreaCost(core::AreaType::H01BedRoom, -3), 0);
+    EXPECT_EQ(settings.GetAreaCost(core::AreaType::H01StudyRoom, 1), 0);
+    EXPECT_EQ(settings.GetAreaCost(core::AreaType::H01KitchenRoom, 1), 0);
 }
 
 TEST(IAPAreaCostSettingsTest, OwnedTermsAddUpAndNonPositiveSumsGiveZero) {
@@ -78,16 +78,16 @@ TEST_F(CurrentAreaCostTest, RecordRoundTripsAndEmptyOrBrokenTextIsTheEmptyForm) 
     CurrentAreaCostController controller;
     controller.Initialize();
     int cost = 0;
-    EXPECT_FALSE(controller.TryGetCurrentCost(AreaType::None, -1, cost) && cost != 0);
-    controller.SaveCurrentCost(AreaType::H01KitchenRoom, 2, 460);
+    EXPECT_FALSE(controller.TryGetCurrentCost(core::AreaType::None, -1, cost) && cost != 0);
+    controller.SaveCurrentCost(core::AreaType::H01KitchenRoom, 2, 460);
     EXPECT_EQ(Preferences::Current().GetString(CurrentAreaCostController::PlayerPrefsKey),
               R"({"areaType":3,"partStageIndex":2,"cost":460})");
 
     CurrentAreaCostController reloaded;
     reloaded.Initialize();
-    EXPECT_TRUE(reloaded.TryGetCurrentCost(AreaType::H01KitchenRoom, 2, cost));
+    EXPECT_TRUE(reloaded.TryGetCurrentCost(core::AreaType::H01KitchenRoom, 2, cost));
     EXPECT_EQ(cost, 460);
-    EXPECT_FALSE(reloaded.TryGetCurrentCost(AreaType::H01KitchenRoom, 3, cost));
+    EXPECT_FALSE(reloaded.TryGetCurrentCost(core::AreaType::H01KitchenRoom, 3, cost));
     EXPECT_EQ(cost, -1);
 
     for (const char* text : {"", "null", "{broken"}) {
@@ -111,7 +111,8 @@ class RemoteAreaCostsTest : public ::testing::TestWithParam<RemoteCase> {};
 
 HouseAreasCostData Reference() {
     HouseAreasCostData data;
-    data.areasCostData = {{AreaType::H01BedRoom, {0, 100, 200}}, {AreaType::H01StudyRoom, {0, 300}}};
+    data.areasCostData = {{core::AreaType::H01BedRoom, {0, 100, 200}},
+                          {core::AreaType::H01StudyRoom, {0, 300}}};
     return data;
 }
 
@@ -198,15 +199,15 @@ TEST_F(RemoteApplierTest, AValidTableReplacesItsHouseAndDropsEveryRememberedPric
     EXPECT_EQ(bad.Key(), "house1_area_costs");
     EXPECT_FALSE(bad.ApplyText(
         R"({"areasCostData":[{"areaType":1,"costs":[0,-1,-2]},{"areaType":2,"costs":[0,1]}]})"));
-    EXPECT_EQ(costs_[0]->GetAreaCost(AreaType::H01BedRoom, 1), 100);
+    EXPECT_EQ(costs_[0]->GetAreaCost(core::AreaType::H01BedRoom, 1), 100);
     EXPECT_TRUE(Preferences::Current().HasKey("AreasController_Costs_0"));
 
     HouseAreasCostRemoteApplier good(1);
     EXPECT_EQ(good.Key(), "house2_area_costs");
     EXPECT_TRUE(
         good.ApplyText(R"({"areasCostData":[{"areaType":2,"costs":[0,9]},{"areaType":1,"costs":[0,8,9]}]})"));
-    EXPECT_EQ(costs_[1]->GetAreaCost(AreaType::H01BedRoom, 1), 8);
-    EXPECT_EQ(costs_[0]->GetAreaCost(AreaType::H01BedRoom, 1), 100);
+    EXPECT_EQ(costs_[1]->GetAreaCost(core::AreaType::H01BedRoom, 1), 8);
+    EXPECT_EQ(costs_[0]->GetAreaCost(core::AreaType::H01BedRoom, 1), 100);
     EXPECT_FALSE(Preferences::Current().HasKey("AreasController_Costs_0"));
     EXPECT_FALSE(Preferences::Current().HasKey("AreasController_Costs_5"));
     EXPECT_FALSE(Preferences::Current().HasKey("CurrentAreaCostData"));

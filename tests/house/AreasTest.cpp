@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "house/Area.h"
-#include "house/AreaCostsSettings.h"
-#include "house/AreaSettings.h"
-#include "house/AreasContainer.h"
-#include "house/AreasController.h"
-#include "house/HouseSettings.h"
-#include "house/IAPAreaCostSettings.h"
-#include "house/SettingsContainer.h"
+#include "house/areas/Area.h"
+#include "house/areas/AreaCostsSettings.h"
+#include "house/areas/AreaSettings.h"
+#include "house/areas/AreasContainer.h"
+#include "house/areas/AreasController.h"
+#include "house/areas/IAPAreaCostSettings.h"
+#include "house/settings/HouseSettings.h"
+#include "house/settings/SettingsContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/runtime/FrameLoop.h"
@@ -24,9 +24,9 @@ namespace {
 using platform::GameObject;
 using platform::Preferences;
 
-constexpr AreaType kBed = AreaType::H01BedRoom;
-constexpr AreaType kStudy = AreaType::H01StudyRoom;
-constexpr AreaType kKitchen = AreaType::H01KitchenRoom;
+constexpr core::AreaType kBed = core::AreaType::H01BedRoom;
+constexpr core::AreaType kStudy = core::AreaType::H01StudyRoom;
+constexpr core::AreaType kKitchen = core::AreaType::H01KitchenRoom;
 
 // A room template of n stages: one packed box that leaves at stage 1 and one unpacked piece per later stage,
 // each with one placed room object; a buy point per stage.
@@ -77,7 +77,7 @@ class AreasTest : public ::testing::Test {
     }
 
     // A house whose order is the given rooms with their stage counts; built at the saved stages.
-    AreasController& MakeHouse(const std::vector<std::pair<AreaType, int>>& rooms) {
+    AreasController& MakeHouse(const std::vector<std::pair<core::AreaType, int>>& rooms) {
         static int next = 0;
         root_ = &GameObject::Create("House");
         auto& controller = root_->AddComponent<AreasController>();
@@ -101,12 +101,12 @@ class AreasTest : public ::testing::Test {
         return controller;
     }
 
-    void Buy(AreasController& controller, AreaType type, std::vector<std::string>* events = nullptr) {
+    void Buy(AreasController& controller, core::AreaType type, std::vector<std::string>* events = nullptr) {
         bool done = false;
-        auto start = controller.AddOnStartOpenArea([&](AreaType t) {
+        auto start = controller.AddOnStartOpenArea([&](core::AreaType t) {
             if (events) events->push_back("start " + std::string(EnumName(t)));
         });
-        auto open = controller.AddOnOpenArea([&](AreaType t) {
+        auto open = controller.AddOnOpenArea([&](core::AreaType t) {
             if (events) events->push_back("open " + std::string(EnumName(t)));
         });
         controller.UnlockArea(type, [&] {
@@ -132,8 +132,8 @@ TEST_F(AreasTest, AFirstVisitStartsEveryAreaAtZeroAndSavesNothing) {
     EXPECT_EQ(areas.GetNextLockedAreaProgressData()->areaType, kStudy);
     EXPECT_TRUE(areas.IsAreaUnlocked(kBed));  // the area on sale counts as unlocked
     EXPECT_FALSE(areas.IsAreaUnlocked(kStudy));
-    EXPECT_FALSE(areas.IsAreaUnlocked(AreaType::H02BedRoom));
-    EXPECT_FALSE(areas.IsAreaFullUnlocked(AreaType::H02BedRoom));
+    EXPECT_FALSE(areas.IsAreaUnlocked(core::AreaType::H02BedRoom));
+    EXPECT_FALSE(areas.IsAreaFullUnlocked(core::AreaType::H02BedRoom));
 }
 
 TEST_F(AreasTest, SavedLevelsAreCappedUnknownAreasDroppedAndNewOnesStartAtZero) {
@@ -194,7 +194,7 @@ TEST_F(AreasTest, StagePricesAreFrozenOnceComputedAndOutsideAreasCostNothing) {
     EXPECT_EQ(areas.GetAreaCost(kStudy, 1), 20);
     EXPECT_EQ(Preferences::Current().GetString("AreasController_Costs_0"),
               R"([{"id":"H01BedRoom_1","cost":1880},{"id":"H01StudyRoom_1","cost":20}])");
-    EXPECT_EQ(areas.GetAreaCost(AreaType::H02BedRoom, 1), 0);
+    EXPECT_EQ(areas.GetAreaCost(core::AreaType::H02BedRoom, 1), 0);
     EXPECT_EQ(areas.CostCache().size(), 2u);
 
     AreasController::InvalidatePersistentAndRuntimeAreaCostCaches();
@@ -222,8 +222,8 @@ TEST_F(AreasTest, MissingStageCountIsLoggedAndZero) {
 TEST(AreasProgressTest, AnyHouseReadsItsSavedKeyAgainstItsBuildableAreas) {
     Preferences::SetCurrent(Preferences::CreateInMemory());
     Preferences::Current().SetString("AreasController_3", R"([{"areaType":31,"unlockedLevel":5}])");
-    std::vector<BuildableAreaCachedData> buildable = {{"", AreaType::H04_1_Bedroom_1, 3},
-                                                      {"", AreaType::H04_2_MasterWC, 2}};
+    std::vector<BuildableAreaCachedData> buildable = {{"", core::AreaType::H04_1_Bedroom_1, 3},
+                                                      {"", core::AreaType::H04_2_MasterWC, 2}};
     auto progress = AreasController::GetAreasProgress(3, buildable);
     ASSERT_EQ(progress.size(), 2u);
     EXPECT_EQ(progress[0].unlockedLevel, 2);

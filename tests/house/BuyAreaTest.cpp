@@ -4,21 +4,21 @@
 #include <string>
 
 #include "core/economy/MoneyController.h"
-#include "house/Area.h"
-#include "house/AreaCostsSettings.h"
-#include "house/AreaSettings.h"
-#include "house/AreasContainer.h"
-#include "house/AreasController.h"
-#include "house/BuyAreaController.h"
-#include "house/HouseSettings.h"
-#include "house/SettingsContainer.h"
+#include "house/areas/Area.h"
+#include "house/areas/AreaCostsSettings.h"
+#include "house/areas/AreaSettings.h"
+#include "house/areas/AreasContainer.h"
+#include "house/areas/AreasController.h"
+#include "house/buying/BuyAreaController.h"
+#include "house/buying/BuyAreaPopup.h"
+#include "house/settings/HouseSettings.h"
+#include "house/settings/SettingsContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "services/analytics/AnalyticsController.h"
-#include "ui/popups/BuyAreaPopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hw::house {
@@ -35,7 +35,7 @@ class BuyAreaTest : public ::testing::Test {
         auto container = std::make_shared<SettingsContainer>();
         auto house = std::make_shared<HouseSettings>();
         auto costs = std::make_shared<AreaCostsSettings>();
-        costs->houseAreasCostData.areasCostData = {{AreaType::H01BedRoom, {0, 400, 700}}};
+        costs->houseAreasCostData.areasCostData = {{core::AreaType::H01BedRoom, {0, 400, 700}}};
         house->areaCostsSettings.Set(costs);
         container->houseSettings.emplace_back(house);
         SettingsContainer::SetInstanceForTests(container);
@@ -47,7 +47,7 @@ class BuyAreaTest : public ::testing::Test {
         popupManager_ = &ui_->AddComponent<ui::PopupManager>();
         popupManager_->Construct(nullptr);
         GameObject& popupObject = GameObject::Create("BuyAreaPopup", &ui_->transform());
-        popup_ = &popupObject.AddComponent<ui::BuyAreaPopup>();
+        popup_ = &popupObject.AddComponent<house::BuyAreaPopup>();
         popupObject.SetActive(false);
         popupManager_->popups.push_back(popup_);
 
@@ -63,12 +63,13 @@ class BuyAreaTest : public ::testing::Test {
         });
         auto catalogue = std::make_shared<AreasContainer>();
         AreaGroup group;
-        group.areaType = AreaType::H01BedRoom;
+        group.areaType = core::AreaType::H01BedRoom;
         group.newAreaPrefab = key;
         catalogue->areaGroups.push_back(group);
         areas_->areasContainer = catalogue;
-        areas_->areaLocationsData.push_back(
-            {AreaType::H01BedRoom, &GameObject::Create("Root", &root_->transform()).transform(), nullptr});
+        areas_->areaLocationsData.push_back({core::AreaType::H01BedRoom,
+                                             &GameObject::Create("Root", &root_->transform()).transform(),
+                                             nullptr});
     }
     void TearDown() override {
         GameObject::DestroyImmediate(root_);
@@ -96,7 +97,7 @@ class BuyAreaTest : public ::testing::Test {
     std::unique_ptr<core::MoneyController> money_;
     GameObject* ui_ = nullptr;
     ui::PopupManager* popupManager_ = nullptr;
-    ui::BuyAreaPopup* popup_ = nullptr;
+    house::BuyAreaPopup* popup_ = nullptr;
     GameObject* root_ = nullptr;
     AreasController* areas_ = nullptr;
     BuyAreaController* buy_ = nullptr;
@@ -122,12 +123,12 @@ TEST_F(BuyAreaTest, APurchaseTakesExactlyThePriceAndOpensTheNextStage) {
     SetMoney(1000);
     TapAndBuy();
     EXPECT_EQ(money_->Money().Value(), 600);
-    EXPECT_EQ(areas_->GetAreaUnlockIndex(AreaType::H01BedRoom), 1);
+    EXPECT_EQ(areas_->GetAreaUnlockIndex(core::AreaType::H01BedRoom), 1);
     EXPECT_EQ(buy_->CurrentCost(), 700);
 
     TapAndBuy();  // 600 < 700: the popup refuses, nothing is spent
     EXPECT_EQ(money_->Money().Value(), 600);
-    EXPECT_EQ(areas_->GetAreaUnlockIndex(AreaType::H01BedRoom), 1);
+    EXPECT_EQ(areas_->GetAreaUnlockIndex(core::AreaType::H01BedRoom), 1);
 }
 
 TEST_F(BuyAreaTest, TheControllerRefusesWhenTheBalanceFellAfterThePopupAccepted) {
@@ -140,7 +141,7 @@ TEST_F(BuyAreaTest, TheControllerRefusesWhenTheBalanceFellAfterThePopupAccepted)
     popup_->ClickBuy();
     loop_.RunUntil([&] { return !buy_->IsPurchaseInProgress(); }, 5.0);
     EXPECT_EQ(money_->Money().Value(), 399);
-    EXPECT_EQ(areas_->GetAreaUnlockIndex(AreaType::H01BedRoom), 0);
+    EXPECT_EQ(areas_->GetAreaUnlockIndex(core::AreaType::H01BedRoom), 0);
     EXPECT_TRUE(log.Contains("[BuyAreaController] Not enough money for H01BedRoom: 399 < 400"));
 }
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/house/HouseIndexContainer.h"
 #include "house/ChangeHouseService.h"
-#include "house/HouseIndexContainer.h"
-#include "people/ResetGameplayController.h"
+#include "people/household/ResetGameplayController.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -19,19 +19,19 @@ class HouseIndexTest : public ::testing::Test {
   protected:
     HouseIndexTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
-        HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
     }
     ~HouseIndexTest() override {
-        HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);
     }
     static void StoreReached(int value) { Preferences::Current().SetInt("HouseId", value); }
 };
 
 TEST_F(HouseIndexTest, FirstUseStartsInTheReachedHouseWithoutPrevious) {
-    HouseIndexContainer& houses = HouseIndexContainer::Instance();
+    core::HouseIndexContainer& houses = core::HouseIndexContainer::Instance();
     EXPECT_EQ(houses.HouseIndex(), 0);
-    EXPECT_EQ(HouseIndexContainer::PrefsHouseIndex(), 0);
+    EXPECT_EQ(core::HouseIndexContainer::PrefsHouseIndex(), 0);
     EXPECT_EQ(houses.PreviousHouseIndex(), -1);
     EXPECT_FALSE(Preferences::Current().HasKey("HouseId"));  // reading writes nothing
 }
@@ -45,8 +45,8 @@ class StoredHouseIdTest : public HouseIndexTest, public ::testing::WithParamInte
 
 TEST_P(StoredHouseIdTest, ReadsClampedAndStartsThere) {
     StoreReached(GetParam().stored);
-    EXPECT_EQ(HouseIndexContainer::PrefsHouseIndex(), GetParam().reached);
-    EXPECT_EQ(HouseIndexContainer::Instance().HouseIndex(), GetParam().reached);
+    EXPECT_EQ(core::HouseIndexContainer::PrefsHouseIndex(), GetParam().reached);
+    EXPECT_EQ(core::HouseIndexContainer::Instance().HouseIndex(), GetParam().reached);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StoredHouseIdTest,
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredHouseIdTest,
 
 TEST_F(HouseIndexTest, SetClampsAndRecordsThePreviousIndexEvenWhenUnchanged) {
     StoreReached(3);
-    HouseIndexContainer& houses = HouseIndexContainer::Instance();
+    core::HouseIndexContainer& houses = core::HouseIndexContainer::Instance();
     std::vector<int> seen;
     auto subscription = houses.HouseIndexReactive().Subscribe([&](int index) { seen.push_back(index); });
 
@@ -84,7 +84,7 @@ class IncrementTest : public HouseIndexTest, public ::testing::WithParamInterfac
 // Counted from the reached house, not from the one shown, and never past the last house.
 TEST_P(IncrementTest, OpensTheHouseAfterTheReachedOne) {
     StoreReached(GetParam().reached);
-    HouseIndexContainer& houses = HouseIndexContainer::Instance();
+    core::HouseIndexContainer& houses = core::HouseIndexContainer::Instance();
     houses.SetHouseIndex(GetParam().current);
     houses.IncrementHouseIndex();
     EXPECT_EQ(Preferences::Current().GetInt("HouseId", -1), GetParam().expected);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Values, IncrementTest,
 
 TEST_F(HouseIndexTest, InitializeReturnsToTheReachedHouse) {
     StoreReached(2);
-    HouseIndexContainer& houses = HouseIndexContainer::Instance();
+    core::HouseIndexContainer& houses = core::HouseIndexContainer::Instance();
     houses.SetHouseIndex(0);
     houses.Initialize();
     EXPECT_EQ(houses.HouseIndex(), 2);
@@ -113,13 +113,13 @@ TEST_F(HouseIndexTest, ChangeHouseMarksTheChangeAndMakesTheClampedHouseCurrent) 
     {
         platform::ScopedLogCapture quiet;  // no loading scene is registered here
         service.ChangeHouse(1);
-        EXPECT_EQ(HouseIndexContainer::Instance().PreviousHouseIndex(), 3);
+        EXPECT_EQ(core::HouseIndexContainer::Instance().PreviousHouseIndex(), 3);
         service.ChangeHouse(1);
-        EXPECT_EQ(HouseIndexContainer::Instance().PreviousHouseIndex(), 1);
+        EXPECT_EQ(core::HouseIndexContainer::Instance().PreviousHouseIndex(), 1);
         service.ChangeHouse(7);
     }
     EXPECT_TRUE(reset->IsChangeHouse);
-    EXPECT_EQ(HouseIndexContainer::Instance().HouseIndex(), 5);
+    EXPECT_EQ(core::HouseIndexContainer::Instance().HouseIndex(), 5);
     EXPECT_EQ(Preferences::Current().GetInt("HouseId"), 3);
     platform::SceneManager::Reset();
 }

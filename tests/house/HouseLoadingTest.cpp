@@ -4,16 +4,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/house/HouseIndexContainer.h"
 #include "core/utils/DeviceTierDetector.h"
-#include "house/Area.h"
-#include "house/AreasController.h"
 #include "house/House.h"
-#include "house/HouseConfig.h"
-#include "house/HouseIndexContainer.h"
 #include "house/HouseService.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
-#include "house/PeopleHousePointsContainer.h"
+#include "house/areas/Area.h"
+#include "house/areas/AreasController.h"
+#include "house/settings/HouseConfig.h"
+#include "house/settings/PeopleHousePointsContainer.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
@@ -39,7 +39,7 @@ class HouseLoadingTest : public ::testing::Test {
   protected:
     HouseLoadingTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
-        HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         TemplateRegistry::Global().Register("TestHouse", [this](GameObject& root, const nlohmann::json*) {
             ++builds_;
             House& house = root.AddComponent<House>();
@@ -58,7 +58,7 @@ class HouseLoadingTest : public ::testing::Test {
         for (const char* key : {"TestHouse", "NotAHouse", "BrokenHouse"})
             TemplateRegistry::Global().Unregister(key);
         platform::SceneManager::Reset();
-        HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);
         core::DeviceTierDetector::SetCurrentTier(core::DeviceTier::UltraLow);
     }
@@ -69,7 +69,7 @@ class HouseLoadingTest : public ::testing::Test {
         ASSERT_TRUE(task.IsCompleted());
     }
     void Load(int index) { Run(service_->LoadHouseAssetAsync(index)); }
-    void StartIn(int houseIndex) { HouseIndexContainer::Instance().SetHouseIndex(houseIndex); }
+    void StartIn(int houseIndex) { core::HouseIndexContainer::Instance().SetHouseIndex(houseIndex); }
 
     platform::FrameLoop loop_;
     platform::ScopedLogCapture log_;
@@ -212,7 +212,7 @@ TEST_F(HouseLoadingTest, DeviceTierHidesOnlyItsOwnList) {
 // The authored first house, from the content's house configuration to its rooms at their first stage.
 TEST(FirstHouseTemplateTest, LoadsAndBuildsEveryRoom) {
     Preferences::SetCurrent(Preferences::CreateInMemory());
-    HouseIndexContainer::ResetForTests();
+    core::HouseIndexContainer::ResetForTests();
     platform::FrameLoop loop;
     platform::ScopedLogCapture log;
     platform::AssetService assets;
@@ -262,7 +262,7 @@ TEST(FirstHouseTemplateTest, LoadsAndBuildsEveryRoom) {
             TemplateRegistry::Global().Unregister(AreaTemplateKey(room.areaType));
     }
     platform::SceneManager::Reset();
-    HouseIndexContainer::ResetForTests();
+    core::HouseIndexContainer::ResetForTests();
     Preferences::SetCurrent(nullptr);
 }
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "house/HouseConfig.h"
-#include "house/HouseIndexContainer.h"
-#include "house/PetHouseActionsContainer.h"
-#include "house/SettingsContainer.h"
-#include "people/BasePetAction.h"
+#include "core/house/HouseIndexContainer.h"
+#include "house/settings/HouseConfig.h"
+#include "house/settings/PetHouseActionsContainer.h"
+#include "house/settings/SettingsContainer.h"
+#include "people/pets/BasePetAction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectWorld.h"
 #include "platform/runtime/Log.h"
@@ -44,10 +44,10 @@ class HouseSettingsTest : public ::testing::Test {
     HouseSettingsTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
         Preferences::Current().SetInt("HouseId", 2);
-        HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
     }
     ~HouseSettingsTest() override {
-        HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);
     }
 
@@ -177,19 +177,20 @@ TEST(PetHouseActionsTest, OnlyFreeSpotsAreHandedOut) {
 TEST(HouseContentTest, EveryHouseHasSettingsAndAStreet) {
     SettingsContainer::ResetForTests();
     const SettingsContainer& settings = SettingsContainer::Instance();
-    ASSERT_EQ(settings.GetSettingsCount(), HouseIndexContainer::HousesCount);
-    for (int i = 0; i < HouseIndexContainer::HousesCount; ++i) {
+    ASSERT_EQ(settings.GetSettingsCount(), core::HouseIndexContainer::HousesCount);
+    for (int i = 0; i < core::HouseIndexContainer::HousesCount; ++i) {
         const HouseSettings* house = settings.GetSettings(i);
         ASSERT_NE(house, nullptr) << i;
         const GoalsDataContainer* goals = house->goalsDataContainer.Get();
         ASSERT_NE(goals, nullptr) << i;
         EXPECT_FALSE(goals->goalsDataHouse.empty()) << i;
         // Every house but the last ends its chain by opening the next one.
-        EXPECT_EQ(goals->goalsDataHouse.back().IsUnlockHouseGoal(), i < HouseIndexContainer::HousesCount - 1)
+        EXPECT_EQ(goals->goalsDataHouse.back().IsUnlockHouseGoal(),
+                  i < core::HouseIndexContainer::HousesCount - 1)
             << i;
     }
     auto config = HouseConfig::Load();
-    for (int i = 0; i < HouseIndexContainer::HousesCount; ++i) {
+    for (int i = 0; i < core::HouseIndexContainer::HousesCount; ++i) {
         EXPECT_TRUE(config->GetReference(i)) << i;
         EXPECT_NE(config->GetStreetConfig(i), nullptr) << i;
     }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "house/AreaObject.h"
-#include "house/RoomObject.h"
-#include "house/RoomObjectHandler.h"
+#include "house/areas/AreaObject.h"
+#include "house/rooms/RoomObject.h"
+#include "house/rooms/RoomObjectHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "house/HouseIndexContainer.h"
-#include "house/SettingsContainer.h"
+#include "core/house/HouseIndexContainer.h"
+#include "house/settings/SettingsContainer.h"
 #include "life/DayDataCategoriesContainer.h"
 #include "life/DaySystemController.h"
 #include "platform/engine/GameObject.h"
@@ -25,7 +25,7 @@ using platform::Preferences;
 DayCategoriesData Plan(std::vector<int> steps) {
     DayCategoriesData day;
     for (int period = 0; period < 4; ++period)
-        day.CategoriesInfo.push_back({static_cast<DayTimeType>(period),
+        day.CategoriesInfo.push_back({static_cast<core::DayTimeType>(period),
                                       std::vector<ActionCategoryType>(
                                           static_cast<std::size_t>(steps[static_cast<std::size_t>(period)]),
                                           ActionCategoryType::Daily)});
@@ -42,7 +42,7 @@ class DayClockTest : public ::testing::Test {
   protected:
     DayClockTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         platform::AnalyticsSdk::Instance().Reset();
         auto container = std::make_shared<house::SettingsContainer>();
         for (auto& plan : plans_) {
@@ -55,7 +55,7 @@ class DayClockTest : public ::testing::Test {
     }
     ~DayClockTest() override {
         house::SettingsContainer::ResetForTests();
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);
     }
 
@@ -112,7 +112,7 @@ TEST_F(DayClockTest, AStepIndexPastTheCountKeepsGrowingUntilClamped) {
     EXPECT_EQ(clock_.DayData().MaxStepsCount, 2) << "the cached count is recomputed from the plan";
     clock_.StepTime();
     EXPECT_EQ(clock_.DayData().StepIndex, 6);
-    EXPECT_EQ(clock_.DayData().DayTimeType, DayTimeType::Morning);
+    EXPECT_EQ(clock_.DayData().DayTimeType, core::DayTimeType::Morning);
 }
 
 TEST_F(DayClockTest, ThePlanOfADayCountsFromTheUnlockDayThenLoops) {
@@ -130,7 +130,7 @@ TEST_F(DayClockTest, ThePlanOfADayCountsFromTheUnlockDayThenLoops) {
     };
     for (const Case& c : cases) {
         const DayCategoriesData* day = plans_[1]->GetDayCategoriesData(c.dayNumber, c.unlockDay);
-        const CategoryInfo* morning = day ? day->GetCategoryInfo(DayTimeType::Morning) : nullptr;
+        const CategoryInfo* morning = day ? day->GetCategoryInfo(core::DayTimeType::Morning) : nullptr;
         const int marker = morning ? static_cast<int>(morning->CategoryTypes.size()) : 0;
         EXPECT_EQ(marker, c.expectedMarker) << "day " << c.dayNumber << " unlocked on " << c.unlockDay;
     }
@@ -160,8 +160,8 @@ TEST_F(DayClockTest, AnUnreadableRecordStartsTheClockAfresh) {
 TEST_F(DayClockTest, DuringARentVisitTheClockMovesInMemoryOnly) {
     Days(0).dayCategoriesData = {Plan({3, 1, 1, 1})};
     Preferences::Current().SetInt("HouseId", 1);
-    house::HouseIndexContainer::ResetForTests();
-    house::HouseIndexContainer::Instance().SetHouseIndex(0);  // an older house is shown
+    core::HouseIndexContainer::ResetForTests();
+    core::HouseIndexContainer::Instance().SetHouseIndex(0);  // an older house is shown
     platform::GameObject& obj = platform::GameObject::Create("Rent");
     auto& rent = obj.AddComponent<work::RentHouseController>();
     rent.Setup();
@@ -189,7 +189,7 @@ TEST_P(DayClockLoseTest, ALoseRestartsDayZeroAndSavesWithoutRefreshing) {
     Days(0).dayCategoriesData = {Marked(5)};
     Days(1).dayCategoriesData = {Marked(6)};
     Preferences::Current().SetInt("HouseId", c.house);
-    house::HouseIndexContainer::ResetForTests();
+    core::HouseIndexContainer::ResetForTests();
     Preferences::Current().SetString("DayTimeData",
                                      R"({"DayNumber":8,"DayTimeType":2,"StepIndex":0,"MaxStepsCount":1})");
     clock_.Setup();
@@ -224,7 +224,7 @@ TEST_F(DayClockTest, ANewHouseStartsItsOwnPlanOnTheDayItOpensWithoutResettingThe
     EXPECT_EQ(DaySystemController::PrefsUnlockHouseDayNumber(), 12);
     EXPECT_EQ(Saved(), R"({"DayNumber":12,"DayTimeType":0,"StepIndex":0,"MaxStepsCount":1})");
 
-    house::HouseIndexContainer::Instance().SetHouseIndex(1);  // the house scene that follows
+    core::HouseIndexContainer::Instance().SetHouseIndex(1);  // the house scene that follows
     clock_.Setup();
     EXPECT_EQ(clock_.DayData().ToString(), "DayNumber: 13 DayTimeType: Morning Steps: 0/4");
 }
@@ -247,15 +247,16 @@ TEST(ShippedDayPlanTest, EveryDayOfHouseZeroHasStepsInEachPeriod) {
     for (const auto& d : days.loopData) all.push_back(&d);
     for (const DayCategoriesData* day : all) {
         for (int period = 0; period < 4; ++period) {
-            const CategoryInfo* info = day->GetCategoryInfo(static_cast<DayTimeType>(period));
+            const CategoryInfo* info = day->GetCategoryInfo(static_cast<core::DayTimeType>(period));
             ASSERT_NE(info, nullptr);
             EXPECT_FALSE(info->CategoryTypes.empty());
             for (ActionCategoryType category : info->CategoryTypes)
                 EXPECT_NE(category, ActionCategoryType::None);
         }
     }
-    EXPECT_EQ(days.dayCategoriesData.front().GetCategoryInfo(DayTimeType::Morning)->CategoryTypes.front(),
-              ActionCategoryType::StartGame);
+    EXPECT_EQ(
+        days.dayCategoriesData.front().GetCategoryInfo(core::DayTimeType::Morning)->CategoryTypes.front(),
+        ActionCategoryType::StartGame);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "house/HouseIndexContainer.h"
+#include "core/house/HouseIndexContainer.h"
 #include "life/FtueFlowRunner.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/PeopleSetupDataContainer.h"
+#include "people/household/PeopleSetupDataContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/FrameLoop.h"
@@ -32,7 +32,7 @@ using platform::Preferences;
 constexpr auto kWorkCareer = static_cast<progression::TrophyRoadUnlockFeatureType>(17);
 
 // A step that waits for the test to finish it.
-class HeldStep : public tutorials::IFtueStep {
+class HeldStep : public life::IFtueStep {
   public:
     HeldStep(int index, std::vector<int>& journal) : index_(index), journal_(journal) {}
     void Activate(std::function<void()> callback) override {
@@ -54,12 +54,12 @@ class FtueFlowTest : public ::testing::Test {
   protected:
     FtueFlowTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
     }
     ~FtueFlowTest() override {
         runner_.reset();
         platform::SceneManager::Reset();
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);
     }
 
@@ -170,7 +170,7 @@ class FtueCompletedTest : public FtueFlowTest, public ::testing::WithParamInterf
 
 TEST_P(FtueCompletedTest, IsCompletedOutsideTheFirstHouseWhenAllDoneOrWithTheWorkCareer) {
     const CompletedCase& c = GetParam();
-    house::HouseIndexContainer::Instance().SetHouseIndex(c.houseIndex);
+    core::HouseIndexContainer::Instance().SetHouseIndex(c.houseIndex);
     Preferences::Current().SetInt(FtueFlowRunner::kStepKey, c.savedIndex);
     if (c.workCareer) trophyRoad_->UnlockFeature(kWorkCareer);
     MakeRunner();

@@ -5,27 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "core/popups/IPopupService.h"
+#include "core/house/HouseIndexContainer.h"
 #include "events/GraphsActionSystemController.h"
-#include "house/HouseIndexContainer.h"
 #include "life/FtueFlowRunner.h"
 #include "life/flow/HouseActionsModule.h"
 #include "life/flow/HouseEntryFlowModule.h"
 #include "life/flow/HouseFlowModule.h"
 #include "life/flow/HouseFlowService.h"
 #include "life/flow/TutorialsFlowModule.h"
-#include "life/hudflow/FtueFlowLifeTimeModule.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "life/hudflow/HudFlowRunner.h"
+#include "life/hudflow/IFtueStep.h"
 #include "life/hudflow/IHouseEntryStep.h"
 #include "life/hudflow/IPauseHudFlowService.h"
 #include "life/hudflow/InterstitialDisplayGateAggregate.h"
 #include "life/hudflow/LoseEntryStep.h"
 #include "life/lose/LoseConditionService.h"
 #include "life/lose/LoseExecutionService.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/PeopleSetupDataContainer.h"
-#include "people/ResetGameplayController.h"
+#include "people/household/PeopleSetupDataContainer.h"
+#include "people/household/ResetGameplayController.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/ContainerBuilder.h"
@@ -35,7 +34,8 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/RewardVideoController.h"
-#include "tutorials/IFtueStep.h"
+#include "tutorials/ftue/FtueFlowLifeTimeModule.h"
+#include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -103,24 +103,22 @@ class FakeRewardVideo final : public services::RewardVideoController {
 };
 
 // Only the open-popup count matters to the HUD.
-class FakePopupService final : public core::IPopupService {
+class FakePopupService final : public ui::IPopupService {
   public:
     ReadOnlyReactiveProperty<bool> HasActivePopup() const override { return active_.AsReadOnly(); }
     ui::BasePopup* CurrentPopup() const override { return nullptr; }
     int ActivePopupCount() const override { return active_.Value() ? 1 : 0; }
-    platform::Task<HandlePtr> ShowAsync(core::PopupId, Configure) override { co_return nullptr; }
-    platform::Task<HandlePtr> ShowAsync(core::PopupId, platform::IObjectResolver*, Configure) override {
+    platform::Task<HandlePtr> ShowAsync(ui::PopupId, Configure) override { co_return nullptr; }
+    platform::Task<HandlePtr> ShowAsync(ui::PopupId, platform::IObjectResolver*, Configure) override {
         co_return nullptr;
     }
     void Hide(const HandlePtr&, bool) override {}
-    void Hide(core::PopupId, bool) override {}
+    void Hide(ui::PopupId, bool) override {}
     void HideAllImmediately() override { active_.SetValue(false); }
-    platform::Task<> PreloadAsync(core::PopupId, platform::IObjectResolver*) override { co_return; }
-    ui::BasePopup* GetOpenView(core::PopupId) const override { return nullptr; }
-    ui::BasePopup* GetCachedPopupView(core::PopupId) const override { return nullptr; }
-    std::shared_ptr<core::IPopupController> GetActiveController(core::PopupId) const override {
-        return nullptr;
-    }
+    platform::Task<> PreloadAsync(ui::PopupId, platform::IObjectResolver*) override { co_return; }
+    ui::BasePopup* GetOpenView(ui::PopupId) const override { return nullptr; }
+    ui::BasePopup* GetCachedPopupView(ui::PopupId) const override { return nullptr; }
+    std::shared_ptr<ui::IPopupController> GetActiveController(ui::PopupId) const override { return nullptr; }
 
     void SetOpen(bool open) { active_.SetValue(open); }
 
@@ -435,7 +433,7 @@ class FakeLoseExecution final : public LoseExecutionService {
 // The house flow over the real runners, with first-time steps and entry steps that journal themselves.
 class HouseFlowServiceTest : public ::testing::Test {
   protected:
-    class JournalFtueStep final : public tutorials::IFtueStep {
+    class JournalFtueStep final : public life::IFtueStep {
       public:
         explicit JournalFtueStep(std::vector<std::string>& journal) : journal_(journal) {}
         void Activate(std::function<void()> callback) override {
@@ -449,10 +447,10 @@ class HouseFlowServiceTest : public ::testing::Test {
 
     HouseFlowServiceTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
     }
     ~HouseFlowServiceTest() override {
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);
     }
 
@@ -502,7 +500,7 @@ TEST_F(HouseFlowServiceTest, ALoseAtEntryIsExecutedAndTheHudNeverStarts) {
 TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
     platform::FrameLoop loop;
     Preferences::SetCurrent(Preferences::CreateInMemory());
-    house::HouseIndexContainer::ResetForTests();
+    core::HouseIndexContainer::ResetForTests();
     people::PeopleSetupDataContainer::SetInstanceForTests(
         std::make_shared<people::PeopleSetupDataContainer>());
     {
@@ -517,7 +515,7 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         auto store = std::make_shared<people::AllPeopleDataContainer>();
         store->Setup();
 
-        FtueFlowLifeTimeModule ftueModule;
+        tutorials::FtueFlowLifeTimeModule ftueModule;
         HouseEntryFlowModule entryModule;
         TutorialsFlowModule tutorialsModule;
         HouseActionsModule actionsModule;
@@ -545,7 +543,7 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
     }
     platform::SceneManager::Reset();
     people::PeopleSetupDataContainer::ResetForTests();
-    house::HouseIndexContainer::ResetForTests();
+    core::HouseIndexContainer::ResetForTests();
     Preferences::SetCurrent(nullptr);
 }
 

@@ -8,18 +8,17 @@
 #include <vector>
 
 #include "core/utils/DistanceTrigger.h"
-#include "core/utils/MovePointFeedbackView.h"
 #include "events/GraphsActionSystemController.h"
-#include "house/BuyAreaGroundButtonView.h"
-#include "house/LockedAreaGroundButtonView.h"
+#include "house/buying/BuyAreaGroundButtonView.h"
+#include "house/buying/LockedAreaGroundButtonView.h"
 #include "life/P2PActionsController.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
-#include "people/BaseLiveAction.h"
-#include "people/HousePeopleContainer.h"
-#include "people/Person.h"
-#include "people/PersonLiveActionController.h"
-#include "people/PersonTemplates.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/BaseLiveAction.h"
+#include "people/person/Person.h"
+#include "people/person/PersonLiveActionController.h"
+#include "people/person/PersonTemplates.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/UiFactory.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/MovePointFeedbackView.h"
 
 namespace hw::life {
 namespace {
@@ -81,7 +81,7 @@ class PersonSelectionTest : public ::testing::Test {
         platform::NavMesh::SetData(platform::NavMeshData({{-10, -10, 10, 10, 0}}));
 
         GameObject& marker = GameObject::Create("Marker");
-        auto& view = GameObject::Create("MovePoint").AddComponent<core::MovePointFeedbackView>();
+        auto& view = GameObject::Create("MovePoint").AddComponent<ui::MovePointFeedbackView>();
         view.movementTarget = &marker.AddComponent<platform::Animator>();
         view.distanceTrigger = &marker.AddComponent<core::DistanceTrigger>();
         marker.SetActive(false);

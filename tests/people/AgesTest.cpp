@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "life/DaySystemController.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/PeopleGrowUpController.h"
-#include "people/PeopleSetupDataContainer.h"
-#include "people/PersonAgeInfoContainer.h"
-#include "people/PersonTemplates.h"
+#include "people/household/PeopleGrowUpController.h"
+#include "people/household/PeopleSetupDataContainer.h"
+#include "people/household/PersonAgeInfoContainer.h"
+#include "people/person/PersonTemplates.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"

@@ -4,24 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "core/house/HouseIndexContainer.h"
 #include "house/House.h"
-#include "house/HouseConfig.h"
-#include "house/HouseIndexContainer.h"
 #include "house/HouseService.h"
 #include "house/HousesContainer.h"
-#include "house/PeopleHousePointsContainer.h"
+#include "house/settings/HouseConfig.h"
+#include "house/settings/PeopleHousePointsContainer.h"
 #include "life/DaySystemController.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/HousePeopleContainer.h"
-#include "people/HousePersonIdentityProvider.h"
-#include "people/PeopleGrowUpController.h"
-#include "people/PeopleSetupDataContainer.h"
-#include "people/Person.h"
-#include "people/PersonAgeInfoContainer.h"
-#include "people/PersonAgingController.h"
-#include "people/PersonModel.h"
-#include "people/PersonModelController.h"
-#include "people/PersonTemplates.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/household/HousePersonIdentityProvider.h"
+#include "people/household/PeopleGrowUpController.h"
+#include "people/household/PeopleSetupDataContainer.h"
+#include "people/household/PersonAgeInfoContainer.h"
+#include "people/person/Person.h"
+#include "people/person/PersonAgingController.h"
+#include "people/person/PersonModel.h"
+#include "people/person/PersonModelController.h"
+#include "people/person/PersonTemplates.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
@@ -54,7 +54,7 @@ class HouseholdTest : public ::testing::Test {
   protected:
     void MakeWorld(int spawnPoints) {
         Preferences::SetCurrent(Preferences::CreateInMemory());
-        hw::house::HouseIndexContainer::ResetForTests();
+        hw::core::HouseIndexContainer::ResetForTests();
         PeopleSetupDataContainer::SetInstanceForTests(std::make_shared<PeopleSetupDataContainer>());
         auto ages = std::make_shared<PersonAgeInfoContainer>();
         ages->ageGroups = {Group("Child", 0, 12), Group("Teen", 13, 17), Group("Adult", 18, 60)};
@@ -98,7 +98,7 @@ class HouseholdTest : public ::testing::Test {
         people_.reset();
         TemplateRegistry::Global().Unregister("TestHouse");
         hw::platform::SceneManager::Reset();
-        hw::house::HouseIndexContainer::ResetForTests();
+        hw::core::HouseIndexContainer::ResetForTests();
         PersonAgeInfoContainer::ResetForTests();
         PeopleSetupDataContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);

@@ -1,4 +1,4 @@
-#include "people/PeopleNamesContainer.h"
+#include "people/household/PeopleNamesContainer.h"
 
 #include <gtest/gtest.h>
 

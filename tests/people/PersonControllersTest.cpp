@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "people/Person.h"
-#include "people/PersonAgeInfo.h"
-#include "people/PersonAgingController.h"
-#include "people/PersonAnimationController.h"
-#include "people/PersonModelController.h"
-#include "people/PersonMovementController.h"
-#include "people/PersonTemplates.h"
+#include "people/household/PersonAgeInfo.h"
+#include "people/person/Person.h"
+#include "people/person/PersonAgingController.h"
+#include "people/person/PersonAnimationController.h"
+#include "people/person/PersonModelController.h"
+#include "people/person/PersonMovementController.h"
+#include "people/person/PersonTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/NavMeshAgent.h"

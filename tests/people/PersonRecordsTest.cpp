@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "people/AllPersonData.h"
-#include "people/PeopleSetupDataContainer.h"
-#include "people/PersonChildHoodDataController.h"
-#include "people/PersonConnectPeopleDataController.h"
-#include "people/PersonDataContainer.h"
-#include "people/PersonEducationDataController.h"
-#include "people/PersonMainDataController.h"
-#include "people/PersonRelationshipDataController.h"
-#include "people/PersonStatsDataController.h"
-#include "people/PersonWorkDataController.h"
+#include "people/household/PeopleSetupDataContainer.h"
+#include "people/records/AllPersonData.h"
+#include "people/records/PersonChildHoodDataController.h"
+#include "people/records/PersonConnectPeopleDataController.h"
+#include "people/records/PersonDataContainer.h"
+#include "people/records/PersonEducationDataController.h"
+#include "people/records/PersonMainDataController.h"
+#include "people/records/PersonRelationshipDataController.h"
+#include "people/records/PersonStatsDataController.h"
+#include "people/records/PersonWorkDataController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 
 using namespace hw::people;
-using hw::events::StatType;
+using hw::core::StatType;
 using hw::platform::Preferences;
 using hw::platform::ScopedLogCapture;
 
@@ -28,10 +28,10 @@ namespace {
 PersonSetupData MakeTemplate() {
     PersonSetupData setup;
     setup.personMainData = {"Sam", "Miller", 22, GenderType::Female, true, 2, 1};
-    setup.personWorkData = {WorkType::Chef, 3, WorkStatusType::Junior, 40};
-    setup.personEducationData = {EducationType::High, 2};
+    setup.personWorkData = {hw::core::WorkType::Chef, 3, WorkStatusType::Junior, 40};
+    setup.personEducationData = {hw::core::EducationType::High, 2};
     setup.personStatsData = {80, 50, 70};
-    setup.personRelationshipData = {RelationshipType::Dating, 4, 5};
+    setup.personRelationshipData = {hw::core::RelationshipType::Dating, 4, 5};
     return setup;
 }
 
@@ -64,10 +64,10 @@ class PersonRecordsTest : public ::testing::Test {
     static std::shared_ptr<AllPersonData> FullPerson() {
         auto data = std::make_shared<AllPersonData>(MakeTemplate());
         *data->personMainData = {"Dana", "Levi", 31, GenderType::Female, true, 7, 3};
-        *data->personWorkData = {WorkType::Painter, 2, WorkStatusType::Lead, 15};
-        *data->personEducationData = {EducationType::Graduate, 6};
+        *data->personWorkData = {hw::core::WorkType::Painter, 2, WorkStatusType::Lead, 15};
+        *data->personEducationData = {hw::core::EducationType::Graduate, 6};
         *data->personStatsData = {11, 22, 33};
-        *data->personRealtionshipData = {RelationshipType::Married, 8, 9};
+        *data->personRealtionshipData = {hw::core::RelationshipType::Married, 8, 9};
         data->personConnectPeopleData->partnerId = 4;
         *data->personConnectPeopleData->parentsIds = {1, 2};
         *data->personConnectPeopleData->childIds = {6};
@@ -105,7 +105,7 @@ TEST_F(PersonRecordsTest, APersonWithNothingStoredStartsFromTheTemplateWithoutTo
     EXPECT_EQ(data.personEducationData->educationLevel, 2);
     EXPECT_EQ(data.personStatsData->happiness, 70);
     // The relationship carries its stage and level but starts cold.
-    EXPECT_EQ(data.personRealtionshipData->relationshipType, RelationshipType::Dating);
+    EXPECT_EQ(data.personRealtionshipData->relationshipType, hw::core::RelationshipType::Dating);
     EXPECT_EQ(data.personRealtionshipData->relationshipLevel, 4);
     EXPECT_EQ(data.personRealtionshipData->hotLevel, 0);
     EXPECT_EQ(data.personConnectPeopleData->partnerId, 0);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "house/HouseIndexContainer.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/PeopleSetupDataContainer.h"
-#include "people/PersonMainDataController.h"
-#include "people/PersonStatsDataController.h"
+#include "core/house/HouseIndexContainer.h"
+#include "people/household/PeopleSetupDataContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/PersonMainDataController.h"
+#include "people/records/PersonStatsDataController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -189,9 +189,9 @@ TEST_F(PersonStoreTest, SavesAreSkippedWhileARentVisitIsShown) {
     hw::platform::FrameLoop loop;
     SavedPeople({1});
     auto& store = Start();
-    auto& house = hw::house::HouseIndexContainer::Instance();
+    auto& house = hw::core::HouseIndexContainer::Instance();
     const int shown = house.HouseIndex();
-    house.SetHouseIndex(hw::house::HouseIndexContainer::PrefsHouseIndex() + 1);
+    house.SetHouseIndex(hw::core::HouseIndexContainer::PrefsHouseIndex() + 1);
     auto& rentObject = hw::platform::GameObject::Create("Rent");
     rentObject.AddComponent<hw::work::RentHouseController>().Setup();
     ASSERT_TRUE(hw::work::RentHouseController::Instance()->IsRentActive());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/house/HouseIndexContainer.h"
 #include "core/time/ITimeProvider.h"
-#include "house/HouseIndexContainer.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
@@ -32,10 +32,10 @@ class EnergyTest : public ::testing::Test {
   protected:
     EnergyTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
     }
     ~EnergyTest() override {
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);
     }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "house/HouseIndexContainer.h"
-#include "house/SettingsContainer.h"
+#include "core/house/HouseIndexContainer.h"
+#include "house/settings/SettingsContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsLoader.h"
 #include "platform/runtime/FrameLoop.h"
@@ -37,7 +37,7 @@ std::shared_ptr<const ITrophyRoadRewardPayload> Feature(F feature) {
     p->featureType = feature;
     return p;
 }
-std::shared_ptr<const ITrophyRoadRewardPayload> Plot(farm::PlotFieldType type) {
+std::shared_ptr<const ITrophyRoadRewardPayload> Plot(core::PlotFieldType type) {
     auto p = std::make_shared<FarmPlotRewardPayload>();
     p->plotFieldType = type;
     return p;
@@ -74,21 +74,21 @@ class TrophyRoadTest : public ::testing::Test {
   protected:
     TrophyRoadTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         platform::AnalyticsSdk::Instance().Reset();
         auto container = std::make_shared<house::SettingsContainer>();
         AddHouse(*container,
                  {Point(10, Money(100), Money(5)), Point(20, Feature(F::DailyLogin), Money(200)),
                   Point(30, Feature(F::Shop)), Point(40, Feature(F::UnlockHouse2), nullptr, true)});
         AddHouse(*container,
-                 {Point(50, Plot(farm::PlotFieldType::Flowers), Plot(farm::PlotFieldType::Flowers)),
+                 {Point(50, Plot(core::PlotFieldType::Flowers), Plot(core::PlotFieldType::Flowers)),
                   Point(60, Feature(F::UnlockHouse3), nullptr, true)});
         house::SettingsContainer::SetInstanceForTests(container);
     }
     ~TrophyRoadTest() override {
         road_.reset();
         house::SettingsContainer::ResetForTests();
-        house::HouseIndexContainer::ResetForTests();
+        core::HouseIndexContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);
     }
     static void AddHouse(house::SettingsContainer& container, std::vector<TrophyRoadRewardItem> points) {
@@ -273,10 +273,10 @@ TEST_F(TrophyRoadTest, TheMilestoneOpensTheNextHouseAndHoldsTheScoreUntilTheNext
     EXPECT_FALSE(road.IsFeatureUnlocked(F::UnlockHouse2)) << "the handler leaves the house to SetupNewHouse";
 
     road.SetupNewHouse(F::UnlockRooms);
-    EXPECT_EQ(house::HouseIndexContainer::PrefsHouseIndex(), 0);
+    EXPECT_EQ(core::HouseIndexContainer::PrefsHouseIndex(), 0);
     road.SetupNewHouse(F::UnlockHouse2);
     EXPECT_TRUE(road.IsHouseUnlocked(1));
-    EXPECT_EQ(house::HouseIndexContainer::PrefsHouseIndex(), 1);
+    EXPECT_EQ(core::HouseIndexContainer::PrefsHouseIndex(), 1);
 
     int refreshes = 0;
     road.OnRefreshTrophyScore().Add([&] { ++refreshes; });
@@ -351,7 +351,7 @@ class TrophyRoadLoadTest : public TrophyRoadTest, public ::testing::WithParamInt
 TEST_P(TrophyRoadLoadTest, ReadsTheSavedFreeListIntoTheCurrentForm) {
     const LoadCase& c = GetParam();
     Preferences::Current().SetInt("HouseId", c.reachedHouse);
-    house::HouseIndexContainer::ResetForTests();
+    core::HouseIndexContainer::ResetForTests();
     if (c.syncDone) Preferences::Current().SetInt("TrophyRoadMilestoneHouseCollectedSyncV1", 1);
     if (c.unlockedFeatures) Put("TrophyRoadUnlockedFeatures", c.unlockedFeatures);
     if (c.freeText) Put("TrophyRoadCollectedData", c.freeText);
@@ -473,7 +473,7 @@ TEST_F(TrophyRoadTest, FreeAndPremiumPlotClaimsOfOneTypeAddUp) {
     road.CollectReward(road.RewardData()[4], true, {}, false);
     const auto counts = TrophyRoadCollectedRewardsSaveService::CountFarmPlots(
         road.CollectedTrophyRoadData(), road.PremiumCollectedTrophyRoadData(), road.RewardData());
-    EXPECT_EQ(counts.at(farm::PlotFieldType::Flowers), 2);
+    EXPECT_EQ(counts.at(core::PlotFieldType::Flowers), 2);
 }
 
 TEST_F(TrophyRoadTest, TheCatalogueReadsTiersOfEveryKindFromSettingsText) {

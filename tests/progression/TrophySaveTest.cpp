@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/composition/GameScenes.h"
-#include "core/composition/GlobalLifetimeScope.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "events/GraphsActionSystemController.h"
+#include "game/GameScenes.h"
+#include "game/GlobalLifetimeScope.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Json.h"
@@ -29,12 +29,12 @@ class TrophySaveTest : public ::testing::Test {
         core::LoadingSessionIntent::ResetStaticStateForTests();
     }
     void TearDown() override {
-        core::StopGame();
+        game::StopGame();
         Preferences::SetCurrent(nullptr);
     }
 
     Button* BootToHud() {
-        if (!core::StartGame()) return nullptr;
+        if (!game::StartGame()) return nullptr;
         Button* go = nullptr;
         const bool shown = loop.RunUntil(
             [&] {
@@ -72,7 +72,7 @@ class TrophySaveTest : public ::testing::Test {
 TEST_F(TrophySaveTest, ScoreWonDuringAnEventIsSavedWhenItEndsAndItsPointsFeatureUnlocksAtTheClaim) {
     Button* go = BootToHud();
     ASSERT_NE(go, nullptr);
-    auto graphs = core::GlobalLifetimeScope::Root()->Resolve<events::GraphsActionSystemController>();
+    auto graphs = game::GlobalLifetimeScope::Root()->Resolve<events::GraphsActionSystemController>();
     progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
     ASSERT_NE(road, nullptr);
 

@@ -9,6 +9,10 @@
 #include "core/feedback/UIButtonManager.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
+#include "hud/EventButtonDateController.h"
+#include "hud/StartEventButtonEnergyView.h"
+#include "hud/StartEventButtonView.h"
+#include "hud/StartEventButtonViewController.h"
 #include "life/DaySystemController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/DeviceClock.h"
@@ -20,10 +24,6 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
 #include "shop/EnergyPopup.h"
-#include "ui/hud/EventButtonDateController.h"
-#include "ui/hud/StartEventButtonEnergyView.h"
-#include "ui/hud/StartEventButtonView.h"
-#include "ui/hud/StartEventButtonViewController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/RollingCounter.h"
 
@@ -42,7 +42,7 @@ std::shared_ptr<T> Borrow(T* object) {
 }
 
 // Counts the events the press asks for instead of playing them.
-class RecordingEventButtonController : public StartEventButtonViewController {
+class RecordingEventButtonController : public hud::StartEventButtonViewController {
   public:
     int stories = 0;
     void ProcessStory() override { ++stories; }
@@ -78,7 +78,7 @@ class EventButtonTest : public ::testing::Test {
         energy_->Setup();
         GameObject& obj = platform::UiFactory::CreateNode("EventButton").gameObject();
         obj.SetActive(false);
-        view_ = &obj.AddComponent<StartEventButtonView>();
+        view_ = &obj.AddComponent<hud::StartEventButtonView>();
         view_->Button = &platform::UiFactory::CreateNode("Button", &obj.transform())
                              .gameObject()
                              .AddComponent<platform::Button>();
@@ -99,7 +99,7 @@ class EventButtonTest : public ::testing::Test {
             &controller_->waitingForRewardNotificationRoot->AddComponent<platform::Text>();
         controller_->Construct(buttons_, energy_, Borrow(popups_), graphs_, rewards_);
 
-        cost_ = &obj.AddComponent<StartEventButtonEnergyView>();
+        cost_ = &obj.AddComponent<hud::StartEventButtonEnergyView>();
         auto node = [&](const char* name) {
             return &platform::UiFactory::CreateNode(name, &obj.transform()).gameObject();
         };
@@ -142,9 +142,9 @@ class EventButtonTest : public ::testing::Test {
     std::shared_ptr<life::DaySystemController> days_ = std::make_shared<life::DaySystemController>();
     PopupManager* popups_ = nullptr;
     shop::EnergyPopup* energyPopup_ = nullptr;
-    StartEventButtonView* view_ = nullptr;
+    hud::StartEventButtonView* view_ = nullptr;
     RecordingEventButtonController* controller_ = nullptr;
-    StartEventButtonEnergyView* cost_ = nullptr;
+    hud::StartEventButtonEnergyView* cost_ = nullptr;
 };
 
 // --- the press ------------------------------------------------------------------------------------------
@@ -301,10 +301,10 @@ TEST_F(EventButtonTest, CountdownShowsNoDays) {
 
 class EventDateTest : public EventButtonTest {
   protected:
-    EventButtonDateController& BuildPanel() {
+    hud::EventButtonDateController& BuildPanel() {
         GameObject& obj = platform::UiFactory::CreateNode("DatePanel").gameObject();
         obj.SetActive(false);
-        auto& panel = obj.AddComponent<EventButtonDateController>();
+        auto& panel = obj.AddComponent<hud::EventButtonDateController>();
         panel.monthRandomRange = {2, 3};  // always two months
         panel.monthCounter = MakeCounter(obj, "Month");
         panel.yearCounter = MakeCounter(obj, "Year");

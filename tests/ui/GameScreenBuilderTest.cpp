@@ -14,6 +14,13 @@
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
+#include "game/PopupsBuilder.h"
+#include "hud/EnergyView.h"
+#include "hud/EnergyViewController.h"
+#include "hud/GameScreenBuilder.h"
+#include "hud/MoneyView.h"
+#include "hud/MoneyViewController.h"
+#include "hud/StartEventButtonView.h"
 #include "life/DaySystemController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Container.h"
@@ -30,14 +37,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "shop/EnergyPopup.h"
 #include "shop/ShopPopup.h"
-#include "ui/hud/EnergyView.h"
-#include "ui/hud/EnergyViewController.h"
-#include "ui/hud/GameScreenBuilder.h"
-#include "ui/hud/MoneyView.h"
-#include "ui/hud/MoneyViewController.h"
-#include "ui/hud/StartEventButtonView.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupsBuilder.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -107,9 +107,9 @@ class GameScreenBuilderTest : public ::testing::Test {
         trophyRoad_->UnlockFeature(progression::TrophyRoadUnlockFeatureType::Shop);
 
         GameObject& tree = GameObject::Create("[Global]");
-        gameScreen_ = &BuildGameScreen(tree.transform());
-        screens_ = &BuildScreenManager(tree.transform(), *gameScreen_);
-        popups_ = &BuildScenePopups(tree.transform());
+        gameScreen_ = &hud::BuildGameScreen(tree.transform());
+        screens_ = &hud::BuildScreenManager(tree.transform(), *gameScreen_);
+        popups_ = &game::BuildScenePopups(tree.transform());
         popups_->Construct(nullptr);
 
         platform::ContainerBuilder builder;
@@ -125,12 +125,12 @@ class GameScreenBuilderTest : public ::testing::Test {
         builder.RegisterInstance(rewards_);
         builder.RegisterInstance(days_);
         builder.RegisterInstance<farm::IFarmTutorialHudCurrencyShopGate>(std::make_shared<OpenShopGate>());
-        RegisterGameScreenComponents(builder, *gameScreen_);
-        builder.Register<MoneyViewController>(platform::Lifetime::Singleton);
-        builder.Register<EnergyViewController>(platform::Lifetime::Singleton);
+        hud::RegisterGameScreenComponents(builder, *gameScreen_);
+        builder.Register<hud::MoneyViewController>(platform::Lifetime::Singleton);
+        builder.Register<hud::EnergyViewController>(platform::Lifetime::Singleton);
         scope_ = builder.Build();
-        scope_->Resolve<EnergyViewController>()->Initialize();
-        scope_->Resolve<MoneyViewController>()->Initialize();
+        scope_->Resolve<hud::EnergyViewController>()->Initialize();
+        scope_->Resolve<hud::MoneyViewController>()->Initialize();
 
         screens_->ShowScreen<GameScreen>();
         loop_.RunFor(0.5, kFrame);
@@ -224,8 +224,8 @@ TEST_F(GameScreenBuilderTest, ShortEnergyPressOpensTheEnergyPopupOverAHiddenHudU
     EXPECT_LT(energy, energy_->EnergyPerStory());
 
     // The HUD rule: the widgets hide, and nothing of the HUD takes a tap.
-    for (ViewType type :
-         {ViewTypeOf<MoneyView>(), ViewTypeOf<EnergyView>(), ViewTypeOf<StartEventButtonView>()})
+    for (ViewType type : {ViewTypeOf<hud::MoneyView>(), ViewTypeOf<hud::EnergyView>(),
+                          ViewTypeOf<hud::StartEventButtonView>()})
         EXPECT_FALSE(HudShown(type)) << type.name();
     EXPECT_FALSE(gameScreen_->AreViewsActive());
     for (const char* path : kHudButtons) EXPECT_FALSE(Reachable(path)) << path;

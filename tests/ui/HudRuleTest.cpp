@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/popups/IPopupService.h"
 #include "events/GraphsActionSystemController.h"
 #include "farm/orders/tutorial/IFarmTutorialHudVisibilityPolicy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ViewsHudActivityService.h"
 #include "ui/views/BaseView.h"

@@ -9,6 +9,10 @@
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
 #include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
+#include "hud/EnergyView.h"
+#include "hud/EnergyViewController.h"
+#include "hud/MoneyView.h"
+#include "hud/MoneyViewController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
@@ -21,10 +25,6 @@
 #include "progression/TrophyRoadPopup.h"
 #include "services/analytics/AnalyticsController.h"
 #include "shop/ShopPopup.h"
-#include "ui/hud/EnergyView.h"
-#include "ui/hud/EnergyViewController.h"
-#include "ui/hud/MoneyView.h"
-#include "ui/hud/MoneyViewController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -116,9 +116,9 @@ class HudWidgetsTest : public ::testing::Test {
         return &fly;
     }
 
-    MoneyView* MakeMoneyView(platform::Transform& screen) {
+    hud::MoneyView* MakeMoneyView(platform::Transform& screen) {
         auto& node = platform::UiFactory::CreateNode("MoneyView", &screen);
-        auto* view = &node.gameObject().AddComponent<MoneyView>();
+        auto* view = &node.gameObject().AddComponent<hud::MoneyView>();
         view->moneyLabel = AddLabel(node, "Label");
         view->moneyIcon = &platform::UiFactory::CreateNode("Icon", &node);
         view->addMoneyLabel = AddLabel(node, "Change");
@@ -132,9 +132,9 @@ class HudWidgetsTest : public ::testing::Test {
         return view;
     }
 
-    EnergyView* MakeEnergyView(platform::Transform& screen) {
+    hud::EnergyView* MakeEnergyView(platform::Transform& screen) {
         auto& node = platform::UiFactory::CreateNode("EnergyView", &screen);
-        auto* view = &node.gameObject().AddComponent<EnergyView>();
+        auto* view = &node.gameObject().AddComponent<hud::EnergyView>();
         view->energyLabel = AddLabel(node, "Label");
         view->energyIcon = &platform::UiFactory::CreateNode("Icon", &node);
         view->energyToTarget = MakeEmitter(node, view->energyIcon);
@@ -148,15 +148,15 @@ class HudWidgetsTest : public ::testing::Test {
         return view;
     }
 
-    MoneyViewController& BindMoney() {
-        moneyViewController_ = std::make_unique<MoneyViewController>(
+    hud::MoneyViewController& BindMoney() {
+        moneyViewController_ = std::make_unique<hud::MoneyViewController>(
             Borrow(screens_), moneyController_, trophyRoad_, shopGate_, Borrow(popups_), haptics_);
         moneyViewController_->Initialize();
         return *moneyViewController_;
     }
 
-    EnergyViewController& BindEnergy() {
-        energyViewController_ = std::make_unique<EnergyViewController>(
+    hud::EnergyViewController& BindEnergy() {
+        energyViewController_ = std::make_unique<hud::EnergyViewController>(
             Borrow(screens_), energyController_, Borrow(popups_), haptics_, trophyRoad_, shopGate_);
         energyViewController_->Initialize();
         return *energyViewController_;
@@ -182,13 +182,13 @@ class HudWidgetsTest : public ::testing::Test {
     std::shared_ptr<FakeShopGate> shopGate_ = std::make_shared<FakeShopGate>();
     ScreenManager* screens_ = nullptr;
     GameScreen* gameScreen_ = nullptr;
-    MoneyView* money_ = nullptr;
-    EnergyView* energy_ = nullptr;
+    hud::MoneyView* money_ = nullptr;
+    hud::EnergyView* energy_ = nullptr;
     PopupManager* popups_ = nullptr;
     shop::ShopPopup* shopPopup_ = nullptr;
     progression::TrophyRoadPopup* trophyPopup_ = nullptr;
-    std::unique_ptr<MoneyViewController> moneyViewController_;
-    std::unique_ptr<EnergyViewController> energyViewController_;
+    std::unique_ptr<hud::MoneyViewController> moneyViewController_;
+    std::unique_ptr<hud::EnergyViewController> energyViewController_;
     std::vector<std::int32_t> shownMoney_;
     platform::Subscription moneySub_;
 };

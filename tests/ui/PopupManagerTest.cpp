@@ -4,8 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/economy/HardCurrencyView.h"
-#include "core/popups/IPopupService.h"
+#include "hud/FullScreenPopupBehavior.h"
+#include "hud/HardCurrencyView.h"
+#include "hud/MoneyView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -15,9 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadPopup.h"
-#include "ui/hud/MoneyView.h"
 #include "ui/popups/BasePopup.h"
-#include "ui/popups/FullScreenPopupBehavior.h"
+#include "ui/popups/IPopupService.h"
 #include "ui/popups/OpenPopupButton.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
@@ -26,11 +26,11 @@
 namespace hw::ui {
 namespace {
 
-using core::IPopupService;
-using core::PopupHandle;
-using core::PopupId;
 using platform::GameObject;
 using platform::Task;
+using ui::IPopupService;
+using ui::PopupHandle;
+using ui::PopupId;
 
 constexpr float kFrame = 1.0f / 64;
 
@@ -61,7 +61,7 @@ class FakePopupService final : public IPopupService {
     Task<> PreloadAsync(PopupId, platform::IObjectResolver*) override { co_return; }
     BasePopup* GetOpenView(PopupId id) const override { return id == lastShown ? CurrentPopup() : nullptr; }
     BasePopup* GetCachedPopupView(PopupId) const override { return nullptr; }
-    std::shared_ptr<core::IPopupController> GetActiveController(PopupId) const override { return nullptr; }
+    std::shared_ptr<ui::IPopupController> GetActiveController(PopupId) const override { return nullptr; }
 
     void Open(BasePopup* view) {
         open_.emplace_back(view);
@@ -259,10 +259,10 @@ class FullScreenTest : public PopupManagerTest {
         screen_ = &hud.AddComponent<GameScreen>();
         money_ = &platform::UiFactory::CreateNode("Money", &hud.transform())
                       .gameObject()
-                      .AddComponent<MoneyView>();
+                      .AddComponent<hud::MoneyView>();
         gems_ = &platform::UiFactory::CreateNode("Gems", &hud.transform())
                      .gameObject()
-                     .AddComponent<core::HardCurrencyView>();
+                     .AddComponent<hud::HardCurrencyView>();
         other_ =
             &platform::UiFactory::CreateNode("Other", &hud.transform()).gameObject().AddComponent<BaseView>();
         screen_->views = {money_, gems_, other_};
@@ -271,16 +271,16 @@ class FullScreenTest : public PopupManagerTest {
         GameObject& obj = platform::UiFactory::CreateNode("FullScreen").gameObject();
         obj.SetActive(false);
         popup_ = &obj.AddComponent<BasePopup>();
-        behavior_ = &obj.AddComponent<FullScreenPopupBehavior>();
+        behavior_ = &obj.AddComponent<hud::FullScreenPopupBehavior>();
     }
     static bool Visible(const BaseView* v) { return v->gameObject().activeSelf(); }
 
     GameScreen* screen_ = nullptr;
-    MoneyView* money_ = nullptr;
-    core::HardCurrencyView* gems_ = nullptr;
+    hud::MoneyView* money_ = nullptr;
+    hud::HardCurrencyView* gems_ = nullptr;
     BaseView* other_ = nullptr;
     BasePopup* popup_ = nullptr;
-    FullScreenPopupBehavior* behavior_ = nullptr;
+    hud::FullScreenPopupBehavior* behavior_ = nullptr;
 };
 
 TEST_F(FullScreenTest, HidesTheHudWhileShownKeepingCurrenciesWhenAsked) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/utils/UIClickChecker.h"
 #include "platform/engine/Input.h"
 #include "platform/runtime/FrameLoop.h"
 #include "ui/input/TouchController.h"
+#include "ui/views/UIClickChecker.h"
 
 namespace hw::ui {
 namespace {
@@ -23,11 +23,11 @@ class TouchTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Input::Reset();
-        core::UIClickChecker::ResetPointOverUi();
+        ui::UIClickChecker::ResetPointOverUi();
     }
     void TearDown() override {
         Input::Reset();
-        core::UIClickChecker::ResetPointOverUi();
+        ui::UIClickChecker::ResetPointOverUi();
     }
 
     void Start() { Start(TouchControllerSettings()); }
@@ -150,7 +150,7 @@ TEST_F(TouchTest, MovingPastTheClickOffsetNeverHoldsAndSwipesFromTheNextFrame) {
 }
 
 TEST_F(TouchTest, APressThatBeginsOverTheInterfaceProducesNothing) {
-    core::UIClickChecker::SetPointOverUi([](Vector2 p) { return p.y < 200; });
+    ui::UIClickChecker::SetPointOverUi([](Vector2 p) { return p.y < 200; });
     Start();
     Input::BeginTouch(0, {100, 100});  // on a HUD button
     Events all = Frames(2);

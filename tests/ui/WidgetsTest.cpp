@@ -233,14 +233,14 @@ TEST_F(WidgetsTest, DayClockAddsOneFullTurnPerSkippedDay) {
     clock.bigArrow = &big;
     clock.smallArrow = &small;
 
-    clock.SetTime(life::DayTimeType::Night);
+    clock.SetTime(core::DayTimeType::Night);
     float night = big.localEulerAngles().z;
     EXPECT_NEAR(std::fmod(night + 360.0f, 360.0f), 180.0f, 5.01f);
     EXPECT_FLOAT_EQ(small.localEulerAngles().z, night);
 
     for (int days : {1, 2}) {
-        clock.SetTime(life::DayTimeType::Morning);
-        clock.RotateArrows(life::DayTimeType::Morning, days);
+        clock.SetTime(core::DayTimeType::Morning);
+        clock.RotateArrows(core::DayTimeType::Morning, days);
         float turned = 0;
         float last = big.localEulerAngles().z;
         for (int i = 0; i < 90; ++i) {

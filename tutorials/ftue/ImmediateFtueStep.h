@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "tutorials/IFtueStep.h"
+#include "life/hudflow/IFtueStep.h"
 
 namespace hw::tutorials {
 
 // A first-time step whose guidance is not built yet: it completes at once, so the sequence moves on.
-class ImmediateFtueStep : public IFtueStep {
+class ImmediateFtueStep : public life::IFtueStep {
   public:
     void Activate(std::function<void()> callback) override {
         if (callback) callback();

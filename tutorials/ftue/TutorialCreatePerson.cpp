@@ -1,8 +1,8 @@
 #include "tutorials/ftue/TutorialCreatePerson.h"
 
 #include "life/hudflow/MainPersonFactory.h"
-#include "people/AllPeopleDataContainer.h"
-#include "people/HousePeopleContainer.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
 
 namespace hw::tutorials {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "life/hudflow/IFtueStep.h"
 #include "platform/runtime/Inject.h"
-#include "tutorials/IFtueStep.h"
 
 namespace hw::people {
 class AllPeopleDataContainer;
@@ -13,7 +13,7 @@ class AllPeopleDataContainer;
 namespace hw::tutorials {
 
 // The first step of a new game: the family's first person, built from the main person setup.
-class TutorialCreatePerson final : public IFtueStep {
+class TutorialCreatePerson final : public life::IFtueStep {
   public:
     using Inject = platform::Deps<people::AllPeopleDataContainer>;
     explicit TutorialCreatePerson(std::shared_ptr<people::AllPeopleDataContainer> people);

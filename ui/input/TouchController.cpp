@@ -1,8 +1,8 @@
 #include "ui/input/TouchController.h"
 
-#include "core/utils/UIClickChecker.h"
 #include "platform/engine/Input.h"
 #include "platform/runtime/FrameLoop.h"
+#include "ui/views/UIClickChecker.h"
 
 namespace hw::ui {
 
@@ -39,7 +39,7 @@ void TouchController::HandleClickHoldAndSwipe(int touchCount, float now) {
 
     if (Input::GetMouseButtonDown(0)) {
         // Asked once per press: the whole press, release included, belongs to the interface.
-        isMouseOnUI_ = core::UIClickChecker::IsMouseOnUI();
+        isMouseOnUI_ = ui::UIClickChecker::IsMouseOnUI();
         if (!isMouseOnUI_) {
             canBeClick_ = true;
             canBeHoldClick_ = settings_.HasHoldClick;

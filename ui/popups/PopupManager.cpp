@@ -29,7 +29,7 @@ PopupManager::~PopupManager() {
     OnDestroy();
 }
 
-void PopupManager::Construct(std::shared_ptr<core::IPopupService> popupService) {
+void PopupManager::Construct(std::shared_ptr<ui::IPopupService> popupService) {
     instance_ = this;
     _popupService = std::move(popupService);
     _servicePopupSub.Dispose();
@@ -95,21 +95,21 @@ void PopupManager::OnDestroy() {
     closeHandlers_.clear();
 }
 
-std::optional<core::PopupId> PopupManager::MappedId(std::type_index type) const {
+std::optional<ui::PopupId> PopupManager::MappedId(std::type_index type) const {
     auto it = _typeToIdMap.find(type);
     if (it == _typeToIdMap.end()) return std::nullopt;
     return it->second;
 }
 
-void PopupManager::ShowMapped(core::PopupId id, Callback callback) {
+void PopupManager::ShowMapped(ui::PopupId id, Callback callback) {
     if (!_popupService) return;
     ShowMappedAsync(id, std::move(callback)).Forget();
 }
 
-platform::Task<> PopupManager::ShowMappedAsync(core::PopupId id, Callback callback) {
+platform::Task<> PopupManager::ShowMappedAsync(ui::PopupId id, Callback callback) {
     platform::WeakRef<PopupManager> self(this);
-    std::shared_ptr<core::IPopupService> service = _popupService;
-    core::IPopupService::HandlePtr handle = co_await service->ShowAsync(id, nullptr);
+    std::shared_ptr<ui::IPopupService> service = _popupService;
+    ui::IPopupService::HandlePtr handle = co_await service->ShowAsync(id, nullptr);
     PopupManager* manager = self.Get();
     if (manager == nullptr || handle == nullptr || handle->View() == nullptr) co_return;
     manager->currentPopup_ = handle->View();

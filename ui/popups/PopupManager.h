@@ -8,8 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/popups/IPopupService.h"
-#include "core/popups/PopupId.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
@@ -17,6 +15,8 @@
 #include "platform/runtime/ReactiveProperty.h"
 #include "platform/runtime/Task.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/IPopupService.h"
+#include "ui/popups/PopupId.h"
 
 namespace hw::ui {
 
@@ -26,13 +26,13 @@ namespace hw::ui {
 class PopupManager : public platform::Component {
   public:
     using Callback = std::function<void()>;
-    using Inject = platform::Deps<core::IPopupService>;
+    using Inject = platform::Deps<ui::IPopupService>;
 
     ~PopupManager() override;
 
     // Set when the container injects the manager.
     static PopupManager* Instance() { return instance_; }
-    void Construct(std::shared_ptr<core::IPopupService> popupService);
+    void Construct(std::shared_ptr<ui::IPopupService> popupService);
 
     // Authored: the scene popups, searched in this order.
     std::vector<BasePopup*> popups;
@@ -43,7 +43,7 @@ class PopupManager : public platform::Component {
 
     // From now on asking for T forwards to the popup service under `id`.
     template <class T>
-    void RegisterTypeMapping(core::PopupId id) {
+    void RegisterTypeMapping(ui::PopupId id) {
         _typeToIdMap[std::type_index(typeid(T))] = id;
     }
 
@@ -93,9 +93,9 @@ class PopupManager : public platform::Component {
         BaseView::EventId id = 0;
     };
 
-    std::optional<core::PopupId> MappedId(std::type_index type) const;
-    void ShowMapped(core::PopupId id, Callback callback);
-    platform::Task<> ShowMappedAsync(core::PopupId id, Callback callback);
+    std::optional<ui::PopupId> MappedId(std::type_index type) const;
+    void ShowMapped(ui::PopupId id, Callback callback);
+    platform::Task<> ShowMappedAsync(ui::PopupId id, Callback callback);
     void OnPopupClosed(BasePopup* popup, const std::shared_ptr<CloseHandler>& handler);
     void Synchronise();
     BasePopup* ServiceCurrentPopup() const;
@@ -105,8 +105,8 @@ class PopupManager : public platform::Component {
     platform::ReactiveProperty<bool> hasActivePopup_{false};
     platform::ReactiveProperty<BasePopup*> topPopup_{nullptr};
     platform::WeakRef<BasePopup> currentPopup_;
-    std::shared_ptr<core::IPopupService> _popupService;
-    std::unordered_map<std::type_index, core::PopupId> _typeToIdMap;
+    std::shared_ptr<ui::IPopupService> _popupService;
+    std::unordered_map<std::type_index, ui::PopupId> _typeToIdMap;
     std::vector<platform::WeakRef<BasePopup>> _popupsQueue;
     std::vector<std::shared_ptr<CloseHandler>> closeHandlers_;
     platform::Disposable _servicePopupSub;

@@ -16,7 +16,7 @@ void SetZ(platform::Transform* hand, float angle) {
 
 }  // namespace
 
-float DayClock::GetAngleForTime(life::DayTimeType time) {
+float DayClock::GetAngleForTime(core::DayTimeType time) {
     return 90.0f - 90.0f * static_cast<float>(static_cast<int>(time));
 }
 
@@ -29,7 +29,7 @@ void DayClock::StopSpin() {
     rotationSequence_.reset();
 }
 
-void DayClock::SetTime(life::DayTimeType time) {
+void DayClock::SetTime(core::DayTimeType time) {
     StopSpin();
     if (bigArrow) platform::TweenManager::KillAll(bigArrow);
     if (smallArrow) platform::TweenManager::KillAll(smallArrow);
@@ -38,7 +38,7 @@ void DayClock::SetTime(life::DayTimeType time) {
     SetZ(smallArrow, angle);
 }
 
-void DayClock::RotateArrows(life::DayTimeType finalTime, int daysToSkip) {
+void DayClock::RotateArrows(core::DayTimeType finalTime, int daysToSkip) {
     StopSpin();
     const float turns = 360.0f * static_cast<float>(daysToSkip) * (reverseDirection ? -1.0f : 1.0f);
     const float end = GetAngleForTime(finalTime) + RandomOffset() + turns;

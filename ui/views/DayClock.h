@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "life/DayTimeType.h"
+#include "core/model/DayTimeType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ease.h"
 #include "platform/engine/Sequence.h"
@@ -23,9 +23,9 @@ class DayClock : public platform::Component {
     bool reverseDirection = false;
     float randomnessRange = 5;  // degrees
 
-    static float GetAngleForTime(life::DayTimeType time);
-    void SetTime(life::DayTimeType time);
-    void RotateArrows(life::DayTimeType finalTime, int daysToSkip);
+    static float GetAngleForTime(core::DayTimeType time);
+    void SetTime(core::DayTimeType time);
+    void RotateArrows(core::DayTimeType finalTime, int daysToSkip);
 
   protected:
     void OnDisable() override;

@@ -1,0 +1,218 @@
+#include "game/GameScenes.h"
+
+#include "core/assets/IAddressableService.h"
+#include "core/economy/MoneyController.h"
+#include "core/effects/EffectsManager.h"
+#include "core/feedback/HapticManager.h"
+#include "core/loading/ISceneTransitionReveal.h"
+#include "core/loading/LoadingOrchestrator.h"
+#include "core/loading/LoadingScreenView.h"
+#include "core/utils/DistanceTrigger.h"
+#include "events/selection/SelectPersonForCategory.h"
+#include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
+#include "game/GlobalLifetimeScope.h"
+#include "game/HouseSceneEntryPoint.h"
+#include "game/HouseServicesInstaller.h"
+#include "game/SceneComponents.h"
+#include "house/HouseTemplates.h"
+#include "house/HousesContainer.h"
+#include "house/areas/BuildableAreasContainer.h"
+#include "house/customize/ISkinMaterialsService.h"
+#include "hud/EnergyViewController.h"
+#include "hud/MoneyViewController.h"
+#include "hud/PersonDataButtonViewController.h"
+#include "life/DaySystemController.h"
+#include "life/P2PActionsController.h"
+#include "life/flow/HouseActionsModule.h"
+#include "life/flow/HouseEntryFlowModule.h"
+#include "life/flow/HouseFlowModule.h"
+#include "life/flow/HouseFlowService.h"
+#include "life/flow/TutorialsFlowModule.h"
+#include "life/interaction/InteractivePersonController.h"
+#include "life/interaction/SelectInteractivePersonController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/household/HousePersonIdentityProvider.h"
+#include "people/household/PeopleGrowUpController.h"
+#include "people/person/PersonTemplates.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AssetService.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TemplateRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "progression/EnergyController.h"
+#include "progression/TrophyRoadController.h"
+#include "tutorials/ftue/FtueFlowLifeTimeModule.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/CameraEffects.h"
+#include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FreeCameraHandler.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/views/MovePointFeedbackView.h"
+#include "work/RentHouseController.h"
+
+namespace hw::game {
+
+using namespace hw::platform;
+
+namespace {
+
+Text& AddLabel(const std::string& name, Transform& parent, const std::string& text, Vector2 position) {
+    RectTransform& rect = UiFactory::CreateNode(name, &parent);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta({600, 80});
+    Text& label = rect.gameObject().AddComponent<Text>();
+    label.SetText(text);
+    return label;
+}
+
+void BuildLoadingScene(Scene& scene) {
+    Canvas& canvas = UiFactory::CreateCanvas("LoadingScreen");
+    Transform& root = canvas.transform();
+    UiFactory::Stretch(*root.gameObject().GetComponent<RectTransform>());
+    core::LoadingScreenView& view = root.gameObject().AddComponent<core::LoadingScreenView>();
+
+    RectTransform& bar = UiFactory::CreateNode("ProgressBar", &root);
+    bar.SetAnchoredPosition({0, -300});
+    bar.SetSizeDelta({800, 40});
+    bar.gameObject().AddComponent<Image>();
+    Slider& slider = bar.gameObject().AddComponent<Slider>();
+    slider.SetInteractable(false);
+    view.loadingSlider = &slider;
+    view.loadingLabel = &AddLabel("Progress", root, "", {0, -360});
+    view.versionLabel = &AddLabel("Version", root, "", {0, -860});
+
+    RectTransform& failure = UiFactory::CreateNode("Failure", &root);
+    UiFactory::Stretch(failure);
+    failure.gameObject().AddComponent<Image>();  // covers the bar while it is shown
+    AddLabel("Message", failure, "Loading failed", {0, 100});
+    RectTransform& retry = UiFactory::CreateNode("Retry", &failure);
+    retry.SetSizeDelta({400, 120});
+    retry.gameObject().AddComponent<Image>();
+    view.retryButton = &retry.gameObject().AddComponent<Button>();
+    AddLabel("Label", retry, "Retry", {0, 0});
+    failure.gameObject().SetActive(false);
+    view.failurePanel = &failure.gameObject();
+
+    core::LoadingOrchestrator& orchestrator =
+        GameObject::Create("LoadingOrchestrator").AddComponent<core::LoadingOrchestrator>();
+    orchestrator._view = &view;
+    GlobalLifetimeScope::CreateSceneScope(
+        scene, [&orchestrator](ContainerBuilder& builder) { builder.RegisterComponent(&orchestrator); });
+}
+
+void BuildCameraRoot() {
+    GameObject& root = GameObject::Create("CameraRoot");
+    Camera& camera = GameObject::Create("SceneCamera", &root.transform()).AddComponent<Camera>();
+    camera.SetTaggedMain(true);
+    camera.transform().SetPosition({0, 15, -15});
+    camera.transform().SetRotation(Quaternion::Euler(45, 0, 0));
+    auto& freeCamera = root.AddComponent<ui::FreeCameraHandler>();
+    auto& follow = root.AddComponent<ui::FollowCameraHandler>();
+    auto& effects = root.AddComponent<ui::CameraEffects>();
+    auto& controller = root.AddComponent<ui::CameraController>();
+    freeCamera.SetFollowCameraHandler(&follow);
+    follow.SetFreeCameraHandler(&freeCamera);
+    controller.SetSceneCamera(&camera);
+    controller.SetFreeCameraHandler(&freeCamera);
+    controller.SetFollowCameraHandler(&follow);
+    controller.SetCameraEffects(&effects);
+}
+
+// The walk marker: a marker object (hidden until the first walk order) with its distance trigger.
+ui::MovePointFeedbackView& BuildMovePointFeedback() {
+    GameObject& root = GameObject::Create("MovePointFeedback");
+    auto& view = root.AddComponent<ui::MovePointFeedbackView>();
+    GameObject& marker = GameObject::Create("Marker", &root.transform());
+    view.movementTarget = &marker.AddComponent<Animator>();
+    view.distanceTrigger = &marker.AddComponent<core::DistanceTrigger>();
+    marker.SetActive(false);
+    return view;
+}
+
+// The house scene's own objects: the household, the controlled person's switch and what a tap means for
+// that person, the rent check, the effects and the house flow's module.
+struct HouseSceneObjects {
+    people::HousePeopleContainer* household = nullptr;
+    life::HouseFlowModule* houseFlow = nullptr;
+};
+
+HouseSceneObjects BuildHouseSceneObjects() {
+    HouseSceneObjects objects;
+    objects.household =
+        &GameObject::Create("HousePeopleContainer").AddComponent<people::HousePeopleContainer>();
+    GameObject& selection = GameObject::Create("SelectInteractivePersonController");
+    selection.AddComponent<life::SelectInteractivePersonController>();
+    selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
+        &BuildMovePointFeedback();
+    GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
+    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
+    objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();
+    return objects;
+}
+
+void BuildGameScene(Scene& scene) {
+    BuildCameraRoot();
+    HouseSceneObjects objects = BuildHouseSceneObjects();
+    // The code modules, after the scene's own module; they must outlive the container's build.
+    tutorials::FtueFlowLifeTimeModule ftue;
+    life::HouseEntryFlowModule houseEntry;
+    life::TutorialsFlowModule tutorials;
+    life::HouseActionsModule houseActions;
+    GlobalLifetimeScope::CreateSceneScope(scene, [&](ContainerBuilder& builder) {
+        builder.AddModule(*objects.houseFlow);
+        builder.AddModule(ftue);
+        builder.AddModule(houseEntry);
+        builder.AddModule(tutorials);
+        builder.AddModule(houseActions);
+        RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
+        RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,
+                                                                        "SelectInteractivePersonController");
+        builder.Register<life::P2PActionsController>(Lifetime::Singleton);
+        RegisterSceneComponent<work::RentHouseController>(builder, scene, "RentHouseController");
+        RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
+        // The household takes its identity provider by hand: it declares no injection of its own.
+        people::HousePeopleContainer* household = objects.household;
+        builder.RegisterInstance(household);
+        builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
+            household->Construct(resolver.Resolve<people::HousePersonIdentityProvider>());
+        });
+        builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
+        builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
+        builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton);
+        builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
+        InstallHouseSceneServices(builder, scene);
+        builder.RegisterEntryPoint<HouseSceneEntryPoint>();
+    });
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+    SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);
+    SceneManager::RegisterScene(1, "Game", BuildGameScene);
+}
+
+bool StartGame() {
+    RegisterGameScenes();
+    house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
+    people::RegisterPersonTemplates(TemplateRegistry::Global());
+    if (!GlobalLifetimeScope::Build()) return false;
+    SceneManager::LoadScene(0);
+    return true;
+}
+
+void StopGame() {
+    // The services let go of their objects first; then the scenes and the persistent objects go.
+    GlobalLifetimeScope::Dispose();
+    SceneManager::Reset();
+}
+
+}  // namespace hw::game

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace hw::game {
+
+// Registers the game's scenes with the engine: build index 0 "Loading" and 1 "Game".
+void RegisterGameScenes();
+
+// The whole start: scenes, the global container (its entry points set up the global controllers) and
+// the loading scene. False when the global container could not be built (logged).
+bool StartGame();
+
+// The end of a run: the loaded scenes and the global container are disposed.
+void StopGame();
+
+}  // namespace hw::game

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace hw::platform {
+class ContainerBuilder;
+class GameObject;
+class Scene;
+}  // namespace hw::platform
+
+namespace hw::game {
+
+// The house subsystem's part of the composition: its persistent objects (ground-button pools, popups),
+// its global registrations and its house-scene registrations. Kept apart so the house can grow its own
+// wiring without touching the rest of the root.
+void BuildHouseTree(platform::GameObject& tree);
+void InstallHouseServices(platform::ContainerBuilder& builder, platform::GameObject& tree);
+void InstallHouseSceneServices(platform::ContainerBuilder& builder, platform::Scene& scene);
+
+}  // namespace hw::game

@@ -1,0 +1,132 @@
+#include "game/PopupsBuilder.h"
+
+#include "core/localization/LocalizeStaticText.h"
+#include "hud/FullScreenPopupBehavior.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LocalizedString.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "shop/EnergyPopup.h"
+#include "shop/ShopPopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/views/PopupShowable.h"
+
+namespace hw::game {
+
+using platform::Button;
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::Text;
+using platform::Vector2;
+namespace UiFactory = platform::UiFactory;
+
+namespace {
+
+const Color kBlockerColor{0, 0, 0, 0.6f};
+
+RectTransform& Centred(const char* name, platform::Transform& parent, Vector2 position, Vector2 size) {
+    RectTransform& rect = UiFactory::CreateNode(name, &parent);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Text& AddStaticLabel(RectTransform& node, float fontSize, const char* entry) {
+    Text& text = node.gameObject().AddComponent<Text>();
+    text.SetFontSize(fontSize);
+    auto& localize = node.gameObject().AddComponent<core::LocalizeStaticText>();
+    localize.localizedString = platform::LocalizedString("UITable", entry);
+    localize.tmpText = &text;
+    return text;
+}
+
+Button& AddButton(RectTransform& node, const char* sprite) {
+    Image& image = node.gameObject().AddComponent<Image>();
+    image.SetSprite(sprite);
+    Button& button = node.gameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+struct PopupParts {
+    RectTransform* body = nullptr;
+    Button* close = nullptr;
+};
+
+// A full-screen popup of type T under the popup canvas: the dimming blocker, the body that slides and
+// scales in, the title and the close button on the body's corner. Starts inactive.
+template <class T>
+T& BuildPopup(ui::PopupManager& manager, RectTransform& canvas, const char* name, const char* titleEntry,
+              Vector2 bodySize, bool showCurrencyViews, PopupParts& parts) {
+    RectTransform& root = UiFactory::CreateNode(name, &canvas);
+    GameObject& obj = root.gameObject();
+    obj.SetActive(false);
+    UiFactory::Stretch(root);
+
+    RectTransform& blocker = UiFactory::CreateNode("Blocker", &root);
+    UiFactory::Stretch(blocker);
+    Image& dim = blocker.gameObject().AddComponent<Image>();
+    dim.SetColor(kBlockerColor);  // a raycast target: taps under the popup stop here
+
+    RectTransform& body = Centred("Body", root, {0, 0}, bodySize);
+    body.gameObject().AddComponent<Image>().SetSprite("popups/body");
+    RectTransform& title = Centred("Title", body, {0, bodySize.y / 2 - 90}, {bodySize.x - 160, 90});
+    AddStaticLabel(title, 60, titleEntry);
+
+    RectTransform& closeNode = Centred("Close", root, {bodySize.x / 2 - 50, bodySize.y / 2 - 50}, {110, 110});
+    Button& close = AddButton(closeNode, "popups/close");
+
+    auto& popup = obj.AddComponent<T>();
+    auto& group = obj.AddComponent<platform::CanvasGroup>();
+    auto& showable = obj.AddComponent<ui::PopupShowable>();
+    showable.canvasGroup = &group;
+    showable.viewRoot = &body;
+    showable.closeButtonIcon = close.gameObject().GetComponent<Image>();
+    popup.showable = &showable;
+    obj.AddComponent<hud::FullScreenPopupBehavior>().showCurrencyViews = showCurrencyViews;
+    manager.popups.push_back(&popup);
+
+    parts.body = &body;
+    parts.close = &close;
+    return popup;
+}
+
+void BuildEnergyPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<shop::EnergyPopup>(manager, canvas, "EnergyPopup", "energy_popup_title",
+                                                {900, 900}, false, parts);
+    popup.closeButton = parts.close;
+    RectTransform& message = Centred("Message", *parts.body, {0, 80}, {760, 220});
+    AddStaticLabel(message, 44, "energy_popup_message");
+    RectTransform& shopNode = Centred("Shop", *parts.body, {0, -280}, {520, 140});
+    popup.shopButton = &AddButton(shopNode, "popups/button_green");
+    AddStaticLabel(Centred("Label", shopNode, {0, 0}, {480, 110}), 48, "energy_popup_shop");
+}
+
+void BuildShopPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    // The player keeps seeing the balance while shopping.
+    auto& popup =
+        BuildPopup<shop::ShopPopup>(manager, canvas, "ShopPopup", "shop_title", {1000, 1600}, true, parts);
+    popup.closeButton = parts.close;
+}
+
+}  // namespace
+
+ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
+    platform::Canvas& canvas = UiFactory::CreateCanvas("Popups", 10);
+    canvas.transform().SetParent(&parent, false);
+    auto& manager = canvas.gameObject().AddComponent<ui::PopupManager>();
+    RectTransform& root = *canvas.rectTransform();
+    BuildEnergyPopup(manager, root);
+    BuildShopPopup(manager, root);
+    return manager;
+}
+
+}  // namespace hw::game

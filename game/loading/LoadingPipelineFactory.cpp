@@ -1,0 +1,51 @@
+#include "game/loading/LoadingPipelineFactory.h"
+
+#include "core/house/HouseIndexContainer.h"
+#include "core/loading/SceneLoadingSteps.h"
+#include "game/loading/HouseLoadingSteps.h"
+
+namespace hw::game {
+
+LoadingPipelineFactory::LoadingPipelineFactory(
+    std::shared_ptr<core::ILoadingSessionIntent> intent, std::shared_ptr<house::HouseConfig> houseConfig,
+    std::shared_ptr<house::HouseService> houseService,
+    std::shared_ptr<events::CategoryGroupsLoader> categoryGroupsLoader,
+    std::shared_ptr<core::IAddressableService> addressables,
+    std::shared_ptr<house::ISkinMaterialsService> skinMaterials,
+    std::shared_ptr<house::ICustomizeLibraryService> customizeLibrary,
+    std::shared_ptr<house::RoomGuidsContainer> roomGuids)
+    : intent_(std::move(intent)),
+      houseConfig_(std::move(houseConfig)),
+      houseService_(std::move(houseService)),
+      categoryGroupsLoader_(std::move(categoryGroupsLoader)),
+      addressables_(std::move(addressables)),
+      skinMaterials_(std::move(skinMaterials)),
+      customizeLibrary_(std::move(customizeLibrary)),
+      roomGuids_(std::move(roomGuids)) {}
+
+std::unique_ptr<core::LoadingPipeline> LoadingPipelineFactory::CreatePipeline(
+    core::ILoadingProgressView* view, const house::BuildableAreasContainer* buildableAreas) {
+    auto pipeline = std::make_unique<core::LoadingPipeline>(view);
+    if (intent_ && intent_->NextDestination() == core::LoadingDestination::Farm) {
+        pipeline->AddStep(std::make_shared<core::GarbageCollectionStep>())
+            .AddStep(std::make_shared<PrepareInitialStateStep>(intent_))
+            .AddStep(std::make_shared<LoadGraphsStep>(categoryGroupsLoader_))
+            .AddStep(std::make_shared<core::LoadSceneAsyncStep>("Farm"))
+            .AddStep(std::make_shared<core::ActivateSceneStep>());
+        return pipeline;
+    }
+    int houseIndex = core::HouseIndexContainer::Instance().HouseIndex();
+    pipeline->AddStep(std::make_shared<core::GarbageCollectionStep>())
+        .AddStep(std::make_shared<PrepareInitialStateStep>(intent_))
+        .AddStep(std::make_shared<PreloadTrafficStep>(houseConfig_, houseIndex))
+        .AddStep(std::make_shared<LoadHouseStep>(houseIndex, houseService_))
+        .AddStep(std::make_shared<PreloadFurnitureStep>(houseIndex, houseService_, buildableAreas,
+                                                        addressables_, customizeLibrary_))
+        .AddStep(std::make_shared<PreloadSkinMaterialsStep>(houseIndex, skinMaterials_, roomGuids_))
+        .AddStep(std::make_shared<LoadGraphsStep>(categoryGroupsLoader_))
+        .AddStep(std::make_shared<core::LoadSceneAsyncStep>("Game"))
+        .AddStep(std::make_shared<core::ActivateSceneStep>());
+    return pipeline;
+}
+
+}  // namespace hw::game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "house/rooms/RoomObject.h"
+#include "house/rooms/RoomObjectPointData.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/NavMeshObstacle.h"
+
+namespace hw::house {
+
+// An object of a room template, visible at some of the room's stages. Carries furniture placed in the
+// template and spawn points of furniture loaded as separate assets.
+class AreaObject : public platform::Component {
+  public:
+    // Switched on when the object enters; refilled from the hierarchy by CollectNavMeshObstacles.
+    std::vector<platform::NavMeshObstacle*> NavMeshObstacles;
+    std::vector<RoomObject*> RoomObjects;
+    // Entries may be empty.
+    std::vector<std::shared_ptr<RoomObjectPointData>> RoomObjectPoints;
+
+    // The spawned pieces in point order, then the placed ones not already listed.
+    std::vector<RoomObject*> GetActiveRoomObjects() const;
+    // Every obstacle of the hierarchy, inactive ones included.
+    void CollectNavMeshObstacles();
+    // Runs the object's own appear tween between the actions; the object has none, so the end comes at once.
+    void Simulate(const std::function<void()>& startAction, const std::function<void()>& endAction,
+                  const std::function<void()>& tweenCallback);
+};
+
+}  // namespace hw::house

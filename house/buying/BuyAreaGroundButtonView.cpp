@@ -1,0 +1,101 @@
+#include "house/buying/BuyAreaGroundButtonView.h"
+
+#include "core/economy/MoneyController.h"
+#include "events/GraphsActionSystemController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Observables.h"
+#include "platform/runtime/TextFormat.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameplayStateChecker.h"
+
+namespace hw::house {
+
+using platform::WeakRef;
+
+void BuyAreaGroundButtonView::Initialize(std::int32_t cost, bool isFocusActive) {
+    cost_ = cost;
+    if (costLabel) costLabel->SetText(platform::Format("{0}", cost));
+
+    WeakRef<BuyAreaGroundButtonView> self(this);
+    _moneySubscription.Dispose();
+    if (core::MoneyController* money = core::MoneyController::Instance()) {
+        _moneySubscription = money->Money().Subscribe([self](std::int32_t balance) {
+            if (BuyAreaGroundButtonView* view = self.Get()) view->ApplyAffordability(balance);
+        });
+    }
+    _popupSubscription.Dispose();
+    popupActive_ = false;
+    if (ui::PopupManager* popups = ui::PopupManager::Instance()) {
+        _popupSubscription = popups->HasActivePopup().Subscribe([self](bool active) {
+            if (BuyAreaGroundButtonView* view = self.Get()) {
+                view->popupActive_ = active;
+                view->ApplyVisibility();
+            }
+        });
+    }
+    _graphSubscription.Dispose();
+    graphActive_ = false;
+    if (events::GraphsActionSystemController* graphs = events::GraphsActionSystemController::Instance()) {
+        _graphSubscription = graphs->IsGraphActive().Subscribe([self](bool active) {
+            if (BuyAreaGroundButtonView* view = self.Get()) {
+                view->graphActive_ = active;
+                view->ApplyVisibility();
+            }
+        });
+    }
+    ApplyVisibility();
+
+    if (isFocusActive && focusAnimationGj)
+        if (ui::GameplayStateChecker* checker = ui::GameplayStateChecker::Instance())
+            checker->AddObject(focusAnimationGj);
+}
+
+void BuyAreaGroundButtonView::ApplyAffordability(std::int32_t balance) {
+    bool enough = balance >= cost_;
+    if (costLabel) costLabel->SetColor(enough ? enoughMoneyColor : notEnoughMoneyColor);
+    if (buyImage) buyImage->SetSprite(enough ? enoughMoneySprite : notEnoughMoneySprite);
+}
+
+void BuyAreaGroundButtonView::ApplyVisibility() {
+    if (transform().childCount() == 0) return;
+    transform().GetChild(0)->gameObject().SetActive(!popupActive_ && !graphActive_);
+}
+
+void BuyAreaGroundButtonView::Hide(bool immediately, Callback callback) {
+    DisableFocus();
+    _popupSubscription.Dispose();
+    _graphSubscription.Dispose();
+    ui::BaseView::Hide(immediately, std::move(callback));
+}
+
+void BuyAreaGroundButtonView::SetupFocus(float duration) {
+    if (!focusAnimationGj) return;
+    if (ui::GameplayStateChecker* checker = ui::GameplayStateChecker::Instance())
+        checker->AddObject(focusAnimationGj);
+    _focusTimer.Dispose();
+    WeakRef<BuyAreaGroundButtonView> self(this);
+    _focusTimer = platform::Observables::Timer(duration).Subscribe([self](platform::Unit) {
+        if (BuyAreaGroundButtonView* view = self.Get()) view->DisableFocus();
+    });
+}
+
+void BuyAreaGroundButtonView::DisableFocus() {
+    _focusTimer.Dispose();
+    if (!focusAnimationGj) return;
+    if (ui::GameplayStateChecker* checker = ui::GameplayStateChecker::Instance())
+        checker->RemoveObject(focusAnimationGj);
+    focusAnimationGj->SetActive(false);
+}
+
+void BuyAreaGroundButtonView::OnDestroy() {
+    _moneySubscription.Dispose();
+    _popupSubscription.Dispose();
+    _graphSubscription.Dispose();
+    _focusTimer.Dispose();
+    ui::BaseView::OnDestroy();
+}
+
+}  // namespace hw::house

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "house/rooms/InteractiveObject.h"
+#include "platform/engine/Component.h"
+
+namespace hw::house {
+
+// One piece of furniture: the spots where people use it. Carried by the root of every room-object
+// template, whether placed in a room template or spawned at a room-object point.
+class RoomObject : public platform::Component {
+  public:
+    // Empty for pure decoration; entries may be empty.
+    std::vector<InteractiveObject*> InteractiveObjects;
+};
+
+}  // namespace hw::house

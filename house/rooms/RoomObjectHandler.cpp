@@ -1,0 +1,85 @@
+#include "house/rooms/RoomObjectHandler.h"
+
+#include <algorithm>
+
+#include "house/areas/AreaObject.h"
+#include "house/rooms/RoomObject.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace hw::house {
+
+using platform::GameObject;
+using platform::Transform;
+
+namespace {
+
+// The new model keeps the current spots: each current one takes the place of the new one at its index,
+// the new ones are destroyed, and current ones beyond the new model's count are appended.
+template <class Spot>
+void MergeSpots(const std::vector<Spot*>& current, std::vector<Spot*>& fresh, Transform& newParent) {
+    std::size_t common = std::min(current.size(), fresh.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        Spot* c = current[i];
+        Spot* n = fresh[i];
+        if (c) c->transform().SetParent(&newParent, true);
+        if (n) GameObject::Destroy(&n->gameObject());
+        fresh[i] = c;
+    }
+    if (current.size() < fresh.size()) {
+        for (std::size_t i = current.size(); i < fresh.size(); ++i)
+            if (fresh[i]) GameObject::Destroy(&fresh[i]->gameObject());
+        fresh.resize(current.size());
+    } else {
+        for (std::size_t i = fresh.size(); i < current.size(); ++i) {
+            if (!current[i]) continue;
+            current[i]->transform().SetParent(&newParent, true);
+            fresh.push_back(current[i]);
+        }
+    }
+}
+
+}  // namespace
+
+void RoomObjectHandler::Initialize(AreaObject* areaObject, house::RoomObject* roomObject) {
+    areaObject_ = areaObject;
+    roomObject_ = roomObject;
+    _disposables.Clear();
+}
+
+house::RoomObject* RoomObjectHandler::HandleRoomObjectChange(const platform::Template& roomObjectTemplate) {
+    house::RoomObject* current = roomObject_.Get();
+    if (!current) return nullptr;
+    Transform& currentTransform = current->transform();
+    GameObject* built = roomObjectTemplate.Instantiate(
+        currentTransform.position(), currentTransform.rotation(), currentTransform.parent());
+    house::RoomObject* fresh = built ? built->GetComponent<house::RoomObject>() : nullptr;
+    if (!fresh) {
+        if (built) GameObject::Destroy(built);
+        return nullptr;
+    }
+    built->transform().SetSiblingIndex(currentTransform.GetSiblingIndex() + 1);
+
+    MergeSpots(current->InteractiveObjects, fresh->InteractiveObjects, fresh->transform());
+
+    if (AreaObject* areaObject = areaObject_.Get()) {
+        auto placed = std::find(areaObject->RoomObjects.begin(), areaObject->RoomObjects.end(), current);
+        if (placed != areaObject->RoomObjects.end()) {
+            *placed = fresh;
+        } else {
+            for (const auto& point : areaObject->RoomObjectPoints) {
+                if (point && point->spawnedInstance.Get() == current) {
+                    point->spawnedInstance = fresh;
+                    break;
+                }
+            }
+        }
+    }
+
+    current->InteractiveObjects.clear();
+    GameObject::Destroy(&current->gameObject());
+    roomObject_ = fresh;
+    return fresh;
+}
+
+}  // namespace hw::house

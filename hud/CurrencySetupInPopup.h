@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/WeakRef.h"
+
+namespace hw::platform {
+class GameObject;
+class Transform;
+}  // namespace hw::platform
+
+namespace hw::hud {
+
+// Moves the HUD's currency bar into a popup (the shop, the trophy road) while it is open, each counter
+// with a backing drawn behind it, and puts it back when the popup closes.
+class CurrencySetupInPopup : public platform::Component {
+  public:
+    // Authored.
+    platform::Transform* setupParent = nullptr;
+    platform::Template moneyAdditionalVisual;  // may be empty
+
+    void ActivateSetup();
+    void ResetSetup();
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    struct CurrencyOriginalData {
+        platform::WeakRef<platform::Transform> parent;
+        platform::Vector3 localPosition;
+    };
+
+    void DestroyClones();
+
+    platform::WeakRef<platform::Transform> currencyRoot_;
+    CurrencyOriginalData _currencyOriginalData;
+    std::vector<platform::WeakRef<platform::GameObject>> clones_;  // money, tickets, hard currency
+};
+
+}  // namespace hw::hud

@@ -1,0 +1,367 @@
+#include "hud/GameScreenBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "core/feedback/UIButtonManager.h"
+#include "core/localization/LocalizeStaticText.h"
+#include "core/time/HmsTimerFormatter.h"
+#include "events/GraphRewardsController.h"
+#include "events/GraphsActionSystemController.h"
+#include "hud/EnergyView.h"
+#include "hud/EventButtonDateController.h"
+#include "hud/MoneyView.h"
+#include "hud/StartEventButtonEnergyView.h"
+#include "hud/StartEventButtonView.h"
+#include "hud/StartEventButtonViewController.h"
+#include "life/DaySystemController.h"
+#include "platform/engine/ClipPlayer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Gradient.h"
+#include "platform/engine/Template.h"
+#include "platform/runtime/ContainerBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LocalizedString.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "progression/EnergyController.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/views/CanvasGroupShowable.h"
+#include "ui/views/DayClock.h"
+#include "ui/views/RollingCounter.h"
+#include "ui/views/UIParticleEvaporate.h"
+#include "ui/views/UIParticlesToTarget.h"
+
+namespace hw::hud {
+
+using platform::Button;
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::Text;
+using platform::Vector2;
+using platform::Vector3;
+namespace UiFactory = platform::UiFactory;
+
+namespace {
+
+constexpr const char* kTable = "UITable";
+const Vector2 kTopLeft{0, 1};
+const Vector2 kTopRight{1, 1};
+const Vector2 kBottomCentre{0.5f, 0};
+const Vector2 kCentre{0.5f, 0.5f};
+const Vector2 kLeft{0, 0.5f};
+const Vector2 kRight{1, 0.5f};
+const Vector2 kTop{0.5f, 1};
+
+// A node anchored to one point of its parent, with its pivot on the same point.
+RectTransform& Node(const char* name, platform::Transform& parent, Vector2 anchor, Vector2 position,
+                    Vector2 size) {
+    RectTransform& rect = UiFactory::CreateNode(name, &parent);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+// Decoration only: taps go through it to what lies below (the widget's own background).
+Image& AddImage(RectTransform& node, const char* sprite, bool takesTaps = false) {
+    Image& image = node.gameObject().AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(takesTaps);
+    return image;
+}
+
+Button& AddButton(RectTransform& node, const char* sprite) {
+    Image& image = AddImage(node, sprite, true);
+    Button& button = node.gameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+Text& AddLabel(RectTransform& node, float fontSize, Color color = Color::White()) {
+    Text& text = node.gameObject().AddComponent<Text>();
+    text.SetFontSize(fontSize);
+    text.SetColor(color);
+    return text;
+}
+
+// A label that shows a UITable entry and follows language changes.
+Text& AddStaticLabel(RectTransform& node, float fontSize, const char* entry) {
+    Text& text = AddLabel(node, fontSize);
+    auto& localize = node.gameObject().AddComponent<core::LocalizeStaticText>();
+    localize.localizedString = platform::LocalizedString(kTable, entry);
+    localize.tmpText = &text;
+    return text;
+}
+
+// The HUD widgets fade in and out with their canvas group.
+void AddFade(ui::BaseView& view) {
+    GameObject& obj = view.gameObject();
+    auto& group = obj.AddComponent<platform::CanvasGroup>();
+    auto& showable = obj.AddComponent<ui::CanvasGroupShowable>();
+    showable.canvasGroup = &group;
+    view.showable = &showable;
+}
+
+platform::Template ParticleTemplate(const char* key, const char* sprite) {
+    return platform::Template(key, [sprite](GameObject& root, const nlohmann::json*) {
+        Image& image = root.AddComponent<Image>();
+        image.SetSprite(sprite);
+        image.SetRaycastTarget(false);  // a coin in flight never swallows a tap
+    });
+}
+
+ui::UIParticlesToTarget& AddFlyIn(RectTransform& widget, RectTransform& canvas, platform::Transform& icon,
+                                  const char* key, const char* sprite) {
+    RectTransform& node = Node("Fly", widget, kCentre, {0, 0}, {0, 0});
+    auto& fly = node.gameObject().AddComponent<ui::UIParticlesToTarget>();
+    fly.maxParticles = 10;
+    fly.spawnRadius = 40;
+    fly.canvas = &canvas;
+    fly.particleTemplate = ParticleTemplate(key, sprite);
+    // A burst around the spawn point, then the flight into the icon, which punches on each arrival.
+    ui::UIParticlesToTarget::TargetStage spread;
+    spread.Delay = 0.02f;
+    spread.Duration = 0.25f;
+    spread.Ease = platform::Ease::OutCubic;
+    ui::UIParticlesToTarget::TargetStage flight;
+    flight.Target = &icon;
+    flight.Delay = 0.05f;
+    flight.Duration = 0.5f;
+    flight.Ease = platform::Ease::InCubic;
+    flight.PunchTarget = 0.2f;
+    flight.PunchDuration = 0.15f;
+    fly.stages = {spread, flight};
+    return fly;
+}
+
+// The "+n" / "-n" label next to the counter, hidden between changes.
+Text& AddChangeLabel(RectTransform& widget) {
+    RectTransform& node = Node("Change", widget, {0.5f, 0}, {0, -60}, {200, 50});
+    Text& text = AddLabel(node, 36);
+    node.gameObject().SetActive(false);
+    return text;
+}
+
+// The currency widgets' shop button with its plus sign (shown while the shop can be opened).
+Button& AddShopButton(RectTransform& widget, GameObject*& plusSign) {
+    RectTransform& node = Node("Shop", widget, kRight, {-10, 0}, {90, 90});
+    Button& button = AddButton(node, "hud/shop_button");
+    RectTransform& plus = Node("Plus", node, kCentre, {0, 0}, {50, 50});
+    AddImage(plus, "hud/plus");
+    plusSign = &plus.gameObject();
+    return button;
+}
+
+MoneyView& BuildMoney(RectTransform& screen) {
+    RectTransform& node = Node("Money", screen, kTopLeft, {40, -60}, {400, 110});
+    AddImage(node, "hud/counter_back", true);  // taps on the counter stay off the world
+    auto& view = node.gameObject().AddComponent<MoneyView>();
+    AddFade(view);
+
+    RectTransform& icon = Node("Icon", node, kLeft, {10, 0}, {90, 90});
+    AddImage(icon, "hud/money_icon");
+    view.moneyIcon = &icon;
+    RectTransform& label = Node("Label", node, kCentre, {0, 0}, {200, 70});
+    view.moneyLabel = &AddLabel(label, 48);
+    view.parentRectTransform = &screen;
+    view.addMoneyLabel = &AddChangeLabel(node);
+    view.addMoneyRectTransform = view.addMoneyLabel->rectTransform();
+    view.goToShopSectionButton = &AddShopButton(node, view.openShopImage);
+    view.moneyToTarget = &AddFlyIn(node, screen, icon, "MoneyParticle", "hud/money_icon");
+    // More coins for bigger amounts, never more than the emitter holds.
+    view.remapVisualMoney = {{10, 1}, {50, 3}, {200, 5}, {1000, 8}, {1000000, 10}};
+    return view;
+}
+
+EnergyView& BuildEnergy(RectTransform& screen) {
+    RectTransform& node = Node("Energy", screen, kTopRight, {-40, -60}, {400, 110});
+    AddImage(node, "hud/counter_back", true);
+    auto& view = node.gameObject().AddComponent<EnergyView>();
+    AddFade(view);
+
+    RectTransform& icon = Node("Icon", node, kLeft, {10, 0}, {90, 90});
+    AddImage(icon, "hud/energy_icon");
+    view.energyIcon = &icon;
+    RectTransform& label = Node("Label", node, kCentre, {0, 0}, {220, 70});
+    view.energyLabel = &AddLabel(label, 44);
+    view.parentRectTransform = &screen;
+    view.addEnergyLabel = &AddChangeLabel(node);
+    view.addEnergyRectTransform = view.addEnergyLabel->rectTransform();
+
+    // The refill countdown slides out from behind the counter while energy recharges.
+    RectTransform& timer = Node("Timer", node, kCentre, {0, 0}, {220, 50});
+    view.timerText = &AddLabel(timer, 32);
+    static const core::HmsTimerFormatter kTimerFormat;
+    view.timerFormatter = &kTimerFormat;
+    view.timerTransform = &timer;
+    view.hiddenTimerPosition = timer.localPosition();
+    view.timerShownPosition = view.hiddenTimerPosition + Vector3{0, -85, 0};
+    timer.gameObject().SetActive(false);
+
+    view.goToShopSectionButton = &AddShopButton(node, view.openShopImage);
+    view.energyToTarget = &AddFlyIn(node, screen, icon, "EnergyParticle", "hud/energy_icon");
+    view.remapVisualEnergy = {{5, 1}, {20, 3}, {100, 5}, {1000000, 8}};
+
+    RectTransform& evaporateNode = Node("Evaporate", node, kCentre, {0, 0}, {0, 0});
+    auto& evaporate = evaporateNode.gameObject().AddComponent<ui::UIParticleEvaporate>();
+    evaporate.canvas = &screen;
+    evaporate.particleTemplate = ParticleTemplate("EnergyEvaporate", "hud/energy_icon");
+    ui::UIParticleEvaporate::Stage rise;
+    rise.Offset = {0, 120, 0};
+    rise.Duration = 0.6f;
+    rise.Ease = platform::Ease::OutQuad;
+    rise.ColorLifetime = platform::Gradient({}, {{1, 0}, {0, 1}});
+    evaporate.stages = {rise};
+    view.energyEvaporate = &evaporate;
+    return view;
+}
+
+ui::RollingCounter& BuildCounter(const char* name, RectTransform& panel, Vector2 position) {
+    RectTransform& node = Node(name, panel, kCentre, position, {120, 50});
+    auto& counter = node.gameObject().AddComponent<ui::RollingCounter>();
+    RectTransform& container = Node("Container", node, kCentre, {0, 0}, {120, 50});
+    counter.container = &container;
+    counter.top = &AddLabel(Node("Top", container, kCentre, {0, 25}, {120, 50}), 32);
+    counter.bottom = &AddLabel(Node("Bottom", container, kCentre, {0, -25}, {120, 50}), 32);
+    return counter;
+}
+
+// The calendar that slides up out of the Go button after each clock step: a window on the button's top
+// edge clips it, so at rest (below the window) it is not seen. Nothing in it takes taps.
+EventButtonDateController& BuildDatePanel(RectTransform& button) {
+    RectTransform& window = Node("DateWindow", button, kTop, {0, 0}, {360, 90});
+    window.SetPivot({0.5f, 0});
+    window.gameObject().AddComponent<platform::RectMask2D>();
+    RectTransform& panel = Node("DatePanel", window, kCentre, {0, 0}, {360, 90});
+    AddImage(panel, "hud/date_panel");
+    RectTransform& clockNode = Node("Clock", panel, kLeft, {10, 0}, {70, 70});
+    AddImage(clockNode, "hud/clock_face");
+    auto& clock = clockNode.gameObject().AddComponent<ui::DayClock>();
+    RectTransform& big = Node("BigArrow", clockNode, kCentre, {0, 0}, {6, 30});
+    AddImage(big, "hud/clock_hand_big");
+    RectTransform& small = Node("SmallArrow", clockNode, kCentre, {0, 0}, {6, 20});
+    AddImage(small, "hud/clock_hand_small");
+    clock.bigArrow = &big;
+    clock.smallArrow = &small;
+
+    auto& date = panel.gameObject().AddComponent<EventButtonDateController>();
+    date.dayClock = &clock;
+    date.monthCounter = &BuildCounter("Month", panel, {20, 0});
+    date.yearCounter = &BuildCounter("Year", panel, {120, 0});
+    date.shownPosition = {0, 0, 0};
+    date.hiddenPosition = {0, -100, 0};
+    return date;
+}
+
+StartEventButtonView& BuildEventButton(RectTransform& screen) {
+    RectTransform& node = Node("EventButton", screen, kBottomCentre, {0, 140}, {420, 200});
+    auto& view = node.gameObject().AddComponent<StartEventButtonView>();
+    AddFade(view);
+    RectTransform& background = Node("Background", node, kCentre, {0, 0}, {420, 200});
+    Button& button = node.gameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&AddImage(background, "hud/go_button", true));
+    view.Button = &button;
+
+    RectTransform& label = Node("Label", node, kCentre, {0, 20}, {300, 90});
+    AddStaticLabel(label, 72, "go_button");
+    RectTransform& day = Node("Day", node, kCentre, {0, -45}, {300, 45});
+    view.dayText = &AddLabel(day, 32);
+    view.dayFormatLocalized = platform::LocalizedString(kTable, "go_button_day");
+
+    RectTransform& bounce = Node("Bounce", node, kCentre, {0, 0}, {420, 200});
+    view.bounceAnimation = &bounce.gameObject().AddComponent<platform::ClipPlayer>();
+    view.bounceClip = platform::AnimationClip{"GoButtonBounce", 0.5f, false};
+    view.TooltipViewPoint = &Node("TooltipPoint", node, kTop, {0, 20}, {0, 0});
+    RectTransform& particles = Node("RewardParticles", node, kCentre, {0, 0}, {420, 200});
+    particles.gameObject().SetActive(false);
+    view.hasRewardParticles = &particles.gameObject();
+
+    // The energy cost of one event, with a look for enough and for not enough energy.
+    auto& cost = node.gameObject().AddComponent<StartEventButtonEnergyView>();
+    RectTransform& costGroup = Node("Cost", node, kRight, {-20, 0}, {110, 70});
+    RectTransform& available = Node("Available", costGroup, kCentre, {0, 0}, {110, 70});
+    AddImage(available, "hud/cost_back");
+    cost.energyCounterLabel1 = &AddLabel(Node("Amount", available, kCentre, {0, 0}, {110, 70}), 36);
+    RectTransform& unavailable = Node("Unavailable", costGroup, kCentre, {0, 0}, {110, 70});
+    AddImage(unavailable, "hud/cost_back_short");
+    cost.energyCounterLabel2 =
+        &AddLabel(Node("Amount", unavailable, kCentre, {0, 0}, {110, 70}), 36, Color{1, 0.3f, 0.3f, 1});
+    unavailable.gameObject().SetActive(false);
+    cost.energyVisuals = &costGroup.gameObject();
+    cost.availableGo = &available.gameObject();
+    cost.unavailableGo = &unavailable.gameObject();
+    cost.defaultVisuals = {&costGroup.gameObject()};
+    RectTransform& legacy = Node("Legacy", node, kRight, {-20, 0}, {110, 70});
+    AddImage(legacy, "hud/go_arrow");
+    legacy.gameObject().SetActive(false);
+    cost.legacyVisuals = {&legacy.gameObject()};
+
+    // The reward-track badge: progress in the current group, or the wait for the next one.
+    auto& controller = node.gameObject().AddComponent<StartEventButtonViewController>();
+    controller.startEventButtonView = &view;
+    RectTransform& rewards = Node("Rewards", node, kTopRight, {10, 30}, {120, 60});
+    RectTransform& active = Node("Active", rewards, kCentre, {0, 0}, {120, 60});
+    AddImage(active, "hud/badge");
+    controller.activeRewardNotificationRoot = &active.gameObject();
+    controller.activeRewardsLabel = &AddLabel(Node("Label", active, kCentre, {0, 0}, {120, 60}), 30);
+    RectTransform& waiting = Node("Waiting", rewards, kCentre, {0, 0}, {160, 60});
+    AddImage(waiting, "hud/badge_waiting");
+    controller.waitingForRewardNotificationRoot = &waiting.gameObject();
+    controller.waitingForRewardsLabel = &AddLabel(Node("Label", waiting, kCentre, {0, 0}, {160, 60}), 26);
+    waiting.gameObject().SetActive(false);
+
+    // The first-time tutorial keeps the calendar out of its scripted event.
+    view.disableOnTutorial = &BuildDatePanel(node).gameObject();
+    return view;
+}
+
+}  // namespace
+
+ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
+    platform::Canvas& canvas = UiFactory::CreateCanvas("GameScreen", 0);
+    GameObject& obj = canvas.gameObject();
+    // Built inactive so that every component wakes with its references set; the house flow shows it.
+    obj.SetActive(false);
+    obj.transform().SetParent(&parent, false);
+    RectTransform& screen = *canvas.rectTransform();
+
+    auto& gameScreen = obj.AddComponent<ui::GameScreen>();
+    AddFade(gameScreen);
+    gameScreen.graphicsRaycasters = {obj.GetComponent<platform::GraphicRaycaster>()};
+
+    MoneyView& money = BuildMoney(screen);
+    EnergyView& energy = BuildEnergy(screen);
+    StartEventButtonView& eventButton = BuildEventButton(screen);
+    gameScreen.views = {&money, &energy, &eventButton};
+    // Popups that show the balance borrow the money widget.
+    gameScreen.SetCurrencyRoot(&money.transform());
+    return gameScreen;
+}
+
+ui::ScreenManager& BuildScreenManager(platform::Transform& parent, ui::GameScreen& gameScreen) {
+    GameObject& obj = GameObject::Create("ScreenManager", &parent);
+    auto& manager = obj.AddComponent<ui::ScreenManager>();
+    manager.screens = {&gameScreen};
+    return manager;
+}
+
+void RegisterGameScreenComponents(platform::ContainerBuilder& builder, ui::GameScreen& gameScreen) {
+    StartEventButtonView* view = gameScreen.GetView<StartEventButtonView>();
+    if (view == nullptr) return;
+    builder.RegisterComponent(view);
+    if (auto* controller = view->GetComponent<StartEventButtonViewController>())
+        builder.RegisterComponent(controller);
+    if (auto* cost = view->GetComponent<StartEventButtonEnergyView>()) builder.RegisterComponent(cost);
+}
+
+}  // namespace hw::hud

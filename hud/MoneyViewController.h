@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
+#include "platform/runtime/Inject.h"
+#include "platform/ui/UiEvent.h"
+
+namespace hw::core {
+class HapticManager;
+class MoneyController;
+struct MoneyChangedEvent;
+}  // namespace hw::core
+namespace hw::farm {
+class IFarmTutorialHudCurrencyShopGate;
+}
+namespace hw::progression {
+class TrophyRoadController;
+}
+
+namespace hw::ui {
+class PopupManager;
+class ScreenManager;
+}  // namespace hw::ui
+
+namespace hw::hud {
+
+class MoneyView;
+
+// Binds the HUD money widget to the balance and its shop button to the shop's money section.
+class MoneyViewController {
+  public:
+    using Inject =
+        platform::Deps<ui::ScreenManager, core::MoneyController, progression::TrophyRoadController,
+                       farm::IFarmTutorialHudCurrencyShopGate, ui::PopupManager, core::HapticManager>;
+
+    MoneyViewController(std::shared_ptr<ui::ScreenManager> screenManager,
+                        std::shared_ptr<core::MoneyController> moneyController,
+                        std::shared_ptr<progression::TrophyRoadController> trophyRoadController,
+                        std::shared_ptr<farm::IFarmTutorialHudCurrencyShopGate> shopGate,
+                        std::shared_ptr<ui::PopupManager> popupManager,
+                        std::shared_ptr<core::HapticManager> hapticManager);
+    ~MoneyViewController();
+    MoneyViewController(const MoneyViewController&) = delete;
+    MoneyViewController& operator=(const MoneyViewController&) = delete;
+
+    void Initialize();
+    void Dispose();
+
+    MoneyView* View() const { return view_.Get(); }
+
+  private:
+    void OnShopClicked();
+    void OnMoneyChanged(const core::MoneyChangedEvent& event);
+
+    std::shared_ptr<ui::ScreenManager> screenManager_;
+    std::shared_ptr<core::MoneyController> moneyController_;
+    std::shared_ptr<progression::TrophyRoadController> trophyRoadController_;
+    std::shared_ptr<farm::IFarmTutorialHudCurrencyShopGate> shopGate_;
+    std::shared_ptr<ui::PopupManager> popupManager_;
+    std::shared_ptr<core::HapticManager> hapticManager_;
+    platform::WeakRef<MoneyView> view_;  // the scene may destroy it first
+    platform::UiEvent<>::ListenerId shopListener_ = 0;
+    bool listening_ = false;
+    platform::CompositeDisposable disposables_;
+};
+
+}  // namespace hw::hud

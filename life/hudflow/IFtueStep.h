@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace hw::life {
+
+// One step of the first-time sequence of the first house.
+class IFtueStep {
+  public:
+    virtual ~IFtueStep() = default;
+    // Runs the step and calls callback once when it is done.
+    virtual void Activate(std::function<void()> callback) = 0;
+};
+
+}  // namespace hw::life

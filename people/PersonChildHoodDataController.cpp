@@ -1,9 +1,0 @@
-#include "people/PersonChildHoodDataController.h"
-
-namespace hw::people {
-
-PersonChildHoodData PersonChildHoodDataController::DefaultRecord() {
-    return PersonChildHoodData();
-}
-
-}  // namespace hw::people

@@ -1,9 +1,0 @@
-#include "people/PersonConnectPeopleDataController.h"
-
-namespace hw::people {
-
-PersonConnectPeopleData PersonConnectPeopleDataController::DefaultRecord() {
-    return PersonConnectPeopleData();
-}
-
-}  // namespace hw::people

@@ -1,0 +1,21 @@
+#include "people/person/Person.h"
+
+#include "people/person/PersonAgingController.h"
+
+namespace hw::people {
+
+void Person::Initialize(int id, bool refreshModel) {
+    if (!refreshModel) {
+        for (BasePersonController* controller : personControllers) {
+            if (auto* aging = dynamic_cast<PersonAgingController*>(controller)) {
+                aging->DisableRefreshModelOnSpawn();
+                break;
+            }
+        }
+    }
+    for (BasePersonController* controller : personControllers) {
+        if (controller) controller->Initialize(*this, id);
+    }
+}
+
+}  // namespace hw::people

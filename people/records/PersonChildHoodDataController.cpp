@@ -1,0 +1,9 @@
+#include "people/records/PersonChildHoodDataController.h"
+
+namespace hw::people {
+
+PersonChildHoodData PersonChildHoodDataController::DefaultRecord() {
+    return PersonChildHoodData();
+}
+
+}  // namespace hw::people

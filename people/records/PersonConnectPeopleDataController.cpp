@@ -1,0 +1,9 @@
+#include "people/records/PersonConnectPeopleDataController.h"
+
+namespace hw::people {
+
+PersonConnectPeopleData PersonConnectPeopleDataController::DefaultRecord() {
+    return PersonConnectPeopleData();
+}
+
+}  // namespace hw::people

@@ -1,0 +1,226 @@
+#include "ui/popups/PopupService.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/TextFormat.h"
+
+namespace hw::ui {
+
+namespace {
+
+// Frees the id for the next show however the show ends, a failure included.
+class LoadingGuard {
+  public:
+    LoadingGuard(std::weak_ptr<int> life, std::unordered_set<PopupId>& set, PopupId id)
+        : life_(std::move(life)), set_(&set), id_(id) {}
+    ~LoadingGuard() { Release(); }
+    LoadingGuard(const LoadingGuard&) = delete;
+    LoadingGuard& operator=(const LoadingGuard&) = delete;
+    void Release() {
+        if (set_ != nullptr && !life_.expired()) set_->erase(id_);
+        set_ = nullptr;
+    }
+
+  private:
+    std::weak_ptr<int> life_;
+    std::unordered_set<PopupId>* set_;
+    PopupId id_;
+};
+
+}  // namespace
+
+struct PopupService::CloseLink {
+    ui::BaseView::EventId closeId = 0;
+    IPopupController::EventId requestId = 0;
+    bool scoped = false;
+};
+
+PopupService::PopupService(std::shared_ptr<PopupRegistry> registry, std::shared_ptr<PopupFactory> factory,
+                           std::shared_ptr<PopupCache> cache, std::shared_ptr<platform::Transform> popupRoot)
+    : _registry(std::move(registry)),
+      _factory(std::move(factory)),
+      _cache(std::move(cache)),
+      _popupRoot(popupRoot.get()) {
+    _registry->Init();
+}
+
+PopupService::~PopupService() {
+    Dispose();
+}
+
+ui::BasePopup* PopupService::CurrentPopup() const {
+    return _activeStack.empty() ? nullptr : _activeStack.back()->View();
+}
+
+platform::Task<IPopupService::HandlePtr> PopupService::ShowAsync(PopupId id, Configure configure) {
+    return Show(id, nullptr, std::move(configure));
+}
+
+platform::Task<IPopupService::HandlePtr> PopupService::ShowAsync(PopupId id,
+                                                                 platform::IObjectResolver* scopeResolver,
+                                                                 Configure configure) {
+    return Show(id, scopeResolver, std::move(configure));
+}
+
+platform::Task<IPopupService::HandlePtr> PopupService::Show(PopupId id,
+                                                            platform::IObjectResolver* scopeResolver,
+                                                            Configure configure) {
+    if (auto open = _activeHandles.find(id); open != _activeHandles.end() && !open->second->IsClosed())
+        co_return open->second;
+
+    std::shared_ptr<const PopupConfig> config;
+    if (!_registry->TryGetConfig(id, config)) {
+        platform::Log::Error(
+            platform::Format("[PopupService] No config found for PopupId: {0}", PopupIdName(id)));
+        co_return nullptr;
+    }
+    if (!_loadingSet.insert(id).second) co_return nullptr;
+    std::weak_ptr<int> life = life_;
+    LoadingGuard loading(life, _loadingSet, id);
+
+    const bool scoped = scopeResolver != nullptr;
+    ui::BasePopup* view = nullptr;
+    std::shared_ptr<IPopupController> controller;
+    const bool fromCache = !scoped && _cache->TryGet(id, view, controller);
+    if (!fromCache) {
+        PopupFactory::Created created =
+            co_await _factory->CreateAsync(config, _popupRoot, scopeResolver, _disposeCts.Token());
+        if (life.expired()) co_return nullptr;
+        if (created.view == nullptr) co_return nullptr;
+        view = created.view;
+        controller = std::move(created.controller);
+        if (scoped) _scopedPopups.insert(id);
+    }
+
+    loading.Release();
+    if (configure) configure(*view);
+    auto handle = std::make_shared<PopupHandle>(id, view, controller);
+    _activeStack.push_back(handle);
+    _activeHandles[id] = handle;
+    _hasActivePopup.SetValue(!_activeStack.empty());
+    SubscribeClose(handle);
+    view->Show(false, nullptr);
+    if (controller) controller->OnOpened();
+    co_return handle;
+}
+
+void PopupService::SubscribeClose(const HandlePtr& handle) {
+    auto link = std::make_shared<CloseLink>();
+    link->scoped = _scopedPopups.contains(handle->Id());
+    std::weak_ptr<int> life = life_;
+    std::weak_ptr<PopupHandle> weakHandle = handle;
+    ui::BasePopup* view = handle->View();
+    link->closeId = view->SubscribeOnClose([this, life, weakHandle, link] {
+        if (life.expired()) return;
+        if (HandlePtr h = weakHandle.lock()) OnClosed(h, link);
+    });
+    if (const auto& controller = handle->Controller()) {
+        platform::WeakRef<ui::BasePopup> viewRef(view);
+        link->requestId = controller->SubscribeRequestClose([viewRef] {
+            if (ui::BasePopup* v = viewRef.Get()) v->Hide(false, nullptr);
+        });
+    }
+}
+
+void PopupService::OnClosed(const HandlePtr& handle, const std::shared_ptr<CloseLink>& link) {
+    ui::BasePopup* view = handle->View();
+    const std::shared_ptr<IPopupController>& controller = handle->Controller();
+    if (view) view->UnsubscribeOnClose(link->closeId);
+    if (controller) controller->UnsubscribeRequestClose(link->requestId);
+
+    std::erase(_activeStack, handle);
+    if (auto it = _activeHandles.find(handle->Id()); it != _activeHandles.end() && it->second == handle)
+        _activeHandles.erase(it);
+    handle->MarkClosed();
+    _hasActivePopup.SetValue(!_activeStack.empty());
+    if (controller) controller->OnClosed();
+
+    const PopupId id = handle->Id();
+    if (link->scoped) {
+        _scopedPopups.erase(id);
+        GiveBack(view, controller);
+        return;
+    }
+    std::shared_ptr<const PopupConfig> config;
+    if (_registry->TryGetConfig(id, config) && config->Cache && view != nullptr) {
+        _cache->Store(id, &view->gameObject(), view, controller);
+        return;
+    }
+    GiveBack(view, controller);
+}
+
+void PopupService::GiveBack(ui::BasePopup* view, const std::shared_ptr<IPopupController>& controller) {
+    if (controller) controller->Dispose();
+    if (view) _factory->Destroy(&view->gameObject());
+}
+
+void PopupService::Hide(const HandlePtr& handle, bool immediately) {
+    if (!handle || handle->IsClosed()) return;
+    if (ui::BasePopup* view = handle->View()) view->Hide(immediately, nullptr);
+}
+
+void PopupService::Hide(PopupId id, bool immediately) {
+    auto it = _activeHandles.find(id);
+    if (it == _activeHandles.end()) return;
+    HandlePtr handle = it->second;
+    Hide(handle, immediately);
+}
+
+void PopupService::HideAllImmediately() {
+    // Each hide closes its popup and edits the live stack.
+    std::vector<HandlePtr> open = _activeStack;
+    for (const HandlePtr& handle : open)
+        if (ui::BasePopup* view = handle->View()) view->Hide(true, nullptr);
+}
+
+platform::Task<> PopupService::PreloadAsync(PopupId id, platform::IObjectResolver* scopeResolver) {
+    std::shared_ptr<const PopupConfig> config;
+    const bool hasConfig = _registry->TryGetConfig(id, config);
+    if (const PopupCache::CachedEntry* entry = _cache->FindLive(id)) {
+        if (hasConfig) _cache->Store(id, entry->Instance.Get(), entry->View.Get(), entry->Controller);
+        co_return;
+    }
+    if (!hasConfig) {
+        platform::Log::Warning(
+            platform::Format("[PopupService] Cannot preload \u2014 no config for {0}", PopupIdName(id)));
+        co_return;
+    }
+    std::weak_ptr<int> life = life_;
+    PopupFactory::Created created =
+        co_await _factory->CreateAsync(config, _popupRoot, scopeResolver, _disposeCts.Token());
+    if (life.expired() || created.view == nullptr) co_return;
+    _cache->Store(id, &created.view->gameObject(), created.view, created.controller);
+}
+
+ui::BasePopup* PopupService::GetOpenView(PopupId id) const {
+    auto it = _activeHandles.find(id);
+    if (it == _activeHandles.end() || it->second->IsClosed()) return nullptr;
+    return it->second->View();
+}
+
+ui::BasePopup* PopupService::GetCachedPopupView(PopupId id) const {
+    ui::BasePopup* view = nullptr;
+    _cache->TryGetView(id, view);
+    return view;
+}
+
+std::shared_ptr<IPopupController> PopupService::GetActiveController(PopupId id) const {
+    auto it = _activeHandles.find(id);
+    if (it == _activeHandles.end() || it->second->IsClosed()) return nullptr;
+    return it->second->Controller();
+}
+
+void PopupService::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    _disposeCts.Cancel();
+    HideAllImmediately();
+    _cache->ClearAll([this](platform::GameObject* instance, const std::shared_ptr<IPopupController>&) {
+        _factory->Destroy(instance);
+    });
+}
+
+}  // namespace hw::ui
