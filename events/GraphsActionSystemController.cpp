@@ -238,7 +238,7 @@ void GraphsActionSystemController::HideHud() {
     if (screen == nullptr) return;
     std::vector<ui::ViewType> keep = {typeid(hud::MoneyView), typeid(hud::HardCurrencyView)};
     progression::TrophyRoadController* trophy = progression::TrophyRoadController::Instance();
-    if (trophy && trophy->IsFeatureUnlocked(progression::TrophyRoadUnlockFeatureType::AdsSkipTickets)) {
+    if (trophy && trophy->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::AdsSkipTickets)) {
         keep.push_back(typeid(hud::AdsSkipTicketsView));
         keep.push_back(typeid(hud::EnergyView));
     }

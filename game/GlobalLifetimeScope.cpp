@@ -202,9 +202,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         .As<core::ISceneTransitionReveal>();
     builder.Register<ui::SceneTransitionUiBlocker>(Lifetime::Singleton);
     builder.Register<farm::FarmTutorialHudVisibilityPolicy>(Lifetime::Singleton)
-        .As<farm::IFarmTutorialHudVisibilityPolicy>();
+        .As<ui::IFarmTutorialHudVisibilityPolicy>();
     builder.Register<farm::FarmTutorialHudCurrencyShopGate>(Lifetime::Singleton)
-        .As<farm::IFarmTutorialHudCurrencyShopGate>();
+        .As<core::IFarmTutorialHudCurrencyShopGate>();
     builder.RegisterFactory<life::IInterstitialDisplayGateAggregate>(
         [](IObjectResolver& r) {
             return std::make_shared<life::InterstitialDisplayGateAggregate>(

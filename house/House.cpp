@@ -2,7 +2,7 @@
 
 #include "core/utils/DeviceTierDetector.h"
 #include "house/areas/AreasController.h"
-#include "life/ChaseFullyAnimatedInteractiveObjectSetup.h"
+#include "house/rooms/ChaseFullyAnimatedInteractiveObjectSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
 #include "platform/runtime/Log.h"
@@ -42,7 +42,7 @@ Task<> House::Initialize(house::RoomObjectLoader* roomObjectLoader) {
 
 void House::InitializeInteractables(life::P2PActionsController* p2pController) {
     for (auto* setup :
-         gameObject().GetComponentsInChildren<life::ChaseFullyAnimatedInteractiveObjectSetup>(true))
+         gameObject().GetComponentsInChildren<house::ChaseFullyAnimatedInteractiveObjectSetup>(true))
         setup->Initialize(p2pController);
 }
 

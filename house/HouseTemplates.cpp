@@ -16,9 +16,9 @@
 #include "house/customize/SkinMaterialsSO.h"
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
+#include "house/settings/BasePetAction.h"
 #include "house/settings/PeopleHousePointsContainer.h"
 #include "house/settings/PetHouseActionsContainer.h"
-#include "people/pets/BasePetAction.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -268,7 +268,7 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     petActions.PetInitPoint = &Child(pets, "PetStart", {firstCentre.x + 1, 0, firstCentre.z - 1}).transform();
     for (int i = 0; i < static_cast<int>(layout.rooms.size()) && i < 3; ++i) {
         GameObject& spot = Child(pets, "PetSpot_" + std::to_string(i));
-        people::BasePetAction& action = spot.AddComponent<people::BasePetAction>();
+        house::BasePetAction& action = spot.AddComponent<house::BasePetAction>();
         Vector3 c = Centre(layout.rooms[static_cast<std::size_t>(i)]);
         action.actionPoint = &Child(spot, "Point", {c.x + 1, 0, c.z + 1}).transform();
         petActions.petActions.push_back(&action);

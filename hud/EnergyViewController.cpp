@@ -3,9 +3,9 @@
 #include "core/feedback/HapticManager.h"
 #include "core/time/ITimer.h"
 #include "hud/EnergyView.h"
-#include "hud/ShopOpening.h"
 #include "platform/ui/Button.h"
 #include "progression/EnergyController.h"
+#include "shop/ShopOpening.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -16,7 +16,7 @@ EnergyViewController::EnergyViewController(
     std::shared_ptr<progression::EnergyController> energyController,
     std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<core::HapticManager> hapticManager,
     std::shared_ptr<progression::TrophyRoadController> trophyRoadController,
-    std::shared_ptr<farm::IFarmTutorialHudCurrencyShopGate> shopGate)
+    std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate)
     : screenManager_(std::move(screenManager)),
       energyController_(std::move(energyController)),
       popupManager_(std::move(popupManager)),
@@ -64,7 +64,7 @@ void EnergyViewController::Initialize() {
         shopListener_ = view->goToShopSectionButton->onClick().AddListener([this] { OnShopClicked(); });
         listening_ = true;
     }
-    ShopAvailableFromHud(trophyRoadController_.get(), shopGate_.get())
+    shop::ShopAvailableFromHud(trophyRoadController_.get(), shopGate_.get())
         .Subscribe([ref](bool active) {
             if (EnergyView* v = ref.Get()) v->ChangeOpenShopActivity(active);
         })
@@ -111,8 +111,8 @@ void EnergyViewController::OnEnergyChanged(const progression::EnergyChangedEvent
 // Held to the same gates as the money button: the shop must be unlocked and not blocked by the farm
 // tutorial.
 void EnergyViewController::OnShopClicked() {
-    if (!CanOpenShopFromHud(trophyRoadController_.get(), shopGate_.get())) return;
-    OpenShopAtSection(popupManager_.get(), shop::ShopSectionType::Energy);
+    if (!shop::CanOpenShopFromHud(trophyRoadController_.get(), shopGate_.get())) return;
+    shop::OpenShopAtSection(popupManager_.get(), shop::ShopSectionType::Energy);
 }
 
 }  // namespace hw::hud

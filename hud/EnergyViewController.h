@@ -10,9 +10,9 @@
 namespace hw::core {
 class HapticManager;
 }
-namespace hw::farm {
+namespace hw::core {
 class IFarmTutorialHudCurrencyShopGate;
-}
+}  // namespace hw::core
 namespace hw::progression {
 class EnergyController;
 class TrophyRoadController;
@@ -33,14 +33,14 @@ class EnergyViewController {
   public:
     using Inject = platform::Deps<ui::ScreenManager, progression::EnergyController, ui::PopupManager,
                                   core::HapticManager, progression::TrophyRoadController,
-                                  farm::IFarmTutorialHudCurrencyShopGate>;
+                                  core::IFarmTutorialHudCurrencyShopGate>;
 
     EnergyViewController(std::shared_ptr<ui::ScreenManager> screenManager,
                          std::shared_ptr<progression::EnergyController> energyController,
                          std::shared_ptr<ui::PopupManager> popupManager,
                          std::shared_ptr<core::HapticManager> hapticManager,
                          std::shared_ptr<progression::TrophyRoadController> trophyRoadController,
-                         std::shared_ptr<farm::IFarmTutorialHudCurrencyShopGate> shopGate);
+                         std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate);
     ~EnergyViewController();
     EnergyViewController(const EnergyViewController&) = delete;
     EnergyViewController& operator=(const EnergyViewController&) = delete;
@@ -59,7 +59,7 @@ class EnergyViewController {
     std::shared_ptr<ui::PopupManager> popupManager_;
     std::shared_ptr<core::HapticManager> hapticManager_;
     std::shared_ptr<progression::TrophyRoadController> trophyRoadController_;
-    std::shared_ptr<farm::IFarmTutorialHudCurrencyShopGate> shopGate_;
+    std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate_;
     platform::WeakRef<EnergyView> view_;  // the scene may destroy it first
     platform::UiEvent<>::ListenerId shopListener_ = 0;
     bool listening_ = false;

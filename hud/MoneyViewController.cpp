@@ -2,11 +2,11 @@
 
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
-#include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
+#include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "hud/MoneyView.h"
-#include "hud/ShopOpening.h"
 #include "platform/ui/Button.h"
 #include "progression/TrophyRoadController.h"
+#include "shop/ShopOpening.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -16,7 +16,7 @@ namespace hw::hud {
 MoneyViewController::MoneyViewController(
     std::shared_ptr<ui::ScreenManager> screenManager, std::shared_ptr<core::MoneyController> moneyController,
     std::shared_ptr<progression::TrophyRoadController> trophyRoadController,
-    std::shared_ptr<farm::IFarmTutorialHudCurrencyShopGate> shopGate,
+    std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate,
     std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<core::HapticManager> hapticManager)
     : screenManager_(std::move(screenManager)),
       moneyController_(std::move(moneyController)),
@@ -47,7 +47,7 @@ void MoneyViewController::Initialize() {
         .AddTo(disposables_);
 
     // The plus sign: unlocked and not blocked by the farm tutorial.
-    ShopAvailableFromHud(trophyRoadController_.get(), shopGate_.get())
+    shop::ShopAvailableFromHud(trophyRoadController_.get(), shopGate_.get())
         .Subscribe([ref = view_](bool active) {
             if (MoneyView* v = ref.Get()) v->ChangePlusIconActivity(active);
         })
@@ -63,8 +63,8 @@ void MoneyViewController::Dispose() {
 }
 
 void MoneyViewController::OnShopClicked() {
-    if (!CanOpenShopFromHud(trophyRoadController_.get(), shopGate_.get())) return;
-    OpenShopAtSection(popupManager_.get(), shop::ShopSectionType::Money);
+    if (!shop::CanOpenShopFromHud(trophyRoadController_.get(), shopGate_.get())) return;
+    shop::OpenShopAtSection(popupManager_.get(), shop::ShopSectionType::Money);
 }
 
 void MoneyViewController::OnMoneyChanged(const core::MoneyChangedEvent& event) {

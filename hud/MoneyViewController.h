@@ -12,9 +12,9 @@ class HapticManager;
 class MoneyController;
 struct MoneyChangedEvent;
 }  // namespace hw::core
-namespace hw::farm {
+namespace hw::core {
 class IFarmTutorialHudCurrencyShopGate;
-}
+}  // namespace hw::core
 namespace hw::progression {
 class TrophyRoadController;
 }
@@ -33,12 +33,12 @@ class MoneyViewController {
   public:
     using Inject =
         platform::Deps<ui::ScreenManager, core::MoneyController, progression::TrophyRoadController,
-                       farm::IFarmTutorialHudCurrencyShopGate, ui::PopupManager, core::HapticManager>;
+                       core::IFarmTutorialHudCurrencyShopGate, ui::PopupManager, core::HapticManager>;
 
     MoneyViewController(std::shared_ptr<ui::ScreenManager> screenManager,
                         std::shared_ptr<core::MoneyController> moneyController,
                         std::shared_ptr<progression::TrophyRoadController> trophyRoadController,
-                        std::shared_ptr<farm::IFarmTutorialHudCurrencyShopGate> shopGate,
+                        std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate,
                         std::shared_ptr<ui::PopupManager> popupManager,
                         std::shared_ptr<core::HapticManager> hapticManager);
     ~MoneyViewController();
@@ -57,7 +57,7 @@ class MoneyViewController {
     std::shared_ptr<ui::ScreenManager> screenManager_;
     std::shared_ptr<core::MoneyController> moneyController_;
     std::shared_ptr<progression::TrophyRoadController> trophyRoadController_;
-    std::shared_ptr<farm::IFarmTutorialHudCurrencyShopGate> shopGate_;
+    std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate_;
     std::shared_ptr<ui::PopupManager> popupManager_;
     std::shared_ptr<core::HapticManager> hapticManager_;
     platform::WeakRef<MoneyView> view_;  // the scene may destroy it first

@@ -16,7 +16,7 @@ using hw::platform::Preferences;
 namespace {
 
 // The trophy-road feature that ends the sequence early.
-constexpr auto kWorkCareer = static_cast<progression::TrophyRoadUnlockFeatureType>(17);
+constexpr auto kWorkCareer = static_cast<core::TrophyRoadUnlockFeatureType>(17);
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include <typeindex>
 
+#include "core/progression/ITrophyRoadRewardPayload.h"
 #include "platform/engine/Math.h"
-#include "progression/ITrophyRoadRewardPayload.h"
 
 namespace hw::progression {
 
@@ -13,7 +13,7 @@ class ITrophyRoadRewardHandler {
     virtual ~ITrophyRoadRewardHandler() = default;
     virtual std::type_index PayloadType() const = 0;
     // collectPos and isScenePos only steer the fly-to-HUD effect of currency grants.
-    virtual void Collect(const ITrophyRoadRewardPayload& payload, platform::Vector3 collectPos,
+    virtual void Collect(const core::ITrophyRoadRewardPayload& payload, platform::Vector3 collectPos,
                          bool isScenePos) = 0;
 };
 

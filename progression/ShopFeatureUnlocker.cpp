@@ -22,8 +22,8 @@ void ShopFeatureUnlocker::Start() {
     subscription_ = trophyRoad->WaitForStepUnlockObservable(trophyStep_).Subscribe([](platform::Unit) {
         TrophyRoadController* road = TrophyRoadController::Instance();
         if (!road) return;
-        road->UnlockFeature(TrophyRoadUnlockFeatureType::Shop);
-        road->CallUnlockFeature(TrophyRoadUnlockFeatureType::Shop);
+        road->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
+        road->CallUnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
     });
 }
 

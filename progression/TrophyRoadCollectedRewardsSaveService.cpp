@@ -18,7 +18,7 @@ bool InCatalogue(std::int32_t index, const TrophyRoadCatalogue& catalogue) {
     return index >= 0 && static_cast<std::size_t>(index) < catalogue.size();
 }
 
-const TrophyRoadRewardItem* At(std::int32_t index, const TrophyRoadCatalogue& catalogue) {
+const core::TrophyRoadRewardItem* At(std::int32_t index, const TrophyRoadCatalogue& catalogue) {
     return InCatalogue(index, catalogue) ? &catalogue[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -104,9 +104,9 @@ void TrophyRoadCollectedRewardsSaveService::AppendAutoMilestonesForUnlockedHouse
 }
 
 std::int32_t TrophyRoadCollectedRewardsSaveService::FindFeatureUnlockRewardIndex(
-    const TrophyRoadCatalogue& catalogue, bool isPremium, TrophyRoadUnlockFeatureType feature) {
+    const TrophyRoadCatalogue& catalogue, bool isPremium, core::TrophyRoadUnlockFeatureType feature) {
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        const auto* payload = catalogue[i].GetPayload<FeatureUnlockRewardPayload>(isPremium);
+        const auto* payload = catalogue[i].GetPayload<core::FeatureUnlockRewardPayload>(isPremium);
         if (payload && payload->featureType == feature) return static_cast<std::int32_t>(i);
     }
     return -1;
@@ -122,7 +122,7 @@ void TrophyRoadCollectedRewardsSaveService::RemapFeatureUnlockCollectedEntries(
         const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), feature);
         if (error != std::errc() || end != rest.data() + rest.size()) continue;
         const std::int32_t index = FindFeatureUnlockRewardIndex(
-            catalogue, isPremium, static_cast<TrophyRoadUnlockFeatureType>(feature));
+            catalogue, isPremium, static_cast<core::TrophyRoadUnlockFeatureType>(feature));
         if (index < 0) continue;
         entry.index = index;
         entry.stamp = TrophyRoadPayloadStamp::Compute(At(index, catalogue), isPremium);
@@ -133,7 +133,7 @@ std::vector<std::int32_t> TrophyRoadCollectedRewardsSaveService::MilestoneIndice
     const TrophyRoadCatalogue& catalogue) {
     std::vector<std::int32_t> indices;
     for (std::size_t i = 0; i < catalogue.size(); ++i)
-        if (catalogue[i].goalType == TrophyRoadGoalType::Milestone)
+        if (catalogue[i].goalType == core::TrophyRoadGoalType::Milestone)
             indices.push_back(static_cast<std::int32_t>(i));
     return indices;
 }
@@ -144,7 +144,7 @@ void TrophyRoadCollectedRewardsSaveService::ReconcileCollectedDataAfterLoad(
     const std::function<void()>& persist) {
     RemapFeatureUnlockCollectedEntries(catalogue, list, isPremium);
     std::erase_if(list, [&](const auto& e) {
-        const TrophyRoadRewardItem* item = At(e.index, catalogue);
+        const core::TrophyRoadRewardItem* item = At(e.index, catalogue);
         return !item || !item->HasReward(isPremium);
     });
 
@@ -152,10 +152,10 @@ void TrophyRoadCollectedRewardsSaveService::ReconcileCollectedDataAfterLoad(
     std::shared_ptr<TrophyRoadWorksContainer> works =
         resolver_ ? resolver_->TryResolve<TrophyRoadWorksContainer>() : nullptr;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        const TrophyRoadRewardItem& item = catalogue[static_cast<std::size_t>(it->index)];
-        if (const auto* feature = item.GetPayload<FeatureUnlockRewardPayload>(isPremium)) {
+        const core::TrophyRoadRewardItem& item = catalogue[static_cast<std::size_t>(it->index)];
+        if (const auto* feature = item.GetPayload<core::FeatureUnlockRewardPayload>(isPremium)) {
             if (ensureFeatureUnlocked) ensureFeatureUnlocked(feature->featureType);
-        } else if (const auto* work = item.GetPayload<WorkTypeRewardPayload>(isPremium)) {
+        } else if (const auto* work = item.GetPayload<core::WorkTypeRewardPayload>(isPremium)) {
             if (works && work->workType != core::WorkType::None) works->UnlockWorkType(work->workType);
         }
         // Crops come back through the farm's own save service once it exists.
@@ -164,7 +164,7 @@ void TrophyRoadCollectedRewardsSaveService::ReconcileCollectedDataAfterLoad(
     // A feature opened by other means (the shop unlocker, a tutorial) shows its reward as claimed.
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const auto index = static_cast<std::int32_t>(i);
-        const auto* feature = catalogue[i].GetPayload<FeatureUnlockRewardPayload>(isPremium);
+        const auto* feature = catalogue[i].GetPayload<core::FeatureUnlockRewardPayload>(isPremium);
         if (!feature || Contains(list, index) || !isFeatureUnlocked ||
             !isFeatureUnlocked(feature->featureType))
             continue;
@@ -173,7 +173,7 @@ void TrophyRoadCollectedRewardsSaveService::ReconcileCollectedDataAfterLoad(
     }
 
     for (CollectedRewardSaveEntry& entry : list)
-        if (const TrophyRoadRewardItem* item = At(entry.index, catalogue))
+        if (const core::TrophyRoadRewardItem* item = At(entry.index, catalogue))
             entry.stamp = TrophyRoadPayloadStamp::Compute(item, isPremium);
 
     if (persist) persist();
@@ -185,8 +185,8 @@ std::map<core::PlotFieldType, std::int32_t> TrophyRoadCollectedRewardsSaveServic
     std::map<core::PlotFieldType, std::int32_t> counts;
     auto count = [&](const CollectedRewardList& list, bool isPremium) {
         for (const CollectedRewardSaveEntry& entry : list) {
-            const TrophyRoadRewardItem* item = At(entry.index, catalogue);
-            const auto* plot = item ? item->GetPayload<FarmPlotRewardPayload>(isPremium) : nullptr;
+            const core::TrophyRoadRewardItem* item = At(entry.index, catalogue);
+            const auto* plot = item ? item->GetPayload<core::FarmPlotRewardPayload>(isPremium) : nullptr;
             if (plot && plot->plotFieldType != core::PlotFieldType::None) ++counts[plot->plotFieldType];
         }
     };

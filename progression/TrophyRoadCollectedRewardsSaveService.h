@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/model/PlotFieldType.h"
+#include "core/progression/TrophyRoadRewardItem.h"
 #include "platform/runtime/Inject.h"
 #include "progression/CollectedRewardSaveEntry.h"
 #include "progression/TrophyRoadPreferencesStore.h"
-#include "progression/TrophyRoadRewardItem.h"
 
 namespace hw::platform {
 class IObjectResolver;
@@ -20,7 +20,7 @@ class IObjectResolver;
 namespace hw::progression {
 
 using CollectedRewardList = std::vector<CollectedRewardSaveEntry>;
-using TrophyRoadCatalogue = std::vector<TrophyRoadRewardItem>;
+using TrophyRoadCatalogue = std::vector<core::TrophyRoadRewardItem>;
 
 // Reads, writes and reconciles the claimed-reward lists of the two tiers against the catalogue. The
 // services of other subsystems it re-applies grants through are taken from the container when it has
@@ -28,8 +28,8 @@ using TrophyRoadCatalogue = std::vector<TrophyRoadRewardItem>;
 class TrophyRoadCollectedRewardsSaveService {
   public:
     using Inject = platform::Deps<TrophyRoadPreferencesStore, platform::IObjectResolver>;
-    using FeatureQuery = std::function<bool(TrophyRoadUnlockFeatureType)>;
-    using FeatureUnlock = std::function<void(TrophyRoadUnlockFeatureType)>;
+    using FeatureQuery = std::function<bool(core::TrophyRoadUnlockFeatureType)>;
+    using FeatureUnlock = std::function<void(core::TrophyRoadUnlockFeatureType)>;
 
     static constexpr const char* kFeatureStampPrefix = "FeatureUnlockRewardPayload:";
 
@@ -70,7 +70,7 @@ class TrophyRoadCollectedRewardsSaveService {
                                                    CollectedRewardList& list, bool isPremium);
     // The first point whose tier unlocks the feature; -1 when none.
     static std::int32_t FindFeatureUnlockRewardIndex(const TrophyRoadCatalogue& catalogue, bool isPremium,
-                                                     TrophyRoadUnlockFeatureType feature);
+                                                     core::TrophyRoadUnlockFeatureType feature);
     // The catalogue's milestone step indices in step order; the i-th belongs to house i.
     static std::vector<std::int32_t> MilestoneIndices(const TrophyRoadCatalogue& catalogue);
     // Entries for indices, first occurrence kept, stamped from the catalogue (empty outside it).

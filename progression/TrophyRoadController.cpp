@@ -19,7 +19,7 @@
 
 namespace hw::progression {
 
-using F = TrophyRoadUnlockFeatureType;
+using F = core::TrophyRoadUnlockFeatureType;
 
 namespace {
 
@@ -138,7 +138,7 @@ void TrophyRoadController::ForceTrophyScores(std::int32_t score) {
 
 // --- rewards -----------------------------------------------------------------------------------------------
 
-void TrophyRoadController::CollectReward(const TrophyRoadRewardItem& item, bool isPremium,
+void TrophyRoadController::CollectReward(const core::TrophyRoadRewardItem& item, bool isPremium,
                                          platform::Vector3 collectPos, bool isScenePos) {
     std::int32_t stepIndex = -1;
     for (std::size_t i = 0; i < trophyRoadRewardData_.size(); ++i)
@@ -229,8 +229,8 @@ std::int32_t TrophyRoadController::CountUnlockedNotCollectedRewards() const {
     std::int32_t count = 0;
     for (std::size_t i = 0; i < trophyRoadRewardData_.size(); ++i) {
         const auto index = static_cast<std::int32_t>(i);
-        const TrophyRoadRewardItem& item = trophyRoadRewardData_[i];
-        if (item.goalType != TrophyRoadGoalType::Common || !IsReached(index)) continue;
+        const core::TrophyRoadRewardItem& item = trophyRoadRewardData_[i];
+        if (item.goalType != core::TrophyRoadGoalType::Common || !IsReached(index)) continue;
         if (item.HasFreeReward() && !IsTrophyRoadCollected(index)) ++count;
         if (premium && item.HasPremiumReward() && !IsPremiumTrophyRoadCollected(index)) ++count;
     }
@@ -242,9 +242,9 @@ std::int32_t TrophyRoadController::NotificationCount() const {
     std::int32_t count = 0;
     for (std::size_t i = 0; i < trophyRoadRewardData_.size(); ++i) {
         const auto index = static_cast<std::int32_t>(i);
-        const TrophyRoadRewardItem& item = trophyRoadRewardData_[i];
+        const core::TrophyRoadRewardItem& item = trophyRoadRewardData_[i];
         if (!IsReached(index)) continue;
-        if (item.goalType == TrophyRoadGoalType::Milestone && !IsTrophyRoadCollected(index)) {
+        if (item.goalType == core::TrophyRoadGoalType::Milestone && !IsTrophyRoadCollected(index)) {
             ++count;
             continue;
         }
@@ -289,7 +289,7 @@ bool TrophyRoadController::IsHouseUnlocked(int houseIndex) const {
     return IsFeatureUnlocked(kHouseFeatures[houseIndex]);
 }
 
-void TrophyRoadController::SetupNewHouse(TrophyRoadUnlockFeatureType houseFeature) {
+void TrophyRoadController::SetupNewHouse(core::TrophyRoadUnlockFeatureType houseFeature) {
     if (!IsHouseFeature(houseFeature)) return;
     UnlockFeature(houseFeature);
     // The rent of the house being left starts with the rent subsystem, which is not part of the game yet.
@@ -311,27 +311,27 @@ void TrophyRoadController::LoadCurrentHouseData() {
 
 // --- feature gate ------------------------------------------------------------------------------------------
 
-bool TrophyRoadController::IsFeatureUnlocked(TrophyRoadUnlockFeatureType feature) const {
+bool TrophyRoadController::IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType feature) const {
     return std::find(unlockedFeatures_.begin(), unlockedFeatures_.end(), feature) != unlockedFeatures_.end();
 }
 
-void TrophyRoadController::UnlockFeature(TrophyRoadUnlockFeatureType feature) {
+void TrophyRoadController::UnlockFeature(core::TrophyRoadUnlockFeatureType feature) {
     if (IsFeatureUnlocked(feature)) return;
     unlockedFeatures_.push_back(feature);
     SaveUnlockedFeatures();
     onUnlockFeature_->Invoke(feature);
 }
 
-void TrophyRoadController::EnsureFeatureUnlocked(TrophyRoadUnlockFeatureType feature) {
+void TrophyRoadController::EnsureFeatureUnlocked(core::TrophyRoadUnlockFeatureType feature) {
     if (feature == F::None) return;
     UnlockFeature(feature);
 }
 
-void TrophyRoadController::CallUnlockFeature(TrophyRoadUnlockFeatureType feature) {
+void TrophyRoadController::CallUnlockFeature(core::TrophyRoadUnlockFeatureType feature) {
     onUnlockFeature_->Invoke(feature);
 }
 
-void TrophyRoadController::WaitFeatureUnlock(TrophyRoadUnlockFeatureType feature,
+void TrophyRoadController::WaitFeatureUnlock(core::TrophyRoadUnlockFeatureType feature,
                                              std::function<void()> callback) {
     if (IsFeatureUnlocked(feature)) {
         if (callback) callback();
@@ -348,7 +348,7 @@ void TrophyRoadController::WaitFeatureUnlock(TrophyRoadUnlockFeatureType feature
 }
 
 platform::Observable<bool> TrophyRoadController::WaitFeatureUnlockObservable(
-    TrophyRoadUnlockFeatureType feature) const {
+    core::TrophyRoadUnlockFeatureType feature) const {
     if (IsFeatureUnlocked(feature)) return platform::Observables::Return(true);
     std::weak_ptr<FeatureEvent> weakEvent = onUnlockFeature_;
     return platform::Observables::Create<bool>([weakEvent, feature](platform::Observer<bool> observer) {

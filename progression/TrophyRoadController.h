@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/progression/TrophyRoadRewardItem.h"
+#include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/Math.h"
 #include "platform/runtime/Inject.h"
@@ -14,8 +16,6 @@
 #include "progression/TrophyRoadCollectedDataMigration.h"
 #include "progression/TrophyRoadCollectedRewardsSaveService.h"
 #include "progression/TrophyRoadPreferencesStore.h"
-#include "progression/TrophyRoadRewardItem.h"
-#include "progression/TrophyRoadUnlockFeatureType.h"
 
 namespace hw::platform {
 class IObjectResolver;
@@ -36,7 +36,7 @@ class TrophyRoadRewardProcessor;
 class TrophyRoadController {
   public:
     using Inject = platform::Deps<platform::IObjectResolver>;
-    using FeatureEvent = platform::EngineEvent<TrophyRoadUnlockFeatureType>;
+    using FeatureEvent = platform::EngineEvent<core::TrophyRoadUnlockFeatureType>;
 
     // The optional services (processor, analytics, HUD port, works container) come from the resolver when
     // it has them; without one, rewards are granted by the default handlers.
@@ -68,7 +68,7 @@ class TrophyRoadController {
     // The catalogue snapshot: every house's points, house after house.
     const TrophyRoadCatalogue& RewardData() const { return trophyRoadRewardData_; }
     // Claims one tier of a point of RewardData() (found by identity); a second claim does nothing.
-    void CollectReward(const TrophyRoadRewardItem& item, bool isPremium, platform::Vector3 collectPos,
+    void CollectReward(const core::TrophyRoadRewardItem& item, bool isPremium, platform::Vector3 collectPos,
                        bool isScenePos);
     bool IsTrophyRoadCollected(std::int32_t stepIndex) const;
     bool IsPremiumTrophyRoadCollected(std::int32_t stepIndex) const;
@@ -87,23 +87,25 @@ class TrophyRoadController {
 
     // --- houses
     // Opens the next house and changes to it; only for the features of houses 2 to 6.
-    void SetupNewHouse(TrophyRoadUnlockFeatureType houseFeature);
+    void SetupNewHouse(core::TrophyRoadUnlockFeatureType houseFeature);
     bool IsHouseUnlocked(int houseIndex) const;
     // The next scene's entry point: reloads the free list for the reached house and allows saving again.
     void LoadCurrentHouseData();
     void PostGoalsInitialized();
 
     // --- feature gate
-    bool IsFeatureUnlocked(TrophyRoadUnlockFeatureType feature) const;
+    bool IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType feature) const;
     // Records, saves and announces; nothing for a feature already unlocked.
-    void UnlockFeature(TrophyRoadUnlockFeatureType feature);
+    void UnlockFeature(core::TrophyRoadUnlockFeatureType feature);
     // Announces without recording.
-    void CallUnlockFeature(TrophyRoadUnlockFeatureType feature);
+    void CallUnlockFeature(core::TrophyRoadUnlockFeatureType feature);
     // Runs the callback at once when unlocked already, otherwise once at the unlock.
-    void WaitFeatureUnlock(TrophyRoadUnlockFeatureType feature, std::function<void()> callback);
+    void WaitFeatureUnlock(core::TrophyRoadUnlockFeatureType feature, std::function<void()> callback);
     // Unlocked already: true, then completes. Otherwise false at once, true at the unlock, then completes.
-    platform::Observable<bool> WaitFeatureUnlockObservable(TrophyRoadUnlockFeatureType feature) const;
-    const std::vector<TrophyRoadUnlockFeatureType>& UnlockedFeatures() const { return unlockedFeatures_; }
+    platform::Observable<bool> WaitFeatureUnlockObservable(core::TrophyRoadUnlockFeatureType feature) const;
+    const std::vector<core::TrophyRoadUnlockFeatureType>& UnlockedFeatures() const {
+        return unlockedFeatures_;
+    }
     FeatureEvent& OnUnlockFeature() { return *onUnlockFeature_; }
 
     // --- premium track
@@ -124,7 +126,7 @@ class TrophyRoadController {
     void LoadUnlockedFeatures();
     void SaveUnlockedFeatures();
     // The re-apply of claimed feature rewards: like UnlockFeature, but None is ignored.
-    void EnsureFeatureUnlocked(TrophyRoadUnlockFeatureType feature);
+    void EnsureFeatureUnlocked(core::TrophyRoadUnlockFeatureType feature);
     void LoadFreeCollected();
     void LoadPremiumCollected();
     void PersistTier(bool isPremium);
@@ -151,7 +153,7 @@ class TrophyRoadController {
     std::shared_ptr<services::AnalyticsController> analytics_;
     TrophyRoadCatalogue trophyRoadRewardData_;
     bool setupCompleted_ = false;
-    std::vector<TrophyRoadUnlockFeatureType> unlockedFeatures_;
+    std::vector<core::TrophyRoadUnlockFeatureType> unlockedFeatures_;
     std::int32_t currentTrophyScore_ = 0;
     std::int32_t lastOpenedTrophyScore_ = 0;
     std::shared_ptr<platform::EngineEvent<>> onRefreshTrophyScore_ =

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
+#include "core/progression/TrophyRoadRewardItem.h"
 #include "platform/runtime/TextFormat.h"
-#include "progression/TrophyRoadRewardItem.h"
 
 namespace hw::progression {
 
@@ -20,27 +20,28 @@ std::string Of(const char* type, long long value) {
 
 }  // namespace
 
-std::string TrophyRoadPayloadStamp::Compute(const TrophyRoadRewardItem* item, bool isPremium) {
-    const ITrophyRoadRewardPayload* payload = item ? item->Payload(isPremium) : nullptr;
+std::string TrophyRoadPayloadStamp::Compute(const core::TrophyRoadRewardItem* item, bool isPremium) {
+    const core::ITrophyRoadRewardPayload* payload = item ? item->Payload(isPremium) : nullptr;
     if (!payload) return {};
     std::string stamp;
-    const bool known = payload_detail::VisitKnown(*payload, [&](const auto& p) {
+    const bool known = core::payload_detail::VisitKnown(*payload, [&](const auto& p) {
         using T = std::decay_t<decltype(p)>;
         const char* type = p.TypeName();
-        if constexpr (std::is_same_v<T, MoneyRewardPayload> || std::is_same_v<T, HardCurrencyRewardPayload> ||
-                      std::is_same_v<T, TicketsRewardPayload>) {
+        if constexpr (std::is_same_v<T, core::MoneyRewardPayload> ||
+                      std::is_same_v<T, core::HardCurrencyRewardPayload> ||
+                      std::is_same_v<T, core::TicketsRewardPayload>) {
             stamp = Of(type, p.amount);
-        } else if constexpr (std::is_same_v<T, FeatureUnlockRewardPayload>) {
+        } else if constexpr (std::is_same_v<T, core::FeatureUnlockRewardPayload>) {
             stamp = Of(type, Number(p.featureType));
-        } else if constexpr (std::is_same_v<T, WorkTypeRewardPayload>) {
+        } else if constexpr (std::is_same_v<T, core::WorkTypeRewardPayload>) {
             stamp = Of(type, Number(p.workType));
-        } else if constexpr (std::is_same_v<T, ClothesRewardPayload>) {
+        } else if constexpr (std::is_same_v<T, core::ClothesRewardPayload>) {
             stamp = Of(type, static_cast<long long>(p.clothNames.size()));
-        } else if constexpr (std::is_same_v<T, FurnitureSkinRewardPayload>) {
+        } else if constexpr (std::is_same_v<T, core::FurnitureSkinRewardPayload>) {
             stamp = Of(type, static_cast<long long>(p.skinIds.size()));
-        } else if constexpr (std::is_same_v<T, FarmPlotRewardPayload>) {
+        } else if constexpr (std::is_same_v<T, core::FarmPlotRewardPayload>) {
             stamp = platform::Format("{0}:{1}:{2}", type, Number(p.plotFieldType), 1);
-        } else if constexpr (std::is_same_v<T, FarmCropRewardPayload>) {
+        } else if constexpr (std::is_same_v<T, core::FarmCropRewardPayload>) {
             stamp = Of(type, Number(p.growObjectType));
         }
     });

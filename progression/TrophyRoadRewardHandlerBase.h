@@ -14,7 +14,7 @@ class TrophyRoadRewardHandlerBase : public ITrophyRoadRewardHandler {
   public:
     std::type_index PayloadType() const override { return typeid(T); }
 
-    void Collect(const ITrophyRoadRewardPayload& payload, platform::Vector3 collectPos,
+    void Collect(const core::ITrophyRoadRewardPayload& payload, platform::Vector3 collectPos,
                  bool isScenePos) override {
         const auto* typed = dynamic_cast<const T*>(&payload);
         if (!typed) {

@@ -15,28 +15,30 @@ void PlayUnlockSound() {
         sounds->PlaySound(core::SoundContainer::Instance().UnlockTrophyRoadFeature);
 }
 
-bool IsHouseOpenedBySetupNewHouse(TrophyRoadUnlockFeatureType feature) {
-    using F = TrophyRoadUnlockFeatureType;
+bool IsHouseOpenedBySetupNewHouse(core::TrophyRoadUnlockFeatureType feature) {
+    using F = core::TrophyRoadUnlockFeatureType;
     return feature == F::UnlockHouse2 || feature == F::UnlockHouse3 || feature == F::UnlockHouse4 ||
            feature == F::UnlockHouse5;
 }
 
 }  // namespace
 
-void MoneyRewardHandler::Process(const MoneyRewardPayload& payload, platform::Vector3 pos, bool isScenePos) {
+void MoneyRewardHandler::Process(const core::MoneyRewardPayload& payload, platform::Vector3 pos,
+                                 bool isScenePos) {
     core::MoneyController* money = money_ ? money_.get() : core::MoneyController::Instance();
     if (money) money->AddMoney(kPlacement, payload.amount, pos, isScenePos);
 }
 
-void HardCurrencyRewardHandler::Process(const HardCurrencyRewardPayload&, platform::Vector3, bool) {
+void HardCurrencyRewardHandler::Process(const core::HardCurrencyRewardPayload&, platform::Vector3, bool) {
     PlayUnlockSound();
 }
 
-void TicketsRewardHandler::Process(const TicketsRewardPayload&, platform::Vector3, bool) {
+void TicketsRewardHandler::Process(const core::TicketsRewardPayload&, platform::Vector3, bool) {
     PlayUnlockSound();
 }
 
-void FeatureUnlockRewardHandler::Process(const FeatureUnlockRewardPayload& payload, platform::Vector3, bool) {
+void FeatureUnlockRewardHandler::Process(const core::FeatureUnlockRewardPayload& payload, platform::Vector3,
+                                         bool) {
     if (IsHouseOpenedBySetupNewHouse(payload.featureType)) return;
     // Looked up at each use: the controller itself holds the processor.
     if (TrophyRoadController* trophyRoad = TrophyRoadController::Instance())
@@ -44,16 +46,16 @@ void FeatureUnlockRewardHandler::Process(const FeatureUnlockRewardPayload& paylo
     PlayUnlockSound();
 }
 
-void WorkTypeRewardHandler::Process(const WorkTypeRewardPayload& payload, platform::Vector3, bool) {
+void WorkTypeRewardHandler::Process(const core::WorkTypeRewardPayload& payload, platform::Vector3, bool) {
     if (works_) works_->UnlockWorkType(payload.workType);
     PlayUnlockSound();
 }
 
-void FarmPlotRewardHandler::Process(const FarmPlotRewardPayload&, platform::Vector3, bool) {
+void FarmPlotRewardHandler::Process(const core::FarmPlotRewardPayload&, platform::Vector3, bool) {
     PlayUnlockSound();
 }
 
-void FarmCropRewardHandler::Process(const FarmCropRewardPayload&, platform::Vector3, bool) {
+void FarmCropRewardHandler::Process(const core::FarmCropRewardPayload&, platform::Vector3, bool) {
     PlayUnlockSound();
 }
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/progression/TrophyRoadRewardPayloads.h"
 #include "platform/runtime/Inject.h"
 #include "progression/TrophyRoadRewardHandlerBase.h"
-#include "progression/TrophyRoadRewardPayloads.h"
 
 namespace hw::core {
 class MoneyController;
@@ -17,7 +17,7 @@ class TrophyRoadWorksContainer;
 
 // The nine handlers, one per payload kind. The unlock sound is SoundContainer.UnlockTrophyRoadFeature.
 
-class MoneyRewardHandler final : public TrophyRoadRewardHandlerBase<MoneyRewardPayload> {
+class MoneyRewardHandler final : public TrophyRoadRewardHandlerBase<core::MoneyRewardPayload> {
   public:
     static constexpr const char* kPlacement = "trophy_reward";
     using Inject = platform::Deps<core::MoneyController>;
@@ -25,62 +25,66 @@ class MoneyRewardHandler final : public TrophyRoadRewardHandlerBase<MoneyRewardP
         : money_(std::move(money)) {}
 
   protected:
-    void Process(const MoneyRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+    void Process(const core::MoneyRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
 
   private:
     std::shared_ptr<core::MoneyController> money_;
 };
 
 // Hard currency has no balance yet: only the sound plays until its controller can add.
-class HardCurrencyRewardHandler final : public TrophyRoadRewardHandlerBase<HardCurrencyRewardPayload> {
+class HardCurrencyRewardHandler final : public TrophyRoadRewardHandlerBase<core::HardCurrencyRewardPayload> {
   protected:
-    void Process(const HardCurrencyRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+    void Process(const core::HardCurrencyRewardPayload& payload, platform::Vector3 pos,
+                 bool isScenePos) override;
 };
 
 // Likewise for ad-skip tickets.
-class TicketsRewardHandler final : public TrophyRoadRewardHandlerBase<TicketsRewardPayload> {
+class TicketsRewardHandler final : public TrophyRoadRewardHandlerBase<core::TicketsRewardPayload> {
   protected:
-    void Process(const TicketsRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+    void Process(const core::TicketsRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
 };
 
 // The second to fifth houses are opened by the controller's SetupNewHouse, so their features are skipped
 // here; every other feature (the sixth house's too) unlocks now.
-class FeatureUnlockRewardHandler final : public TrophyRoadRewardHandlerBase<FeatureUnlockRewardPayload> {
+class FeatureUnlockRewardHandler final
+    : public TrophyRoadRewardHandlerBase<core::FeatureUnlockRewardPayload> {
   protected:
-    void Process(const FeatureUnlockRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+    void Process(const core::FeatureUnlockRewardPayload& payload, platform::Vector3 pos,
+                 bool isScenePos) override;
 };
 
-class WorkTypeRewardHandler final : public TrophyRoadRewardHandlerBase<WorkTypeRewardPayload> {
+class WorkTypeRewardHandler final : public TrophyRoadRewardHandlerBase<core::WorkTypeRewardPayload> {
   public:
     using Inject = platform::Deps<TrophyRoadWorksContainer>;
     explicit WorkTypeRewardHandler(std::shared_ptr<TrophyRoadWorksContainer> works = nullptr)
         : works_(std::move(works)) {}
 
   protected:
-    void Process(const WorkTypeRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+    void Process(const core::WorkTypeRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
 
   private:
     std::shared_ptr<TrophyRoadWorksContainer> works_;
 };
 
 // The clothes and furniture catalogues read the claimed lists themselves.
-class ClothesRewardHandler final : public TrophyRoadRewardHandlerBase<ClothesRewardPayload> {
+class ClothesRewardHandler final : public TrophyRoadRewardHandlerBase<core::ClothesRewardPayload> {
   protected:
-    void Process(const ClothesRewardPayload&, platform::Vector3, bool) override {}
+    void Process(const core::ClothesRewardPayload&, platform::Vector3, bool) override {}
 };
-class FurnitureSkinRewardHandler final : public TrophyRoadRewardHandlerBase<FurnitureSkinRewardPayload> {
+class FurnitureSkinRewardHandler final
+    : public TrophyRoadRewardHandlerBase<core::FurnitureSkinRewardPayload> {
   protected:
-    void Process(const FurnitureSkinRewardPayload&, platform::Vector3, bool) override {}
+    void Process(const core::FurnitureSkinRewardPayload&, platform::Vector3, bool) override {}
 };
 
 // The farm is not part of the game yet: the sound plays, the plot and the crop wait for it.
-class FarmPlotRewardHandler final : public TrophyRoadRewardHandlerBase<FarmPlotRewardPayload> {
+class FarmPlotRewardHandler final : public TrophyRoadRewardHandlerBase<core::FarmPlotRewardPayload> {
   protected:
-    void Process(const FarmPlotRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+    void Process(const core::FarmPlotRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
 };
-class FarmCropRewardHandler final : public TrophyRoadRewardHandlerBase<FarmCropRewardPayload> {
+class FarmCropRewardHandler final : public TrophyRoadRewardHandlerBase<core::FarmCropRewardPayload> {
   protected:
-    void Process(const FarmCropRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+    void Process(const core::FarmCropRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
 };
 
 // All nine in the processor's order: Money, HardCurrency, Tickets, FeatureUnlock, WorkType, Clothes,

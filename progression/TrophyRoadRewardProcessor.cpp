@@ -7,8 +7,8 @@
 
 namespace hw::progression {
 
-void TrophyRoadRewardProcessor::ProcessReward(const ITrophyRoadRewardPayload* payload, platform::Vector3 pos,
-                                              bool isScenePos) {
+void TrophyRoadRewardProcessor::ProcessReward(const core::ITrophyRoadRewardPayload* payload,
+                                              platform::Vector3 pos, bool isScenePos) {
     if (!payload) return;
     const std::type_index type = typeid(*payload);
     for (const auto& handler : handlers_) {

@@ -17,7 +17,7 @@ class TrophyRoadRewardProcessor {
         : handlers_(std::move(handlers)) {}
 
     // No payload: nothing. No handler for its type: an error line, nothing granted.
-    void ProcessReward(const ITrophyRoadRewardPayload* payload, platform::Vector3 pos, bool isScenePos);
+    void ProcessReward(const core::ITrophyRoadRewardPayload* payload, platform::Vector3 pos, bool isScenePos);
 
   private:
     std::vector<std::shared_ptr<ITrophyRoadRewardHandler>> handlers_;

@@ -9,7 +9,7 @@ void TrophyRoadWorksContainer::Setup() {
     gated_.clear();
     const TrophyRoadController* trophy = TrophyRoadController::Instance();
     if (trophy == nullptr) return;
-    for (const TrophyRoadRewardItem& item : trophy->RewardData()) {
+    for (const core::TrophyRoadRewardItem& item : trophy->RewardData()) {
         const core::WorkType workType = item.UnlockWorkType();
         if (workType != core::WorkType::None &&
             std::find(gated_.begin(), gated_.end(), workType) == gated_.end())

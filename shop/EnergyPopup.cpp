@@ -1,8 +1,8 @@
 #include "shop/EnergyPopup.h"
 
-#include "hud/ShopOpening.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
+#include "shop/ShopOpening.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hw::shop {
@@ -29,7 +29,7 @@ void EnergyPopup::Awake() {
 // Leaving for the shop grants nothing: the press that opened this popup ends here.
 void EnergyPopup::OnShopClicked() {
     Hide();
-    hud::OpenShopAtSection(ui::PopupManager::Instance(), ShopSectionType::Energy);
+    shop::OpenShopAtSection(ui::PopupManager::Instance(), ShopSectionType::Energy);
 }
 
 }  // namespace hw::shop

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/localization/LocalizedStringExtensions.h"
-#include "core/localization/SmartFormaterRegistry.h"
 #include "events/localization/GraphVariablesGroup.h"
+#include "events/localization/SmartFormaterRegistry.h"
 
 namespace hw::events {
 
@@ -13,7 +13,8 @@ std::string TextAreaInfo::GetText(
     if (localizedString.IsEmpty()) return text;
     std::string format = core::LocalizedStringExtensions::GetFixedLocalizedString(localizedString);
     auto group = std::make_shared<GraphVariablesGroup>(&graphActivePeopleContainer);
-    return core::SmartFormaterRegistry::SmartFormater().Format(format, {platform::SmartValue::Object(group)});
+    return events::SmartFormaterRegistry::SmartFormater().Format(format,
+                                                                 {platform::SmartValue::Object(group)});
 }
 
 }  // namespace hw::events

@@ -4,8 +4,7 @@
 
 namespace hw::house {
 
-progression::HouseTrophyRoadSettings* HouseSettings::GetActiveTrophyRoadSettingsForRewards(
-    int variantIndex) const {
+core::HouseTrophyRoadSettings* HouseSettings::GetActiveTrophyRoadSettingsForRewards(int variantIndex) const {
     if (!trophyRoadRewardVariants) return trophyRoadSettings.Get();
     int v = std::clamp(variantIndex, 0, TrophyRoadRewardVariantCount - 1);
     const auto& variants = *trophyRoadRewardVariants;

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/progression/GoalsDataContainer.h"
+#include "core/progression/HouseTrophyRoadSettings.h"
 #include "house/settings/SettingsRef.h"
 #include "platform/runtime/Json.h"
-#include "progression/GoalsDataContainer.h"
-#include "progression/HouseTrophyRoadSettings.h"
 
 namespace hw::life {
 struct DayDataCategoriesContainer;
@@ -33,20 +33,20 @@ struct HouseSettings {
 
     SettingsRef<AreaCostsSettings> areaCostsSettings;
     SettingsRef<life::DayDataCategoriesContainer> dayDataCategoriesContainer;
-    SettingsRef<progression::GoalsDataContainer> goalsDataContainer;
+    SettingsRef<core::GoalsDataContainer> goalsDataContainer;
     SettingsRef<events::GraphRewardsGroup> graphRewardsGroup;
     SettingsRef<life::GhostSettings> ghostSettings;
     SettingsRef<life::InteractiveActionsLoopContainer> interactiveActionsLoopContainer;
     SettingsRef<life::NeedsActionSettings> needsActionSettings;
     SettingsRef<life::SituationsSettings> situationsSettings;
     // Alternative reward lists of the house's trophy road; any slot may stay empty.
-    std::optional<std::vector<SettingsRef<progression::HouseTrophyRoadSettings>>> trophyRoadRewardVariants =
-        std::vector<SettingsRef<progression::HouseTrophyRoadSettings>>(TrophyRoadRewardVariantCount);
-    SettingsRef<progression::HouseTrophyRoadSettings> trophyRoadSettings;
+    std::optional<std::vector<SettingsRef<core::HouseTrophyRoadSettings>>> trophyRoadRewardVariants =
+        std::vector<SettingsRef<core::HouseTrophyRoadSettings>>(TrophyRoadRewardVariantCount);
+    SettingsRef<core::HouseTrophyRoadSettings> trophyRoadSettings;
     SettingsRef<work::WorkTasksContainer> workTasksContainer;
 
     // The trophy road that reward variant uses in this house: its slot when set, else the base one.
-    progression::HouseTrophyRoadSettings* GetActiveTrophyRoadSettingsForRewards(int variantIndex) const;
+    core::HouseTrophyRoadSettings* GetActiveTrophyRoadSettingsForRewards(int variantIndex) const;
 };
 HW_JSON_RECORD(HouseSettings, areaCostsSettings, dayDataCategoriesContainer, goalsDataContainer,
                graphRewardsGroup, ghostSettings, interactiveActionsLoopContainer, needsActionSettings,

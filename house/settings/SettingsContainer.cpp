@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/house/HouseIndexContainer.h"
+#include "core/progression/ITrophyRoadRewardsVariantResolver.h"
 #include "platform/runtime/Log.h"
-#include "progression/ITrophyRoadRewardsVariantResolver.h"
 
 namespace hw::house {
 
@@ -24,12 +24,12 @@ int SettingsContainer::TrophyRoadRewardVariantIndex() const {
     return resolver_ ? resolver_->ClampedVariantIndex() : 0;
 }
 
-std::vector<progression::TrophyRoadRewardItem> SettingsContainer::GetAllTrophyRoadRewards() const {
-    std::vector<progression::TrophyRoadRewardItem> rewards;
+std::vector<core::TrophyRoadRewardItem> SettingsContainer::GetAllTrophyRoadRewards() const {
+    std::vector<core::TrophyRoadRewardItem> rewards;
     int variant = TrophyRoadRewardVariantIndex();
     for (int i = 0; i < GetSettingsCount(); ++i) {
         const HouseSettings* house = At(i);
-        const progression::HouseTrophyRoadSettings* road =
+        const core::HouseTrophyRoadSettings* road =
             house ? house->GetActiveTrophyRoadSettingsForRewards(variant) : nullptr;
         if (road) rewards.insert(rewards.end(), road->Rewards.begin(), road->Rewards.end());
     }
@@ -39,27 +39,27 @@ std::vector<progression::TrophyRoadRewardItem> SettingsContainer::GetAllTrophyRo
 int SettingsContainer::GetHouseTrophyRoadRewardCount(int houseIndex) const {
     if (houseSettings.empty()) return 0;
     const HouseSettings* house = At(std::clamp(houseIndex, 0, GetSettingsCount() - 1));
-    const progression::HouseTrophyRoadSettings* road =
+    const core::HouseTrophyRoadSettings* road =
         house ? house->GetActiveTrophyRoadSettingsForRewards(TrophyRoadRewardVariantIndex()) : nullptr;
     return road ? static_cast<int>(road->Rewards.size()) : 0;
 }
 
 int SettingsContainer::CalculateTrophyPointsUntilGivenGoal(int houseIndex, int goalIndex) const {
     if (houseSettings.empty()) return 0;
-    auto goalsOf = [this](int index) -> const progression::GoalsDataContainer* {
+    auto goalsOf = [this](int index) -> const core::GoalsDataContainer* {
         const HouseSettings* house = At(index);
         return house ? house->goalsDataContainer.Get() : nullptr;
     };
     int h = std::clamp(houseIndex, 0, GetSettingsCount() - 1);
     int sum = 0;
     for (int i = 0; i < h; ++i) {
-        const progression::GoalsDataContainer* goals = goalsOf(i);
+        const core::GoalsDataContainer* goals = goalsOf(i);
         if (!goals || goals->goalsDataHouse.empty()) continue;  // an empty chain is worth nothing
         int n = static_cast<int>(goals->goalsDataHouse.size());
         if (goals->goalsDataHouse.back().IsUnlockHouseGoal()) --n;
         sum += n * goals->TrophyRoadScoreCountForGoal;
     }
-    const progression::GoalsDataContainer* goals = goalsOf(h);
+    const core::GoalsDataContainer* goals = goalsOf(h);
     if (!goals) return sum;
     int m = static_cast<int>(goals->goalsDataHouse.size());
     return sum + std::clamp(goalIndex, 0, m) * goals->TrophyRoadScoreCountForGoal;

@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "core/progression/TrophyRoadRewardItem.h"
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsRef.h"
 #include "platform/engine/ScriptableSingleton.h"
 #include "platform/runtime/Json.h"
-#include "progression/TrophyRoadRewardItem.h"
 
-namespace hw::progression {
+namespace hw::core {
 class ITrophyRoadRewardsVariantResolver;
-}
+}  // namespace hw::core
 
 namespace hw::house {
 
@@ -27,12 +27,12 @@ struct SettingsContainer : platform::ScriptableSingleton<SettingsContainer> {
 
     // The resolver's variant, 0 while none is set.
     int TrophyRoadRewardVariantIndex() const;
-    void SetTrophyRoadVariantResolver(const progression::ITrophyRoadRewardsVariantResolver* resolver) {
+    void SetTrophyRoadVariantResolver(const core::ITrophyRoadRewardsVariantResolver* resolver) {
         resolver_ = resolver;
     }
 
     // The active trophy-road rewards of every house, house after house.
-    std::vector<progression::TrophyRoadRewardItem> GetAllTrophyRoadRewards() const;
+    std::vector<core::TrophyRoadRewardItem> GetAllTrophyRoadRewards() const;
     int GetHouseTrophyRoadRewardCount(int houseIndex) const;
     // The trophy score of the story goals before goalIndex of houseIndex: every goal of the earlier houses
     // but their house-opening one, plus goalIndex goals of this house.
@@ -42,7 +42,7 @@ struct SettingsContainer : platform::ScriptableSingleton<SettingsContainer> {
     // The house's entry, loaded; nullptr when its asset is missing.
     HouseSettings* At(int houseIndex) const;
 
-    const progression::ITrophyRoadRewardsVariantResolver* resolver_ = nullptr;
+    const core::ITrophyRoadRewardsVariantResolver* resolver_ = nullptr;
 };
 HW_JSON_RECORD(SettingsContainer, houseSettings)
 

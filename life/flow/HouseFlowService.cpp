@@ -1,6 +1,6 @@
 #include "life/flow/HouseFlowService.h"
 
-#include "farm/orders/shell/IGameScreenHudOrchestrator.h"
+#include "core/hud/IGameScreenHudOrchestrator.h"
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "life/hudflow/HudFlowRunner.h"
@@ -22,7 +22,7 @@ HouseFlowService::HouseFlowService(std::shared_ptr<FtueFlowRunner> ftueFlowRunne
       hudFlowRunner_(std::move(hudFlowRunner)),
       screenManager_(std::move(screenManager)),
       loseConditionService_(std::move(loseConditionService)) {
-    if (resolver) hudOrchestrator_ = resolver->TryResolve<farm::IGameScreenHudOrchestrator>();
+    if (resolver) hudOrchestrator_ = resolver->TryResolve<core::IGameScreenHudOrchestrator>();
 }
 
 HouseFlowService::~HouseFlowService() {

@@ -11,9 +11,9 @@ class IObjectResolver;
 namespace hw::ui {
 class ScreenManager;
 }
-namespace hw::farm {
+namespace hw::core {
 class IGameScreenHudOrchestrator;
-}
+}  // namespace hw::core
 
 namespace hw::life {
 
@@ -52,7 +52,7 @@ class HouseFlowService {
     std::shared_ptr<HudFlowRunner> hudFlowRunner_;
     std::shared_ptr<ui::ScreenManager> screenManager_;
     std::shared_ptr<LoseConditionService> loseConditionService_;
-    std::shared_ptr<farm::IGameScreenHudOrchestrator> hudOrchestrator_;
+    std::shared_ptr<core::IGameScreenHudOrchestrator> hudOrchestrator_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -3,27 +3,27 @@
 #include <memory>
 
 #include "core/house/HouseIndexContainer.h"
+#include "core/progression/ITrophyRoadRewardsVariantResolver.h"
+#include "house/settings/BasePetAction.h"
 #include "house/settings/HouseConfig.h"
 #include "house/settings/PetHouseActionsContainer.h"
 #include "house/settings/SettingsContainer.h"
-#include "people/pets/BasePetAction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectWorld.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
-#include "progression/ITrophyRoadRewardsVariantResolver.h"
 
 namespace hw::house {
 namespace {
 
+using core::GoalsDataContainer;
+using core::HouseTrophyRoadSettings;
 using platform::Preferences;
-using progression::GoalsDataContainer;
-using progression::HouseTrophyRoadSettings;
 
 std::shared_ptr<HouseTrophyRoadSettings> Road(int rewards) {
     auto road = std::make_shared<HouseTrophyRoadSettings>();
     for (int i = 0; i < rewards; ++i) {
-        progression::TrophyRoadRewardItem item;
+        core::TrophyRoadRewardItem item;
         item.scoreCountToUnlock = i * 10;
         road->Rewards.push_back(item);
     }
@@ -85,7 +85,7 @@ TEST_F(HouseSettingsTest, GetSettingsWithoutHousesGivesNothing) {
     EXPECT_EQ(container_.CalculateTrophyPointsUntilGivenGoal(1, 2), 0);
 }
 
-struct FixedVariant : progression::ITrophyRoadRewardsVariantResolver {
+struct FixedVariant : core::ITrophyRoadRewardsVariantResolver {
     int index = 0;
     int ClampedVariantIndex() const override { return index; }
 };
@@ -153,15 +153,15 @@ TEST(HouseConfigTest, LookupsOutsideTheListGiveNothing) {
 TEST(PetHouseActionsTest, OnlyFreeSpotsAreHandedOut) {
     platform::GameObject& house = platform::GameObject::Create("Pets");
     auto& container = house.AddComponent<PetHouseActionsContainer>();
-    people::BasePetAction* busy = nullptr;
+    house::BasePetAction* busy = nullptr;
     for (int i = 0; i < 3; ++i) {
         auto& spot =
-            platform::GameObject::Create("Spot", &house.transform()).AddComponent<people::BasePetAction>();
+            platform::GameObject::Create("Spot", &house.transform()).AddComponent<house::BasePetAction>();
         spot.IsActionActive = i != 1;
         container.petActions.push_back(&spot);
         if (i == 0) busy = &spot;
     }
-    people::BasePetAction* chosen = nullptr;
+    house::BasePetAction* chosen = nullptr;
     for (int draw = 0; draw < 20; ++draw) {
         ASSERT_TRUE(container.TryGetActionForPet(chosen));
         EXPECT_EQ(chosen, container.petActions[1]);

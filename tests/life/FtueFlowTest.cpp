@@ -29,7 +29,7 @@ namespace {
 using platform::GameObject;
 using platform::Preferences;
 
-constexpr auto kWorkCareer = static_cast<progression::TrophyRoadUnlockFeatureType>(17);
+constexpr auto kWorkCareer = static_cast<core::TrophyRoadUnlockFeatureType>(17);
 
 // A step that waits for the test to finish it.
 class HeldStep : public life::IFtueStep {

@@ -24,31 +24,31 @@
 namespace hw::progression {
 namespace {
 
-using F = TrophyRoadUnlockFeatureType;
+using F = core::TrophyRoadUnlockFeatureType;
 using platform::Preferences;
 
-std::shared_ptr<const ITrophyRoadRewardPayload> Money(int amount) {
-    auto p = std::make_shared<MoneyRewardPayload>();
+std::shared_ptr<const core::ITrophyRoadRewardPayload> Money(int amount) {
+    auto p = std::make_shared<core::MoneyRewardPayload>();
     p->amount = amount;
     return p;
 }
-std::shared_ptr<const ITrophyRoadRewardPayload> Feature(F feature) {
-    auto p = std::make_shared<FeatureUnlockRewardPayload>();
+std::shared_ptr<const core::ITrophyRoadRewardPayload> Feature(F feature) {
+    auto p = std::make_shared<core::FeatureUnlockRewardPayload>();
     p->featureType = feature;
     return p;
 }
-std::shared_ptr<const ITrophyRoadRewardPayload> Plot(core::PlotFieldType type) {
-    auto p = std::make_shared<FarmPlotRewardPayload>();
+std::shared_ptr<const core::ITrophyRoadRewardPayload> Plot(core::PlotFieldType type) {
+    auto p = std::make_shared<core::FarmPlotRewardPayload>();
     p->plotFieldType = type;
     return p;
 }
 
-TrophyRoadRewardItem Point(int score, std::shared_ptr<const ITrophyRoadRewardPayload> free,
-                           std::shared_ptr<const ITrophyRoadRewardPayload> premium = nullptr,
-                           bool milestone = false) {
-    TrophyRoadRewardItem item;
+core::TrophyRoadRewardItem Point(int score, std::shared_ptr<const core::ITrophyRoadRewardPayload> free,
+                                 std::shared_ptr<const core::ITrophyRoadRewardPayload> premium = nullptr,
+                                 bool milestone = false) {
+    core::TrophyRoadRewardItem item;
     item.scoreCountToUnlock = score;
-    item.goalType = milestone ? TrophyRoadGoalType::Milestone : TrophyRoadGoalType::Common;
+    item.goalType = milestone ? core::TrophyRoadGoalType::Milestone : core::TrophyRoadGoalType::Common;
     item.freeTier.payload = std::move(free);
     item.premiumTier.payload = std::move(premium);
     return item;
@@ -91,8 +91,9 @@ class TrophyRoadTest : public ::testing::Test {
         core::HouseIndexContainer::ResetForTests();
         Preferences::SetCurrent(nullptr);
     }
-    static void AddHouse(house::SettingsContainer& container, std::vector<TrophyRoadRewardItem> points) {
-        auto road = std::make_shared<HouseTrophyRoadSettings>();
+    static void AddHouse(house::SettingsContainer& container,
+                         std::vector<core::TrophyRoadRewardItem> points) {
+        auto road = std::make_shared<core::HouseTrophyRoadSettings>();
         road->Rewards = std::move(points);
         auto settings = std::make_shared<house::HouseSettings>();
         settings->trophyRoadSettings.Set(road);
@@ -477,7 +478,7 @@ TEST_F(TrophyRoadTest, FreeAndPremiumPlotClaimsOfOneTypeAddUp) {
 }
 
 TEST_F(TrophyRoadTest, TheCatalogueReadsTiersOfEveryKindFromSettingsText) {
-    HouseTrophyRoadSettings settings;
+    core::HouseTrophyRoadSettings settings;
     ASSERT_TRUE(platform::TryParse(R"({"Rewards":[
         {"scoreCountToUnlock":10,"freeTier":{"payload":{"type":"MoneyRewardPayload","amount":100}},
          "premiumTier":{"payload":{"type":"ClothesRewardPayload","clothNames":["hat","scarf"]}}},
@@ -485,17 +486,17 @@ TEST_F(TrophyRoadTest, TheCatalogueReadsTiersOfEveryKindFromSettingsText) {
          "premiumTier":{}}]})",
                                    settings));
     ASSERT_EQ(settings.Rewards.size(), 2u);
-    const TrophyRoadRewardItem& first = settings.Rewards[0];
-    EXPECT_EQ(first.GetPayload<MoneyRewardPayload>(false)->amount, 100);
+    const core::TrophyRoadRewardItem& first = settings.Rewards[0];
+    EXPECT_EQ(first.GetPayload<core::MoneyRewardPayload>(false)->amount, 100);
     EXPECT_EQ(first.PremiumUnlockClothNames(), (std::vector<std::string>{"hat", "scarf"}));
     EXPECT_TRUE(first.UnlockClothNames().empty());
     EXPECT_EQ(first.unlockFeatureType(), F::None);
-    const TrophyRoadRewardItem& second = settings.Rewards[1];
+    const core::TrophyRoadRewardItem& second = settings.Rewards[1];
     EXPECT_EQ(second.unlockFeatureType(), F::UnlockHouse2);
     EXPECT_FALSE(second.HasPremiumReward());
-    EXPECT_EQ(second.goalType, TrophyRoadGoalType::Milestone);
+    EXPECT_EQ(second.goalType, core::TrophyRoadGoalType::Milestone);
     // Written back, the payload keeps its kind and content.
-    HouseTrophyRoadSettings again;
+    core::HouseTrophyRoadSettings again;
     ASSERT_TRUE(platform::TryParse(platform::Dump(settings), again));
     EXPECT_EQ(TrophyRoadPayloadStamp::Compute(&again.Rewards[0], true), "ClothesRewardPayload:2");
 }
@@ -507,14 +508,15 @@ namespace hw::progression {
 namespace {
 
 TEST(ShippedProgressionSettingsTest, HouseZerosRoadRisesToItsMilestoneAndOpensTheShopAtTheUnlockersStep) {
-    auto road = platform::SettingsLoader::Load<HouseTrophyRoadSettings>("HouseTrophyRoadSettings_House0");
+    auto road =
+        platform::SettingsLoader::Load<core::HouseTrophyRoadSettings>("HouseTrophyRoadSettings_House0");
     ASSERT_NE(road, nullptr);
     ASSERT_FALSE(road->Rewards.empty());
     for (std::size_t i = 1; i < road->Rewards.size(); ++i)
         EXPECT_GT(road->Rewards[i].scoreCountToUnlock, road->Rewards[i - 1].scoreCountToUnlock) << i;
     for (const auto& item : road->Rewards) EXPECT_TRUE(item.HasFreeReward()) << item.Name;
-    const TrophyRoadRewardItem& last = road->Rewards.back();
-    EXPECT_EQ(last.goalType, TrophyRoadGoalType::Milestone);
+    const core::TrophyRoadRewardItem& last = road->Rewards.back();
+    EXPECT_EQ(last.goalType, core::TrophyRoadGoalType::Milestone);
     EXPECT_EQ(last.unlockFeatureType(), F::UnlockHouse2);
     EXPECT_EQ(TrophyRoadCollectedRewardsSaveService::MilestoneIndices(road->Rewards).size(), 1u);
     ASSERT_GT(road->Rewards.size(), 5u);

@@ -17,8 +17,8 @@
 
 using namespace hw;
 using namespace hw::platform;
+using hw::core::TrophyRoadUnlockFeatureType;
 using hw::progression::TrophyRoadPrefsKeys;
-using hw::progression::TrophyRoadUnlockFeatureType;
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST_F(TrophySaveTest, ScoreWonDuringAnEventIsSavedWhenItEndsAndItsPointsFeature
         if (road->RewardData()[i].unlockFeatureType() != TrophyRoadUnlockFeatureType::None)
             step = static_cast<int>(i);
     ASSERT_GE(step, 0);
-    const progression::TrophyRoadRewardItem& point = road->RewardData()[static_cast<std::size_t>(step)];
+    const core::TrophyRoadRewardItem& point = road->RewardData()[static_cast<std::size_t>(step)];
     const TrophyRoadUnlockFeatureType feature = point.unlockFeatureType();
     ASSERT_GT(point.scoreCountToUnlock, 0);
     ASSERT_FALSE(road->IsFeatureUnlocked(feature));

@@ -11,9 +11,9 @@
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
+#include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
-#include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
 #include "game/PopupsBuilder.h"
 #include "hud/EnergyView.h"
 #include "hud/EnergyViewController.h"
@@ -54,7 +54,7 @@ std::shared_ptr<T> Borrow(T* object) {
     return std::shared_ptr<T>(std::shared_ptr<void>{}, object);
 }
 
-class OpenShopGate final : public farm::IFarmTutorialHudCurrencyShopGate {
+class OpenShopGate final : public core::IFarmTutorialHudCurrencyShopGate {
   public:
     bool IsShopOpeningBlocked() const override { return false; }
     platform::Observable<bool> ShopBlockedObservable() const override { return blocked_.AsReadOnly(); }
@@ -104,7 +104,7 @@ class GameScreenBuilderTest : public ::testing::Test {
         energy_->Setup();
         // More than the player has: a press opens the energy popup.
         energy_->energyPerStory = energy_->Energy().Value() + 10;
-        trophyRoad_->UnlockFeature(progression::TrophyRoadUnlockFeatureType::Shop);
+        trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
 
         GameObject& tree = GameObject::Create("[Global]");
         gameScreen_ = &hud::BuildGameScreen(tree.transform());
@@ -124,7 +124,7 @@ class GameScreenBuilderTest : public ::testing::Test {
         builder.RegisterInstance(graphs_);
         builder.RegisterInstance(rewards_);
         builder.RegisterInstance(days_);
-        builder.RegisterInstance<farm::IFarmTutorialHudCurrencyShopGate>(std::make_shared<OpenShopGate>());
+        builder.RegisterInstance<core::IFarmTutorialHudCurrencyShopGate>(std::make_shared<OpenShopGate>());
         hud::RegisterGameScreenComponents(builder, *gameScreen_);
         builder.Register<hud::MoneyViewController>(platform::Lifetime::Singleton);
         builder.Register<hud::EnergyViewController>(platform::Lifetime::Singleton);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "events/GraphsActionSystemController.h"
-#include "farm/orders/tutorial/IFarmTutorialHudVisibilityPolicy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/IFarmTutorialHudVisibilityPolicy.h"
 #include "ui/screens/ViewsHudActivityService.h"
 #include "ui/views/BaseView.h"
 
@@ -22,7 +22,7 @@ class OrderCardView : public BaseView {};
 class BarnView : public BaseView {};
 
 // Keeps the order cards visible while the tutorial runs.
-class TutorialPolicy final : public farm::IFarmTutorialHudVisibilityPolicy {
+class TutorialPolicy final : public ui::IFarmTutorialHudVisibilityPolicy {
   public:
     bool ShouldKeepHudViewVisibleWhenGloballyHidden(const BaseView& view) const override {
         return running && TypeOfView(view) == ViewTypeOf<OrderCardView>();

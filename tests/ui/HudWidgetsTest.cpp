@@ -8,7 +8,7 @@
 
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
-#include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
+#include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "hud/EnergyView.h"
 #include "hud/EnergyViewController.h"
 #include "hud/MoneyView.h"
@@ -45,7 +45,7 @@ std::shared_ptr<T> Borrow(T* object) {
     return std::shared_ptr<T>(std::shared_ptr<void>{}, object);
 }
 
-class FakeShopGate final : public farm::IFarmTutorialHudCurrencyShopGate {
+class FakeShopGate final : public core::IFarmTutorialHudCurrencyShopGate {
   public:
     bool IsShopOpeningBlocked() const override { return blocked_.Value(); }
     platform::Observable<bool> ShopBlockedObservable() const override { return blocked_.AsReadOnly(); }
@@ -382,7 +382,7 @@ TEST_P(ShopButtonTest, BothCurrencyButtonsOpenTheShopOnlyWhenUnlockedAndNotBlock
     shopGate_->SetBlocked(c.blocked);
     BindMoney();
     BindEnergy();
-    if (c.unlocked) trophyRoad_->UnlockFeature(progression::TrophyRoadUnlockFeatureType::Shop);
+    if (c.unlocked) trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
     EXPECT_EQ(money_->openShopImage->activeSelf(), c.opens);
     EXPECT_EQ(energy_->openShopImage->activeSelf(), c.opens);
 
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Gates, ShopButtonTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HudWidgetsTest, PlusSignFollowsTheFarmTutorialBlock) {
-    trophyRoad_->UnlockFeature(progression::TrophyRoadUnlockFeatureType::Shop);
+    trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
     BindMoney();
     EXPECT_TRUE(money_->openShopImage->activeSelf());
     shopGate_->SetBlocked(true);
@@ -492,7 +492,7 @@ TEST_F(HudWidgetsTest, DisposedControllersNoLongerFollowTheServices) {
     loop_.RunFor(2.0, k60Fps);
     EXPECT_EQ(money_->CurrentMoney().Value(), 1500);
     EXPECT_EQ(energy_->CurrentEnergy(), 50);
-    trophyRoad_->UnlockFeature(progression::TrophyRoadUnlockFeatureType::Shop);
+    trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
     money_->goToShopSectionButton->onClick().Invoke();
     EXPECT_FALSE(shopPopup_->gameObject().activeSelf());
 }

@@ -1,14 +1,14 @@
 #include "ui/camera/CameraEntryPoint.h"
 
-#include "farm/fields/FarmCameraView.h"
 #include "platform/engine/Physics.h"
 #include "ui/camera/CameraController.h"
+#include "ui/camera/FarmCameraView.h"
 #include "ui/camera/FreeCameraHandler.h"
 
 namespace hw::ui {
 
 CameraEntryPoint::CameraEntryPoint(std::shared_ptr<CameraController> cameraController,
-                                   std::shared_ptr<farm::FarmCameraView> farmCameraView)
+                                   std::shared_ptr<ui::FarmCameraView> farmCameraView)
     : cameraController_(std::move(cameraController)), farmCameraView_(std::move(farmCameraView)) {
     if (cameraController_) cameraController_->Setup();
 }

@@ -5,9 +5,9 @@
 #include "platform/runtime/EntryPoints.h"
 #include "platform/runtime/Inject.h"
 
-namespace hw::farm {
+namespace hw::ui {
 class FarmCameraView;
-}
+}  // namespace hw::ui
 
 namespace hw::ui {
 
@@ -16,15 +16,15 @@ class CameraController;
 // Starts the farm's camera while its container is built, and bounds it once the build is done.
 class CameraEntryPoint : public platform::IInitializable {
   public:
-    using Inject = platform::Deps<CameraController, farm::FarmCameraView>;
+    using Inject = platform::Deps<CameraController, ui::FarmCameraView>;
     CameraEntryPoint(std::shared_ptr<CameraController> cameraController,
-                     std::shared_ptr<farm::FarmCameraView> farmCameraView);
+                     std::shared_ptr<ui::FarmCameraView> farmCameraView);
 
     void Initialize() override;
 
   private:
     std::shared_ptr<CameraController> cameraController_;
-    std::shared_ptr<farm::FarmCameraView> farmCameraView_;
+    std::shared_ptr<ui::FarmCameraView> farmCameraView_;
 };
 
 }  // namespace hw::ui

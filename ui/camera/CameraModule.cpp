@@ -1,9 +1,9 @@
 #include "ui/camera/CameraModule.h"
 
-#include "farm/fields/FarmCameraView.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEntryPoint.h"
+#include "ui/camera/FarmCameraView.h"
 
 namespace hw::ui {
 

@@ -3,9 +3,9 @@
 #include "platform/engine/Component.h"
 #include "platform/runtime/IScopeModule.h"
 
-namespace hw::farm {
+namespace hw::ui {
 class FarmCameraView;
-}
+}  // namespace hw::ui
 
 namespace hw::ui {
 
@@ -15,13 +15,13 @@ class CameraController;
 class CameraModule : public platform::Component, public platform::IScopeModule {
   public:
     void SetCameraController(CameraController* controller) { cameraController_ = controller; }
-    void SetFarmCameraView(farm::FarmCameraView* view) { farmCameraView_ = view; }
+    void SetFarmCameraView(ui::FarmCameraView* view) { farmCameraView_ = view; }
 
     void Configure(platform::ContainerBuilder& builder) override;
 
   private:
     CameraController* cameraController_ = nullptr;
-    farm::FarmCameraView* farmCameraView_ = nullptr;
+    ui::FarmCameraView* farmCameraView_ = nullptr;
 };
 
 }  // namespace hw::ui

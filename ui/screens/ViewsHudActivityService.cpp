@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "events/GraphsActionSystemController.h"
-#include "farm/orders/tutorial/IFarmTutorialHudVisibilityPolicy.h"
 #include "platform/runtime/Observables.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/IFarmTutorialHudVisibilityPolicy.h"
 
 namespace hw::ui {
 
 ViewsHudActivityService::ViewsHudActivityService(
     std::shared_ptr<PopupManager> popupManager,
     std::shared_ptr<events::GraphsActionSystemController> graphsActionSystemController,
-    std::shared_ptr<farm::IFarmTutorialHudVisibilityPolicy> farmTutorialHudVisibilityPolicy)
+    std::shared_ptr<ui::IFarmTutorialHudVisibilityPolicy> farmTutorialHudVisibilityPolicy)
     : _popupManager(std::move(popupManager)),
       _graphsActionSystemController(std::move(graphsActionSystemController)),
       _farmTutorialHudVisibilityPolicy(std::move(farmTutorialHudVisibilityPolicy)) {

@@ -12,9 +12,9 @@
 namespace hw::events {
 class GraphsActionSystemController;
 }
-namespace hw::farm {
+namespace hw::ui {
 class IFarmTutorialHudVisibilityPolicy;
-}
+}  // namespace hw::ui
 
 namespace hw::ui {
 
@@ -26,12 +26,12 @@ class PopupManager;
 class ViewsHudActivityService final : public platform::IDisposable {
   public:
     using Inject = platform::Deps<PopupManager, events::GraphsActionSystemController,
-                                  farm::IFarmTutorialHudVisibilityPolicy>;
+                                  ui::IFarmTutorialHudVisibilityPolicy>;
 
     ViewsHudActivityService(
         std::shared_ptr<PopupManager> popupManager,
         std::shared_ptr<events::GraphsActionSystemController> graphsActionSystemController,
-        std::shared_ptr<farm::IFarmTutorialHudVisibilityPolicy> farmTutorialHudVisibilityPolicy);
+        std::shared_ptr<ui::IFarmTutorialHudVisibilityPolicy> farmTutorialHudVisibilityPolicy);
     ~ViewsHudActivityService() override;
     ViewsHudActivityService(const ViewsHudActivityService&) = delete;
     ViewsHudActivityService& operator=(const ViewsHudActivityService&) = delete;
@@ -56,7 +56,7 @@ class ViewsHudActivityService final : public platform::IDisposable {
 
     std::shared_ptr<PopupManager> _popupManager;
     std::shared_ptr<events::GraphsActionSystemController> _graphsActionSystemController;
-    std::shared_ptr<farm::IFarmTutorialHudVisibilityPolicy> _farmTutorialHudVisibilityPolicy;
+    std::shared_ptr<ui::IFarmTutorialHudVisibilityPolicy> _farmTutorialHudVisibilityPolicy;
     std::vector<platform::WeakRef<BaseView>> _views;
     platform::CompositeDisposable _disposables;
     platform::ReactiveProperty<bool> _forceHudHidden{false};

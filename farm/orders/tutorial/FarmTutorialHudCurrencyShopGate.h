@@ -1,12 +1,12 @@
 #pragma once
 
-#include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
+#include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "platform/runtime/Observables.h"
 
 namespace hw::farm {
 
 // Without a farm tutorial running the HUD's currency buttons may always open the shop.
-class FarmTutorialHudCurrencyShopGate final : public IFarmTutorialHudCurrencyShopGate {
+class FarmTutorialHudCurrencyShopGate final : public core::IFarmTutorialHudCurrencyShopGate {
   public:
     bool IsShopOpeningBlocked() const override { return false; }
     platform::Observable<bool> ShopBlockedObservable() const override {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "farm/orders/tutorial/IFarmTutorialHudVisibilityPolicy.h"
+#include "ui/screens/IFarmTutorialHudVisibilityPolicy.h"
 
 namespace hw::farm {
 
 // Without a farm tutorial running no HUD view stays up while the HUD is hidden.
-class FarmTutorialHudVisibilityPolicy final : public IFarmTutorialHudVisibilityPolicy {
+class FarmTutorialHudVisibilityPolicy final : public ui::IFarmTutorialHudVisibilityPolicy {
   public:
     bool ShouldKeepHudViewVisibleWhenGloballyHidden(const ui::BaseView& view) const override {
         (void)view;

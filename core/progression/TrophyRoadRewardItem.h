@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/model/WorkType.h"
+#include "core/progression/TrophyRoadGoalType.h"
+#include "core/progression/TrophyRoadMilestoneDetailsData.h"
+#include "core/progression/TrophyRoadRewardTier.h"
+#include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "platform/runtime/Json.h"
-#include "progression/TrophyRoadGoalType.h"
-#include "progression/TrophyRoadMilestoneDetailsData.h"
-#include "progression/TrophyRoadRewardTier.h"
-#include "progression/TrophyRoadUnlockFeatureType.h"
 
-namespace hw::progression {
+namespace hw::core {
 
 // One point of the trophy road: reached when the trophy score is at least scoreCountToUnlock; a free and
 // a premium tier, each with at most one payload.
@@ -59,4 +59,4 @@ struct TrophyRoadRewardItem {
 HW_JSON_RECORD(TrophyRoadRewardItem, Name, scoreCountToUnlock, goalType, milestoneDetailsData, freeTier,
                premiumTier)
 
-}  // namespace hw::progression
+}  // namespace hw::core

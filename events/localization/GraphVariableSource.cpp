@@ -1,8 +1,8 @@
-#include "core/localization/GraphVariableSource.h"
+#include "events/localization/GraphVariableSource.h"
 
 #include "events/localization/GraphVariablesGroup.h"
 
-namespace hw::core {
+namespace hw::events {
 
 std::optional<platform::SmartValue> GraphVariableSource::operator()(const platform::SmartValue& current,
                                                                     std::string_view selector) const {
@@ -12,4 +12,4 @@ std::optional<platform::SmartValue> GraphVariableSource::operator()(const platfo
     return std::nullopt;
 }
 
-}  // namespace hw::core
+}  // namespace hw::events

@@ -9,11 +9,11 @@
 #include "core/model/GrowObjectType.h"
 #include "core/model/PlotFieldType.h"
 #include "core/model/WorkType.h"
+#include "core/progression/ITrophyRoadRewardPayload.h"
+#include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "platform/runtime/Json.h"
-#include "progression/ITrophyRoadRewardPayload.h"
-#include "progression/TrophyRoadUnlockFeatureType.h"
 
-namespace hw::progression {
+namespace hw::core {
 
 // The payload kinds of a trophy-road tier; each has one field.
 
@@ -141,4 +141,4 @@ class TrophyRoadRewardPayloadRef {
     std::string readType_;
 };
 
-}  // namespace hw::progression
+}  // namespace hw::core

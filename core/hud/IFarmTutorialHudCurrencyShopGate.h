@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Observable.h"
 
-namespace hw::farm {
+namespace hw::core {
 
 // While the first-visit farm tutorial runs, the HUD currency widgets must not open the shop.
 class IFarmTutorialHudCurrencyShopGate {
@@ -13,4 +13,4 @@ class IFarmTutorialHudCurrencyShopGate {
     virtual platform::Observable<bool> ShopBlockedObservable() const = 0;
 };
 
-}  // namespace hw::farm
+}  // namespace hw::core

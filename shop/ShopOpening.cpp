@@ -1,25 +1,25 @@
-#include "hud/ShopOpening.h"
+#include "shop/ShopOpening.h"
 
-#include "farm/orders/tutorial/IFarmTutorialHudCurrencyShopGate.h"
+#include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Observables.h"
 #include "progression/TrophyRoadController.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
 
-namespace hw::hud {
+namespace hw::shop {
 
-using progression::TrophyRoadUnlockFeatureType;
+using core::TrophyRoadUnlockFeatureType;
 
 bool CanOpenShopFromHud(const progression::TrophyRoadController* trophyRoad,
-                        const farm::IFarmTutorialHudCurrencyShopGate* shopGate) {
+                        const core::IFarmTutorialHudCurrencyShopGate* shopGate) {
     const bool unlocked = trophyRoad && trophyRoad->IsFeatureUnlocked(TrophyRoadUnlockFeatureType::Shop);
     const bool blocked = shopGate && shopGate->IsShopOpeningBlocked();
     return unlocked && !blocked;
 }
 
 platform::Observable<bool> ShopAvailableFromHud(const progression::TrophyRoadController* trophyRoad,
-                                                const farm::IFarmTutorialHudCurrencyShopGate* shopGate) {
+                                                const core::IFarmTutorialHudCurrencyShopGate* shopGate) {
     platform::Observable<bool> unlocked =
         trophyRoad ? trophyRoad->WaitFeatureUnlockObservable(TrophyRoadUnlockFeatureType::Shop)
                    : platform::Observables::Return(false);
@@ -41,4 +41,4 @@ void OpenShopAtSection(ui::PopupManager* popupManager, shop::ShopSectionType sec
     shopPopup->ScrollTo(section);
 }
 
-}  // namespace hw::hud
+}  // namespace hw::shop

@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 
-namespace hw::people {
+namespace hw::house {
 
 // One pet spot of the house: where a pet goes and what it does there. The pets bring the behaviour.
 class BasePetAction : public platform::Component {
@@ -16,4 +16,4 @@ class BasePetAction : public platform::Component {
     virtual void Activate() {}
 };
 
-}  // namespace hw::people
+}  // namespace hw::house

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace hw::progression {
+namespace hw::core {
 
 // Decides which of a house's alternative trophy-road reward lists the player gets.
 class ITrophyRoadRewardsVariantResolver {
@@ -9,4 +9,4 @@ class ITrophyRoadRewardsVariantResolver {
     virtual int ClampedVariantIndex() const = 0;
 };
 
-}  // namespace hw::progression
+}  // namespace hw::core

@@ -2,7 +2,7 @@
 
 #include "platform/ui/SmartFormat.h"
 
-namespace hw::core {
+namespace hw::events {
 
 // The one smart formatter of event texts: the default one with the people of the running event as its
 // first selector source, ignoring faulty placeholders.
@@ -11,4 +11,4 @@ class SmartFormaterRegistry {
     static platform::SmartFormatter& SmartFormater();
 };
 
-}  // namespace hw::core
+}  // namespace hw::events

@@ -1,8 +1,8 @@
-#include "core/localization/SmartFormaterRegistry.h"
+#include "events/localization/SmartFormaterRegistry.h"
 
-#include "core/localization/GraphVariableSource.h"
+#include "events/localization/GraphVariableSource.h"
 
-namespace hw::core {
+namespace hw::events {
 
 platform::SmartFormatter& SmartFormaterRegistry::SmartFormater() {
     static platform::SmartFormatter formater = [] {
@@ -15,4 +15,4 @@ platform::SmartFormatter& SmartFormaterRegistry::SmartFormater() {
     return formater;
 }
 
-}  // namespace hw::core
+}  // namespace hw::events

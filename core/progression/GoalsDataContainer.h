@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Json.h"
 
-namespace hw::progression {
+namespace hw::core {
 
 // One entry of a house's story-goal chain. The goal itself comes with the goals; here only its kind is
 // kept, which is what the house settings ask of it.
@@ -25,4 +25,4 @@ struct GoalsDataContainer {
 };
 HW_JSON_RECORD(GoalsDataContainer, goalsDataHouse, TrophyRoadScoreCountForGoal)
 
-}  // namespace hw::progression
+}  // namespace hw::core

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/progression/TrophyRoadRewardItem.h"
 #include "platform/runtime/Json.h"
-#include "progression/TrophyRoadRewardItem.h"
 
-namespace hw::progression {
+namespace hw::core {
 
 // The reward list of one house's trophy road.
 struct HouseTrophyRoadSettings {
@@ -13,4 +13,4 @@ struct HouseTrophyRoadSettings {
 };
 HW_JSON_RECORD(HouseTrophyRoadSettings, Rewards)
 
-}  // namespace hw::progression
+}  // namespace hw::core

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace hw::progression {
+namespace hw::core {
 
 // The features the trophy road unlocks; the numbers are what is saved (2, 9 and 34 are not used).
 // HardCurrency, Tickets, FarmPlots and FarmCrop only name reward kinds for icons; they gate nothing.
@@ -46,4 +46,4 @@ enum class TrophyRoadUnlockFeatureType : std::int32_t {
     FarmCrop = 39,
 };
 
-}  // namespace hw::progression
+}  // namespace hw::core

@@ -1,8 +1,8 @@
-#include "progression/TrophyRoadRewardPayloads.h"
+#include "core/progression/TrophyRoadRewardPayloads.h"
 
 #include "platform/runtime/Log.h"
 
-namespace hw::progression::payload_detail {
+namespace hw::core::payload_detail {
 
 std::shared_ptr<ITrophyRoadRewardPayload> Create(const std::string& typeName) {
     if (typeName == "MoneyRewardPayload") return std::make_shared<MoneyRewardPayload>();
@@ -21,4 +21,4 @@ void LogUnknownType(const std::string& typeName) {
     platform::Log::Warning("[TrophyRoadRewardPayload] Unknown payload type " + typeName);
 }
 
-}  // namespace hw::progression::payload_detail
+}  // namespace hw::core::payload_detail

@@ -4,7 +4,7 @@ namespace hw::ui {
 class BaseView;
 }
 
-namespace hw::farm {
+namespace hw::ui {
 
 // During the farm tutorial some off-screen HUD views stay visible while the HUD is hidden for a
 // scripted event or a popup.
@@ -14,4 +14,4 @@ class IFarmTutorialHudVisibilityPolicy {
     virtual bool ShouldKeepHudViewVisibleWhenGloballyHidden(const ui::BaseView& view) const = 0;
 };
 
-}  // namespace hw::farm
+}  // namespace hw::ui

@@ -4,7 +4,7 @@
 
 #include "platform/runtime/Json.h"
 
-namespace hw::progression {
+namespace hw::core {
 
 // What a milestone card announces, each shown as "+N".
 struct TrophyRoadMilestoneDetailsData {
@@ -18,4 +18,4 @@ struct TrophyRoadMilestoneDetailsData {
 HW_JSON_RECORD(TrophyRoadMilestoneDetailsData, RoomsUnlocked, JobsUnlocked, PetsUnlocked, KidsUnlocked,
                TasksUnlocked, FeaturesUnlocked)
 
-}  // namespace hw::progression
+}  // namespace hw::core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace hw::farm {
+namespace hw::core {
 
 // Switches the shared HUD between the house set and the farm set of views.
 class IGameScreenHudOrchestrator {
@@ -9,4 +9,4 @@ class IGameScreenHudOrchestrator {
     virtual void ApplyHouseLocationHud(bool immediately) = 0;
 };
 
-}  // namespace hw::farm
+}  // namespace hw::core

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace hw::progression {
+namespace hw::core {
 
 // A common point, or the milestone that opens the next house (one per house).
 enum class TrophyRoadGoalType : std::int32_t {
@@ -10,4 +10,4 @@ enum class TrophyRoadGoalType : std::int32_t {
     Milestone = 1,
 };
 
-}  // namespace hw::progression
+}  // namespace hw::core

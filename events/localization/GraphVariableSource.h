@@ -5,7 +5,7 @@
 
 #include "platform/ui/SmartFormat.h"
 
-namespace hw::core {
+namespace hw::events {
 
 // The smart formatter's source for event people: a role on a GraphVariablesGroup, then a field on the
 // person variable it gave. Anything else is left to the next source.
@@ -15,4 +15,4 @@ class GraphVariableSource {
                                                    std::string_view selector) const;
 };
 
-}  // namespace hw::core
+}  // namespace hw::events

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace hw::progression {
+namespace hw::core {
 
 // What one tier of a trophy-road point grants. Each kind is a plain record (TrophyRoadRewardPayloads.h).
 class ITrophyRoadRewardPayload {
@@ -10,4 +10,4 @@ class ITrophyRoadRewardPayload {
     virtual const char* TypeName() const = 0;
 };
 
-}  // namespace hw::progression
+}  // namespace hw::core

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/progression/TrophyRoadRewardPayloads.h"
 #include "platform/runtime/Json.h"
-#include "progression/TrophyRoadRewardPayloads.h"
 
-namespace hw::progression {
+namespace hw::core {
 
 // One tier (free or premium) of a trophy-road point: at most one payload.
 struct TrophyRoadRewardTier {
@@ -14,4 +14,4 @@ struct TrophyRoadRewardTier {
 };
 HW_JSON_RECORD(TrophyRoadRewardTier, localizedLabel, payload)
 
-}  // namespace hw::progression
+}  // namespace hw::core

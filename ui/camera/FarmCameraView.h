@@ -6,7 +6,7 @@ namespace hw::platform {
 class Collider;
 }
 
-namespace hw::farm {
+namespace hw::ui {
 
 // The farm scene's camera data, handed to the farm's camera scope.
 class FarmCameraView : public platform::Component {
@@ -19,4 +19,4 @@ class FarmCameraView : public platform::Component {
     platform::Collider* cameraBoundsCollider_ = nullptr;
 };
 
-}  // namespace hw::farm
+}  // namespace hw::ui

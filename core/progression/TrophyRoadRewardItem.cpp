@@ -1,6 +1,6 @@
-#include "progression/TrophyRoadRewardItem.h"
+#include "core/progression/TrophyRoadRewardItem.h"
 
-namespace hw::progression {
+namespace hw::core {
 
 TrophyRoadUnlockFeatureType TrophyRoadRewardItem::GetFeatureType(bool isPremium) const {
     const auto* feature = GetPayload<FeatureUnlockRewardPayload>(isPremium);
@@ -22,4 +22,4 @@ std::vector<std::string> TrophyRoadRewardItem::SkinIds(bool isPremium) const {
     return skins ? skins->skinIds : std::vector<std::string>{};
 }
 
-}  // namespace hw::progression
+}  // namespace hw::core
