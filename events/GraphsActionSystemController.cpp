@@ -2,36 +2,25 @@
 
 #include <string>
 
-#include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
+#include "core/house/IRentVisit.h"
+#include "core/hud/IHudVisibility.h"
 #include "events/GraphActivePeopleContainer.h"
-#include "events/GraphRewardsController.h"
 #include "events/graph/BaseGraph.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoryGroupRegistry.h"
+#include "events/selection/IEventDayClock.h"
 #include "events/selection/SelectPersonForCategory.h"
-#include "hud/AdsSkipTicketsView.h"
-#include "hud/EnergyView.h"
-#include "hud/HardCurrencyView.h"
-#include "hud/MoneyView.h"
-#include "life/DaySystemController.h"
-#include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
-#include "people/pets/PetsController.h"
-#include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TextFormat.h"
-#include "progression/TrophyRoadController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
-#include "ui/screens/GameScreen.h"
-#include "ui/screens/ScreenManager.h"
-#include "work/RentHouseController.h"
 
 namespace hw::events {
 
@@ -39,63 +28,43 @@ namespace {
 
 constexpr float kCameraBackDuration = 0.4f;
 
-void SetPersonSelectionActivity(bool isActive) {
-    if (life::SelectInteractivePersonController* selection =
-            life::SelectInteractivePersonController::Instance())
-        selection->SetActivity(isActive);
+void HideHud() {
+    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideForEvent();
 }
 
-bool IsRentVisit() {
-    const work::RentHouseController* rent = work::RentHouseController::Instance();
-    return rent != nullptr && rent->IsRentActive();
+void ShowHud() {
+    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->ShowAfterEvent();
 }
 
 }  // namespace
 
-GraphsActionSystemController::GraphsActionSystemController(std::shared_ptr<CategoryGroupRegistry> registry)
-    : categoryGroupRegistry_(std::move(registry)) {
+GraphsActionSystemController::GraphsActionSystemController(std::shared_ptr<CategoryGroupRegistry> registry,
+                                                           Participants participants)
+    : categoryGroupRegistry_(std::move(registry)), participants_(std::move(participants)) {
     instance_ = this;
+    Publish(this);
 }
 
 GraphsActionSystemController::~GraphsActionSystemController() {
     // An event still playing when the game closes holds its own completion callback: release it.
     if (activeGraph_) activeGraph_->Dispose();
     if (instance_ == this) instance_ = nullptr;
+    Withdraw(this);
 }
 
 void GraphsActionSystemController::Setup() {
     isGraphActive_.SetValue(false);
 }
 
-CategoryGroupRegistry* GraphsActionSystemController::Registry() const {
-    return categoryGroupRegistry_ ? categoryGroupRegistry_.get() : CategoryGroupRegistry::Instance();
-}
-
 ActionCategoryType GraphsActionSystemController::GetActionCategory() const {
-    life::DaySystemController* clock = life::DaySystemController::Instance();
-    if (clock == nullptr) return ActionCategoryType::None;
-    life::DayTimeData& dayData = clock->DayData();
-    const life::DayCategoriesData* plan = clock->GetCurrentDayCategoryData();
-    const life::CategoryInfo* info = plan ? plan->GetCategoryInfo(dayData.DayTimeType) : nullptr;
-    if (info == nullptr || info->CategoryTypes.empty()) {
-        platform::Log::Error("[GraphsActionSystem] The day plan has no categories for this part of the day");
-        return ActionCategoryType::None;
-    }
-    const int count = static_cast<int>(info->CategoryTypes.size());
-    if (dayData.StepIndex < 0 || dayData.StepIndex >= count) {
-        platform::Log::Error(platform::Format("stepIndex: {0}, in day count: {1} dayData.MaxStepsCount: {2}",
-                                              dayData.StepIndex, count, dayData.MaxStepsCount));
-        dayData.StepIndex = count - 1;
-        dayData.MaxStepsCount = count;
-    }
-    return info->CategoryTypes[static_cast<std::size_t>(dayData.StepIndex)];
+    IEventDayClock* clock = IEventDayClock::Current();
+    return clock ? clock->GetActionCategory() : ActionCategoryType::None;
 }
 
 bool GraphsActionSystemController::TryGetGraphData(Found& found) const {
     found = Found();
     const ActionCategoryType category = GetActionCategory();
-    CategoryGroupRegistry* registry = Registry();
-    found.group = registry ? registry->Get(category) : nullptr;
+    found.group = categoryGroupRegistry_ ? categoryGroupRegistry_->Get(category) : nullptr;
     if (!found.group) {
         platform::Log::Error("no category: " + std::string(EnumName(category)));
         return false;
@@ -106,7 +75,7 @@ bool GraphsActionSystemController::TryGetGraphData(Found& found) const {
 
 bool GraphsActionSystemController::TryFindGraphWithStepTime(Found& found) const {
     bool ok = TryGetGraphData(found);
-    life::DaySystemController* clock = life::DaySystemController::Instance();
+    IEventDayClock* clock = IEventDayClock::Current();
     for (int i = 0; !ok && clock != nullptr && i < kMaxStepTries; ++i) {
         clock->StepTime();
         ok = TryGetGraphData(found);
@@ -128,7 +97,7 @@ bool GraphsActionSystemController::SelectGraphAndPlay() {
     Found found;
     if (!TryFindGraphWithStepTime(found)) {
         platform::Log::Info("skip category: " + ToString(found.group.get()));
-        if (life::DaySystemController* clock = life::DaySystemController::Instance()) clock->SaveStep();
+        if (IEventDayClock* clock = IEventDayClock::Current()) clock->SaveStep();
         return false;
     }
     if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
@@ -151,7 +120,6 @@ bool GraphsActionSystemController::PlayGraph(std::shared_ptr<BaseGraph> graph,
     }
     activeCategory_ = activeCategory;
     HideHud();
-    SetPersonSelectionActivity(false);
     FollowPerson(personId);
     activeGraph_ = graph;
     isGraphActive_.SetValue(true);
@@ -170,9 +138,8 @@ void GraphsActionSystemController::OnGraphCompleted(const std::shared_ptr<BaseGr
                                                     bool saveCategoryProgress) {
     if (saveCategoryProgress) group->MarkGraphCompleted(personId, graph);
     // Nothing done in a house the player only visits is kept, and the rotation stays where it was.
-    if (!IsRentVisit()) SaveEventResults(people, personId);
+    if (!core::IRentVisit::IsActive()) SaveEventResults(people, personId);
     activeGraph_.reset();
-    SetPersonSelectionActivity(true);
     CameraBack();
     activeCategory_.reset();
     ShowHud();
@@ -183,17 +150,8 @@ void GraphsActionSystemController::OnGraphCompleted(const std::shared_ptr<BaseGr
 void GraphsActionSystemController::SaveEventResults(const std::shared_ptr<GraphActivePeopleContainer>& people,
                                                     int personId) {
     if (people) people->SaveAllNonGeneratedData();
-    if (people::AllPeopleDataContainer* store = people::AllPeopleDataContainer::Instance()) store->Save();
-    if (people::HousePeopleContainer* house = people::HousePeopleContainer::Instance()) house->Save();
-    if (core::MoneyController* money = core::MoneyController::Instance()) money->SaveGraphMoney();
-    if (activeCategory_) activeCategory_->Save();
-    if (people::PetsController* pets = people::PetsController::Instance()) pets->Save();
-    // Score won during the event is kept in memory until here.
-    if (progression::TrophyRoadController* trophy = progression::TrophyRoadController::Instance())
-        trophy->SaveTrophyScore();
-    if (SelectPersonForCategory* rotation = SelectPersonForCategory::Instance())
-        rotation->SetNextPerson(personId);
-    if (GraphRewardsController* rewards = GraphRewardsController::Instance()) rewards->Save();
+    for (const auto& participant : participants_)
+        if (participant) participant->SaveEventResults(personId);
 }
 
 void GraphsActionSystemController::FollowPerson(int personId) {
@@ -224,34 +182,12 @@ void GraphsActionSystemController::CameraBack() {
 void GraphsActionSystemController::AfterEventStep() {
     SelectPersonForCategory* rotation = SelectPersonForCategory::Instance();
     if (rotation == nullptr || !rotation->HasAnyPersonId()) return;
-    life::DaySystemController* clock = life::DaySystemController::Instance();
+    IEventDayClock* clock = IEventDayClock::Current();
     if (clock == nullptr) return;
     clock->StepTime();
     Found found;
     TryFindGraphWithStepTime(found);
     clock->SaveStep();
-}
-
-void GraphsActionSystemController::HideHud() {
-    ui::ScreenManager* screens = ui::ScreenManager::Instance();
-    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-    if (screen == nullptr) return;
-    std::vector<ui::ViewType> keep = {typeid(hud::MoneyView), typeid(hud::HardCurrencyView)};
-    progression::TrophyRoadController* trophy = progression::TrophyRoadController::Instance();
-    if (trophy && trophy->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::AdsSkipTickets)) {
-        keep.push_back(typeid(hud::AdsSkipTicketsView));
-        keep.push_back(typeid(hud::EnergyView));
-    }
-    screen->HideViews(keep, false);
-    screen->ChangeViewsGraphicsRaycast(false);
-}
-
-void GraphsActionSystemController::ShowHud() {
-    ui::ScreenManager* screens = ui::ScreenManager::Instance();
-    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-    if (screen == nullptr) return;
-    screen->ChangeViewsGraphicsRaycast(true);
-    screen->ShowViews(false, true);
 }
 
 }  // namespace hw::events

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "core/events/IEventResultParticipant.h"
+#include "core/events/IGraphActivity.h"
 #include "events/ActionCategoryType.h"
 #include "events/selection/CategoryGroupRegistry.h"
 #include "platform/engine/Math.h"
@@ -17,17 +20,17 @@ class GraphActivePeopleContainer;
 
 // Chooses and plays the scripted events. IsGraphActive is true while an event plays; the HUD, the popups
 // and the world taps stand aside meanwhile. ActiveCategory is set before the flag turns true and cleared
-// before it turns false.
-class GraphsActionSystemController {
+// before it turns false. When an event ends its results are saved by the participants, in their order.
+class GraphsActionSystemController final : public core::IGraphActivity {
   public:
-    using Inject = platform::Deps<CategoryGroupRegistry>;
+    using Participants = std::vector<std::shared_ptr<core::IEventResultParticipant>>;
+    using Inject = platform::Deps<CategoryGroupRegistry, Participants>;
     // The look-ahead: steps of the day clock tried after the current one when nothing fits.
     static constexpr int kMaxStepTries = 10;
 
-    // Without a registry the game's one (CategoryGroupRegistry::Instance) is used.
-    explicit GraphsActionSystemController(
-        std::shared_ptr<CategoryGroupRegistry> categoryGroupRegistry = nullptr);
-    ~GraphsActionSystemController();
+    explicit GraphsActionSystemController(std::shared_ptr<CategoryGroupRegistry> categoryGroupRegistry,
+                                          Participants participants = {});
+    ~GraphsActionSystemController() override;
     GraphsActionSystemController(const GraphsActionSystemController&) = delete;
     GraphsActionSystemController& operator=(const GraphsActionSystemController&) = delete;
 
@@ -50,7 +53,7 @@ class GraphsActionSystemController {
 
     // Exists from construction so that subscribers made before Setup are safe.
     platform::ReactiveProperty<bool>& IsGraphActive() { return isGraphActive_; }
-    const platform::ReactiveProperty<bool>& IsGraphActive() const { return isGraphActive_; }
+    const platform::ReactiveProperty<bool>& IsGraphActive() const override { return isGraphActive_; }
     const std::shared_ptr<BaseCategoryGroup>& ActiveCategory() const { return activeCategory_; }
     const std::shared_ptr<BaseGraph>& ActiveGraph() const { return activeGraph_; }
 
@@ -60,7 +63,6 @@ class GraphsActionSystemController {
         std::shared_ptr<BaseCategoryGroup> group;
         int personId = -1;
     };
-    CategoryGroupRegistry* Registry() const;
     bool TryGetGraphData(Found& found) const;
     bool TryFindGraphWithStepTime(Found& found) const;
     void OnGraphCompleted(const std::shared_ptr<BaseGraph>& graph,
@@ -73,11 +75,10 @@ class GraphsActionSystemController {
     void FollowPerson(int personId);
     void CameraBack();
     void AfterEventStep();
-    void HideHud();
-    void ShowHud();
 
     static inline GraphsActionSystemController* instance_ = nullptr;
     std::shared_ptr<CategoryGroupRegistry> categoryGroupRegistry_;
+    Participants participants_;
     platform::ReactiveProperty<bool> isGraphActive_{false};
     std::shared_ptr<BaseCategoryGroup> activeCategory_;
     std::shared_ptr<BaseGraph> activeGraph_;

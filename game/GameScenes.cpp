@@ -4,6 +4,7 @@
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectsManager.h"
 #include "core/feedback/HapticManager.h"
+#include "core/house/IP2PActionsController.h"
 #include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "core/loading/ISceneTransitionReveal.h"
 #include "core/loading/LoadingOrchestrator.h"
@@ -32,6 +33,7 @@
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
+#include "people/household/IPersonDataButton.h"
 #include "people/household/PeopleGrowUpController.h"
 #include "people/person/PersonTemplates.h"
 #include "people/records/AllPeopleDataContainer.h"
@@ -175,7 +177,9 @@ void BuildGameScene(Scene& scene) {
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
         RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,
                                                                         "SelectInteractivePersonController");
-        builder.Register<life::P2PActionsController>(Lifetime::Singleton);
+        builder.Register<life::P2PActionsController>(Lifetime::Singleton)
+            .AsSelf()
+            .As<core::IP2PActionsController>();
         RegisterSceneComponent<work::RentHouseController>(builder, scene, "RentHouseController");
         RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
         // The household takes its identity provider by hand: it declares no injection of its own.
@@ -186,7 +190,9 @@ void BuildGameScene(Scene& scene) {
         });
         builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
         builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
-        builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton);
+        builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton)
+            .AsSelf()
+            .As<people::IPersonDataButton>();
         builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
         InstallHouseSceneServices(builder, scene);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();

@@ -7,15 +7,20 @@
 #include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/events/IEventResultParticipant.h"
+#include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
+#include "core/house/IHouseChangeListener.h"
 #include "core/loading/LoadingContext.h"
 #include "core/loading/LoadingSessionIntent.h"
+#include "core/time/IDayClock.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/CategoryGroupsLoader.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupsBuilder.h"
+#include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
@@ -47,6 +52,7 @@
 #include "people/clothes/AvailableClothContainer.h"
 #include "people/clothes/ClothNotificationController.h"
 #include "people/clothes/PeopleCurrentClothContainer.h"
+#include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/PeopleNamesContainer.h"
 #include "people/household/ResetGameplayController.h"
@@ -117,6 +123,45 @@ GameObject& BuildTree() {
     return tree;
 }
 
+template <class T>
+void AddEventResult(ContainerBuilder& builder, std::function<void(T&, int)> save) {
+    builder.RegisterFactory<core::IEventResultParticipant>(
+        [save](IObjectResolver& r) {
+            std::shared_ptr<T> store = r.Resolve<T>();
+            return std::make_shared<core::EventResultParticipant>([store, save](int personId) {
+                if (store) save(*store, personId);
+            });
+        },
+        Lifetime::Singleton);
+}
+
+void AddEventResult(ContainerBuilder& builder, std::function<void(int)> save) {
+    builder.RegisterInstance<core::IEventResultParticipant>(
+        std::make_shared<core::EventResultParticipant>(std::move(save)));
+}
+
+// What an event's end saves, in this order (never during a rent visit).
+void RegisterEventResults(ContainerBuilder& builder) {
+    AddEventResult<people::AllPeopleDataContainer>(builder, [](auto& store, int) { store.Save(); });
+    // The household belongs to the house scene.
+    AddEventResult(builder, [](int) {
+        if (people::HousePeopleContainer* household = people::HousePeopleContainer::Instance())
+            household->Save();
+    });
+    AddEventResult<core::MoneyController>(builder, [](auto& money, int) { money.SaveGraphMoney(); });
+    // The category group of the event that ends; the controller holds it until after the save.
+    AddEventResult(builder, [](int) {
+        events::GraphsActionSystemController* graphs = events::GraphsActionSystemController::Instance();
+        if (graphs && graphs->ActiveCategory()) graphs->ActiveCategory()->Save();
+    });
+    AddEventResult<people::PetsController>(builder, [](auto& pets, int) { pets.Save(); });
+    AddEventResult<progression::TrophyRoadController>(builder,
+                                                      [](auto& trophy, int) { trophy.SaveTrophyScore(); });
+    AddEventResult<events::SelectPersonForCategory>(
+        builder, [](auto& rotation, int personId) { rotation.SetNextPerson(personId); });
+    AddEventResult<events::GraphRewardsController>(builder, [](auto& rewards, int) { rewards.Save(); });
+}
+
 void Configure(ContainerBuilder& builder, GameObject& tree) {
     auto houseConfig = house::HouseConfig::Load();
     builder.RegisterInstance(houseConfig);
@@ -159,7 +204,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
 
     builder.Register<work::WorkJobOfferController>(Lifetime::Singleton);
     builder.Register<work::DoubleRentController>(Lifetime::Singleton);
-    builder.Register<life::DaySystemController>(Lifetime::Singleton);
+    builder.Register<life::DaySystemController>(Lifetime::Singleton).AsSelf().As<core::IDayClock>();
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
     builder.Register<progression::TrophyRoadController>(Lifetime::Singleton);
     builder.Register<people::HousePersonIdentityProvider>(Lifetime::Singleton)
@@ -167,19 +212,29 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         .AsSelf();
     builder.Register<core::MoneyController>(Lifetime::Singleton);
     builder.Register<house::ObjectsCustomizeDataController>(Lifetime::Singleton);
-    builder.Register<events::GraphsActionSystemController>(Lifetime::Singleton);
+    builder.Register<events::GraphsActionSystemController>(Lifetime::Singleton)
+        .AsSelf()
+        .As<core::IGraphActivity>();
     builder.Register<people::PeopleCurrentClothContainer>(Lifetime::Singleton);
     builder.Register<core::HapticManager>(Lifetime::Singleton);
     builder.Register<core::UIButtonManager>(Lifetime::Singleton);
     builder.Register<ui::GameplayStateChecker>(Lifetime::Singleton);
     builder.Register<people::ClothNotificationController>(Lifetime::Singleton);
     builder.Register<services::AdBlockerController>(Lifetime::Singleton);
-    builder.Register<core::TotalPlayTimeController>(Lifetime::Singleton);
+    builder.RegisterFactory<core::TotalPlayTimeController>(
+        [](IObjectResolver&) {
+            auto playTime = std::make_shared<core::TotalPlayTimeController>();
+            playTime->Construct();
+            return playTime;
+        },
+        Lifetime::Singleton);
     builder.Register<people::AvailableClothContainer>(Lifetime::Singleton);
     builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
     builder.Register<progression::TrophyRoadWorksContainer>(Lifetime::Singleton);
-    builder.Register<people::ResetGameplayController>(Lifetime::Singleton);
+    builder.Register<people::ResetGameplayController>(Lifetime::Singleton)
+        .AsSelf()
+        .As<core::IHouseChangeListener>();
     builder.Register<work::WorkRvController>(Lifetime::Singleton);
     builder.Register<shop::OfferController>(Lifetime::Singleton);
     builder.Register<shop::StarterPackOfferController>(Lifetime::Singleton);
@@ -231,6 +286,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<life::AdditionalLightManager>(Lifetime::Singleton);
 
     InstallHouseServices(builder, tree);
+    RegisterEventResults(builder);
 
     builder.RegisterEntryPoint<GlobalEntryPoint>();
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
-#include "life/P2PActionsController.h"
-#include "people/household/ResetGameplayController.h"
+#include "core/house/IHouseChangeListener.h"
+#include "core/house/IP2PActionsController.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TweenManager.h"
 #include "ui/camera/CameraController.h"
@@ -22,14 +22,14 @@ namespace hw::house {
 ChangeHouseService::ChangeHouseService(std::shared_ptr<ui::TutorialViewController> tutorialView,
                                        std::shared_ptr<ui::TutorialFocusWindow> focusWindow,
                                        std::shared_ptr<ui::CameraController> camera,
-                                       std::shared_ptr<people::ResetGameplayController> resetGameplay,
+                                       ChangeListeners changeListeners,
                                        std::shared_ptr<ui::ScreenManager> screens,
                                        std::shared_ptr<ui::PopupManager> popups,
-                                       std::shared_ptr<life::P2PActionsController> p2pActions)
+                                       std::shared_ptr<core::IP2PActionsController> p2pActions)
     : tutorialView_(std::move(tutorialView)),
       focusWindow_(std::move(focusWindow)),
       camera_(std::move(camera)),
-      resetGameplay_(std::move(resetGameplay)),
+      changeListeners_(std::move(changeListeners)),
       screens_(std::move(screens)),
       popups_(std::move(popups)),
       p2pActions_(std::move(p2pActions)) {
@@ -59,7 +59,8 @@ void ChangeHouseService::ResetHouseEntry() {
 }
 
 void ChangeHouseService::ChangeHouse(int houseNumber) {
-    if (resetGameplay_) resetGameplay_->IsChangeHouse = true;
+    for (const auto& listener : changeListeners_)
+        if (listener) listener->OnChangeHouse();
     ResetHouseEntry();
     core::HouseIndexContainer::Instance().SetHouseIndex(houseNumber);
     platform::SceneManager::LoadScene(0, platform::LoadSceneMode::Single);

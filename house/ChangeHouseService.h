@@ -1,24 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/runtime/Inject.h"
 
 namespace hw::ui {
 class TutorialViewController;
 class TutorialFocusWindow;
-}  // namespace hw::ui
-namespace hw::ui {
 class CameraController;
 class ScreenManager;
 class PopupManager;
 }  // namespace hw::ui
-namespace hw::people {
-class ResetGameplayController;
-}
-namespace hw::life {
-class P2PActionsController;
-}
+namespace hw::core {
+class IHouseChangeListener;
+class IP2PActionsController;
+}  // namespace hw::core
 
 namespace hw::house {
 
@@ -27,15 +24,15 @@ namespace hw::house {
 // container reach it between scenes only through a new one).
 class ChangeHouseService {
   public:
-    using Inject = platform::Deps<ui::TutorialViewController, ui::TutorialFocusWindow, ui::CameraController,
-                                  people::ResetGameplayController, ui::ScreenManager, ui::PopupManager,
-                                  life::P2PActionsController>;
+    using ChangeListeners = std::vector<std::shared_ptr<core::IHouseChangeListener>>;
+    using Inject =
+        platform::Deps<ui::TutorialViewController, ui::TutorialFocusWindow, ui::CameraController,
+                       ChangeListeners, ui::ScreenManager, ui::PopupManager, core::IP2PActionsController>;
     ChangeHouseService(std::shared_ptr<ui::TutorialViewController> tutorialView,
                        std::shared_ptr<ui::TutorialFocusWindow> focusWindow,
-                       std::shared_ptr<ui::CameraController> camera,
-                       std::shared_ptr<people::ResetGameplayController> resetGameplay,
+                       std::shared_ptr<ui::CameraController> camera, ChangeListeners changeListeners,
                        std::shared_ptr<ui::ScreenManager> screens, std::shared_ptr<ui::PopupManager> popups,
-                       std::shared_ptr<life::P2PActionsController> p2pActions);
+                       std::shared_ptr<core::IP2PActionsController> p2pActions);
 
     static ChangeHouseService* Instance() { return instance_; }
 
@@ -50,10 +47,10 @@ class ChangeHouseService {
     std::shared_ptr<ui::TutorialViewController> tutorialView_;
     std::shared_ptr<ui::TutorialFocusWindow> focusWindow_;
     std::shared_ptr<ui::CameraController> camera_;
-    std::shared_ptr<people::ResetGameplayController> resetGameplay_;
+    ChangeListeners changeListeners_;
     std::shared_ptr<ui::ScreenManager> screens_;
     std::shared_ptr<ui::PopupManager> popups_;
-    std::shared_ptr<life::P2PActionsController> p2pActions_;
+    std::shared_ptr<core::IP2PActionsController> p2pActions_;
 };
 
 }  // namespace hw::house

@@ -40,7 +40,7 @@ Task<> House::Initialize(house::RoomObjectLoader* roomObjectLoader) {
     if (areasController) co_await areasController->Initialize(roomObjectLoader);
 }
 
-void House::InitializeInteractables(life::P2PActionsController* p2pController) {
+void House::InitializeInteractables(core::IP2PActionsController* p2pController) {
     for (auto* setup :
          gameObject().GetComponentsInChildren<house::ChaseFullyAnimatedInteractiveObjectSetup>(true))
         setup->Initialize(p2pController);

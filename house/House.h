@@ -13,10 +13,12 @@ class Transform;
 namespace hw::house {
 class RoomObjectLoader;
 }  // namespace hw::house
+namespace hw::core {
+class IP2PActionsController;
+}
 namespace hw::life {
 class CustomActionsContainer;
 class Door;
-class P2PActionsController;
 }  // namespace hw::life
 namespace hw::work {
 class HouseWorkActionsContainer;
@@ -72,7 +74,7 @@ class House : public platform::Component {
     // stage. Without a camera-bounds collider the error is logged and only the bounds are skipped.
     platform::Task<> Initialize(house::RoomObjectLoader* roomObjectLoader);
     // Hands the person-to-person controller to every chase set-up of the house, inactive ones included.
-    void InitializeInteractables(life::P2PActionsController* p2pController);
+    void InitializeInteractables(core::IP2PActionsController* p2pController);
 
     // Switches off every present entry.
     static void HideDeviceTierObjects(const std::vector<platform::GameObject*>& objects);

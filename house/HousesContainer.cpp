@@ -1,10 +1,10 @@
 #include "house/HousesContainer.h"
 
 #include "core/house/HouseIndexContainer.h"
+#include "core/house/IP2PActionsController.h"
 #include "house/House.h"
 #include "house/HouseService.h"
 #include "house/rooms/RoomObjectLoader.h"
-#include "life/P2PActionsController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/runtime/IObjectResolver.h"
@@ -18,8 +18,8 @@ using namespace hw::platform;
 HousesContainer::HousesContainer(std::shared_ptr<HouseService> houseService,
                                  std::shared_ptr<house::RoomObjectLoader> loader,
                                  std::shared_ptr<IObjectResolver> resolver) {
-    std::shared_ptr<life::P2PActionsController> p2p;
-    if (resolver) p2p = resolver->TryResolve<life::P2PActionsController>();
+    std::shared_ptr<core::IP2PActionsController> p2p;
+    if (resolver) p2p = resolver->TryResolve<core::IP2PActionsController>();
     Construct(std::move(houseService), std::move(p2p), std::move(loader));
 }
 
@@ -28,7 +28,7 @@ HousesContainer::~HousesContainer() {
 }
 
 void HousesContainer::Construct(std::shared_ptr<HouseService> houseService,
-                                std::shared_ptr<life::P2PActionsController> p2pActionsController,
+                                std::shared_ptr<core::IP2PActionsController> p2pActionsController,
                                 std::shared_ptr<house::RoomObjectLoader> roomObjectLoader) {
     s_instance = this;
     houseService_ = std::move(houseService);

@@ -14,8 +14,8 @@ class IObjectResolver;
 namespace hw::house {
 class RoomObjectLoader;
 }  // namespace hw::house
-namespace hw::life {
-class P2PActionsController;
+namespace hw::core {
+class IP2PActionsController;
 }
 
 namespace hw::house {
@@ -38,7 +38,7 @@ class HousesContainer {
 
     // The injection step: publishes Instance and keeps the services.
     void Construct(std::shared_ptr<HouseService> houseService,
-                   std::shared_ptr<life::P2PActionsController> p2pActionsController,
+                   std::shared_ptr<core::IP2PActionsController> p2pActionsController,
                    std::shared_ptr<house::RoomObjectLoader> roomObjectLoader);
 
     static HousesContainer* Instance() { return s_instance; }
@@ -61,7 +61,7 @@ class HousesContainer {
     static inline HousesContainer* s_instance = nullptr;
 
     std::shared_ptr<HouseService> houseService_;
-    std::shared_ptr<life::P2PActionsController> p2pActionsController_;
+    std::shared_ptr<core::IP2PActionsController> p2pActionsController_;
     std::shared_ptr<house::RoomObjectLoader> roomObjectLoader_;
     platform::WeakRef<House> current_;
     platform::EngineEvent<> onHouseLoaded_;

@@ -1,4 +1,5 @@
 #include "hud/GameScreenBuilder.h"
+#include "hud/HudVisibility.h"
 
 #include <string>
 #include <vector>
@@ -336,6 +337,7 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     RectTransform& screen = *canvas.rectTransform();
 
     auto& gameScreen = obj.AddComponent<ui::GameScreen>();
+    obj.AddComponent<HudVisibility>();
     AddFade(gameScreen);
     gameScreen.graphicsRaycasters = {obj.GetComponent<platform::GraphicRaycaster>()};
 

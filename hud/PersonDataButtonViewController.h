@@ -1,17 +1,18 @@
 #pragma once
 
+#include "people/household/IPersonDataButton.h"
 #include "platform/runtime/Inject.h"
 
 namespace hw::hud {
 
 // The HUD person button's presenter. Until the button arrives with its screen, it only counts what it
 // was asked to redraw.
-class PersonDataButtonViewController {
+class PersonDataButtonViewController final : public people::IPersonDataButton {
   public:
     using Inject = platform::Deps<>;
 
     PersonDataButtonViewController() { instance_ = this; }
-    ~PersonDataButtonViewController() {
+    ~PersonDataButtonViewController() override {
         if (instance_ == this) instance_ = nullptr;
     }
     PersonDataButtonViewController(const PersonDataButtonViewController&) = delete;
@@ -22,7 +23,7 @@ class PersonDataButtonViewController {
     // The selected person's portrait, name, age and stats.
     void ForceReDrawPerson() { ++redrawCount_; }
     // The controlled person's first name and age.
-    void RefreshPersonStats() { ++refreshStatsCount_; }
+    void RefreshPersonStats() override { ++refreshStatsCount_; }
 
     int RedrawCount() const { return redrawCount_; }
     int RefreshStatsCount() const { return refreshStatsCount_; }

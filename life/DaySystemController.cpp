@@ -3,11 +3,14 @@
 #include <string>
 
 #include "core/house/HouseIndexContainer.h"
+#include "core/house/IRentVisit.h"
+#include "core/time/TotalPlayTimeController.h"
 #include "house/settings/SettingsContainer.h"
 #include "life/DayDataCategoriesContainer.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/TextFormat.h"
 #include "services/analytics/AnalyticsController.h"
-#include "work/RentHouseController.h"
 
 namespace hw::life {
 
@@ -16,10 +19,14 @@ using platform::Preferences;
 DaySystemController::DaySystemController(std::shared_ptr<services::AnalyticsController> analytics)
     : analytics_(std::move(analytics)) {
     instance_ = this;
+    core::IDayClock::Publish(this);
+    events::IEventDayClock::Publish(this);
 }
 
 DaySystemController::~DaySystemController() {
     if (instance_ == this) instance_ = nullptr;
+    core::IDayClock::Withdraw(this);
+    events::IEventDayClock::Withdraw(this);
 }
 
 void DaySystemController::Setup() {
@@ -43,8 +50,7 @@ void DaySystemController::Save() {
 }
 
 void DaySystemController::SaveStep() {
-    const work::RentHouseController* rent = work::RentHouseController::Instance();
-    if (rent && rent->IsRentActive()) return;
+    if (core::IRentVisit::IsActive()) return;
     Save();
 }
 
@@ -56,8 +62,7 @@ void DaySystemController::StepTime() {
             dayData_.DayTimeType = core::DayTimeType::Morning;
             if (analytics_) {
                 const int house = core::HouseIndexContainer::Instance().HouseIndex();
-                analytics_->SendEvent("new_day", {{"dayNumber", std::to_string(dayData_.DayNumber)},
-                                                  {"house", std::to_string(house + 1)}});
+                analytics_->RecordNewDay(dayData_.DayNumber, house, core::TotalPlayTimeController::Current());
             }
         } else {
             dayData_.DayTimeType =
@@ -105,6 +110,23 @@ std::int32_t DaySystemController::PrefsUnlockHouseDayNumber() {
 
 void DaySystemController::SetPrefsUnlockHouseDayNumber(std::int32_t dayNumber) {
     Preferences::Current().SetInt(kUnlockHouseDayNumberKey, dayNumber);
+}
+
+events::ActionCategoryType DaySystemController::GetActionCategory() {
+    const DayCategoriesData* plan = GetCurrentDayCategoryData();
+    const CategoryInfo* info = plan ? plan->GetCategoryInfo(dayData_.DayTimeType) : nullptr;
+    if (info == nullptr || info->CategoryTypes.empty()) {
+        platform::Log::Error("[GraphsActionSystem] The day plan has no categories for this part of the day");
+        return events::ActionCategoryType::None;
+    }
+    const int count = static_cast<int>(info->CategoryTypes.size());
+    if (dayData_.StepIndex < 0 || dayData_.StepIndex >= count) {
+        platform::Log::Error(platform::Format("stepIndex: {0}, in day count: {1} dayData.MaxStepsCount: {2}",
+                                              dayData_.StepIndex, count, dayData_.MaxStepsCount));
+        dayData_.StepIndex = count - 1;
+        dayData_.MaxStepsCount = count;
+    }
+    return info->CategoryTypes[static_cast<std::size_t>(dayData_.StepIndex)];
 }
 
 }  // namespace hw::life

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/time/IDayClock.h"
+#include "events/selection/IEventDayClock.h"
 #include "life/DayCategoriesData.h"
 #include "life/DayTimeData.h"
 #include "platform/engine/EngineEvent.h"
@@ -17,7 +19,7 @@ namespace hw::life {
 // The house's step clock: four periods a day, each as many steps as the day plan lists categories for it.
 // One step is one scripted event; the clock moves only when told (StepTime). OnRefresh is raised at the
 // end of Setup and after every step, and listeners re-read DayData() in it.
-class DaySystemController {
+class DaySystemController final : public core::IDayClock, public events::IEventDayClock {
   public:
     using DayTimeData = life::DayTimeData;
     using Inject = platform::Deps<services::AnalyticsController>;
@@ -39,9 +41,9 @@ class DaySystemController {
     void Load();
     void Save();
     // Saves unless a rent visit is shown: then the clock moves in memory only.
-    void SaveStep();
+    void SaveStep() override;
     // One step on; a period's last step moves to the next period, Night's to the next day. Does not save.
-    void StepTime();
+    void StepTime() override;
     void SetMaxStepsInDayType();
     // The current house's plan for today; nullptr when the plan has none.
     const DayCategoriesData* GetCurrentDayCategoryData() const;
@@ -50,7 +52,7 @@ class DaySystemController {
     void SetupLose();
     // A newly opened house starts its plan today, at Morning step 0. Saves (outside a rent visit); no
     // OnRefresh.
-    void UnlockHouse();
+    void UnlockHouse() override;
 
     // The live record; the event selection's clamp and the developer panel write it too.
     DayTimeData& DayData() { return dayData_; }
@@ -60,7 +62,11 @@ class DaySystemController {
     static std::int32_t PrefsUnlockHouseDayNumber();
     static void SetPrefsUnlockHouseDayNumber(std::int32_t dayNumber);
 
-    platform::EngineEvent<>& OnRefresh() { return onRefresh_; }
+    platform::EngineEvent<>& OnRefresh() override { return onRefresh_; }
+    std::int32_t DayNumber() const override { return dayData_.DayNumber; }
+    // The category of the current day step. A step index past the period's plan is pulled back to its
+    // last step (and logged); None, logged, when the plan has no categories for the period.
+    events::ActionCategoryType GetActionCategory() override;
 
   private:
     static inline DaySystemController* instance_ = nullptr;

@@ -5,7 +5,6 @@
 #include "core/house/HouseIndexContainer.h"
 #include "life/hudflow/IFtueStep.h"
 #include "progression/TrophyRoadController.h"
-#include "tutorials/ftue/TutorialGoButton.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -74,7 +73,7 @@ void FtueFlowRunner::ActivateStep(int index) {
 
 int FtueFlowRunner::FirstGoButtonIndex() const {
     for (std::size_t i = 0; i < steps_.size(); ++i)
-        if (dynamic_cast<const tutorials::TutorialGoButton*>(steps_[i].get())) return static_cast<int>(i);
+        if (steps_[i] && steps_[i]->IsGoButtonStep()) return static_cast<int>(i);
     return -1;
 }
 

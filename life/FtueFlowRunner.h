@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/tutorial/FtueProgress.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Preferences.h"
 
@@ -24,7 +25,7 @@ namespace hw::life {
 // the saved index is the number of finished steps, so an interrupted step plays again from its start.
 class FtueFlowRunner {
   public:
-    static constexpr const char* kStepKey = "FTUETutorialIndex";
+    static constexpr const char* kStepKey = core::FtueProgress::kStepKey;
 
     using Steps = std::vector<std::shared_ptr<life::IFtueStep>>;
     using Inject = platform::Deps<Steps, ui::ScreenManager, progression::TrophyRoadController>;
@@ -39,9 +40,9 @@ class FtueFlowRunner {
     // Plays the remaining steps, then calls callback.
     void Run(std::function<void()> callback);
 
-    // Room buying opens once the room-unlock step (index 7) is finished.
-    static bool IsBuyRoomUnlocked() { return SavedIndex() > 7; }
-    static int SavedIndex() { return platform::Preferences::Current().GetInt(kStepKey, 0); }
+    // Room buying opens once the room-unlock step is finished.
+    static bool IsBuyRoomUnlocked() { return core::FtueProgress::IsBuyRoomUnlocked(); }
+    static int SavedIndex() { return core::FtueProgress::SavedIndex(); }
 
   private:
     void ActivateStep(int index);

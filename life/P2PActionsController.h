@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/house/IP2PActionsController.h"
+
 namespace hw::people {
 class Person;
 }
@@ -10,17 +12,15 @@ namespace hw::life {
 
 // Person-to-person actions. Until they exist there is nothing running to cancel, nobody takes part in one,
 // and a tap on a person only records what was asked.
-class P2PActionsController {
+class P2PActionsController : public core::IP2PActionsController {
   public:
     struct ActivationTouch {
         people::Person* person = nullptr;
         bool isBusyPerson = false;
     };
 
-    virtual ~P2PActionsController() = default;
-
     // Cancels every running person-to-person action.
-    void DisposePeopleActions() {}
+    void DisposePeopleActions() override {}
 
     // A tap on a person; busy when the selected or the tapped person cannot take part now.
     virtual void HandleActivationTouch(people::Person* clickedPerson, bool isBusyPerson) {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/economy/CurrentPlayerTotals.h"
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
+#include "core/time/IDayClock.h"
 #include "house/ChangeHouseService.h"
 #include "house/settings/SettingsContainer.h"
-#include "life/DaySystemController.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Json.h"
 #include "progression/EnergyController.h"
@@ -146,9 +147,8 @@ void TrophyRoadController::CollectReward(const core::TrophyRoadRewardItem& item,
     CollectedRewardList& list = isPremium ? premiumCollectedTrophyRoadData_ : collectedTrophyRoadData_;
     if (Contains(list, stepIndex)) return;
     if (!isPremium)
-        SendAnalytics("trophy_road",
-                      {{"house", std::to_string(core::HouseIndexContainer::Instance().HouseIndex() + 1)},
-                       {"reward_index", std::to_string(stepIndex + 1)}});
+        Analytics().RecordTrophyRoad(core::HouseIndexContainer::Instance().HouseIndex(), stepIndex,
+                                     core::CurrentPlayerTotals());
     // Copied first: a grant may re-enter the controller.
     const std::string stamp = TrophyRoadPayloadStamp::Compute(&item, isPremium);
     rewardProcessor_->ProcessReward(item.Payload(isPremium), collectPos, isScenePos);
@@ -298,8 +298,8 @@ void TrophyRoadController::SetupNewHouse(core::TrophyRoadUnlockFeatureType house
     if (EnergyController* energy = EnergyController::Instance()) energy->ResetToMaxEnergy();
     prefs_->Flush();
     canSaveData_ = false;
-    if (life::DaySystemController* days = life::DaySystemController::Instance()) days->UnlockHouse();
-    SendAnalytics("unlock_house", {{"house", std::to_string(houses.HouseIndex() + 1)}});
+    if (core::IDayClock* days = core::IDayClock::Current()) days->UnlockHouse();
+    Analytics().RecordHouseUnlock(houses.HouseIndex(), core::CurrentPlayerTotals());
     if (house::ChangeHouseService* change = house::ChangeHouseService::Instance())
         change->ChangeHouse(core::HouseIndexContainer::PrefsHouseIndex());
 }
@@ -459,11 +459,11 @@ ITrophyRoadHudPort* TrophyRoadController::HudPort() {
     return hudPort_.get();
 }
 
-void TrophyRoadController::SendAnalytics(const char* name, std::map<std::string, std::string> parameters) {
+services::AnalyticsController& TrophyRoadController::Analytics() {
     if (!analytics_) analytics_ = TryGet<services::AnalyticsController>(resolver_);
     // The analytics service holds no state; without a container a plain one sends the same events.
     if (!analytics_) analytics_ = std::make_shared<services::AnalyticsController>();
-    analytics_->SendEvent(name, std::move(parameters));
+    return *analytics_;
 }
 
 }  // namespace hw::progression

@@ -136,7 +136,7 @@ class TrophyRoadController {
     std::int32_t StepIndexOf(int houseIndex, int houseStep) const;
     bool IsReached(std::int32_t stepIndex) const;
     ITrophyRoadHudPort* HudPort();
-    void SendAnalytics(const char* name, std::map<std::string, std::string> parameters);
+    services::AnalyticsController& Analytics();
 
     std::shared_ptr<platform::IObjectResolver> resolver_;
     platform::ReactiveProperty<bool> canBeShown_{false};

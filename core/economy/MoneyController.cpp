@@ -57,7 +57,7 @@ void MoneyController::AddMoney(std::string placement, std::int32_t moneyCount, p
     Save(balance);
     SetMoney(balance);
     Publish(balance, moneyCount, claimPos, isScenePos, std::move(target), false);
-    if (analyticsController_) analyticsController_->RecordMoneyChange(placement, moneyCount);
+    if (analyticsController_) analyticsController_->RecordMoneyChange(placement, moneyCount, balance);
 }
 
 void MoneyController::AddGraphMoney(std::int32_t moneyCount) {
@@ -76,7 +76,7 @@ void MoneyController::SaveGraphMoney() {
     // The HUD jumps to the total it already animated towards, before the balance changes.
     Publish(balance, graphMoney_, {}, false, {}, true);
     SetMoney(balance);
-    if (analyticsController_) analyticsController_->RecordMoneyChange(kGraphPlacement, graphMoney_);
+    if (analyticsController_) analyticsController_->RecordMoneyChange(kGraphPlacement, graphMoney_, balance);
     graphMoney_ = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "house/areas/AreasController.h"
 
+#include "core/economy/CurrentPlayerTotals.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -261,7 +263,7 @@ void AreasController::UnlockArea(core::AreaType areaType, Callback callback) {
     onStartOpenArea_.Invoke(areaType);
     if (auto* analytics = services::AnalyticsController::Instance())
         analytics->RecordUnlockRoom(core::HouseIndexContainer::Instance().HouseIndex(), EnumName(areaType),
-                                    level);
+                                    level, core::CurrentPlayerTotals());
 
     platform::WeakRef<AreasController> self(this);
     SetArea(areaType, level, false, [self, areaType, level, callback = std::move(callback)]() {

@@ -5,8 +5,10 @@
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
 #include "core/house/HouseIndexContainer.h"
+#include "core/hud/IHudVisibility.h"
 #include "core/localization/LocalizedStringExtensions.h"
 #include "core/settings/AreaTypeToLocalizedName.h"
+#include "core/tutorial/FtueProgress.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/areas/AreasContainer.h"
@@ -16,8 +18,6 @@
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedAreaGroundButtonView.h"
 #include "house/buying/LockedNextAreaUIService.h"
-#include "hud/MoneyView.h"
-#include "life/FtueFlowRunner.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -99,7 +99,7 @@ void BuyAreaController::Initialize() {
 
 void BuyAreaController::RefreshPrefs() {
     bool open = core::HouseIndexContainer::Instance().HouseIndex() <= 0
-                    ? life::FtueFlowRunner::IsBuyRoomUnlocked()
+                    ? core::FtueProgress::IsBuyRoomUnlocked()
                     : true;
     Preferences::Current().SetInt(kRoomsBuildingUnlockedKey, open ? 1 : 0);
 }
@@ -207,7 +207,7 @@ void BuyAreaController::HandleClick() {
         purchaseInProgress_ = false;
         return;
     }
-    if (ui::GameScreen* hud = Hud()) hud->HideViews({ui::ViewTypeOf<hud::MoneyView>()}, false);
+    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideAllButMoney();
 
     std::string roomName;
     if (auto name = core::AreaTypeToLocalizedName::Instance().GetData(areaType))

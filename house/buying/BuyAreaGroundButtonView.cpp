@@ -1,7 +1,7 @@
 #include "house/buying/BuyAreaGroundButtonView.h"
 
 #include "core/economy/MoneyController.h"
-#include "events/GraphsActionSystemController.h"
+#include "core/events/IGraphActivity.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Observables.h"
@@ -38,7 +38,7 @@ void BuyAreaGroundButtonView::Initialize(std::int32_t cost, bool isFocusActive) 
     }
     _graphSubscription.Dispose();
     graphActive_ = false;
-    if (events::GraphsActionSystemController* graphs = events::GraphsActionSystemController::Instance()) {
+    if (core::IGraphActivity* graphs = core::IGraphActivity::Current()) {
         _graphSubscription = graphs->IsGraphActive().Subscribe([self](bool active) {
             if (BuyAreaGroundButtonView* view = self.Get()) {
                 view->graphActive_ = active;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/hud/IHudVisibility.h"
 #include "events/ActionCategoryType.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/BaseCategoryGroup.h"
@@ -9,7 +10,6 @@
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/settings/PeopleHousePointsContainer.h"
-#include "hud/MoneyView.h"
 #include "life/hudflow/MainPersonFactory.h"
 #include "life/hudflow/ResetGameplayFlags.h"
 #include "life/interaction/SelectInteractivePersonController.h"
@@ -107,10 +107,7 @@ void LoseRestartEntryStep::Run(std::function<void()> onComplete) {
         if (auto group = registry->Get(events::ActionCategoryType::StartGame)) group->SetupLose();
     }
     if (graphs_) SelectGraphAndPlay(*graphs_);
-    if (screenManager_) {
-        if (auto* screen = screenManager_->GetScreen<ui::GameScreen>())
-            if (auto* money = screen->GetView<hud::MoneyView>()) money->Hide(true);
-    }
+    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideMoney(true);
 
     // The person comes back once the start-of-game event is over (at once when none started).
     if (!graphs_) {

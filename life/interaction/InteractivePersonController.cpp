@@ -1,11 +1,12 @@
 #include "life/interaction/InteractivePersonController.h"
+#include "life/interaction/IPersonWorkTasks.h"
 
 #include "core/audio/SoundContainer.h"
 #include "core/audio/SoundsManager.h"
+#include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/HapticTypes.h"
 #include "core/utils/DistanceTrigger.h"
-#include "events/GraphsActionSystemController.h"
 #include "house/rooms/InteractiveObject.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Transform.h"
 #include "ui/views/MovePointFeedbackView.h"
-#include "work/WorkTasksController.h"
 
 namespace hw::life {
 
@@ -47,10 +47,10 @@ void InteractivePersonController::OnDestroy() {
 
 void InteractivePersonController::Setup() {
     workDisposables_.Clear();
-    if (work::WorkTasksController* tasks = work::WorkTasksController::Instance()) {
+    if (IPersonWorkTasks* tasks = IPersonWorkTasks::Current()) {
         auto id = tasks->OnWorkTaskStarted().Add([this] { SetMovePointWanted(false); });
         workDisposables_.Add(platform::Disposable([id] {
-            if (work::WorkTasksController* current = work::WorkTasksController::Instance())
+            if (IPersonWorkTasks* current = IPersonWorkTasks::Current())
                 current->OnWorkTaskStarted().Remove(id);
         }));
     }
@@ -121,7 +121,7 @@ void InteractivePersonController::ShowMovePoint(Vector3 position, bool isAvailab
     lastPosition_ = position;
     lastAvailable_ = isAvailable;
     graphWatch_.Dispose();
-    events::GraphsActionSystemController* graphs = events::GraphsActionSystemController::Instance();
+    core::IGraphActivity* graphs = core::IGraphActivity::Current();
     if (!graphs) {
         SetMovePointWanted(true);
         return;

@@ -2,11 +2,13 @@
 
 #include <vector>
 
-#include "events/GraphsActionSystemController.h"
+#include "core/events/IGraphActivity.h"
+#include "core/house/IRentVisit.h"
 #include "house/buying/GroundButtonTapHandler.h"
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "life/P2PActionsController.h"
+#include "life/interaction/IPersonWorkTasks.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "people/household/HousePeopleContainer.h"
@@ -27,8 +29,6 @@
 #include "ui/camera/CameraController.h"
 #include "ui/input/TouchController.h"
 #include "ui/popups/PopupManager.h"
-#include "work/RentHouseController.h"
-#include "work/WorkTasksController.h"
 
 namespace hw::life {
 
@@ -103,6 +103,10 @@ void SelectInteractivePersonController::Setup() {
         }));
     }
     isActive_ = true;
+    // The house taps are off while a scripted event plays.
+    if (core::IGraphActivity* graphs = core::IGraphActivity::Current())
+        disposables_.Add(graphs->IsGraphActive().Skip(1).Subscribe(
+            [this](bool isGraphActive) { SetActivity(!isGraphActive); }));
 }
 
 bool SelectInteractivePersonController::TryListenTaps() {
@@ -245,7 +249,7 @@ void SelectInteractivePersonController::StartActivePersonWait() {
     });
 
     // A scripted event takes the person over: the wait stops and starts again after it.
-    events::GraphsActionSystemController* graphs = events::GraphsActionSystemController::Instance();
+    core::IGraphActivity* graphs = core::IGraphActivity::Current();
     if (!graphs || graphs->IsGraphActive().Value()) return;
     auto started = std::make_shared<bool>(false);
     waitDisposables_.Add(graphs->IsGraphActive().Subscribe([this, started](bool isGraphActive) {
@@ -283,8 +287,7 @@ bool SelectInteractivePersonController::IsPersonBusy(const Person* person) const
         actions && actions->IsInteractivePerson(person))
         return true;
     // No situation event exists yet to hold a person at its broken object.
-    if (auto* tasks = work::WorkTasksController::Instance(); tasks && tasks->HasPersonActiveTask(person))
-        return true;
+    if (auto* tasks = IPersonWorkTasks::Current(); tasks && tasks->HasPersonActiveTask(person)) return true;
     return p2pActionsController_ && p2pActionsController_->IsPersonInPlayerP2PAction(person);
 }
 
@@ -306,9 +309,7 @@ void SelectInteractivePersonController::HandleBuyAreaClick() {
 
 bool SelectInteractivePersonController::IsTapIgnored(platform::Vector2 screenPoint) const {
     if (!isActive_) return true;
-    if (const work::RentHouseController* rent = work::RentHouseController::Instance();
-        rent && rent->IsRentActive())
-        return true;
+    if (core::IRentVisit::IsActive()) return true;
     if (const ui::PopupManager* popups = ui::PopupManager::Instance();
         popups && popups->HasActivePopup().Value())
         return true;

@@ -1,18 +1,17 @@
 #include "people/household/PeopleGrowUpController.h"
 
-#include "hud/PersonDataButtonViewController.h"
-#include "life/DaySystemController.h"
+#include "core/time/IDayClock.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/household/IPersonDataButton.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAgingController.h"
 #include "people/records/AllPeopleDataContainer.h"
 
 namespace hw::people {
 
-PeopleGrowUpController::PeopleGrowUpController(
-    std::shared_ptr<life::DaySystemController> daySystem,
-    std::shared_ptr<hud::PersonDataButtonViewController> personButton,
-    std::shared_ptr<AllPeopleDataContainer> people)
+PeopleGrowUpController::PeopleGrowUpController(std::shared_ptr<core::IDayClock> daySystem,
+                                               std::shared_ptr<IPersonDataButton> personButton,
+                                               std::shared_ptr<AllPeopleDataContainer> people)
     : daySystem_(std::move(daySystem)), personButton_(std::move(personButton)), people_(std::move(people)) {}
 
 PeopleGrowUpController::~PeopleGrowUpController() {
@@ -21,7 +20,7 @@ PeopleGrowUpController::~PeopleGrowUpController() {
 
 void PeopleGrowUpController::Setup() {
     if (!daySystem_ || listening_) return;
-    currentDay_ = daySystem_->DayData().DayNumber;
+    currentDay_ = daySystem_->DayNumber();
     refreshId_ = daySystem_->OnRefresh().Add([this] { OnRefresh(); });
     listening_ = true;
 }
@@ -33,7 +32,7 @@ void PeopleGrowUpController::Dispose() {
 }
 
 void PeopleGrowUpController::OnRefresh() {
-    const int day = daySystem_->DayData().DayNumber;
+    const int day = daySystem_->DayNumber();
     if (day == currentDay_) return;
     const int difference = day - currentDay_;
     currentDay_ = day;

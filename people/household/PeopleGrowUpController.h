@@ -5,24 +5,21 @@
 #include "platform/engine/EngineEvent.h"
 #include "platform/runtime/Inject.h"
 
-namespace hw::life {
-class DaySystemController;
+namespace hw::core {
+class IDayClock;
 }
-namespace hw::hud {
-class PersonDataButtonViewController;
-}  // namespace hw::hud
 
 namespace hw::people {
 
 class AllPeopleDataContainer;
+class IPersonDataButton;
 
 // One game day is one year of age: every known person ages by the days the clock moved on (or back).
 class PeopleGrowUpController {
   public:
-    using Inject = platform::Deps<life::DaySystemController, hud::PersonDataButtonViewController,
-                                  AllPeopleDataContainer>;
-    PeopleGrowUpController(std::shared_ptr<life::DaySystemController> daySystem,
-                           std::shared_ptr<hud::PersonDataButtonViewController> personButton,
+    using Inject = platform::Deps<core::IDayClock, IPersonDataButton, AllPeopleDataContainer>;
+    PeopleGrowUpController(std::shared_ptr<core::IDayClock> daySystem,
+                           std::shared_ptr<IPersonDataButton> personButton,
                            std::shared_ptr<AllPeopleDataContainer> people);
     ~PeopleGrowUpController();
     PeopleGrowUpController(const PeopleGrowUpController&) = delete;
@@ -37,8 +34,8 @@ class PeopleGrowUpController {
   private:
     void OnRefresh();
 
-    std::shared_ptr<life::DaySystemController> daySystem_;
-    std::shared_ptr<hud::PersonDataButtonViewController> personButton_;
+    std::shared_ptr<core::IDayClock> daySystem_;
+    std::shared_ptr<IPersonDataButton> personButton_;
     std::shared_ptr<AllPeopleDataContainer> people_;
     platform::EngineEvent<>::Id refreshId_{};
     bool listening_ = false;

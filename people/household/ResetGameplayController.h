@@ -1,16 +1,21 @@
 #pragma once
 
+#include "core/house/IHouseChangeListener.h"
+
 namespace hw::people {
 
 // The reset after a lose and the house-change flag. Until the people subsystem exists, the lose reset
 // only clears its flag.
-class ResetGameplayController {
+class ResetGameplayController final : public core::IHouseChangeListener {
   public:
     ResetGameplayController();
-    ~ResetGameplayController();
+    ~ResetGameplayController() override;
     static ResetGameplayController* Instance() { return s_instance; }
 
     bool IsChangeHouse = false;
+
+    // Leaving for another house: the next house entry knows it comes from a house change.
+    void OnChangeHouse() override { IsChangeHouse = true; }
     bool IsLose = false;
 
     // Loads the saved lose index ("LoseIndex").

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/house/IRentVisit.h"
 #include "people/records/PersonMainDataController.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
-#include "work/RentHouseController.h"
 
 namespace hw::people {
 
@@ -19,8 +19,7 @@ using platform::Preferences;
 namespace {
 
 bool IsRentVisitShown() {
-    const work::RentHouseController* rent = work::RentHouseController::Instance();
-    return rent && rent->IsRentActive();
+    return core::IRentVisit::IsActive();
 }
 
 void LogUnknownId(int personId) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/runtime/Inject.h"
+#include "services/analytics/PlayerTotals.h"
 
 namespace hw::services {
 
@@ -29,15 +30,27 @@ class AnalyticsController {
     void Setup() {}
     void Dispose() {}
 
-    // "money_change"; nothing for a zero amount. Reads the balance from the money controller.
-    void RecordMoneyChange(std::string_view placement, std::int32_t amount);
+    // "money_change" with the balance after the change; nothing for a zero amount.
+    void RecordMoneyChange(std::string_view placement, std::int32_t amount, std::int32_t balance);
     // "hard_currency_change" with the total spent so far.
     void RecordHardCurrencyUse(std::string_view source, std::int32_t totalSpent);
     // "rate_us_popup" with "shown", "clicked" or "closed".
     void RecordRateUsPopup(std::string_view state);
 
     // "unlock_room": "house" and "part" count from 1; "playTime" is the total play time in seconds.
-    void RecordUnlockRoom(int houseIndex, std::string_view areaType, int partIndex);
+    void RecordUnlockRoom(int houseIndex, std::string_view areaType, int partIndex,
+                          const PlayerTotals& totals);
+    // "unlock_house": "house" counts from 1.
+    void RecordHouseUnlock(int houseIndex, const PlayerTotals& totals);
+    // "trophy_road": "house" and "reward_index" count from 1.
+    void RecordTrophyRoad(int houseIndex, int stepIndex, const PlayerTotals& totals);
+    // "new_day" with the new day number; "house" counts from 1.
+    void RecordNewDay(int dayNumber, int houseIndex, std::int32_t playTime);
+    // "new_person": a person joined the household ("type" is why); "house" counts from 1.
+    void RecordNewPerson(std::string_view newPersonReason, int membersCount, int houseIndex,
+                         std::int32_t playTime);
+    // "dead": a person left the household ("reason" is why); "house" counts from 1.
+    void RecordDead(std::string_view removePersonReason, int houseIndex, std::int32_t playTime);
 
     // "go_button_press": an event was found for the event button; "house" counts from 1.
     void RecordGoButtonPress(std::string_view categoryType, int houseIndex);

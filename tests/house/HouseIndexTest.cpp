@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
+#include "core/house/IHouseChangeListener.h"
 #include "house/ChangeHouseService.h"
-#include "people/household/ResetGameplayController.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -107,8 +107,12 @@ TEST_F(HouseIndexTest, InitializeReturnsToTheReachedHouse) {
 
 TEST_F(HouseIndexTest, ChangeHouseMarksTheChangeAndMakesTheClampedHouseCurrent) {
     StoreReached(3);
-    auto reset = std::make_shared<people::ResetGameplayController>();
-    ChangeHouseService service(nullptr, nullptr, nullptr, reset, nullptr, nullptr, nullptr);
+    struct RecordingListener final : core::IHouseChangeListener {
+        bool changed = false;
+        void OnChangeHouse() override { changed = true; }
+    };
+    auto listener = std::make_shared<RecordingListener>();
+    ChangeHouseService service(nullptr, nullptr, nullptr, {listener}, nullptr, nullptr, nullptr);
     EXPECT_EQ(ChangeHouseService::Instance(), &service);
     {
         platform::ScopedLogCapture quiet;  // no loading scene is registered here
@@ -118,7 +122,7 @@ TEST_F(HouseIndexTest, ChangeHouseMarksTheChangeAndMakesTheClampedHouseCurrent) 
         EXPECT_EQ(core::HouseIndexContainer::Instance().PreviousHouseIndex(), 1);
         service.ChangeHouse(7);
     }
-    EXPECT_TRUE(reset->IsChangeHouse);
+    EXPECT_TRUE(listener->changed);
     EXPECT_EQ(core::HouseIndexContainer::Instance().HouseIndex(), 5);
     EXPECT_EQ(Preferences::Current().GetInt("HouseId"), 3);
     platform::SceneManager::Reset();

@@ -13,7 +13,7 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "services/analytics/AnalyticsController.h"
-#include "work/RentHouseController.h"
+#include "tests/support/FakeRentVisit.h"
 
 namespace hw::life {
 namespace {
@@ -162,17 +162,13 @@ TEST_F(DayClockTest, DuringARentVisitTheClockMovesInMemoryOnly) {
     Preferences::Current().SetInt("HouseId", 1);
     core::HouseIndexContainer::ResetForTests();
     core::HouseIndexContainer::Instance().SetHouseIndex(0);  // an older house is shown
-    platform::GameObject& obj = platform::GameObject::Create("Rent");
-    auto& rent = obj.AddComponent<work::RentHouseController>();
-    rent.Setup();
-    ASSERT_TRUE(rent.IsRentActive());
+    test::FakeRentVisit rent;
     clock_.Setup();
 
     clock_.StepTime();
     clock_.SaveStep();
     EXPECT_EQ(clock_.DayData().StepIndex, 1);
     EXPECT_EQ(Saved(), "");
-    platform::GameObject::DestroyImmediate(&obj);
 }
 
 struct LoseCase {

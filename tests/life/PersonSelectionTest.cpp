@@ -118,7 +118,7 @@ class PersonSelectionTest : public ::testing::Test {
 
     platform::FrameLoop loop_;
     platform::ScopedLogCapture log_;
-    events::GraphsActionSystemController graphs_;
+    events::GraphsActionSystemController graphs_{nullptr};
     std::shared_ptr<FakeP2P> p2p_ = std::make_shared<FakeP2P>();
     people::HousePeopleContainer* household_ = nullptr;
     platform::Camera* camera_ = nullptr;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "life/DaySystemController.h"
 #include "people/household/PeopleGrowUpController.h"
 #include "people/household/PeopleSetupDataContainer.h"
 #include "people/household/PersonAgeInfoContainer.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "tests/support/FakeDayClock.h"
 
 using namespace hw::people;
 
@@ -146,8 +146,8 @@ TEST(PeopleGrowUpTest, AddsTheDayDifferenceToEveryAgeAndSaves) {
         people->SavePersonData(people->AddNewPerson(data), data);
     }
     people->Save();
-    auto days = std::make_shared<hw::life::DaySystemController>();
-    days->DayData().DayNumber = 7;
+    auto days = std::make_shared<hw::test::FakeDayClock>();
+    days->SetDay(7);
     PeopleGrowUpController growUp(days, nullptr, people);
     growUp.Setup();
 
@@ -157,7 +157,7 @@ TEST(PeopleGrowUpTest, AddsTheDayDifferenceToEveryAgeAndSaves) {
         int second;
     } steps[] = {{9, 22, 42}, {9, 22, 42}, {8, 21, 41}};
     for (const auto& step : steps) {
-        days->DayData().DayNumber = step.day;
+        days->SetDay(step.day);
         days->OnRefresh().Invoke();
         // A fresh store reads what was saved.
         AllPeopleDataContainer reloaded;
@@ -169,7 +169,7 @@ TEST(PeopleGrowUpTest, AddsTheDayDifferenceToEveryAgeAndSaves) {
         reloaded.Dispose();
     }
     growUp.Dispose();
-    days->DayData().DayNumber = 20;
+    days->SetDay(20);
     days->OnRefresh().Invoke();
     EXPECT_EQ(people->GetPersonDataContainer(1)->AllPersonData()->personMainData->age, 21);
     people.reset();

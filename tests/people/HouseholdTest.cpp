@@ -10,7 +10,6 @@
 #include "house/HousesContainer.h"
 #include "house/settings/HouseConfig.h"
 #include "house/settings/PeopleHousePointsContainer.h"
-#include "life/DaySystemController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/PeopleGrowUpController.h"
@@ -29,6 +28,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "tests/support/FakeDayClock.h"
 
 using namespace hw::people;
 using hw::platform::GameObject;
@@ -172,12 +172,12 @@ TEST_F(HouseholdTest, EachPersonGetsTheModelOfItsAgeGroupAndSwapsWhenGrowingUp) 
     model->ChangeOutlineActivity(true);
 
     // Eight days on: the child (5 -> 13) becomes a teen, keeping its outline; the teen an adult.
-    hw::life::DaySystemController days;
-    days.DayData().DayNumber = 3;
-    PeopleGrowUpController growUp(std::shared_ptr<hw::life::DaySystemController>(&days, [](auto*) {}),
-                                  nullptr, people_);
+    hw::test::FakeDayClock days;
+    days.SetDay(3);
+    PeopleGrowUpController growUp(std::shared_ptr<hw::test::FakeDayClock>(&days, [](auto*) {}), nullptr,
+                                  people_);
     growUp.Setup();
-    days.DayData().DayNumber = 11;
+    days.SetDay(11);
     days.OnRefresh().Invoke();
     EXPECT_EQ(ModelOf(1), "PersonModel_Teen_Male_0");
     EXPECT_EQ(ModelOf(2), "PersonModel_Adult_Male_0");

@@ -14,7 +14,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
-#include "work/RentHouseController.h"
+#include "tests/support/FakeRentVisit.h"
 
 using namespace hw::people;
 using hw::platform::Format;
@@ -192,9 +192,7 @@ TEST_F(PersonStoreTest, SavesAreSkippedWhileARentVisitIsShown) {
     auto& house = hw::core::HouseIndexContainer::Instance();
     const int shown = house.HouseIndex();
     house.SetHouseIndex(hw::core::HouseIndexContainer::PrefsHouseIndex() + 1);
-    auto& rentObject = hw::platform::GameObject::Create("Rent");
-    rentObject.AddComponent<hw::work::RentHouseController>().Setup();
-    ASSERT_TRUE(hw::work::RentHouseController::Instance()->IsRentActive());
+    auto rent = std::make_unique<hw::test::FakeRentVisit>();
 
     auto data = store.GetPersonDataContainer(1)->AllPersonData();
     data->personMainData->name = "Edited in rent";
@@ -205,9 +203,9 @@ TEST_F(PersonStoreTest, SavesAreSkippedWhileARentVisitIsShown) {
     EXPECT_TRUE(journal_.empty());
 
     // Leaving the visit reloads the store, dropping what was edited in it.
-    hw::platform::GameObject::DestroyImmediate(&rentObject);
+    rent.reset();
     house.SetHouseIndex(shown);
-    EXPECT_EQ(hw::work::RentHouseController::Instance(), nullptr);
+    EXPECT_FALSE(hw::core::IRentVisit::IsActive());
     store.Setup();
     EXPECT_EQ(NameOf(1), "P1");
     store.SavePersonData(1, store.GetPersonDataContainer(1)->AllPersonData());

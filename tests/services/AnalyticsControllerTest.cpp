@@ -35,12 +35,11 @@ TEST(AnalyticsControllerTest, EveryEventCarriesTheAttributionId) {
         {[](AnalyticsController& a) { a.RecordRateUsPopup("clicked"); },
          "rate_us_popup",
          {{"af_id", id}, {"state", "clicked"}}},
-        // Without a money controller the balance reads 0.
-        {[](AnalyticsController& a) { a.RecordMoneyChange("job_claim", 15); },
+        {[](AnalyticsController& a) { a.RecordMoneyChange("job_claim", 15, 1200); },
          "money_change",
          {{"af_id", id},
           {"game_placement", "job_claim"},
-          {"money", "0"},
+          {"money", "1200"},
           {"money_change_minus", "0"},
           {"money_change_plus", "15"}}},
         {[](AnalyticsController& a) {
@@ -57,7 +56,7 @@ TEST(AnalyticsControllerTest, EveryEventCarriesTheAttributionId) {
         EXPECT_EQ(sent.parameters, c.parameters) << c.name;
     }
     const std::size_t count = AnalyticsSdk::Instance().EventCount();
-    analytics.RecordMoneyChange("job_claim", 0);
+    analytics.RecordMoneyChange("job_claim", 0, 1200);
     EXPECT_EQ(AnalyticsSdk::Instance().EventCount(), count);
 }
 

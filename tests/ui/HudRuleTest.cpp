@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "events/GraphsActionSystemController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/UiFactory.h"
+#include "tests/support/FakeGraphActivity.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/IFarmTutorialHudVisibilityPolicy.h"
@@ -62,8 +62,7 @@ class HudRuleTest : public ::testing::Test {
     static bool Visible(const BaseView* v) { return v->gameObject().activeSelf(); }
 
     platform::FrameLoop loop_;
-    std::shared_ptr<events::GraphsActionSystemController> graphs_ =
-        std::make_shared<events::GraphsActionSystemController>();
+    std::shared_ptr<test::FakeGraphActivity> graphs_ = std::make_shared<test::FakeGraphActivity>();
     std::shared_ptr<TutorialPolicy> policy_ = std::make_shared<TutorialPolicy>();
     PopupManager* manager_ = nullptr;
     BasePopup* popup_ = nullptr;

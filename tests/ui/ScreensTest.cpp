@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "events/GraphsActionSystemController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
+#include "tests/support/FakeGraphActivity.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/GameScreenViewGateway.h"
 #include "ui/screens/ScreenManager.h"
@@ -58,7 +58,7 @@ class ScreensTest : public ::testing::Test {
     static bool Visible(const BaseView* v) { return v->gameObject().activeSelf(); }
 
     platform::FrameLoop loop_;
-    events::GraphsActionSystemController graphs_;
+    test::FakeGraphActivity graphs_;
     GameScreen* screen_ = nullptr;
     MoneyWidget* money_ = nullptr;
     EnergyWidget* energy_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "events/GraphsActionSystemController.h"
+#include "core/events/IGraphActivity.h"
 #include "platform/ui/Canvas.h"
 
 namespace hw::ui {
@@ -21,8 +21,7 @@ void GameScreen::Awake() {
 
 void GameScreen::ShowViews(bool immediately, bool ignoreGraphsSystem) {
     if (!ignoreGraphsSystem) {
-        auto* graphs = events::GraphsActionSystemController::Instance();
-        if (graphs != nullptr && graphs->IsGraphActive().Value()) return;
+        if (core::IGraphActivity::IsActive()) return;
     }
     areViewsActive_ = true;
     // Index loop: a view's show may run code that touches the list.

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "events/GraphsActionSystemController.h"
+#include "core/events/IGraphActivity.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hw::ui {
 
-GameplayStateChecker::GameplayStateChecker(
-    std::shared_ptr<ui::PopupManager> popupManager,
-    std::shared_ptr<events::GraphsActionSystemController> graphsController)
+GameplayStateChecker::GameplayStateChecker(std::shared_ptr<ui::PopupManager> popupManager,
+                                           std::shared_ptr<core::IGraphActivity> graphsController)
     : popupManager_(std::move(popupManager)), graphsController_(std::move(graphsController)) {
     instance_ = this;
 }

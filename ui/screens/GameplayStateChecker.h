@@ -8,14 +8,13 @@
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
 
-namespace hw::events {
-class GraphsActionSystemController;
-}  // namespace hw::events
+namespace hw::core {
+class IGraphActivity;
+}
 
 namespace hw::ui {
 class PopupManager;
 }
-namespace hw::events {}
 
 namespace hw::ui {
 
@@ -23,10 +22,10 @@ namespace hw::ui {
 // no popup and no scripted event is active.
 class GameplayStateChecker {
   public:
-    using Inject = platform::Deps<ui::PopupManager, events::GraphsActionSystemController>;
+    using Inject = platform::Deps<ui::PopupManager, core::IGraphActivity>;
 
     GameplayStateChecker(std::shared_ptr<ui::PopupManager> popupManager,
-                         std::shared_ptr<events::GraphsActionSystemController> graphsController);
+                         std::shared_ptr<core::IGraphActivity> graphsController);
     ~GameplayStateChecker();
     GameplayStateChecker(const GameplayStateChecker&) = delete;
     GameplayStateChecker& operator=(const GameplayStateChecker&) = delete;
@@ -51,7 +50,7 @@ class GameplayStateChecker {
     void ApplyState(bool isActive);
 
     std::shared_ptr<ui::PopupManager> popupManager_;
-    std::shared_ptr<events::GraphsActionSystemController> graphsController_;
+    std::shared_ptr<core::IGraphActivity> graphsController_;
     std::vector<platform::WeakRef<platform::GameObject>> _gjs;
     bool _isActiveState = false;
     platform::CompositeDisposable _disposables;

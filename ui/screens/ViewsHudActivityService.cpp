@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "events/GraphsActionSystemController.h"
+#include "core/events/IGraphActivity.h"
 #include "platform/runtime/Observables.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/IFarmTutorialHudVisibilityPolicy.h"
@@ -11,7 +11,7 @@ namespace hw::ui {
 
 ViewsHudActivityService::ViewsHudActivityService(
     std::shared_ptr<PopupManager> popupManager,
-    std::shared_ptr<events::GraphsActionSystemController> graphsActionSystemController,
+    std::shared_ptr<core::IGraphActivity> graphsActionSystemController,
     std::shared_ptr<ui::IFarmTutorialHudVisibilityPolicy> farmTutorialHudVisibilityPolicy)
     : _popupManager(std::move(popupManager)),
       _graphsActionSystemController(std::move(graphsActionSystemController)),

@@ -9,8 +9,8 @@
 #include "platform/runtime/ReactiveProperty.h"
 #include "ui/views/BaseView.h"
 
-namespace hw::events {
-class GraphsActionSystemController;
+namespace hw::core {
+class IGraphActivity;
 }
 namespace hw::ui {
 class IFarmTutorialHudVisibilityPolicy;
@@ -25,12 +25,11 @@ class PopupManager;
 // them visible while a scripted event or a popup hides the HUD (never when it is forced hidden).
 class ViewsHudActivityService final : public platform::IDisposable {
   public:
-    using Inject = platform::Deps<PopupManager, events::GraphsActionSystemController,
-                                  ui::IFarmTutorialHudVisibilityPolicy>;
+    using Inject = platform::Deps<PopupManager, core::IGraphActivity, ui::IFarmTutorialHudVisibilityPolicy>;
 
     ViewsHudActivityService(
         std::shared_ptr<PopupManager> popupManager,
-        std::shared_ptr<events::GraphsActionSystemController> graphsActionSystemController,
+        std::shared_ptr<core::IGraphActivity> graphsActionSystemController,
         std::shared_ptr<ui::IFarmTutorialHudVisibilityPolicy> farmTutorialHudVisibilityPolicy);
     ~ViewsHudActivityService() override;
     ViewsHudActivityService(const ViewsHudActivityService&) = delete;
@@ -55,7 +54,7 @@ class ViewsHudActivityService final : public platform::IDisposable {
     static inline ViewsHudActivityService* instance_ = nullptr;
 
     std::shared_ptr<PopupManager> _popupManager;
-    std::shared_ptr<events::GraphsActionSystemController> _graphsActionSystemController;
+    std::shared_ptr<core::IGraphActivity> _graphsActionSystemController;
     std::shared_ptr<ui::IFarmTutorialHudVisibilityPolicy> _farmTutorialHudVisibilityPolicy;
     std::vector<platform::WeakRef<BaseView>> _views;
     platform::CompositeDisposable _disposables;

@@ -136,7 +136,7 @@ class EventButtonTest : public ::testing::Test {
     std::shared_ptr<progression::EnergyController> energy_ =
         std::make_shared<progression::EnergyController>();
     std::shared_ptr<events::GraphsActionSystemController> graphs_ =
-        std::make_shared<events::GraphsActionSystemController>();
+        std::make_shared<events::GraphsActionSystemController>(nullptr);
     std::shared_ptr<events::GraphRewardsController> rewards_ =
         std::make_shared<events::GraphRewardsController>();
     std::shared_ptr<life::DaySystemController> days_ = std::make_shared<life::DaySystemController>();

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "events/GraphsActionSystemController.h"
 #include "hud/CurrencySetupInPopup.h"
 #include "hud/HardCurrencyView.h"
 #include "hud/MoneyView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/UiFactory.h"
+#include "tests/support/FakeGraphActivity.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
@@ -45,8 +45,7 @@ class GameplayGateTest : public ::testing::Test {
     void SetEvent(bool active) { graphs_->IsGraphActive().SetValue(active); }
 
     platform::FrameLoop loop_;
-    std::shared_ptr<events::GraphsActionSystemController> graphs_ =
-        std::make_shared<events::GraphsActionSystemController>();
+    std::shared_ptr<test::FakeGraphActivity> graphs_ = std::make_shared<test::FakeGraphActivity>();
     ui::PopupManager* popups_ = nullptr;
     ui::BasePopup* popup_ = nullptr;
     std::unique_ptr<ui::GameplayStateChecker> checker_;

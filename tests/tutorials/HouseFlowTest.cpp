@@ -168,7 +168,7 @@ class HudFlowRunnerTest : public ::testing::Test {
     std::vector<std::string> journal_;
     HudFlowRunner::Services services_;
     std::shared_ptr<events::GraphsActionSystemController> graphs_ =
-        std::make_shared<events::GraphsActionSystemController>();
+        std::make_shared<events::GraphsActionSystemController>(nullptr);
     std::shared_ptr<FakeRewardVideo> rewardVideo_ = std::make_shared<FakeRewardVideo>();
     std::shared_ptr<FakePopupService> popupService_ = std::make_shared<FakePopupService>();
     ui::PopupManager* popupManager_ = nullptr;
@@ -527,7 +527,7 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         builder.RegisterInstance(&screens);
         builder.RegisterInstance(&popups);
         builder.RegisterInstance(store);
-        builder.RegisterInstance(std::make_shared<events::GraphsActionSystemController>());
+        builder.RegisterInstance(std::make_shared<events::GraphsActionSystemController>(nullptr));
         builder.Register<services::RewardVideoController>(platform::Lifetime::Singleton);
         builder.Register<people::ResetGameplayController>(platform::Lifetime::Singleton);
         builder.Register<progression::TrophyRoadController>(platform::Lifetime::Singleton);

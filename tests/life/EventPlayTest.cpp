@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "GraphTestNodes.h"
+#include "core/events/IEventResultParticipant.h"
 #include "core/house/HouseIndexContainer.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/BaseCategoryGroup.h"
@@ -16,7 +16,8 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "services/analytics/AnalyticsController.h"
-#include "work/RentHouseController.h"
+#include "tests/events/GraphTestNodes.h"
+#include "tests/support/FakeRentVisit.h"
 
 namespace hw::events {
 namespace {
@@ -77,7 +78,11 @@ class EventPlayTest : public ::testing::Test {
     SelectPersonForCategory rotation_;
     std::shared_ptr<CategoryGroupRegistry> registry_ = std::make_shared<CategoryGroupRegistry>();
     std::vector<std::shared_ptr<ScriptedGroup>> groups_;
-    GraphsActionSystemController controller_{registry_};
+    // The rotation is the one store these tests watch being saved, or not, at an event's end.
+    GraphsActionSystemController controller_{
+        registry_, {std::make_shared<core::EventResultParticipant>([this](int personId) {
+            rotation_.SetNextPerson(personId);
+        })}};
 };
 
 TEST_F(EventPlayTest, PlaysForTheFirstPersonWithAGraphThenPassesTheTurnAndStepsTheClock) {
@@ -192,8 +197,7 @@ TEST_F(EventPlayTest, AnEventEndingDuringARentVisitIsMarkedButNothingIsSaved) {
     platform::Preferences::Current().SetInt("HouseId", 1);
     core::HouseIndexContainer::ResetForTests();
     core::HouseIndexContainer::Instance().SetHouseIndex(0);  // an older house is shown
-    platform::GameObject& obj = platform::GameObject::Create("Rent");
-    obj.AddComponent<work::RentHouseController>().Setup();
+    hw::test::FakeRentVisit rent;
     auto graph = test::MakeGraph(test::SimpleGraph());
     Answer([graph](int person) { return person == 2 ? graph : nullptr; });
 
@@ -201,7 +205,6 @@ TEST_F(EventPlayTest, AnEventEndingDuringARentVisitIsMarkedButNothingIsSaved) {
     EXPECT_EQ(groups_.front()->completed, std::vector<int>{2});  // marked in memory
     EXPECT_FALSE(platform::Preferences::Current().HasKey("SelectPersonForCategoryIndex"));
     EXPECT_EQ(rotation_.GetCurrentPersonId(), 1);  // the turn has not moved
-    platform::GameObject::DestroyImmediate(&obj);
     core::HouseIndexContainer::ResetForTests();
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace hw::core {
+
+// The few changes of the HUD that the subsystems below it ask for; the HUD implements them, knowing its
+// own views.
+class IHudVisibility {
+  public:
+    virtual ~IHudVisibility() = default;
+    // While an event plays only the balances stay (and the tickets and energy once tickets are open);
+    // the views no longer take taps.
+    virtual void HideForEvent() = 0;
+    virtual void ShowAfterEvent() = 0;
+    // Everything but the money widget, e.g. while a room purchase is offered.
+    virtual void HideAllButMoney() = 0;
+    virtual void HideMoney(bool immediately) = 0;
+
+    // The published one; absent without a HUD (callers check).
+    static IHudVisibility* Current() { return current_; }
+
+  protected:
+    static void Publish(IHudVisibility* hud) { current_ = hud; }
+    static void Withdraw(IHudVisibility* hud) {
+        if (current_ == hud) current_ = nullptr;
+    }
+
+  private:
+    static inline IHudVisibility* current_ = nullptr;
+};
+
+}  // namespace hw::core

@@ -1,0 +1,48 @@
+#include "hud/HudVisibility.h"
+
+#include <vector>
+
+#include "hud/AdsSkipTicketsView.h"
+#include "hud/EnergyView.h"
+#include "hud/HardCurrencyView.h"
+#include "hud/MoneyView.h"
+#include "platform/engine/GameObject.h"
+#include "progression/TrophyRoadController.h"
+#include "ui/screens/GameScreen.h"
+
+namespace hw::hud {
+
+ui::GameScreen* HudVisibility::Screen() {
+    return gameObject().GetComponent<ui::GameScreen>();
+}
+
+void HudVisibility::HideForEvent() {
+    ui::GameScreen* screen = Screen();
+    if (screen == nullptr) return;
+    std::vector<ui::ViewType> keep = {typeid(MoneyView), typeid(HardCurrencyView)};
+    const progression::TrophyRoadController* trophy = progression::TrophyRoadController::Instance();
+    if (trophy && trophy->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::AdsSkipTickets)) {
+        keep.push_back(typeid(AdsSkipTicketsView));
+        keep.push_back(typeid(EnergyView));
+    }
+    screen->HideViews(keep, false);
+    screen->ChangeViewsGraphicsRaycast(false);
+}
+
+void HudVisibility::ShowAfterEvent() {
+    ui::GameScreen* screen = Screen();
+    if (screen == nullptr) return;
+    screen->ChangeViewsGraphicsRaycast(true);
+    screen->ShowViews(false, true);
+}
+
+void HudVisibility::HideAllButMoney() {
+    if (ui::GameScreen* screen = Screen()) screen->HideViews({ui::ViewTypeOf<MoneyView>()}, false);
+}
+
+void HudVisibility::HideMoney(bool immediately) {
+    ui::GameScreen* screen = Screen();
+    if (MoneyView* money = screen ? screen->GetView<MoneyView>() : nullptr) money->Hide(immediately);
+}
+
+}  // namespace hw::hud
