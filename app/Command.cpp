@@ -167,10 +167,10 @@ bool CheckText(std::string_view line, std::string& error) {
             continue;
         }
         // The length of the sequence and the smallest code point it may carry (no overlong forms).
-        int length = byte >= 0xf0 && byte <= 0xf4  ? 4
-                     : byte >= 0xe0                ? 3
-                     : byte >= 0xc2 && byte < 0xe0 ? 2
-                                                   : 0;
+        int length = byte >= 0xf0 && byte <= 0xf4   ? 4
+                     : byte >= 0xe0 && byte <= 0xef ? 3
+                     : byte >= 0xc2 && byte <= 0xdf ? 2
+                                                    : 0;
         std::uint32_t code = length == 4 ? byte & 0x07u : length == 3 ? byte & 0x0fu : byte & 0x1fu;
         bool valid = length > 0 && i + static_cast<std::size_t>(length) <= line.size();
         for (int k = 1; valid && k < length; ++k) {
@@ -316,6 +316,10 @@ bool ParsePlace(std::string_view text, WorldPlace& place, std::string& error) {
     return true;
 }
 
+std::string Command::TooLongMessage() {
+    return "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+}
+
 bool Command::ActsOnGame() const {
     return InfoOf(kind).acts;
 }
@@ -330,7 +334,7 @@ std::string_view TrimLine(std::string_view line) {
 bool ParseCommand(std::string_view line, Command& out, std::string& error) {
     out = Command{};
     if (line.size() > Command::kMaxLineBytes) {
-        error = "the line is longer than " + std::to_string(Command::kMaxLineBytes) + " bytes";
+        error = Command::TooLongMessage();
         return false;
     }
     if (!CheckText(line, error)) return false;

@@ -72,6 +72,8 @@ struct Command {
 
     // Whether the command acts on the game (an interactive session shows the UI after it).
     bool ActsOnGame() const;
+    // The refusal of a line over kMaxLineBytes.
+    static std::string TooLongMessage();
 };
 
 // Takes one command line apart. False with a message naming the fault for an unknown command, a

@@ -221,7 +221,7 @@ int FrontEnd::RunScript() {
         Command command;
         std::string error;
         const bool parsed = !tooLong && ParseCommand(line, command, error);
-        if (tooLong) error = "the line is longer than " + std::to_string(Command::kMaxLineBytes) + " bytes";
+        if (tooLong) error = Command::TooLongMessage();
         if (parsed && command.kind == CommandKind::None) continue;
         // A line that does not parse is not echoed: it may hold what a terminal should not be sent.
         if (parsed) out_ << "> " << TrimLine(line) << "\n";
@@ -261,7 +261,7 @@ int FrontEnd::RunInteractive() {
             Command command;
             std::string error;
             if (tooLong) {
-                Fail("the line is longer than " + std::to_string(Command::kMaxLineBytes) + " bytes");
+                Fail(Command::TooLongMessage());
             } else if (!ParseCommand(line, command, error)) {
                 Fail(error);
             } else if (command.kind != CommandKind::None) {

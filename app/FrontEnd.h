@@ -74,7 +74,7 @@ class FrontEnd {
     std::shared_ptr<hw::platform::FileLogSink> logFile_;
     std::shared_ptr<hw::platform::VirtualDeviceClock> clock_;  // script mode: moves with loop_
     std::vector<std::string> lastClickable_;                   // numbered buttons of the last `ui` listing
-    int input_ = 0;  // stdin
+    int input_ = 0;                                            // stdin
     bool scriptMode_ = false;
     bool quit_ = false;
     bool shutDown_ = false;

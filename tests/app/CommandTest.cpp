@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"Overlong", "type Field \xc0\xaf", "not UTF-8"},
         Refused{"Surrogate", "type Field \xed\xa0\x80", "not UTF-8"},
         Refused{"CutSequence", "type Field \xe2\x82", "not UTF-8"},
+        Refused{"LeadPastFourBytes", "type Field \xff\x80\x80", "not UTF-8"},
+        Refused{"FiveByteForm", "type Field \xf8\x88\x80\x80\x80", "not UTF-8"},
+        Refused{"PastUnicode", "type Field \xf4\x90\x80\x80", "not UTF-8"},
         Refused{"TooLong", "type Field " + std::string(Command::kMaxLineBytes, 'a'),
                 "longer than 4096 bytes"}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });

@@ -141,13 +141,33 @@ std::string ListedPoint(const std::string& listing, const std::string& name) {
 
 TEST_F(FrontEndTest, ThePeopleAndHouseListingsReadTheHousehold) {
     Options options;
+    options.now = "2026-01-05T09:00:00Z";
+    options.seed = 7;  // the seeded draw selects Cleo
     options.importFile = SourceFile("tests/scenarios/data/three_people.json");
-    Outcome run = RunScript("until $1500 20\nwait 2\npeople\nhouse\n", options);
+    Outcome run = RunScript(
+        "until $1500 20\nwait 2\npeople\nhouse\n"
+        // A floor tap sends the selected person; the event that follows takes the first person of the house.
+        "tap h0-room-study\nwait 0.5\npeople\nclick GameScreen/EventButton\nuntil \"Tap to close\" "
+        "5\npeople\n",
+        options);
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find("1  Ann Miller  age 35  health 80  intellect 50  happiness 70  standing\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("3  Cleo Miller  age 8  "), std::string::npos) << run.out;
+    EXPECT_NE(
+        run.out.find("3  Cleo Miller  age 8  health 80  intellect 50  happiness 70  standing (selected)\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("3  Cleo Miller  age 8  health 80  intellect 50  happiness 70  walking to where the "
+                     "player sent them (selected)\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("1  Ann Miller  age 35  health 80  intellect 50  happiness 70  in the event that is "
+                     "playing\n"),
+        std::string::npos)
+        << run.out;
     // Rooms in their buying order with the price of the stage on sale (150: the bedroom's first stage).
     EXPECT_NE(run.out.find("house 0: rooms are bought stage by stage, in this order\n"
                            "Bedroom      stage 0/2  next stage 1/2 costs 150\n"
