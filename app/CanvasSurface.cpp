@@ -1,15 +1,41 @@
 #include "app/CanvasSurface.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/ui/PointerDispatch.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 
 namespace hw::app {
 
 namespace ui = hw::platform::UiQuery;
 
+namespace {
+
+// A label the typewriter is still revealing shows fewer characters than it holds.
+bool IsTyping(const hw::platform::GameObject& node) {
+    const auto* text = node.GetComponent<hw::platform::Text>();
+    return text && hw::platform::PointerDispatch::IsLive(*text) &&
+           text->maxVisibleCharacters() < text->characterCount();
+}
+
+}  // namespace
+
 std::vector<UiLine> CanvasSurface::VisibleUi() {
     std::vector<UiLine> lines;
-    for (auto& node : ui::VisibleNodes())
-        lines.push_back({std::move(node.path), std::move(node.text), node.clickable, node.onTopPopup});
+    for (auto& node : ui::VisibleNodes()) {
+        UiLine line;
+        line.path = std::move(node.path);
+        line.text = std::move(node.text);
+        line.clickable = node.clickable;
+        line.onTopPopup = node.onTopPopup;
+        line.typing = IsTyping(*node.object);
+        if (note_ && node.clickable) {
+            UiNote note = note_(*node.object);
+            line.note = std::move(note.text);
+            line.refused = note.refused && !line.note.empty();
+        }
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 
@@ -43,6 +69,10 @@ bool CanvasSurface::Drag(const std::string& from, const std::string& to, std::st
 
 std::string CanvasSurface::StateText() {
     return state_ ? state_() : none_.StateText();
+}
+
+std::string CanvasSurface::Listing(GameListing which) {
+    return listing_ ? listing_(which) : none_.Listing(which);
 }
 
 }  // namespace hw::app

@@ -6,21 +6,35 @@
 
 #include "app/GameSurface.h"
 
+namespace hw::platform {
+class GameObject;
+}
+
 namespace hw::app {
 
+// What the game says of a button a press leaves as it is.
+struct UiNote {
+    std::string text;      // empty: the button works
+    bool refused = false;  // a press cannot pick it
+};
+
 // The game surface over the UI canvas: lists the visible UI, clicks and types by path exactly as a tap
-// would. World taps, drags and the state line come from callbacks the game sets (until then they are
-// refused as with no scene).
+// would. World taps, drags, the state line, the listings and the notes on buttons come from callbacks the
+// game sets (until then they are refused or empty as with no scene).
 class CanvasSurface final : public IGameSurface {
   public:
     using TapHandler = std::function<bool(const std::string& name, std::string& error)>;
     using DragHandler =
         std::function<bool(const std::string& from, const std::string& to, std::string& error)>;
     using StateProvider = std::function<std::string()>;
+    using ListingProvider = std::function<std::string(GameListing)>;
+    using NoteProvider = std::function<UiNote(const platform::GameObject& button)>;
 
     void SetTapHandler(TapHandler handler) { tap_ = std::move(handler); }
     void SetDragHandler(DragHandler handler) { drag_ = std::move(handler); }
     void SetStateProvider(StateProvider provider) { state_ = std::move(provider); }
+    void SetListingProvider(ListingProvider provider) { listing_ = std::move(provider); }
+    void SetNoteProvider(NoteProvider provider) { note_ = std::move(provider); }
 
     std::vector<UiLine> VisibleUi() override;
     bool Click(const std::string& path, std::string& error) override;
@@ -28,11 +42,14 @@ class CanvasSurface final : public IGameSurface {
     bool Tap(const std::string& name, std::string& error) override;
     bool Drag(const std::string& from, const std::string& to, std::string& error) override;
     std::string StateText() override;
+    std::string Listing(GameListing which) override;
 
   private:
     TapHandler tap_;
     DragHandler drag_;
     StateProvider state_;
+    ListingProvider listing_;
+    NoteProvider note_;
     EmptyGameSurface none_;
 };
 

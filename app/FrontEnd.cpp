@@ -1,18 +1,24 @@
 #include "app/FrontEnd.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/CanvasSurface.h"
+#include "app/Command.h"
+#include "app/GameListings.h"
 #include "app/GameState.h"
+#include "app/InputFile.h"
+#include "app/LineReader.h"
+#include "app/LogRing.h"
 #include "app/SnapshotImport.h"
 #include "app/WorldInput.h"
 #include "game/GameScenes.h"
@@ -40,33 +46,9 @@ namespace {
 
 std::atomic<int> g_stopSignal{0};
 
-std::vector<std::string> SplitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string w;
-    while (in >> w) words.push_back(w);
-    return words;
-}
-
-// The text after the first `count` words of a line, trimmed.
-std::string RestAfter(const std::string& line, int count) {
-    std::size_t pos = 0;
-    for (int i = 0; i < count; ++i) {
-        pos = line.find_first_not_of(" \t", pos);
-        if (pos == std::string::npos) return "";
-        pos = line.find_first_of(" \t", pos);
-        if (pos == std::string::npos) return "";
-    }
-    std::size_t start = line.find_first_not_of(" \t", pos);
-    if (start == std::string::npos) return "";
-    std::size_t end = line.find_last_not_of(" \t\r");
-    return line.substr(start, end - start + 1);
-}
-
-bool ParseNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && out >= 0;
+// The numbers of `ui` go to the buttons a tap would reach and could press.
+bool IsNumbered(const UiLine& line) {
+    return line.clickable && !line.refused;
 }
 
 nlohmann::json EntryJson(const PreferenceEntry& e) {
@@ -98,7 +80,7 @@ FrontEnd::~FrontEnd() {
     if (gameStarted_) hw::game::StopGame();
     // The clock outlives the loop it follows: stop it where it stands.
     if (clock_) clock_->SetElapsedSource(nullptr);
-    if (logCapture_) Log::RemoveSink(logCapture_);
+    if (logRing_) Log::RemoveSink(logRing_);
     if (logFile_) Log::RemoveSink(logFile_);
 }
 
@@ -111,13 +93,17 @@ void FrontEnd::SetSurface(std::shared_ptr<IGameSurface> surface) {
 }
 
 bool FrontEnd::Boot(std::string& error) {
+    // A script that cannot be run is refused before anything is touched.
+    if (scriptMode_ && options_.script != "-" &&
+        !InputFile::Check(options_.script, "script", InputFile::kMaxBytes, error))
+        return false;
     if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
     if (!DataFolder::EnsureExists()) {
         error = "cannot create the data folder " + DataFolder::Path();
         return false;
     }
-    logCapture_ = std::make_shared<CaptureLogSink>();
-    Log::AddSink(logCapture_);
+    logRing_ = std::make_shared<LogRing>();
+    Log::AddSink(logRing_);
     logFile_ = std::make_shared<FileLogSink>(DataFolder::File("hearthwick.log"));
     Log::AddSink(logFile_);
     // The terminal shows warnings and errors; the log file and `log` keep everything.
@@ -176,6 +162,8 @@ bool FrontEnd::Boot(std::string& error) {
         return world->Drag(from, to, failure);
     });
     surface->SetStateProvider(DescribeGameState);
+    surface->SetListingProvider(DescribeGame);
+    surface->SetNoteProvider(NoteOnButton);
     SetSurface(surface);
     return true;
 }
@@ -188,25 +176,60 @@ int FrontEnd::Run() {
 }
 
 int FrontEnd::RunScript() {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (options_.script != "-") {
-        file.open(options_.script);
-        if (!file) {
-            err_ << "error: cannot read script " << options_.script << "\n";
-            return 1;
-        }
-        in = &file;
+    const bool fromStdin = options_.script == "-";
+    const int fd = fromStdin ? input_ : ::open(options_.script.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        err_ << "error: cannot read script " << options_.script << "\n";
+        return 1;
     }
-    std::string line;
+    struct Closer {
+        int fd;
+        bool owned;
+        ~Closer() {
+            if (owned) ::close(fd);
+        }
+    } closer{fd, !fromStdin};
+
+    LineReader reader(Command::kMaxLineBytes);
+    std::uintmax_t total = 0;
     int number = 0;
-    while (!quit_ && !g_stopSignal && !Application::IsQuitRequested() && std::getline(*in, line)) {
+    bool ended = false;
+    std::string line;
+    bool tooLong = false;
+    char buffer[16 * 1024];
+    while (!quit_ && !g_stopSignal && !Application::IsQuitRequested()) {
+        if (!reader.Next(line, tooLong)) {
+            if (ended) break;
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                reader.Finish();
+                ended = true;
+                continue;
+            }
+            total += static_cast<std::uintmax_t>(n);
+            // A pipe or a device that never ends is no script; stdin may carry a long session.
+            if (!fromStdin && total > InputFile::kMaxBytes) {
+                err_ << "error: script " << options_.script << " is larger than "
+                     << InputFile::SizeText(InputFile::kMaxBytes) << "\n";
+                return 1;
+            }
+            reader.Append({buffer, static_cast<std::size_t>(n)});
+            continue;
+        }
         ++number;
-        std::string trimmed = RestAfter(line, 0);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
-        out_ << "> " << trimmed << "\n";
-        if (!Execute(trimmed)) {
-            err_ << "error: script stopped at line " << number << ": " << trimmed << "\n";
+        Command command;
+        std::string error;
+        const bool parsed = !tooLong && ParseCommand(line, command, error);
+        if (tooLong) error = Command::TooLongMessage();
+        if (parsed && command.kind == CommandKind::None) continue;
+        // A line that does not parse is not echoed: it may hold what a terminal should not be sent.
+        if (parsed) out_ << "> " << TrimLine(line) << "\n";
+        if (!parsed) Fail(error);
+        if (!parsed || !Perform(command)) {
+            err_ << "error: script stopped at line " << number;
+            if (parsed) err_ << ": " << TrimLine(line);
+            err_ << "\n";
             out_.flush();
             return 1;
         }
@@ -217,10 +240,10 @@ int FrontEnd::RunScript() {
 int FrontEnd::RunInteractive() {
     PrintUi();
     out_ << "> " << std::flush;
-    std::string pending;
+    LineReader reader(Command::kMaxLineBytes);
     auto last = std::chrono::steady_clock::now();
     while (!quit_ && !g_stopSignal && !Application::IsQuitRequested()) {
-        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        pollfd fd{input_, POLLIN, 0};
         int ready = ::poll(&fd, 1, 16);
         auto now = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
@@ -228,17 +251,26 @@ int FrontEnd::RunInteractive() {
         loop_.Tick(dt);
         if (ready <= 0) continue;
         char buf[512];
-        ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        ssize_t n = ::read(input_, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;  // end of input
-        pending.append(buf, static_cast<std::size_t>(n));
-        std::size_t nl;
-        while ((nl = pending.find('\n')) != std::string::npos) {
-            std::string line = RestAfter(pending.substr(0, nl), 0);
-            pending.erase(0, nl + 1);
-            if (!line.empty() && line[0] != '#') {
-                Execute(line);
+        reader.Append({buf, static_cast<std::size_t>(n)});
+        std::string line;
+        bool tooLong = false;
+        while (!quit_ && reader.Next(line, tooLong)) {
+            Command command;
+            std::string error;
+            if (tooLong) {
+                Fail(Command::TooLongMessage());
+            } else if (!ParseCommand(line, command, error)) {
+                Fail(error);
+            } else if (command.kind != CommandKind::None) {
+                Perform(command);
                 if (quit_) break;
-                if (SplitWords(line)[0] != "ui") PrintUi();
+                if (command.ActsOnGame()) {
+                    Settle();
+                    PrintUi();
+                }
             }
             out_ << "> " << std::flush;
         }
@@ -260,10 +292,29 @@ void FrontEnd::PrintUi() {
     }
     int number = 0;
     for (const auto& l : lines) {
-        std::string mark = l.clickable ? "[" + std::to_string(++number) + "]" : "   ";
+        std::string mark = IsNumbered(l) ? "[" + std::to_string(++number) + "]" : "   ";
         out_ << mark << (l.onTopPopup ? " * " : "   ") << l.path;
         if (!l.text.empty()) out_ << "  \"" << l.text << "\"";
+        if (!l.note.empty()) out_ << "  (" << l.note << ")";
         out_ << "\n";
+    }
+}
+
+void FrontEnd::Settle() {
+    // Longer than a button's press feedback, after which its action runs; a text typing itself out changes
+    // the listing more often than this.
+    constexpr int kQuietFrames = 21;
+    constexpr double kLimitSeconds = 5;
+    const double end = loop_.UnscaledTime() + kLimitSeconds;
+    std::vector<UiLine> last = surface_->VisibleUi();
+    int quiet = 0;
+    while (!g_stopSignal && loop_.UnscaledTime() < end) {
+        loop_.Tick(FrameLoop::kDefaultFrame);
+        std::vector<UiLine> now = surface_->VisibleUi();
+        const bool typing = std::any_of(now.begin(), now.end(), [](const UiLine& l) { return l.typing; });
+        quiet = now == last && !typing ? quiet + 1 : 0;
+        if (quiet >= kQuietFrames) return;
+        last = std::move(now);
     }
 }
 
@@ -290,196 +341,171 @@ bool FrontEnd::WaitForText(const std::string& text, double limit, bool absent) {
     return true;
 }
 
-bool FrontEnd::ResolveClickTarget(const std::string& arg, std::string& path) {
-    bool numeric = !arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos;
-    if (!numeric) {
-        path = arg;
-        return true;
-    }
-    int wanted = std::stoi(arg);
+std::optional<UiLine> FrontEnd::FindButton(const Command& command) {
     int number = 0;
-    for (const auto& l : surface_->VisibleUi()) {
-        if (l.clickable && ++number == wanted) {
-            path = l.path;
-            return true;
-        }
+    for (auto& l : surface_->VisibleUi()) {
+        if (command.number > 0 ? IsNumbered(l) && ++number == command.number : l.path == command.target)
+            return std::move(l);
     }
-    return false;
+    return std::nullopt;
 }
 
 bool FrontEnd::Execute(const std::string& line) {
-    auto words = SplitWords(line);
-    if (words.empty()) return true;
-    const std::string& cmd = words[0];
+    Command command;
     std::string error;
-
-    if (cmd == "ui") {
-        PrintUi();
-        return true;
-    }
-    if (cmd == "camera") {
-        Camera* camera = Camera::main();
-        if (!camera) return Fail("no camera is showing the world");
-        Vector3 p = camera->transform().position();
-        if (words.size() == 2 && words[1] == "moved") {
-            if (lastCamera_ && (p - *lastCamera_).Magnitude() < 0.01f)
-                return Fail("the camera has not moved");
-        } else if (words.size() != 1) {
-            return Fail("usage: camera [moved]");
-        }
-        lastCamera_ = p;
-        out_ << "camera " << FormatNumber(static_cast<double>(p.x), "0.##") << " "
-             << FormatNumber(static_cast<double>(p.y), "0.##") << " "
-             << FormatNumber(static_cast<double>(p.z), "0.##") << "\n";
-        return true;
-    }
-    if (cmd == "state") {
-        out_ << surface_->StateText() << "\n";
-        return true;
-    }
-    if (cmd == "click") {
-        if (words.size() < 2) return Fail("usage: click PATH|NUMBER");
-        std::string path;
-        if (!ResolveClickTarget(RestAfter(line, 1), path))
-            return Fail("no button numbered " + words[1] + " is shown");
-        if (!surface_->Click(path, error)) return Fail(error);
-        return true;
-    }
-    if (cmd == "type") {
-        if (words.size() < 3) return Fail("usage: type PATH TEXT");
-        if (!surface_->Type(words[1], RestAfter(line, 2), error)) return Fail(error);
-        return true;
-    }
-    if (cmd == "tap") {
-        if (words.size() < 2) return Fail("usage: tap NAME");
-        if (!surface_->Tap(RestAfter(line, 1), error)) return Fail(error);
-        return true;
-    }
-    if (cmd == "drag") {
-        if (words.size() != 3) return Fail("usage: drag NAME NAME");
-        if (!surface_->Drag(words[1], words[2], error)) return Fail(error);
-        return true;
-    }
-    if (cmd == "wait") {
-        double seconds = 0;
-        if (words.size() != 2 || !ParseNumber(words[1], seconds)) return Fail("usage: wait SECONDS");
-        if (!AdvanceFrames(seconds)) return Fail("stopped while waiting");
-        return true;
-    }
-    if (cmd == "until") {
-        if (words.size() < 2) return Fail("usage: until [not] TEXT [SECONDS]");
-        double limit = 60;
-        bool absent = words.size() >= 3 && words[1] == "not";
-        std::string text = RestAfter(line, absent ? 2 : 1);
-        double parsed = 0;
-        if (words.size() >= 3 && ParseNumber(words.back(), parsed)) {
-            limit = parsed;
-            text = text.substr(0, text.rfind(words.back()));
-            text = RestAfter(text, 0);
-        }
-        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-            text = text.substr(1, text.size() - 2);
-        if (!WaitForText(text, limit, absent)) {
-            std::ostringstream msg;
-            msg << (absent ? "a visible node still showed \"" : "no visible node showed \"") << text
-                << "\" after " << limit << " s";
-            return Fail(msg.str());
-        }
-        return true;
-    }
-    if (cmd == "prefs") {
-        auto entries = store_->Entries();
-        std::string expected = RestAfter(line, 2);
-        for (const auto& e : entries) {
-            if (words.size() >= 2 && e.key != words[1]) continue;
-            nlohmann::json j = EntryJson(e);
-            out_ << j.dump() << "\n";
-            if (words.size() >= 3) {
-                // `prefs KEY VALUE` checks the stored value (a string as is, a number as its JSON text).
-                std::string stored =
-                    j["value"].is_string() ? j["value"].get<std::string>() : j["value"].dump();
-                if (stored != expected) return Fail("'" + e.key + "' holds " + stored + ", not " + expected);
-            }
-            if (words.size() >= 2) return true;
-        }
-        if (words.size() >= 2) return Fail("no stored key '" + words[1] + "'");
-        return true;
-    }
-    if (cmd == "ads") {
-        AdOutcome outcome;
-        if (words.size() != 2 || !ParseAdOutcome(words[1], outcome))
-            return Fail("usage: ads watched|skipped|failed|none");
-        AdsSdk::Instance().SetOutcome(outcome);
-        out_ << "adverts: " << ToString(outcome) << "\n";
-        return true;
-    }
-    if (cmd == "notifications") {
-        auto list = NotificationsSdk::Instance().Scheduled();
-        if (list.empty()) out_ << "(no notification is scheduled)\n";
-        for (const auto& n : list)
-            out_ << n.id << "  " << n.fireTimeUtc.ToIsoString() << "  " << n.title
-                 << (n.text.empty() ? "" : " - " + n.text) << "\n";
-        return true;
-    }
-    if (cmd == "analytics") {
-        double count = 10;
-        if (words.size() >= 2 && !ParseNumber(words[1], count)) return Fail("usage: analytics [N]");
-        for (const auto& e : AnalyticsSdk::Instance().Recent(static_cast<std::size_t>(count))) {
-            nlohmann::json j = {{"time", e.time}, {"event", e.name}, {"params", e.parameters}};
-            out_ << j.dump() << "\n";
-        }
-        return true;
-    }
-    if (cmd == "remote") {
-        if (words.size() != 2 || words[1] != "reload") return Fail("usage: remote reload");
-        if (!RemoteConfigSdk::Instance().Reload())
-            return Fail("remote_config.json is malformed; the active values stay");
-        out_ << "remote config: " << RemoteConfigSdk::Instance().Keys().size() << " keys\n";
-        return true;
-    }
-    if (cmd == "log") {
-        double count = 20;
-        if (words.size() >= 2 && !ParseNumber(words[1], count)) return Fail("usage: log [N]");
-        auto entries = logCapture_->Entries();
-        std::size_t n = std::min(entries.size(), static_cast<std::size_t>(count));
-        for (std::size_t i = entries.size() - n; i < entries.size(); ++i)
-            out_ << "[" << ToString(entries[i].level) << "] " << entries[i].message << "\n";
-        return true;
-    }
-    if (cmd == "app") {
-        std::string what = words.size() == 2 ? words[1] : "";
-        if (what == "pause")
-            Application::SendPause(true);
-        else if (what == "resume")
-            Application::SendPause(false);
-        else if (what == "focus-lost")
-            Application::SendFocus(false);
-        else if (what == "focus-gained")
-            Application::SendFocus(true);
-        else
-            return Fail("usage: app pause|resume|focus-lost|focus-gained");
-        return true;
-    }
-    if (cmd == "save") {
-        if (!store_->Save()) return Fail("the store could not be saved (see log)");
-        out_ << "saved\n";
-        return true;
-    }
-    if (cmd == "quit") {
-        Shutdown();
-        quit_ = true;
-        return true;
-    }
-    return Fail("unknown command '" + cmd + "'");
+    if (!ParseCommand(line, command, error)) return Fail(error);
+    return Perform(command);
 }
 
-void FrontEnd::Shutdown() {
-    if (shutDown_ || !store_) return;
+bool FrontEnd::Click(const Command& command) {
+    std::optional<UiLine> button = FindButton(command);
+    if (command.number > 0 && !button)
+        return Fail("no button numbered " + std::to_string(command.number) + " is shown");
+    const std::string& path = button ? button->path : command.target;
+    std::string error;
+    if (!surface_->Click(path, error)) return Fail(error);
+    // The press reached the button, but the game holds it closed or it leads nowhere yet.
+    if (button && !button->note.empty()) out_ << path << "  (" << button->note << ")\n";
+    return true;
+}
+
+bool FrontEnd::Prefs(const Command& command) {
+    for (const auto& e : store_->Entries()) {
+        if (!command.target.empty() && e.key != command.target) continue;
+        nlohmann::json j = EntryJson(e);
+        out_ << j.dump() << "\n";
+        if (command.hasValue) {
+            // `prefs KEY VALUE` checks the stored value (a string as is, a number as its JSON text).
+            std::string stored = j["value"].is_string() ? j["value"].get<std::string>() : j["value"].dump();
+            if (stored != command.text)
+                return Fail("'" + e.key + "' holds " + stored + ", not " + command.text);
+        }
+        if (!command.target.empty()) return true;
+    }
+    if (!command.target.empty()) return Fail("no stored key '" + command.target + "'");
+    return true;
+}
+
+bool FrontEnd::Perform(const Command& command) {
+    std::string error;
+    switch (command.kind) {
+        case CommandKind::None:
+            return true;
+        case CommandKind::Help:
+            out_ << CommandHelp();
+            return true;
+        case CommandKind::Ui:
+            PrintUi();
+            return true;
+        case CommandKind::State:
+            out_ << surface_->StateText() << "\n";
+            return true;
+        case CommandKind::People:
+            out_ << surface_->Listing(GameListing::People);
+            return true;
+        case CommandKind::House:
+            out_ << surface_->Listing(GameListing::House);
+            return true;
+        case CommandKind::World:
+            out_ << surface_->Listing(GameListing::World);
+            return true;
+        case CommandKind::Camera: {
+            Camera* camera = Camera::main();
+            if (!camera) return Fail("no camera is showing the world");
+            Vector3 p = camera->transform().position();
+            if (command.moved && lastCamera_ && (p - *lastCamera_).Magnitude() < 0.01f)
+                return Fail("the camera has not moved");
+            lastCamera_ = p;
+            out_ << "camera " << FormatNumber(static_cast<double>(p.x), "0.##") << " "
+                 << FormatNumber(static_cast<double>(p.y), "0.##") << " "
+                 << FormatNumber(static_cast<double>(p.z), "0.##") << "\n";
+            return true;
+        }
+        case CommandKind::Click:
+            return Click(command);
+        case CommandKind::Type:
+            return surface_->Type(command.target, command.text, error) || Fail(error);
+        case CommandKind::Tap:
+            return surface_->Tap(command.from.text, error) || Fail(error);
+        case CommandKind::Drag:
+            return surface_->Drag(command.from.text, command.to.text, error) || Fail(error);
+        case CommandKind::Wait:
+            return AdvanceFrames(command.seconds) || Fail("stopped while waiting");
+        case CommandKind::Until:
+            if (!WaitForText(command.text, command.seconds, command.absent)) {
+                std::ostringstream msg;
+                msg << (command.absent ? "a visible node still showed \"" : "no visible node showed \"")
+                    << command.text << "\" after " << command.seconds << " s";
+                return Fail(msg.str());
+            }
+            return true;
+        case CommandKind::Prefs:
+            return Prefs(command);
+        case CommandKind::Ads:
+            AdsSdk::Instance().SetOutcome(command.adOutcome);
+            out_ << "adverts: " << ToString(command.adOutcome) << "\n";
+            return true;
+        case CommandKind::Notifications: {
+            auto list = NotificationsSdk::Instance().Scheduled();
+            if (list.empty()) out_ << "(no notification is scheduled)\n";
+            for (const auto& n : list)
+                out_ << n.id << "  " << n.fireTimeUtc.ToIsoString() << "  " << n.title
+                     << (n.text.empty() ? "" : " - " + n.text) << "\n";
+            return true;
+        }
+        case CommandKind::Analytics:
+            for (const auto& e : AnalyticsSdk::Instance().Recent(command.count)) {
+                nlohmann::json j = {{"time", e.time}, {"event", e.name}, {"params", e.parameters}};
+                out_ << j.dump() << "\n";
+            }
+            return true;
+        case CommandKind::Remote:
+            if (!RemoteConfigSdk::Instance().Reload())
+                return Fail("remote_config.json is malformed; the active values stay");
+            out_ << "remote config: " << RemoteConfigSdk::Instance().Keys().size() << " keys\n";
+            return true;
+        case CommandKind::Log:
+            for (const auto& e : logRing_->Last(command.count))
+                out_ << "[" << ToString(e.level) << "] " << e.message << "\n";
+            return true;
+        case CommandKind::App:
+            switch (command.appEvent) {
+                case AppEvent::Pause:
+                    Application::SendPause(true);
+                    break;
+                case AppEvent::Resume:
+                    Application::SendPause(false);
+                    break;
+                case AppEvent::FocusLost:
+                    Application::SendFocus(false);
+                    break;
+                case AppEvent::FocusGained:
+                    Application::SendFocus(true);
+                    break;
+            }
+            return true;
+        case CommandKind::Save:
+            if (!store_->Save()) return Fail("the store could not be saved (see log)");
+            out_ << "saved\n";
+            return true;
+        case CommandKind::Quit: {
+            const bool saved = Shutdown();
+            quit_ = true;
+            if (!saved) return Fail("the game could not be saved (see log)");
+            out_ << "the game was saved\n";
+            return true;
+        }
+    }
+    return Fail("unknown command");
+}
+
+bool FrontEnd::Shutdown() {
+    if (shutDown_ || !store_) return true;
     shutDown_ = true;
     Application::SendFocus(false);
     Application::SendPause(true);
     Application::SendQuit();
-    store_->Save();
+    return store_->Save();
 }
 
 }  // namespace hw::app

@@ -13,12 +13,14 @@
 
 namespace hw::platform {
 class Preferences;
-class CaptureLogSink;
 class FileLogSink;
 class VirtualDeviceClock;
 }  // namespace hw::platform
 
 namespace hw::app {
+
+class LogRing;
+struct Command;
 
 // Boots the platform and the game and speaks the command language, from a script or a terminal.
 class FrontEnd {
@@ -34,10 +36,13 @@ class FrontEnd {
     // Runs one command line. False when it failed; the message has been printed.
     bool Execute(const std::string& line);
     bool QuitRequested() const { return quit_; }
-    // The application's last moments as the phone would send them, then a save.
-    void Shutdown();
+    // The application's last moments as the phone would send them, then a save; false when the save
+    // failed.
+    bool Shutdown();
 
     void SetSurface(std::shared_ptr<IGameSurface> surface);
+    // Where the terminal session and `--script -` read their lines (stdin unless set).
+    void SetInput(int fd) { input_ = fd; }
     IGameSurface& Surface() { return *surface_; }
     hw::platform::FrameLoop& Loop() { return loop_; }
 
@@ -47,11 +52,17 @@ class FrontEnd {
   private:
     int RunScript();
     int RunInteractive();
+    bool Perform(const Command& command);
+    bool Click(const Command& command);
+    bool Prefs(const Command& command);
     bool Fail(const std::string& message);
     void PrintUi();
+    // Runs a few frames, and on until no text is being typed out, so that a player sees what a command did.
+    void Settle();
     bool AdvanceFrames(double seconds);  // false when a stop was requested
     bool WaitForText(const std::string& text, double limit, bool absent = false);
-    bool ResolveClickTarget(const std::string& arg, std::string& path);
+    // The visible line of a button by its number in `ui`, or by its path.
+    std::optional<UiLine> FindButton(const Command& command);
 
     Options options_;
     std::ostream& out_;
@@ -59,10 +70,11 @@ class FrontEnd {
     hw::platform::FrameLoop loop_;
     std::shared_ptr<IGameSurface> surface_;
     std::shared_ptr<hw::platform::Preferences> store_;
-    std::shared_ptr<hw::platform::CaptureLogSink> logCapture_;
+    std::shared_ptr<LogRing> logRing_;
     std::shared_ptr<hw::platform::FileLogSink> logFile_;
     std::shared_ptr<hw::platform::VirtualDeviceClock> clock_;  // script mode: moves with loop_
     std::vector<std::string> lastClickable_;                   // numbered buttons of the last `ui` listing
+    int input_ = 0;                                            // stdin
     bool scriptMode_ = false;
     bool quit_ = false;
     bool shutDown_ = false;

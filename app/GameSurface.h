@@ -11,7 +11,17 @@ struct UiLine {
     std::string text;        // the text it shows, if any
     bool clickable = false;  // a tap at it would reach a button
     bool onTopPopup = false;
+    // Why a press does nothing yet ("locked: ..."), for a button the game holds closed or that leads to
+    // nothing yet; empty for one that works.
+    std::string note;
+    bool refused = false;  // the press cannot pick it (an answer that cannot be paid): not numbered
+    bool typing = false;   // its text is still being typed out
+
+    bool operator==(const UiLine&) const = default;
 };
+
+// The front end's listings of the game beyond its UI.
+enum class GameListing { People, House, World };
 
 // What the running game shows and accepts. The UI canvas and the game's scenes provide it; until a scene
 // exists the front end uses an empty one.
@@ -25,6 +35,8 @@ class IGameSurface {
     virtual bool Drag(const std::string& from, const std::string& to, std::string& error) = 0;
     // One line: money, hard currency, energy, house, day, people in the house.
     virtual std::string StateText() = 0;
+    // Lines ending in a newline; a line that says why when there is nothing to list.
+    virtual std::string Listing(GameListing which) = 0;
 };
 
 class EmptyGameSurface final : public IGameSurface {
@@ -43,6 +55,7 @@ class EmptyGameSurface final : public IGameSurface {
         return Refuse("no world object '" + from + "'", error);
     }
     std::string StateText() override { return "no scene exists yet"; }
+    std::string Listing(GameListing) override { return "(no scene exists yet)\n"; }
 
   private:
     static bool Refuse(std::string message, std::string& error) {

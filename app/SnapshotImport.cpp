@@ -1,14 +1,13 @@
 #include "app/SnapshotImport.h"
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+
+#include "app/InputFile.h"
 
 namespace hw::app {
 
@@ -17,14 +16,14 @@ using hw::platform::PreferenceType;
 
 bool ReadSnapshot(const std::string& path, std::vector<PreferenceEntry>& entries, std::string& error) {
     entries.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read snapshot " + path;
+    std::string text;
+    if (!InputFile::Read(path, "snapshot", InputFile::kMaxBytes, text, error)) return false;
+    // The JSON reader would stop at a NUL byte and take what precedes it as the whole file.
+    if (std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        error = "snapshot " + path + " holds a NUL byte at byte " + std::to_string(nul + 1);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries") || !doc["entries"].is_array()) {
         error = "snapshot " + path + " is not of the form {\"entries\":[{\"key\",\"value\",\"type\"}]}";
         return false;
@@ -79,15 +78,17 @@ bool ReadSnapshot(const std::string& path, std::vector<PreferenceEntry>& entries
                 break;
             }
             case PreferenceType::Float: {
-                char* end = nullptr;
-                errno = 0;
-                float v = std::strtof(valueText.c_str(), &end);
-                if (valueText.empty() || end != valueText.c_str() + valueText.size() || errno == ERANGE ||
-                    !std::isfinite(v)) {
-                    error = where + " ('" + key + "'): '" + valueText + "' is not a number";
+                // Read as a double, so that a float too small for a normal float (a subnormal) is taken;
+                // only what no float can hold is refused.
+                double v = 0;
+                auto r = std::from_chars(valueText.data(), valueText.data() + valueText.size(), v);
+                if (valueText.empty() || r.ptr != valueText.data() + valueText.size() ||
+                    r.ec != std::errc() || !std::isfinite(v) ||
+                    std::fabs(v) > std::numeric_limits<float>::max()) {
+                    error = where + " ('" + key + "'): '" + valueText + "' is not a number a float can hold";
                     return false;
                 }
-                entry.value = v;
+                entry.value = static_cast<float>(v);
                 break;
             }
             case PreferenceType::String:

@@ -1,10 +1,10 @@
 #include "app/WorldInput.h"
 
-#include <cstdio>
-
+#include "app/Command.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 
@@ -12,33 +12,53 @@ namespace hw::app {
 
 using namespace hw::platform;
 
-std::optional<Vector2> WorldInput::Resolve(const std::string& place, std::string& error) const {
-    float x = 0, y = 0;
-    char tail = 0;
-    if (std::sscanf(place.c_str(), "%f,%f%c", &x, &y, &tail) == 2) {
-        if (x < 0 || y < 0 || x > Screen::width() || y > Screen::height()) {
-            error = "the point " + place + " is off the screen";
-            return std::nullopt;
-        }
-        return Vector2{x, y};
-    }
-    GameObject* object = GameObject::Find(place);
-    if (!object || !object->activeInHierarchy()) {
-        error = "no world object '" + place + "'";
-        return std::nullopt;
-    }
+namespace {
+
+std::string ScreenText() {
+    return std::to_string(Screen::width()) + "x" + std::to_string(Screen::height());
+}
+
+bool OnScreen(float x, float y) {
+    return x >= 0 && y >= 0 && x <= static_cast<float>(Screen::width()) &&
+           y <= static_cast<float>(Screen::height());
+}
+
+}  // namespace
+
+std::optional<Vector2> WorldInput::ScreenPointOf(const GameObject& object, std::string& error) {
     Camera* camera = Camera::main();
     if (!camera) {
-        error = "no camera shows '" + place + "'";
+        error = "no camera shows '" + object.name() + "'";
         return std::nullopt;
     }
-    Vector3 screen = camera->WorldToScreenPoint(object->transform().position());
-    if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x > Screen::width() ||
-        screen.y > Screen::height()) {
-        error = "'" + place + "' is not on the screen";
+    // A tap at the collider's centre hits what the player sees; the object's origin may lie at a corner.
+    Vector3 aim = object.transform().position();
+    if (auto* collider = object.GetComponent<Collider>(); collider && collider->isActiveAndEnabled())
+        aim = collider->bounds().center;
+    Vector3 screen = camera->WorldToScreenPoint(aim);
+    if (screen.z <= 0 || !OnScreen(screen.x, screen.y)) {
+        error = "'" + object.name() + "' is not on the screen";
         return std::nullopt;
     }
     return Vector2{screen.x, screen.y};
+}
+
+std::optional<Vector2> WorldInput::Resolve(const std::string& place, std::string& error) const {
+    WorldPlace parsed;
+    if (!ParsePlace(place, parsed, error)) return std::nullopt;
+    if (parsed.isPoint) {
+        if (!OnScreen(parsed.x, parsed.y)) {
+            error = "the point " + place + " is off the screen (" + ScreenText() + ", origin bottom-left)";
+            return std::nullopt;
+        }
+        return Vector2{parsed.x, parsed.y};
+    }
+    GameObject* object = GameObject::Find(place);
+    if (!object || !object->activeInHierarchy()) {
+        error = "no world object '" + place + "' (world lists them)";
+        return std::nullopt;
+    }
+    return ScreenPointOf(*object, error);
 }
 
 bool WorldInput::Tap(const std::string& place, std::string& error) {

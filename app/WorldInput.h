@@ -6,6 +6,10 @@
 #include "platform/engine/Math.h"
 #include "platform/runtime/FrameLoop.h"
 
+namespace hw::platform {
+class GameObject;
+}
+
 namespace hw::app {
 
 // Touches on the world, as a finger would make them, for the front end's `tap` and `drag`.
@@ -14,6 +18,11 @@ namespace hw::app {
 class WorldInput {
   public:
     explicit WorldInput(platform::FrameLoop& loop) : loop_(&loop) {}
+
+    // Where a tap on the object lands: the centre of its collider (else its position) through the main
+    // camera. nullopt with the reason when no camera shows it or it lies off the screen.
+    static std::optional<platform::Vector2> ScreenPointOf(const platform::GameObject& object,
+                                                          std::string& error);
 
     std::optional<platform::Vector2> Resolve(const std::string& place, std::string& error) const;
     bool Tap(const std::string& place, std::string& error);

@@ -44,6 +44,8 @@ class BaseGraph {
     // active for ever.
     void Activate(int personId, Callback callback);
     bool IsRunning() const { return isRunning_; }
+    // The role binding of the run in progress; null between runs.
+    const std::shared_ptr<GraphActivePeopleContainer>& RunPeople() const { return runPeople_; }
     // A fresh role binding for the person.
     std::shared_ptr<GraphActivePeopleContainer> GetGraphActivePeopleContainer(int activePersonId);
     // Resets and disposes every node and drops the indexes.

@@ -111,9 +111,8 @@ void QuestionAnswerButtonView::Select() {
 void QuestionAnswerButtonView::OnButtonClick() {
     if (!onSelect_) return;
     core::UIButtonManager* buttons = core::UIButtonManager::Instance();
-    if (isRvAnswer_ || isHardCurrencyAnswer_) {
-        // Neither a video, a ticket nor a hard-currency balance can pay yet: the tap is rejected and the
-        // answer stays open.
+    if (!CanBePicked()) {
+        // The tap is rejected and the answer stays open.
         if (buttons != nullptr) buttons->OnInvalidClick();
         return;
     }

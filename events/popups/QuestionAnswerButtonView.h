@@ -52,6 +52,8 @@ class QuestionAnswerButtonView : public platform::Component {
     // Drops the callback and the subscriptions: no second pick is possible.
     void Disable();
 
+    // Whether a press picks the answer now: neither a video, a ticket nor hard currency can pay yet.
+    bool CanBePicked() const { return onSelect_ && !isRvAnswer_ && !isHardCurrencyAnswer_; }
     bool IsRvAnswer() const { return isRvAnswer_; }
     bool IsHardCurrencyAnswer() const { return isHardCurrencyAnswer_; }
     int HardCurrencyCost() const { return hardCurrencyCost_; }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -9,6 +12,7 @@
 #include "app/FrontEnd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -111,6 +115,81 @@ TEST_F(CanvasSurfaceTest, APopupOnTopIsMarkedAndCoversWhatIsUnderIt) {
     EXPECT_EQ("", Run("click 1"));
     EXPECT_EQ("", Run("click GameScreen/Play"));
     EXPECT_EQ(1, plays_);
+}
+
+TEST_F(CanvasSurfaceTest, AButtonTheGameHoldsClosedSaysSoAndOneThatCannotBePickedIsNotNumbered) {
+    surface_->SetNoteProvider([](const GameObject& button) -> UiNote {
+        if (button.name() == "Play") return {"locked: opens later", false};
+        if (button.name() == "Name") return {"video: none can be shown yet", true};
+        return {};
+    });
+    EXPECT_EQ(
+        "      GameScreen/Title  \"Hearthwick\"\n"
+        "[1]   GameScreen/Play  \"Play\"  (locked: opens later)\n"
+        "      GameScreen/Shop  \"Shop\"\n"
+        "      GameScreen/Name  (video: none can be shown yet)\n",
+        Run("ui"));
+    // The press still reaches the button as a tap would; the note says why nothing comes of it.
+    EXPECT_EQ("GameScreen/Play  (locked: opens later)\n", Run("click 1"));
+    EXPECT_EQ(1, plays_);
+    EXPECT_EQ("error: no button numbered 2 is shown\n", Run("click 2"));
+    EXPECT_EQ("GameScreen/Name  (video: none can be shown yet)\n", Run("click GameScreen/Name"));
+}
+
+// A button whose press shows its effect late, as the game's buttons do after their press feedback: a
+// story text appears a quarter of a second later and types itself out over about a second.
+class SettleTest : public CanvasSurfaceTest {
+  protected:
+    SettleTest() {
+        story_ = &Place("Story", &GameObject::Find("GameScreen")->transform(), {0, 1500, 1000, 100})
+                      .AddComponent<Text>();
+        MakeButton("Tell", &GameObject::Find("GameScreen")->transform(), {400, 300, 200, 100}, "Tell")
+            .onClick()
+            .AddListener([this] { startFrame_ = front_.Loop().FrameCount() + 15; });
+        front_.Loop().AddHook(FramePhase::Update, [this] {
+            const auto frame = front_.Loop().FrameCount();
+            if (startFrame_ < 0 || frame < startFrame_) return;
+            if (frame == startFrame_) {
+                story_->SetText(kStory);
+                story_->SetMaxVisibleCharacters(0);
+            }
+            story_->SetMaxVisibleCharacters(
+                std::min(static_cast<int>((frame - startFrame_) / 2), story_->characterCount()));
+        });
+    }
+
+    // The terminal session over a pipe that holds `input`.
+    std::string Interact(const std::string& input) {
+        int fds[2];
+        EXPECT_EQ(::pipe(fds), 0);
+        EXPECT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+        ::close(fds[1]);
+        out_.str("");
+        front_.SetInput(fds[0]);
+        front_.Run();
+        ::close(fds[0]);
+        return out_.str();
+    }
+
+    static constexpr const char* kStory = "Once upon a time, in a house with six rooms.";
+    Text* story_ = nullptr;
+    std::int64_t startFrame_ = -1;
+};
+
+TEST_F(SettleTest, TheTerminalShowsWhatAClickDidOnceTheTextHasTypedItselfOut) {
+    const std::string shown = Interact("click GameScreen/Tell\n");
+    const std::string afterClick = shown.substr(shown.find("\n> ") + 3);
+    EXPECT_NE(afterClick.find(std::string("GameScreen/Story  \"") + kStory + "\""), std::string::npos)
+        << afterClick;
+    EXPECT_EQ(story_->maxVisibleCharacters(), story_->characterCount());
+}
+
+TEST_F(SettleTest, LinesThatAreNoCommandAreRefusedAndTheSessionGoesOn) {
+    const std::string shown = Interact("\v\n\f\nclick 99999999999\nwait inf\nclick 1\n");
+    EXPECT_EQ(1, plays_);
+    EXPECT_NE(err_.str().find("buttons are numbered 1 to 100000, not 99999999999"), std::string::npos)
+        << err_.str();
+    EXPECT_NE(err_.str().find("wait takes 0 to"), std::string::npos) << err_.str();
 }
 
 }  // namespace

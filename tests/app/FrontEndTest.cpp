@@ -70,7 +70,9 @@ TEST_F(FrontEndTest, ScriptStopsAtTheFirstFailingCommandWithExitCodeOne) {
     EXPECT_NE(run.err.find("script stopped at line 3"), std::string::npos) << run.err;
     EXPECT_EQ(AdsSdk::Instance().Outcome(), AdOutcome::Skipped);  // line 4 never ran
 
-    for (const char* bad : {"frobnicate\n", "wait\n", "wait -1\n", "until Money 0.5\n", "ads maybe\n"}) {
+    for (const char* bad :
+         {"frobnicate\n", "wait\n", "wait -1\n", "until Money 0.5\n", "ads maybe\n", "click 99999999999\n",
+          "\v\n\f\nwait inf\n", "wait 1e9\n", "until X inf\n", "tap nan,nan\n", "tap 5000,5\n"}) {
         Outcome r = RunScript(bad);
         EXPECT_EQ(r.code, 1) << bad;
         EXPECT_NE(r.err.find("error: "), std::string::npos) << bad;
@@ -119,4 +121,134 @@ TEST_F(FrontEndTest, WaitMovesTheVirtualClockOnly) {
     Outcome run = RunScript("wait 90\n", options);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(DeviceClock::Current().UtcNow().ToIsoString().substr(0, 19), "2026-01-01T09:01:30");
+}
+
+namespace {
+
+std::string SourceFile(const std::string& relative) {
+    return std::string(HW_SOURCE_DIR) + "/" + relative;
+}
+
+// The screen point `world` lists for a world object.
+std::string ListedPoint(const std::string& listing, const std::string& name) {
+    std::size_t line = listing.find("\n" + name + "  at ");
+    if (line == std::string::npos) return {};
+    std::size_t start = line + name.size() + 6;
+    return listing.substr(start, listing.find(' ', start) - start);
+}
+
+}  // namespace
+
+TEST_F(FrontEndTest, ThePeopleAndHouseListingsReadTheHousehold) {
+    Options options;
+    options.now = "2026-01-05T09:00:00Z";
+    options.seed = 7;  // the seeded draw selects Cleo
+    options.importFile = SourceFile("tests/scenarios/data/three_people.json");
+    Outcome run = RunScript(
+        "until $1500 20\nwait 2\npeople\nhouse\n"
+        // A floor tap sends the selected person; the event that follows takes the first person of the house.
+        "tap h0-room-study\nwait 0.5\npeople\nclick GameScreen/EventButton\nuntil \"Tap to close\" "
+        "5\npeople\n",
+        options);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("1  Ann Miller  age 35  health 80  intellect 50  happiness 70  standing\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("3  Cleo Miller  age 8  health 80  intellect 50  happiness 70  standing (selected)\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("3  Cleo Miller  age 8  health 80  intellect 50  happiness 70  walking to where the "
+                     "player sent them (selected)\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("1  Ann Miller  age 35  health 80  intellect 50  happiness 70  in the event that is "
+                     "playing\n"),
+        std::string::npos)
+        << run.out;
+    // Rooms in their buying order with the price of the stage on sale (150: the bedroom's first stage).
+    EXPECT_NE(run.out.find("house 0: rooms are bought stage by stage, in this order\n"
+                           "Bedroom      stage 0/2  next stage 1/2 costs 150\n"
+                           "Study        stage 0/2  closed\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(FrontEndTest, TheWorldListingGivesPointsATapReachesAndNamesWhatIsOffScreen) {
+    Options options;
+    options.now = "2026-01-05T09:00:00Z";
+    options.seed = 7;
+    options.importFile = SourceFile("tests/scenarios/data/past_room_tutorial.json");
+    Outcome first = RunScript("until $1500 20\nwait 2\nworld\n", options);
+    ASSERT_EQ(first.code, 0) << first.err;
+    const std::string point = ListedPoint(first.out, "BuyAreaGroundButton");
+    ASSERT_FALSE(point.empty()) << first.out;
+
+    // The same game again: a tap at the listed point opens the purchase the button offers.
+    options.importFile.clear();
+    Outcome tap =
+        RunScript("until $1500 20\nwait 2\ntap " + point + "\nuntil \"Build the Bedroom\" 2\n", options);
+    EXPECT_EQ(tap.code, 0) << tap.err;
+
+    // Panned away, the button is no longer listed as visible.
+    Outcome panned = RunScript(
+        "until $1500 20\nwait 2\ndrag 540,900 1040,900\ndrag 540,900 1040,900\ndrag 540,900 1040,900\n"
+        "wait 1\nworld\n",
+        options);
+    ASSERT_EQ(panned.code, 0) << panned.err;
+    EXPECT_TRUE(ListedPoint(panned.out, "BuyAreaGroundButton").empty()) << panned.out;
+    const std::size_t offScreen = panned.out.find("off the screen:\n");
+    ASSERT_NE(offScreen, std::string::npos) << panned.out;
+    EXPECT_NE(panned.out.find("\nBuyAreaGroundButton  buys the next room stage for 150", offScreen),
+              std::string::npos)
+        << panned.out;
+}
+
+TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
+    Outcome run = RunScript(
+        "until $1500 20\nwait 1\nui\nclick 1\n"
+        // The morning event, then the afternoon's groceries card, whose third answer is a video answer.
+        "click GameScreen/EventButton\nuntil \"Tap to close\" 5\nclick Popups/MonologuePopup/ClickDetector\n"
+        "until \"Coffee first, boxes later\" 5\nclick Popups/DialoguePopup/View/Answers/Answer0\n"
+        "until 27 / 32 5\nwait 1\nclick GameScreen/EventButton\nuntil \"The fridge is empty.\" 5\nwait "
+        "1\nui\n"
+        "click Popups/EventPopup/View/Answers/Answer2\nwait 1\nuntil \"The fridge is empty.\" 1\nquit\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("[1]   GameScreen/Money/Shop  (locked: the shop opens later)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("> click 1\nGameScreen/Money/Shop  (locked: the shop opens later)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("[3] * Popups/EventPopup/View/Answers/Answer1  \"The discount store\"\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("    * Popups/EventPopup/View/Answers/Answer2  \"Pasta again\"  (video: none can be "
+                     "shown yet)\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("> quit\nthe game was saved\n"), std::string::npos) << run.out;
+}
+
+TEST_F(FrontEndTest, AScriptThatCannotBeRunIsRefusedBeforeTheGameStarts) {
+    std::ostringstream out, err;
+    Options options;
+    options.dataDir = (dir_ / "data").string();
+    options.script = dir_.string();
+    FrontEnd folder(options, out, err);
+    std::string error;
+    EXPECT_FALSE(folder.Boot(error));
+    EXPECT_EQ(error, "script " + dir_.string() + " is a folder, not a file");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / "prefs.db"));
+
+    // A line past the limit, and a device that never ends a line, stop the script.
+    Outcome longLine = RunScript("ads skipped\nprefs " + std::string(5000, 'k') + "\nads none\n");
+    EXPECT_EQ(longLine.code, 1);
+    EXPECT_NE(longLine.err.find("error: the line is longer than 4096 bytes"), std::string::npos)
+        << longLine.err;
+    EXPECT_NE(longLine.err.find("script stopped at line 2\n"), std::string::npos) << longLine.err;
+    EXPECT_EQ(AdsSdk::Instance().Outcome(), AdOutcome::Skipped);
 }

@@ -66,3 +66,48 @@ TEST(SnapshotImport, RefusesMalformedFilesWhole) {
     std::string error;
     EXPECT_FALSE(ReadSnapshot("/nonexistent/snapshot.json", entries, error));
 }
+
+TEST(SnapshotImport, TakesAFloatTooSmallForANormalFloat) {
+    std::string path = WriteTemp(R"({"entries":[{"key":"Tiny","value":"1e-40","type":"float"},
+                                                {"key":"Least","value":"1.4e-45","type":"float"}]})");
+    std::vector<PreferenceEntry> entries;
+    std::string error;
+    ASSERT_TRUE(ReadSnapshot(path, entries, error)) << error;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_FLOAT_EQ(std::get<float>(entries[0].value), 1e-40f);
+    EXPECT_GT(std::get<float>(entries[1].value), 0.0f);
+    std::filesystem::remove(path);
+}
+
+struct BadSnapshotFile {
+    const char* name;
+    std::string path;  // empty: a temporary file with `text`
+    std::string text;
+    const char* error;
+};
+
+class SnapshotImportRefuses : public ::testing::TestWithParam<BadSnapshotFile> {};
+
+TEST_P(SnapshotImportRefuses, TheWholeFileWithAClearMessage) {
+    const BadSnapshotFile& c = GetParam();
+    std::string path = c.path.empty() ? WriteTemp(c.text) : c.path;
+    std::vector<PreferenceEntry> entries;
+    std::string error;
+    EXPECT_FALSE(ReadSnapshot(path, entries, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_TRUE(entries.empty());
+    if (c.path.empty()) std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SnapshotImportRefuses,
+    ::testing::Values(
+        // The JSON reader would take the text before the NUL byte as the whole file.
+        BadSnapshotFile{"TextAfterNul", "", std::string(R"({"entries":[]})") + '\0' + "garbage",
+                        "holds a NUL byte at byte 15"},
+        BadSnapshotFile{"FloatPastFloat", "", R"({"entries":[{"key":"a","value":"1e39","type":"float"}]})",
+                        "not a number a float can hold"},
+        BadSnapshotFile{"NeverEnding", "/dev/zero", "", "is larger than 16 MiB"},
+        BadSnapshotFile{"Folder", "/tmp", "", "is a folder, not a file"},
+        BadSnapshotFile{"Missing", "/nonexistent/snapshot.json", "", "cannot read snapshot"}),
+    [](const ::testing::TestParamInfo<BadSnapshotFile>& info) { return std::string(info.param.name); });

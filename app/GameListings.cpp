@@ -1,0 +1,281 @@
+#include "app/GameListings.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "app/WorldInput.h"
+#include "core/house/HouseIndexContainer.h"
+#include "core/settings/AreaTypeToLocalizedName.h"
+#include "events/GraphActivePeopleContainer.h"
+#include "events/GraphsActionSystemController.h"
+#include "events/graph/BaseGraph.h"
+#include "events/popups/QuestionAnswerButtonView.h"
+#include "house/House.h"
+#include "house/HouseFloor.h"
+#include "house/HousesContainer.h"
+#include "house/areas/AreasController.h"
+#include "house/buying/BuyAreaController.h"
+#include "house/buying/BuyAreaGroundButtonView.h"
+#include "house/buying/LockedAreaGroundButtonView.h"
+#include "house/rooms/RoomObject.h"
+#include "hud/EnergyView.h"
+#include "hud/MoneyView.h"
+#include "life/interaction/SelectInteractivePersonController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/Person.h"
+#include "people/person/PersonLiveActionController.h"
+#include "people/person/PersonMovementController.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/TextFormat.h"
+#include "platform/ui/Button.h"
+#include "shop/EnergyPopup.h"
+#include "shop/ShopPopup.h"
+#include "ui/popups/PopupManager.h"
+
+namespace hw::app {
+
+using platform::GameObject;
+
+namespace {
+
+// --- people -------------------------------------------------------------------------------------------
+
+std::string FullName(const people::PersonMainData& main) {
+    return main.surName.empty() ? main.name : main.name + " " + main.surName;
+}
+
+bool InRunningEvent(int personId) {
+    auto* graphs = events::GraphsActionSystemController::Instance();
+    if (!graphs || !graphs->IsGraphActive().Value() || !graphs->ActiveGraph()) return false;
+    const auto& people = graphs->ActiveGraph()->RunPeople();
+    if (!people) return false;
+    using Role = events::GraphActivePeopleContainer::PersonType;
+    for (int role = 0; role <= static_cast<int>(Role::GeneratedPerson6); ++role)
+        if (people->GetPersonId(static_cast<Role>(role)) == personId) return true;
+    return false;
+}
+
+std::string WhatPersonDoes(int personId, const people::Person& person) {
+    if (InRunningEvent(personId)) return "in the event that is playing";
+    auto* live = person.GetPersonController<people::PersonLiveActionController>();
+    auto* movement = person.GetPersonController<people::PersonMovementController>();
+    const bool walking = movement && movement->IsMovementActive();
+    if (live && live->CurrentAction().Value() == &live->SelectedPersonMoveAction())
+        return walking ? "walking to where the player sent them" : "going where the player sent them";
+    if (live && live->CurrentAction().Value()) return "busy with an action";
+    return walking ? "walking" : "standing";
+}
+
+std::string DescribePeople() {
+    auto* household = people::HousePeopleContainer::Instance();
+    auto* store = people::AllPeopleDataContainer::Instance();
+    if (!household || !store) return "(no house is loaded)\n";
+    const std::vector<int> ids = household->GetAllHousePeopleIds();
+    if (ids.empty()) return "(nobody lives in the house yet)\n";
+    auto* selection = life::SelectInteractivePersonController::Instance();
+    const people::Person* selected = selection ? selection->ActivePerson() : nullptr;
+    std::ostringstream out;
+    for (int id : ids) {
+        auto records = store->HasPersonId(id) ? store->GetPersonDataContainer(id) : nullptr;
+        auto data = records ? records->AllPersonData() : nullptr;
+        out << id << "  ";
+        if (!data || !data->personMainData || !data->personStatsData) {
+            out << "(no records)\n";
+            continue;
+        }
+        const auto& main = *data->personMainData;
+        const auto& stats = *data->personStatsData;
+        out << FullName(main) << "  age " << main.age << "  health " << stats.health << "  intellect "
+            << stats.intellect << "  happiness " << stats.happiness;
+        if (const people::Person* person = household->GetPerson(id)) {
+            out << "  " << WhatPersonDoes(id, *person);
+            if (person == selected) out << " (selected)";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+// --- house --------------------------------------------------------------------------------------------
+
+std::string RoomName(core::AreaType type) {
+    if (auto name = core::AreaTypeToLocalizedName::Instance().GetData(type)) {
+        std::string text = name->GetLocalizedString();
+        if (!text.empty()) return text;
+    }
+    return std::string(core::EnumName(type));
+}
+
+std::string DescribeHouse() {
+    auto* houses = house::HousesContainer::Instance();
+    house::House* current = houses ? houses->CurrentHouse() : nullptr;
+    house::AreasController* areas = current ? current->AreasController() : nullptr;
+    if (!areas) return "(no house is loaded)\n";
+    house::BuyAreaController* buying = areas->BuyAreaController();
+    std::ostringstream out;
+    out << "house " << core::HouseIndexContainer::Instance().HouseIndex() << ": "
+        << (house::BuyAreaController::IsRoomsBuildingUnlocked()
+                ? "rooms are bought stage by stage, in this order"
+                : "rooms cannot be bought yet (the first-time steps open room building)")
+        << "\n";
+    const house::AreaProgressData* onSale =
+        buying && buying->CurrentArea() ? &*buying->CurrentArea() : nullptr;
+    std::vector<std::string> names;
+    std::size_t width = 0;
+    for (const house::AreaProgressData& room : areas->Progress()) {
+        names.push_back(RoomName(room.areaType));
+        width = std::max(width, names.back().size());
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const house::AreaProgressData& room = areas->Progress()[i];
+        // Stage 0 is the closed room; each purchase raises it by one up to the last stage.
+        const int stages = std::max(areas->GetAreaStagesCount(room.areaType) - 1, 0);
+        out << names[i] << std::string(width + 2 - names[i].size(), ' ') << "stage " << room.unlockedLevel
+            << "/" << stages << "  ";
+        if (areas->IsAreaFullUnlocked(room.areaType)) {
+            out << "complete";
+        } else if (onSale && onSale->areaType == room.areaType) {
+            out << "next stage " << room.unlockedLevel + 1 << "/" << stages << " costs "
+                << buying->CurrentCost();
+            if (buying->IsPurchaseInProgress()) out << " (being bought)";
+        } else {
+            out << "closed";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+// --- world --------------------------------------------------------------------------------------------
+
+std::string PathOf(const GameObject& object) {
+    std::vector<const std::string*> names;
+    for (const platform::Transform* t = &object.transform(); t; t = t->parent())
+        names.push_back(&t->gameObject().name());
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += **it;
+    }
+    return path;
+}
+
+// The shortest name `tap` finds this object by; empty when another object shadows every name it has.
+std::string TapName(const GameObject& object) {
+    if (GameObject::Find(object.name()) == &object) return object.name();
+    std::string path = PathOf(object);
+    return GameObject::Find(path) == &object ? path : std::string();
+}
+
+std::string WhatObjectIs(const GameObject& object) {
+    if (auto* person = object.GetComponentInParent<people::Person>()) {
+        auto* household = people::HousePeopleContainer::Instance();
+        auto* store = people::AllPeopleDataContainer::Instance();
+        const int id = household ? household->GetPersonId(*person) : -1;
+        auto records = store && store->HasPersonId(id) ? store->GetPersonDataContainer(id) : nullptr;
+        auto data = records ? records->AllPersonData() : nullptr;
+        if (data && data->personMainData) return "person " + FullName(*data->personMainData);
+        return "person";
+    }
+    if (auto* buy = object.GetComponentInParent<house::BuyAreaGroundButtonView>())
+        return "buys the next room stage for " + std::to_string(buy->Cost());
+    if (object.GetComponentInParent<house::LockedAreaGroundButtonView>())
+        return "locked: the room after the one on sale";
+    if (object.GetComponentInParent<house::HouseFloor>()) return "floor: sends the selected person there";
+    if (object.GetComponentInParent<house::RoomObject>()) return "furniture";
+    return "object";
+}
+
+std::string DescribeWorld() {
+    std::ostringstream shown, hidden;
+    for (const platform::Collider* collider : platform::Physics::allColliders()) {
+        const GameObject& object = collider->gameObject();
+        // What a tap's ray can hit: live, solid, on a layer taps see.
+        if (!collider->isActiveAndEnabled() || collider->IsDestroyed() || collider->isTrigger() ||
+            (platform::Physics::kDefaultRaycastLayers & (1 << object.layer())) == 0)
+            continue;
+        std::string name = TapName(object);
+        std::string what = WhatObjectIs(object);
+        std::string why;
+        if (auto point = WorldInput::ScreenPointOf(object, why)) {
+            shown << (name.empty() ? "(tap the point)" : name) << "  at "
+                  << platform::FormatNumber(point->x, "0") << "," << platform::FormatNumber(point->y, "0")
+                  << "  " << what << "\n";
+        } else {
+            hidden << (name.empty() ? object.name() : name) << "  " << what << "\n";
+        }
+    }
+    std::string text = shown.str();
+    if (text.empty()) text = "(no world object is on the screen)\n";
+    if (!hidden.str().empty()) text += "off the screen:\n" + hidden.str();
+    return text;
+}
+
+// --- notes on buttons ---------------------------------------------------------------------------------
+
+bool Is(const platform::Button* button, const GameObject& object) {
+    return button && &button->gameObject() == &object;
+}
+
+// The shop has nothing to press but its close button.
+bool ShopIsEmpty() {
+    auto* popups = ui::PopupManager::Instance();
+    auto* shop = popups ? popups->GetPopup<shop::ShopPopup>() : nullptr;
+    if (!shop) return false;
+    for (platform::Button* button : shop->gameObject().GetComponentsInChildren<platform::Button>(true))
+        if (button != shop->closeButton) return false;
+    return true;
+}
+
+UiNote ShopNote() {
+    return ShopIsEmpty() ? UiNote{"leads nowhere yet: the shop has nothing for sale", false} : UiNote{};
+}
+
+// The HUD money and energy widgets show their plus sign while their shop button opens the shop.
+template <class View>
+bool IsHudShopButton(const GameObject& button, UiNote& note) {
+    auto* view = button.GetComponentInParent<View>();
+    if (!view || !Is(view->goToShopSectionButton, button)) return false;
+    if (view->openShopImage && !view->openShopImage->activeSelf())
+        note = {"locked: the shop opens later", false};
+    else
+        note = ShopNote();
+    return true;
+}
+
+}  // namespace
+
+std::string DescribeGame(GameListing which) {
+    switch (which) {
+        case GameListing::People:
+            return DescribePeople();
+        case GameListing::House:
+            return DescribeHouse();
+        case GameListing::World:
+            return DescribeWorld();
+    }
+    return {};
+}
+
+UiNote NoteOnButton(const GameObject& button) {
+    UiNote note;
+    if (IsHudShopButton<hud::MoneyView>(button, note) || IsHudShopButton<hud::EnergyView>(button, note))
+        return note;
+    if (auto* energy = button.GetComponentInParent<shop::EnergyPopup>();
+        energy && Is(energy->shopButton, button))
+        return ShopNote();
+    if (auto* answer = button.GetComponent<events::QuestionAnswerButtonView>();
+        answer && !answer->CanBePicked()) {
+        if (answer->IsRvAnswer()) return {"video: none can be shown yet", true};
+        if (answer->IsHardCurrencyAnswer()) return {"hard currency: cannot be paid yet", true};
+        return {"already answered", true};
+    }
+    return {};
+}
+
+}  // namespace hw::app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "app/CanvasSurface.h"
+#include "app/GameSurface.h"
+
+namespace hw::platform {
+class GameObject;
+}
+
+namespace hw::app {
+
+// The front end's `people`, `house` and `world`, read from the running game.
+std::string DescribeGame(GameListing which);
+
+// What the game says of a button that a press leaves as it is: a HUD button whose feature is locked, a
+// button leading to a shop that has nothing for sale yet, an answer that cannot be paid for.
+UiNote NoteOnButton(const platform::GameObject& button);
+
+}  // namespace hw::app
