@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -13,6 +14,32 @@ void Canvas::SetScaleFactor(float factor) {
     if (factor == scaleFactor_) return;
     scaleFactor_ = factor;
     if (RectTransform* rt = rectTransform()) rt->NotifyDimensionsChanged();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (mode == renderMode_) return;
+    renderMode_ = mode;
+    if (RectTransform* rt = rectTransform()) rt->NotifyDimensionsChanged();
+}
+
+bool Canvas::ProjectedAnchor(Vector2& out) const {
+    // Far enough off any screen that nothing placed around it reaches the visible area.
+    constexpr float kNowhere = -1.0e6f;
+    out = {kNowhere, kNowhere};
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    const Transform* anchor = transform().parent();
+    Vector3 p = camera->WorldToScreenPoint(anchor ? anchor->position() : Vector3{});
+    if (p.z <= 0) return false;
+    out = {p.x, p.y};
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Screen::width()) &&
+           p.y <= static_cast<float>(Screen::height());
+}
+
+bool Canvas::isCulled() const {
+    if (renderMode_ != RenderMode::WorldSpace || !isRootCanvas()) return false;
+    Vector2 unused;
+    return !ProjectedAnchor(unused);
 }
 
 bool Canvas::isRootCanvas() const {
@@ -30,7 +57,7 @@ void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
     out.clear();
     GameObject::VisitAllObjects(false, &out, [](void* context, Component* c) {
         auto* canvas = dynamic_cast<Canvas*>(c);
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() && !canvas->isCulled())
             static_cast<std::vector<Canvas*>*>(context)->push_back(canvas);
         return false;
     });
