@@ -60,6 +60,7 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/ContainerException.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
 #include "progression/GoalsController.h"
@@ -107,6 +108,8 @@ GameObject& BuildTree() {
     GameObject& tree = GameObject::Create("[Global]");
     GameObject::DontDestroyOnLoad(&tree);
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<SoundsManager>();
+    // Turns the frame's touches into taps on the persistent canvases (and every scene's).
+    GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = ui::BuildGameScreen(tree.transform());
     ui::BuildScreenManager(tree.transform(), gameScreen);
