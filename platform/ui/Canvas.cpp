@@ -1,7 +1,5 @@
 #include "platform/ui/Canvas.h"
 
-#include <algorithm>
-
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -61,8 +59,14 @@ void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
             static_cast<std::vector<Canvas*>*>(context)->push_back(canvas);
         return false;
     });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    // Stable, ties in hierarchy order; an insertion sort of the few canvases needs no buffer, so a draw
+    // or a hit test allocates nothing.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* canvas = out[i];
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->sortingOrder() > canvas->sortingOrder(); --j) out[j] = out[j - 1];
+        out[j] = canvas;
+    }
 }
 
 Canvas* Canvas::RootCanvasOf(const GameObject& obj) {
