@@ -106,6 +106,23 @@ void FrontEnd::RequestStop(int signal) {
     g_stopSignal = signal;
 }
 
+void FrontEnd::InstallStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void FrontEnd::AddCommand(std::string name, CommandHandler handler) {
+    extraCommands_[std::move(name)] = std::move(handler);
+}
+
+void FrontEnd::SetFrameHook(std::function<void()> hook) {
+    if (frameHook_) loop_.RemoveHook(frameHook_);
+    frameHook_ = hook ? loop_.AddHook(FramePhase::EndOfFrame, std::move(hook)) : 0;
+}
+
 void FrontEnd::SetSurface(std::shared_ptr<IGameSurface> surface) {
     surface_ = surface ? std::move(surface) : std::make_shared<CanvasSurface>();
 }
@@ -219,9 +236,10 @@ int FrontEnd::RunInteractive() {
     out_ << "> " << std::flush;
     std::string pending;
     auto last = std::chrono::steady_clock::now();
+    bool reading = true;
     while (!quit_ && !g_stopSignal && !Application::IsQuitRequested()) {
         pollfd fd{STDIN_FILENO, POLLIN, 0};
-        int ready = ::poll(&fd, 1, 16);
+        int ready = ::poll(&fd, reading ? 1 : 0, 16);
         auto now = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -229,7 +247,12 @@ int FrontEnd::RunInteractive() {
         if (ready <= 0) continue;
         char buf[512];
         ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-        if (n <= 0) break;  // end of input
+        if (n <= 0) {
+            // End of input; a window stays open until it is closed.
+            if (!frameHook_) break;
+            reading = false;
+            continue;
+        }
         pending.append(buf, static_cast<std::size_t>(n));
         std::size_t nl;
         while ((nl = pending.find('\n')) != std::string::npos) {
@@ -468,6 +491,10 @@ bool FrontEnd::Execute(const std::string& line) {
     if (cmd == "quit") {
         Shutdown();
         quit_ = true;
+        return true;
+    }
+    if (auto extra = extraCommands_.find(cmd); extra != extraCommands_.end()) {
+        if (!extra->second(RestAfter(line, 1), out_, error)) return Fail(error);
         return true;
     }
     return Fail("unknown command '" + cmd + "'");
