@@ -83,8 +83,9 @@ void SdlRaster::Draw(const platform::DrawList& list, const WindowMapping& mappin
                 if (!texture.texture) break;
                 SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
                 SDL_SetTextureAlphaMod(texture.texture, color.a);
-                SDL_FRect at{box.x + (box.w - static_cast<float>(texture.width)) / 2,
-                             box.y + (box.h - static_cast<float>(texture.height)) / 2,
+                // Whole pixels: a filtering renderer would blur a label placed between them.
+                SDL_FRect at{std::round(box.x + (box.w - static_cast<float>(texture.width)) / 2),
+                             std::round(box.y + (box.h - static_cast<float>(texture.height)) / 2),
                              static_cast<float>(texture.width), static_cast<float>(texture.height)};
                 SDL_RenderCopyF(renderer_, texture.texture, nullptr, &at);
                 break;
