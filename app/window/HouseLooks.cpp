@@ -103,7 +103,7 @@ void HouseLooks::Collect(const WorldProjector& projector) {
         Vector3 at = obj.transform().position();
         if (auto* floor = dynamic_cast<house::HouseFloor*>(c)) {
             for (const BoxCollider* part : floor->roomFloors)
-                if (part && part->isActiveAndEnabled())
+                if (part && part->isActiveAndEnabled() && !part->IsDestroyed())
                     add(part->gameObject(), part, kFloor, part->bounds().center);
         } else if (auto* object = dynamic_cast<house::AreaObject*>(c)) {
             if (obj.name().rfind("Boxes_", 0) == 0) add(obj, object, kBox, at);
