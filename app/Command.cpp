@@ -321,7 +321,7 @@ std::string Command::TooLongMessage() {
 }
 
 bool Command::ActsOnGame() const {
-    return InfoOf(kind).acts;
+    return kind == CommandKind::Extra || InfoOf(kind).acts;
 }
 
 std::string_view TrimLine(std::string_view line) {
@@ -332,6 +332,11 @@ std::string_view TrimLine(std::string_view line) {
 }
 
 bool ParseCommand(std::string_view line, Command& out, std::string& error) {
+    return ParseCommand(line, out, error, nullptr);
+}
+
+bool ParseCommand(std::string_view line, Command& out, std::string& error,
+                  const std::function<bool(std::string_view)>& isExtra) {
     out = Command{};
     if (line.size() > Command::kMaxLineBytes) {
         error = Command::TooLongMessage();
@@ -342,6 +347,12 @@ bool ParseCommand(std::string_view line, Command& out, std::string& error) {
     if (line.empty() || line.front() == '#') return true;
     Words words(line);
     const CommandInfo* info = Find(words[0]);
+    if (!info && isExtra && isExtra(words[0])) {
+        out.kind = CommandKind::Extra;
+        out.target = std::string(words[0]);
+        out.text = std::string(TrimLine(line.substr(words[0].size())));
+        return true;
+    }
     if (!info) {
         error = "unknown command '" + std::string(words[0]) + "' (help lists the commands)";
         return false;

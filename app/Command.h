@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,7 @@ enum class CommandKind {
     App,
     Save,
     Quit,
+    Extra,  // a command the front end adds (the window's); target: its name, text: the rest of the line
 };
 
 enum class AppEvent { Pause, Resume, FocusLost, FocusGained };
@@ -80,6 +82,10 @@ struct Command {
 // missing or extra argument, a number out of its range, a control character or a line that is not UTF-8.
 // Pure: reads nothing but the text.
 bool ParseCommand(std::string_view line, Command& out, std::string& error);
+// The same, taking also the extra commands a front end adds: a first word `isExtra` answers for becomes an
+// Extra command with the rest of the line as its text.
+bool ParseCommand(std::string_view line, Command& out, std::string& error,
+                  const std::function<bool(std::string_view)>& isExtra);
 
 // "X,Y" is a screen point when both halves are numbers, which must then be finite; any other text names a
 // world object.

@@ -88,6 +88,23 @@ void FrontEnd::RequestStop(int signal) {
     g_stopSignal = signal;
 }
 
+void FrontEnd::InstallStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void FrontEnd::AddCommand(std::string name, CommandHandler handler) {
+    extraCommands_[std::move(name)] = std::move(handler);
+}
+
+void FrontEnd::SetFrameHook(std::function<void()> hook) {
+    if (frameHook_) loop_.RemoveHook(frameHook_);
+    frameHook_ = hook ? loop_.AddHook(FramePhase::EndOfFrame, std::move(hook)) : 0;
+}
+
 void FrontEnd::SetSurface(std::shared_ptr<IGameSurface> surface) {
     surface_ = surface ? std::move(surface) : std::make_shared<CanvasSurface>();
 }
@@ -220,7 +237,7 @@ int FrontEnd::RunScript() {
         ++number;
         Command command;
         std::string error;
-        const bool parsed = !tooLong && ParseCommand(line, command, error);
+        const bool parsed = !tooLong && ParseCommand(line, command, error, IsExtra());
         if (tooLong) error = Command::TooLongMessage();
         if (parsed && command.kind == CommandKind::None) continue;
         // A line that does not parse is not echoed: it may hold what a terminal should not be sent.
@@ -242,9 +259,10 @@ int FrontEnd::RunInteractive() {
     out_ << "> " << std::flush;
     LineReader reader(Command::kMaxLineBytes);
     auto last = std::chrono::steady_clock::now();
+    bool reading = true;
     while (!quit_ && !g_stopSignal && !Application::IsQuitRequested()) {
         pollfd fd{input_, POLLIN, 0};
-        int ready = ::poll(&fd, 1, 16);
+        int ready = ::poll(&fd, reading ? 1 : 0, 16);
         auto now = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -253,7 +271,12 @@ int FrontEnd::RunInteractive() {
         char buf[512];
         ssize_t n = ::read(input_, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // end of input
+        if (n <= 0) {
+            // End of input; a window stays open until it is closed.
+            if (!frameHook_) break;
+            reading = false;
+            continue;
+        }
         reader.Append({buf, static_cast<std::size_t>(n)});
         std::string line;
         bool tooLong = false;
@@ -262,7 +285,7 @@ int FrontEnd::RunInteractive() {
             std::string error;
             if (tooLong) {
                 Fail(Command::TooLongMessage());
-            } else if (!ParseCommand(line, command, error)) {
+            } else if (!ParseCommand(line, command, error, IsExtra())) {
                 Fail(error);
             } else if (command.kind != CommandKind::None) {
                 Perform(command);
@@ -353,7 +376,7 @@ std::optional<UiLine> FrontEnd::FindButton(const Command& command) {
 bool FrontEnd::Execute(const std::string& line) {
     Command command;
     std::string error;
-    if (!ParseCommand(line, command, error)) return Fail(error);
+    if (!ParseCommand(line, command, error, IsExtra())) return Fail(error);
     return Perform(command);
 }
 
@@ -393,6 +416,11 @@ bool FrontEnd::Perform(const Command& command) {
             return true;
         case CommandKind::Help:
             out_ << CommandHelp();
+            if (!extraCommands_.empty()) {
+                out_ << "this front end adds:";
+                for (const auto& [name, handler] : extraCommands_) out_ << " " << name;
+                out_ << "\n";
+            }
             return true;
         case CommandKind::Ui:
             PrintUi();
@@ -488,6 +516,13 @@ bool FrontEnd::Perform(const Command& command) {
             if (!store_->Save()) return Fail("the store could not be saved (see log)");
             out_ << "saved\n";
             return true;
+        case CommandKind::Extra: {
+            auto extra = extraCommands_.find(command.target);
+            std::string error;
+            if (extra == extraCommands_.end()) return Fail("unknown command '" + command.target + "'");
+            if (!extra->second(command.text, out_, error)) return Fail(error);
+            return true;
+        }
         case CommandKind::Quit: {
             const bool saved = Shutdown();
             quit_ = true;

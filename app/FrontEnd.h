@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,17 @@ class FrontEnd {
     // failed.
     bool Shutdown();
 
+    // A command of another front end (the window's), run by Execute in script and terminal mode alike.
+    // The handler gets the text after the command word and prints to out; false with an error fails the
+    // command as a built-in one fails.
+    using CommandHandler =
+        std::function<bool(const std::string& args, std::ostream& out, std::string& error)>;
+    void AddCommand(std::string name, CommandHandler handler);
+    // Runs after every frame the game advances (at the end of the frame). A front end with a frame of its
+    // own (a window) also keeps the terminal session alive past the end of standard input: it ends with
+    // `quit` or when the application is asked to quit.
+    void SetFrameHook(std::function<void()> hook);
+
     void SetSurface(std::shared_ptr<IGameSurface> surface);
     // Where the terminal session and `--script -` read their lines (stdin unless set).
     void SetInput(int fd) { input_ = fd; }
@@ -48,6 +61,8 @@ class FrontEnd {
 
     // Set by a signal handler; checked between frames.
     static void RequestStop(int signal);
+    // SIGINT and SIGTERM request a stop (the store is saved on the way out).
+    static void InstallStopSignals();
 
   private:
     int RunScript();
@@ -80,6 +95,12 @@ class FrontEnd {
     bool shutDown_ = false;
     bool gameStarted_ = false;
     std::optional<hw::platform::Vector3> lastCamera_;  // where `camera` last saw the camera
+    std::map<std::string, CommandHandler, std::less<>> extraCommands_;
+    // Whether a first word names one of extraCommands_, for the parser.
+    std::function<bool(std::string_view)> IsExtra() const {
+        return [this](std::string_view name) { return extraCommands_.find(name) != extraCommands_.end(); };
+    }
+    hw::platform::FrameLoop::HookId frameHook_ = 0;
 };
 
 }  // namespace hw::app

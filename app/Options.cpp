@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <iostream>
 #include <string_view>
 
 namespace hw::app {
@@ -60,6 +61,19 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         }
     }
     return true;
+}
+
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& out, const char* helpIntro) {
+    std::string error;
+    if (!ParseOptions(argc, argv, out, error)) {
+        std::cerr << "error: " << error << "\n" << UsageText();
+        return 2;
+    }
+    if (out.help) {
+        std::cout << helpIntro << UsageText();
+        return 0;
+    }
+    return std::nullopt;
 }
 
 }  // namespace hw::app

@@ -19,5 +19,8 @@ struct Options {
 // Parses the command line; false with a message for an unknown or incomplete option.
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
 const char* UsageText();
+// ParseOptions for a program's main: prints the usage for --help (after helpIntro) or the error with the
+// usage. The exit code to end with, or nothing when the program goes on.
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& out, const char* helpIntro = "");
 
 }  // namespace hw::app

@@ -14,14 +14,19 @@ function(hw_layer name dir)
   endif()
 endfunction()
 
-# hw_test(NAME DIR DEPS...): one GoogleTest binary made of every .cpp under DIR.
+# hw_test(NAME DIR DEPS... [EXCLUDE SUBDIR...]): one GoogleTest binary made of every .cpp under DIR but
+# those under DIR/SUBDIR (a subfolder with a test binary of its own).
 function(hw_test name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCLUDE")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  foreach(sub ${arg_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "/${dir}/${sub}/")
+  endforeach()
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE HW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -63,6 +63,7 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/ContainerException.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
 #include "progression/GoalsController.h"
@@ -113,6 +114,8 @@ GameObject& BuildTree() {
     GameObject& tree = GameObject::Create("[Global]");
     GameObject::DontDestroyOnLoad(&tree);
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<core::SoundsManager>();
+    // Turns the frame's touches into taps on the persistent canvases (and every scene's).
+    GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     hud::BuildScreenManager(tree.transform(), gameScreen);

@@ -295,6 +295,7 @@ void BuildBuyAreaGroundButton(GameObject& root) {
     AddGroundCollider(root);
     GameObject& visual = Child(root, "Visual");
     Canvas& canvas = UiFactory::CreateCanvas("Price", -10);
+    canvas.SetRenderMode(Canvas::RenderMode::WorldSpace);  // the label stands over the button on screen
     canvas.transform().SetParent(&visual.transform(), false);
     RectTransform& icon = UiFactory::CreateNode("Icon", &canvas.transform());
     icon.SetSizeDelta({220, 90});

@@ -1,7 +1,6 @@
 #include "platform/ui/Canvas.h"
 
-#include <algorithm>
-
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -13,6 +12,32 @@ void Canvas::SetScaleFactor(float factor) {
     if (factor == scaleFactor_) return;
     scaleFactor_ = factor;
     if (RectTransform* rt = rectTransform()) rt->NotifyDimensionsChanged();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (mode == renderMode_) return;
+    renderMode_ = mode;
+    if (RectTransform* rt = rectTransform()) rt->NotifyDimensionsChanged();
+}
+
+bool Canvas::ProjectedAnchor(Vector2& out) const {
+    // Far enough off any screen that nothing placed around it reaches the visible area.
+    constexpr float kNowhere = -1.0e6f;
+    out = {kNowhere, kNowhere};
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    const Transform* anchor = transform().parent();
+    Vector3 p = camera->WorldToScreenPoint(anchor ? anchor->position() : Vector3{});
+    if (p.z <= 0) return false;
+    out = {p.x, p.y};
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Screen::width()) &&
+           p.y <= static_cast<float>(Screen::height());
+}
+
+bool Canvas::isCulled() const {
+    if (renderMode_ != RenderMode::WorldSpace || !isRootCanvas()) return false;
+    Vector2 unused;
+    return !ProjectedAnchor(unused);
 }
 
 bool Canvas::isRootCanvas() const {
@@ -30,12 +55,18 @@ void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
     out.clear();
     GameObject::VisitAllObjects(false, &out, [](void* context, Component* c) {
         auto* canvas = dynamic_cast<Canvas*>(c);
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() && !canvas->isCulled())
             static_cast<std::vector<Canvas*>*>(context)->push_back(canvas);
         return false;
     });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    // Stable, ties in hierarchy order; an insertion sort of the few canvases needs no buffer, so a draw
+    // or a hit test allocates nothing.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* canvas = out[i];
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->sortingOrder() > canvas->sortingOrder(); --j) out[j] = out[j - 1];
+        out[j] = canvas;
+    }
 }
 
 Canvas* Canvas::RootCanvasOf(const GameObject& obj) {

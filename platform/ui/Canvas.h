@@ -13,8 +13,15 @@ class RectTransform;
 // scale factor, so children are laid out in canvas units and drawn in pixels. Root canvases draw (and
 // are hit) in sorting order, ties in hierarchy order; a later one lies on top. Each scene has its own
 // canvases, and a persistent one (DontDestroyOnLoad) may sit above them with a higher sorting order.
+//
+// A world-space root canvas (a label over an object of the scene) keeps its own size and stands with its
+// pivot at the screen point its parent object projects to through the main camera. While that point is
+// behind the camera or off the screen (or no main camera exists) the canvas is culled: it is left out of
+// the draw order, so nothing lists, hits or draws it.
 class Canvas : public Component {
   public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     float scaleFactor() const { return scaleFactor_; }
@@ -25,11 +32,19 @@ class Canvas : public Component {
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
     void SetReferencePixelsPerUnit(float ppu) { referencePixelsPerUnit_ = ppu; }
 
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode);
+    // World space: the screen point of the anchor (the parent object's position; the origin without a
+    // parent). False when the main camera does not show it; out is then a point far off the screen.
+    bool ProjectedAnchor(Vector2& out) const;
+    // A world-space root canvas whose anchor is not on the screen.
+    bool isCulled() const;
+
     // No canvas above it in the hierarchy.
     bool isRootCanvas() const;
     RectTransform* rectTransform() const;
 
-    // The live root canvases, bottom first.
+    // The live root canvases that are not culled, bottom first.
     static void RootCanvasesInDrawOrder(std::vector<Canvas*>& out);
     // The root canvas an object belongs to, or nullptr.
     static Canvas* RootCanvasOf(const GameObject& obj);
@@ -38,6 +53,7 @@ class Canvas : public Component {
     void Update() override;
 
   private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
     float scaleFactor_ = 1.0f;
     Vector2 referenceResolution_{1080.0f, 1920.0f};

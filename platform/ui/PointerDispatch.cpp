@@ -116,7 +116,9 @@ TapResult CheckTap(GameObject& node, Vector2* point) {
         const GameObject* group = GroupSwitchingOff(node, &CanvasGroup::State::interactable);
         return Refuse("not interactable (canvas group on '" + (group ? UiPath::Of(*group) : "?") + "')");
     }
-    if (!Canvas::RootCanvasOf(node)) return Refuse("not on a canvas");
+    const Canvas* canvas = Canvas::RootCanvasOf(node);
+    if (!canvas) return Refuse("not on a canvas");
+    if (canvas->isCulled()) return Refuse("off screen (its canvas follows a world object out of view)");
     if (const GameObject* group = GroupSwitchingOff(node, &CanvasGroup::State::blocksRaycasts))
         return Refuse("does not take taps (canvas group on '" + UiPath::Of(*group) + "' lets them through)");
     auto* rt = dynamic_cast<RectTransform*>(&node.transform());

@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -24,6 +25,33 @@ float SafeScale(const Canvas& canvas) {
     return canvas.scaleFactor() > 0 ? canvas.scaleFactor() : 1.0f;
 }
 
+bool IsWorldSpace(const Canvas& canvas) {
+    return canvas.renderMode() == Canvas::RenderMode::WorldSpace;
+}
+
+float SafeInverse(float v) {
+    return std::fabs(v) > 1e-6f ? 1.0f / v : 1.0f;
+}
+
+// The local pose that puts a world-space canvas's pivot at its projected anchor, upright and in pixels,
+// whatever the pose of the object it hangs under.
+void PlaceAtAnchor(Transform& self, const Canvas& canvas, float scale) {
+    Vector2 at;
+    canvas.ProjectedAnchor(at);
+    Vector3 want{at.x, at.y, 0};
+    Vector3 localScale{scale, scale, 1.0f};
+    Quaternion localRotation = Quaternion::Identity();
+    if (const Transform* p = self.parent()) {
+        want = p->InverseTransformPoint(want);
+        localRotation = p->rotation().Inverse();
+        Vector3 lossy = p->lossyScale();
+        localScale = {scale * SafeInverse(lossy.x), scale * SafeInverse(lossy.y), SafeInverse(lossy.z)};
+    }
+    if (!(self.localPosition() == want)) self.SetLocalPosition(want);
+    if (!(self.localRotation() == localRotation)) self.SetLocalRotation(localRotation);
+    if (!(self.localScale() == localScale)) self.SetLocalScale(localScale);
+}
+
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
@@ -36,7 +64,7 @@ Vector2 RectTransform::Size() const {
         return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x,
                 (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
     }
-    if (const Canvas* canvas = RootCanvasOn(*this)) {
+    if (const Canvas* canvas = RootCanvasOn(*this); canvas && !IsWorldSpace(*canvas)) {
         float s = SafeScale(*canvas);
         return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
     }
@@ -62,6 +90,12 @@ void RectTransform::Sync() const {
     Vector3 local = localPosition();
     if (const Canvas* canvas = RootCanvasOn(*this)) {
         float s = SafeScale(*canvas);
+        if (IsWorldSpace(*canvas)) {
+            PlaceAtAnchor(*self, *canvas, s);
+            lastLocal_ = {self->localPosition().x, self->localPosition().y};
+            anchored_ = lastLocal_;
+            return;
+        }
         Vector3 want{pivot_.x * static_cast<float>(Screen::width()),
                      pivot_.y * static_cast<float>(Screen::height()), local.z};
         if (!(want == local)) self->SetLocalPosition(want);

@@ -70,13 +70,17 @@ float Text::preferredHeight() const {
 
 std::string Text::VisibleText() const {
     std::string out;
+    AppendVisibleText(out);
+    return out;
+}
+
+void Text::AppendVisibleText(std::string& out) const {
     int left = maxVisibleCharacters_;
     ForEachGlyph(text_, richText_, [&](std::size_t start, std::size_t length) {
         if (left-- <= 0) return false;
         out.append(text_, start, length);
         return true;
     });
-    return out;
 }
 
 EngineEvent<Text&>& Text::textChanged() {

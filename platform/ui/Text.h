@@ -31,6 +31,8 @@ class Text : public Graphic {
     float preferredHeight() const;
     // The text without markup, as a reader sees it (up to maxVisibleCharacters).
     std::string VisibleText() const;
+    // The same, appended to out (a drawing pass reuses one buffer for every label).
+    void AppendVisibleText(std::string& out) const;
     // The layout is always current here; kept for callers that force it before measuring.
     void ForceMeshUpdate() {}
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UiQuery.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerDispatch.h"
 #include "platform/ui/PopupMarker.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
 
@@ -52,23 +55,38 @@ std::string LabelOf(Walk& w, GameObject& obj) {
     return label->VisibleText();
 }
 
-void Visit(Walk& w, GameObject& obj, float alpha) {
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// clip: the masks above obj, as far as any (a node wholly outside them is not seen).
+void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
     if (!obj.activeInHierarchy() || obj.IsDestroyed()) return;
     alpha = CanvasGroup::Apply(obj, {alpha, true, true}).alpha;
     if (alpha <= 0) return;
+    auto* rect = dynamic_cast<RectTransform*>(&obj.transform());
+    if (auto* mask = obj.GetComponent<RectMask2D>(); rect && mask && PointerDispatch::IsLive(*mask))
+        clip = clip ? Intersect(*clip, rect->ScreenRect()) : rect->ScreenRect();
+    bool seen = true;
+    if (clip && rect) {
+        Rect inside = Intersect(*clip, rect->ScreenRect());
+        seen = inside.width > 0 && inside.height > 0;
+    }
     if (auto* popup = obj.GetComponent<PopupMarker>(); popup && PointerDispatch::IsLive(*popup))
         w.topPopup = &obj;
     bool pressable = PointerDispatch::Handles<IPointerClickHandler>(obj) ||
                      PointerDispatch::Handles<IPointerDownHandler>(obj);
-    if (pressable) {
+    if (pressable && seen) {
         UiNodeInfo info{&obj, UiPath::Of(obj), LabelOf(w, obj), bool(PointerDispatch::CheckTap(obj)), false};
         w.lines.push_back(std::move(info));
-    } else if (Text* t = LiveText(obj); t && !Used(w, t)) {
+    } else if (Text* t = LiveText(obj); t && seen && !Used(w, t)) {
         std::string shown = t->VisibleText();
         if (!shown.empty()) w.lines.push_back({&obj, UiPath::Of(obj), std::move(shown), false, false});
     }
     Transform& tr = obj.transform();
-    for (int i = 0; i < tr.childCount(); ++i) Visit(w, tr.GetChild(i)->gameObject(), alpha);
+    for (int i = 0; i < tr.childCount(); ++i) Visit(w, tr.GetChild(i)->gameObject(), alpha, clip);
 }
 
 }  // namespace
@@ -77,7 +95,7 @@ std::vector<UiNodeInfo> VisibleNodes() {
     Walk w;
     std::vector<Canvas*> canvases;
     Canvas::RootCanvasesInDrawOrder(canvases);
-    for (Canvas* c : canvases) Visit(w, c->gameObject(), 1.0f);
+    for (Canvas* c : canvases) Visit(w, c->gameObject(), 1.0f, std::nullopt);
     if (w.topPopup) {
         for (auto& line : w.lines)
             line.onTopPopup = line.object->transform().IsChildOf(w.topPopup->transform());

@@ -23,7 +23,8 @@ struct UiNodeInfo {
 namespace UiQuery {
 
 // Canvases bottom first (sorting order), each top-down in hierarchy order. Invisible nodes (inactive,
-// or under a canvas group with alpha 0) are left out; a control's label is not listed again.
+// under a canvas group with alpha 0, or wholly outside a RectMask2D above them) are left out; a control's
+// label is not listed again.
 std::vector<UiNodeInfo> VisibleNodes();
 // A node by path, inactive ones included.
 GameObject* Find(std::string_view path);

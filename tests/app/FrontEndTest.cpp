@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/runtime/DeviceClock.h"
@@ -36,6 +37,9 @@ class FrontEndTest : public ::testing::Test {
         std::filesystem::remove_all(dir_);
     }
 
+    // Set-up of the front end before it boots (extra commands, a frame hook).
+    std::function<void(FrontEnd&)> prepare_;
+
     Outcome RunScript(const std::string& text, Options options = {}) {
         std::string path = (dir_ / "script.hws").string();
         std::ofstream(path) << text;
@@ -46,6 +50,7 @@ class FrontEndTest : public ::testing::Test {
         ScopedLogCapture quiet;
         {
             FrontEnd frontEnd(options, out, err);
+            if (prepare_) prepare_(frontEnd);
             std::string error;
             if (!frontEnd.Boot(error)) {
                 run.err = error;
@@ -251,4 +256,28 @@ TEST_F(FrontEndTest, AScriptThatCannotBeRunIsRefusedBeforeTheGameStarts) {
         << longLine.err;
     EXPECT_NE(longLine.err.find("script stopped at line 2\n"), std::string::npos) << longLine.err;
     EXPECT_EQ(AdsSdk::Instance().Outcome(), AdOutcome::Skipped);
+}
+
+TEST_F(FrontEndTest, AnotherFrontEndsCommandsAndFrameHookRunInTheScript) {
+    int frames = 0;
+    std::string seen;
+    prepare_ = [&](FrontEnd& frontEnd) {
+        frontEnd.SetFrameHook([&frames] { ++frames; });
+        frontEnd.AddCommand("shout", [&seen](const std::string& args, std::ostream& out, std::string& error) {
+            if (args.empty()) {
+                error = "usage: shout TEXT";
+                return false;
+            }
+            seen = args;
+            out << "shouted " << args << "\n";
+            return true;
+        });
+    };
+    Outcome run = RunScript("shout  hello there \nwait 1\nshout\nads none\n");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(seen, "hello there");
+    EXPECT_NE(run.out.find("shouted hello there"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("error: usage: shout TEXT"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("script stopped at line 3"), std::string::npos) << run.err;
+    EXPECT_GE(frames, 60);  // every frame of the second's wait
 }

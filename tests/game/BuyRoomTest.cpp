@@ -100,7 +100,14 @@ TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomOnlyOnceTheRoomStepIsPassed)
     ASSERT_TRUE(popups->HasActivePopup().Value());
     EXPECT_EQ(popup->Cost(), 150);
 
-    TapWorld(buyPoint->position());  // a second tap under the open popup starts nothing more
+    // A second tap there lands on the card's blocker, not on the world: the card closes, nothing is bought.
+    TapWorld(buyPoint->position());
+    ASSERT_TRUE(loop.RunUntil([&] { return !popups->HasActivePopup().Value(); }, 5.0));
+    EXPECT_FALSE(buying->IsPurchaseInProgress());
+    EXPECT_EQ(money->Money().Value(), 1500);
+    loop.RunFor(2.0);  // the camera comes back from the card's close-up
+    TapWorld(buyPoint->position());
+    ASSERT_TRUE(loop.RunUntil([&] { return popups->HasActivePopup().Value(); }, 5.0));
     EXPECT_TRUE(popup->buyButton->Click());
     ASSERT_TRUE(loop.RunUntil([&] { return !buying->IsPurchaseInProgress(); }, 10.0));
     EXPECT_EQ(money->Money().Value(), 1350);

@@ -8,6 +8,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
+#include "platform/ui/UiQuery.h"
 #include "platform/ui/UiRaycaster.h"
 
 namespace hw::platform {
@@ -158,6 +159,32 @@ TEST_F(HitTest, NothingIsHitWithoutTargets) {
     UiPath::Find("Main/Panel/A")->GetComponent<Image>()->SetEnabled(false);
     EXPECT_EQ(std::vector<std::string>{"Main/Panel/B"}, Hits({460, 1000}));
 }
+
+struct MaskCase {
+    const char* name;
+    float labelY;  // in the window's units
+    bool listed;
+};
+
+class MaskedListing : public UiTest, public ::testing::WithParamInterface<MaskCase> {};
+
+// A label slid out of a masked window (a calendar at rest below it) is not listed, as it is not drawn.
+TEST_P(MaskedListing, ListsALabelOnlyWhileItShowsThroughItsMask) {
+    const MaskCase& c = GetParam();
+    Canvas& canvas = UiFactory::CreateCanvas("Hud");
+    RectTransform& window = Node("Window", &canvas.transform(), {100, 100, 300, 90});
+    window.gameObject().AddComponent<RectMask2D>();
+    RectTransform& inner = Node("Inner", &window, {0, 0, 300, 90});
+    Node("Month", &inner, {0, c.labelY, 120, 50}).gameObject().AddComponent<Text>().SetText("Jan");
+    bool listed = false;
+    for (const auto& node : UiQuery::VisibleNodes()) listed = listed || node.text == "Jan";
+    EXPECT_EQ(c.listed, listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaskedListing,
+                         ::testing::Values(MaskCase{"Inside", 20, true}, MaskCase{"HalfIn", 60, true},
+                                           MaskCase{"Below", -100, false}, MaskCase{"Above", 200, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hw::platform

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -13,31 +11,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiPath.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-
-namespace {
-// Counts heap allocations while armed, to show that idle frames allocate nothing.
-bool g_countAllocations = false;
-int g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_countAllocations) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_countAllocations) ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace hw::platform {
 namespace {
@@ -255,14 +229,16 @@ TEST_F(PointerTest, IdleFramesAllocateNothing) {
     EventSystem& events = *EventSystem::current();
     group.Arrange();
     events.Process();
-    g_allocations = 0;
-    g_countAllocations = true;
-    for (int i = 0; i < 10; ++i) {
-        events.Process();
-        group.Arrange();
+    long allocations = 0;
+    {
+        hw::testing::AllocationCounter::Scope counting;
+        for (int i = 0; i < 10; ++i) {
+            events.Process();
+            group.Arrange();
+        }
+        allocations = hw::testing::AllocationCounter::count;
     }
-    g_countAllocations = false;
-    EXPECT_EQ(0, g_allocations);
+    EXPECT_EQ(0, allocations);
 }
 
 }  // namespace

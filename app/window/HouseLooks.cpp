@@ -1,0 +1,191 @@
+#include "app/window/HouseLooks.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "house/House.h"
+#include "house/HouseFloor.h"
+#include "house/HouseTemplates.h"
+#include "house/areas/AreaObject.h"
+#include "house/areas/AreasController.h"
+#include "house/buying/BuyAreaGroundButtonView.h"
+#include "house/buying/LockedAreaGroundButtonView.h"
+#include "house/rooms/RoomObject.h"
+#include "life/interaction/SelectInteractivePersonController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/Person.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Looks.h"
+#include "platform/render/WorldProjector.h"
+#include "ui/views/MovePointFeedbackView.h"
+
+namespace hw::app {
+
+using platform::BoxCollider;
+using platform::Color;
+using platform::DrawList;
+using platform::GameObject;
+using platform::Vector3;
+using platform::WorldProjector;
+
+namespace {
+
+// Layers, drawn in this order.
+enum Kind { kFloor, kMarker, kBox, kFurniture, kPerson, kBuyButton, kLockedButton };
+
+// Placeholder sizes of what has no box of its own.
+constexpr Vector3 kBoxSize{0.7f, 0.6f, 0.7f};
+constexpr Vector3 kFurnitureSize{0.9f, 0.8f, 0.9f};
+constexpr Vector3 kMarkerSize{0.6f, 0.04f, 0.6f};
+constexpr float kFloorSeam = 0.12f;
+constexpr float kNameHeight = 2.2f;  // above a person's feet
+constexpr float kNameFontSize = 34;
+
+// The room each floor part belongs to, by the part's name (the room's guid).
+core::AreaType AreaOfFloor(std::string_view roomGuid) {
+    static const std::map<std::string, core::AreaType, std::less<>> areas = [] {
+        std::map<std::string, core::AreaType, std::less<>> m;
+        for (const house::HouseLayout& layout : house::HouseLayouts())
+            for (const house::HouseLayoutRoom& room : layout.rooms) m[room.roomGuid] = room.areaType;
+        return m;
+    }();
+    auto it = areas.find(roomGuid);
+    return it == areas.end() ? core::AreaType::None : it->second;
+}
+
+bool Bought(const BoxCollider& floorPart) {
+    const platform::Transform* floor = floorPart.transform().parent();
+    const platform::Transform* root = floor ? floor->parent() : nullptr;
+    const house::House* house = root ? root->gameObject().GetComponent<house::House>() : nullptr;
+    if (!house || !house->areasController) return false;
+    return house->areasController->GetAreaUnlockIndex(AreaOfFloor(floorPart.gameObject().name())) > 0;
+}
+
+// The button's picture (its first child) is hidden while popups and events play.
+bool VisualShown(const GameObject& button) {
+    const platform::Transform& t = button.transform();
+    return t.childCount() == 0 || t.GetChild(0)->gameObject().activeInHierarchy();
+}
+
+std::string_view FirstName(const people::Person& person) {
+    auto* household = people::HousePeopleContainer::Instance();
+    auto* everyone = people::AllPeopleDataContainer::Instance();
+    if (!household || !everyone) return {};
+    int id = household->GetPersonId(person);
+    if (id < 0) return {};  // on its way in or out of the house
+    auto data = everyone->GetPersonDataContainer(id);
+    if (!data || !data->AllPersonData() || !data->AllPersonData()->personMainData) return {};
+    return data->AllPersonData()->personMainData->name;
+}
+
+}  // namespace
+
+void HouseLooks::Collect(const WorldProjector& projector) {
+    items_.clear();
+    struct Context {
+        std::vector<Item>* items;
+        const WorldProjector* projector;
+    } context{&items_, &projector};
+    GameObject::VisitAllObjects(false, &context, [](void* raw, platform::Component* c) {
+        auto& ctx = *static_cast<Context*>(raw);
+        if (!c->isActiveAndEnabled() || c->IsDestroyed()) return false;
+        auto add = [&](const GameObject& obj, const void* thing, int kind, Vector3 at) {
+            ctx.items->push_back({&obj, thing, kind, ctx.projector->Depth(at)});
+        };
+        const GameObject& obj = c->gameObject();
+        Vector3 at = obj.transform().position();
+        if (auto* floor = dynamic_cast<house::HouseFloor*>(c)) {
+            for (const BoxCollider* part : floor->roomFloors)
+                if (part && part->isActiveAndEnabled() && !part->IsDestroyed())
+                    add(part->gameObject(), part, kFloor, part->bounds().center);
+        } else if (auto* object = dynamic_cast<house::AreaObject*>(c)) {
+            if (obj.name().rfind("Boxes_", 0) == 0) add(obj, object, kBox, at);
+        } else if (auto* piece = dynamic_cast<house::RoomObject*>(c)) {
+            add(obj, piece, kFurniture, at);
+        } else if (auto* person = dynamic_cast<people::Person*>(c)) {
+            add(obj, person, kPerson, at);
+        } else if (auto* buy = dynamic_cast<house::BuyAreaGroundButtonView*>(c)) {
+            if (VisualShown(obj)) add(obj, buy, kBuyButton, at);
+        } else if (auto* locked = dynamic_cast<house::LockedAreaGroundButtonView*>(c)) {
+            if (VisualShown(obj)) add(obj, locked, kLockedButton, at);
+        } else if (auto* marker = dynamic_cast<ui::MovePointFeedbackView*>(c)) {
+            if (marker->movementTarget && marker->movementTarget->gameObject().activeInHierarchy())
+                add(marker->movementTarget->gameObject(), marker, kMarker,
+                    marker->movementTarget->transform().position());
+        }
+        return false;
+    });
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.depth > b.depth;
+    });
+}
+
+void HouseLooks::Add(DrawList& out, const WorldProjector& projector) {
+    if (!projector.active()) return;
+    Collect(projector);
+    for (const Item& item : items_) Draw(item, out, projector);
+}
+
+void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& projector) {
+    const GameObject& obj = *item.object;
+    const platform::Transform& t = obj.transform();
+    auto color = [&](std::string_view key) { return looks_->SpriteColor(key); };
+    // A box standing on the object's position.
+    auto standing = [&](Vector3 size, Color c) {
+        projector.AddBox(out, t, {0, size.y / 2, 0}, size, c, &obj);
+    };
+    switch (item.kind) {
+        case kFloor: {
+            // A little short of the room's edges, so the seams between rooms show.
+            auto* part = static_cast<const BoxCollider*>(item.thing);
+            Vector3 size = part->size() - Vector3{kFloorSeam, 0, kFloorSeam};
+            projector.AddBox(out, t, part->center(), size,
+                             color(Bought(*part) ? "world/floor_bought" : "world/floor_closed"), &obj);
+            break;
+        }
+        case kMarker:
+            standing(kMarkerSize, color("world/walk_marker"));
+            break;
+        case kBox:
+            standing(kBoxSize, color("world/box"));
+            break;
+        case kFurniture:
+            standing(kFurnitureSize, color("world/furniture"));
+            break;
+        case kPerson: {
+            auto* person = static_cast<const people::Person*>(item.thing);
+            auto* selection = life::SelectInteractivePersonController::Instance();
+            bool selected = selection && selection->ActivePerson() == person;
+            Color body = color(selected ? "world/person_selected" : "world/person");
+            if (auto* box = obj.GetComponent<BoxCollider>())
+                projector.AddBox(out, *box, body, &obj);
+            else
+                standing({0.6f, 1.8f, 0.6f}, body);
+            std::string_view name = FirstName(*person);
+            if (auto at = projector.Project(t.position() + Vector3{0, kNameHeight, 0}); at && !name.empty()) {
+                float width = kNameFontSize * 0.62f * static_cast<float>(name.size()) + 24;
+                float height = kNameFontSize * 1.3f;
+                out.AddRect({at->x - width / 2, at->y - height / 2, width, height}, color("world/name_back"),
+                            platform::DrawSource::WorldObject, &obj);
+                out.AddText({at->x - width / 2, at->y - height / 2, width, height}, name, kNameFontSize,
+                            color("world/name_text"), platform::DrawSource::WorldObject, &obj);
+            }
+            break;
+        }
+        case kBuyButton:
+        case kLockedButton: {
+            Color c = color(item.kind == kBuyButton ? "world/buy_button" : "world/locked_button");
+            if (auto* box = obj.GetComponent<BoxCollider>()) projector.AddBox(out, *box, c, &obj);
+            break;
+        }
+    }
+}
+
+}  // namespace hw::app
