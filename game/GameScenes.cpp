@@ -105,7 +105,7 @@ void BuildLoadingScene(Scene& scene) {
 
     core::LoadingOrchestrator& orchestrator =
         GameObject::Create("LoadingOrchestrator").AddComponent<core::LoadingOrchestrator>();
-    orchestrator._view = &view;
+    orchestrator.view_ = &view;
     GlobalLifetimeScope::CreateSceneScope(
         scene, [&orchestrator](ContainerBuilder& builder) { builder.RegisterComponent(&orchestrator); });
 }

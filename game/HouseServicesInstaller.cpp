@@ -34,7 +34,7 @@ Service& AddPoolService(GameObject& tree, const char* name, const char* viewTemp
     GameObject& holder = GameObject::Create(name, &tree.transform());
     holder.SetActive(false);
     Service& service = holder.AddComponent<Service>();
-    service._viewPrefab = viewTemplate;
+    service.viewPrefab_ = viewTemplate;
     holder.SetActive(true);
     return service;
 }

@@ -25,7 +25,7 @@ void CurrencySetupInPopup::ActivateSetup() {
     if (gameScreen == nullptr || gameScreen->CurrencyRoot() == nullptr || setupParent == nullptr) return;
     platform::Transform* root = gameScreen->CurrencyRoot();
     currencyRoot_ = root;
-    _currencyOriginalData = {root->parent(), root->localPosition()};
+    currencyOriginalData_ = {root->parent(), root->localPosition()};
     root->SetParent(setupParent, false);
     root->SetLocalPosition(platform::Vector3::Zero());
 
@@ -48,8 +48,8 @@ void CurrencySetupInPopup::ActivateSetup() {
 
 void CurrencySetupInPopup::ResetSetup() {
     if (platform::Transform* root = currencyRoot_.Get()) {
-        root->SetParent(_currencyOriginalData.parent.Get(), false);
-        root->SetLocalPosition(_currencyOriginalData.localPosition);
+        root->SetParent(currencyOriginalData_.parent.Get(), false);
+        root->SetLocalPosition(currencyOriginalData_.localPosition);
     }
     currencyRoot_.Reset();
     DestroyClones();

@@ -37,7 +37,7 @@ class CurrencySetupInPopup : public platform::Component {
     void DestroyClones();
 
     platform::WeakRef<platform::Transform> currencyRoot_;
-    CurrencyOriginalData _currencyOriginalData;
+    CurrencyOriginalData currencyOriginalData_;
     std::vector<platform::WeakRef<platform::GameObject>> clones_;  // money, tickets, hard currency
 };
 

@@ -32,38 +32,38 @@ bool TrophyRoadPopupIsOpen() {
 }  // namespace
 
 FullScreenPopupBehavior::FullScreenPopupBehavior()
-    : _excludeViews{ui::ViewTypeOf<MoneyView>(), ui::ViewTypeOf<hud::HardCurrencyView>(),
+    : excludeViews_{ui::ViewTypeOf<MoneyView>(), ui::ViewTypeOf<hud::HardCurrencyView>(),
                     ui::ViewTypeOf<hud::AdsSkipTicketsView>()} {}
 
 void FullScreenPopupBehavior::OnEnable() {
-    if (!_gameScreen.IsAlive()) {
+    if (!gameScreen_.IsAlive()) {
         if (ui::ScreenManager* screens = ui::ScreenManager::Instance())
-            _gameScreen = screens->GetScreen<ui::GameScreen>();
+            gameScreen_ = screens->GetScreen<ui::GameScreen>();
     }
-    if (ui::GameScreen* screen = _gameScreen.Get()) {
-        _viewsWasActive = screen->AreViewsActive();
-        if (_viewsWasActive) {
+    if (ui::GameScreen* screen = gameScreen_.Get()) {
+        viewsWasActive_ = screen->AreViewsActive();
+        if (viewsWasActive_) {
             if (showCurrencyViews) {
-                screen->HideViews(_excludeViews, true);
+                screen->HideViews(excludeViews_, true);
             } else {
                 screen->HideViews({}, true);
             }
         }
     }
-    _wasHidden = true;
+    wasHidden_ = true;
     if (auto* banner = services::BannerController::Instance()) {
-        _bannerWasForceHidden = IsForceHidden(*banner);
+        bannerWasForceHidden_ = IsForceHidden(*banner);
         banner->HideBanner(true);
     }
 }
 
 void FullScreenPopupBehavior::OnDisable() {
-    ui::GameScreen* screen = _gameScreen.Get();
-    if (_wasHidden && _viewsWasActive && screen != nullptr && !TrophyRoadPopupIsOpen())
+    ui::GameScreen* screen = gameScreen_.Get();
+    if (wasHidden_ && viewsWasActive_ && screen != nullptr && !TrophyRoadPopupIsOpen())
         screen->ShowViews(false, false);
-    _wasHidden = false;
+    wasHidden_ = false;
     if (auto* banner = services::BannerController::Instance()) {
-        if (_bannerWasForceHidden) {
+        if (bannerWasForceHidden_) {
             banner->HideBanner(true);
         } else {
             banner->ShowBanner(true);

@@ -27,11 +27,11 @@ class FullScreenPopupBehavior : public platform::Component {
 
   private:
     // The game screen belongs to the scene and the popup may outlive it: found again once it is gone.
-    platform::WeakRef<ui::GameScreen> _gameScreen;
-    bool _wasHidden = false;
-    bool _bannerWasForceHidden = false;
-    std::vector<ui::ViewType> _excludeViews;
-    bool _viewsWasActive = true;
+    platform::WeakRef<ui::GameScreen> gameScreen_;
+    bool wasHidden_ = false;
+    bool bannerWasForceHidden_ = false;
+    std::vector<ui::ViewType> excludeViews_;
+    bool viewsWasActive_ = true;
 };
 
 }  // namespace hw::hud

@@ -12,12 +12,12 @@ using namespace hw::platform;
 
 void LoadingOrchestrator::Construct(std::shared_ptr<ILoadingPipelineFactory> factory,
                                     std::shared_ptr<ILoadingSessionIntent> intent) {
-    _loadingPipelineFactory = std::move(factory);
-    _loadingSessionIntent = std::move(intent);
+    loadingPipelineFactory_ = std::move(factory);
+    loadingSessionIntent_ = std::move(intent);
 }
 
 void LoadingOrchestrator::Start() {
-    if (!_view || !_loadingPipelineFactory) {
+    if (!view_ || !loadingPipelineFactory_) {
         Log::Error("[LoadingOrchestrator] Missing view or pipeline factory. Check injection.");
         return;
     }
@@ -28,14 +28,14 @@ Task<> LoadingOrchestrator::RunAsync() {
     running_ = true;
     // The run normally outlives this component: activating the destination unloads the loading scene.
     WeakRef<LoadingOrchestrator> self(this);
-    LoadingScreenView* view = _view;
+    LoadingScreenView* view = view_;
     WeakRef<LoadingScreenView> viewAlive(view);
-    auto intent = _loadingSessionIntent;
+    auto intent = loadingSessionIntent_;
     view->Initialize(Application::version());
     if (intent) intent->ApplyPersistedStartupDestinationIfNeeded();
     LoadingContext context;
     std::unique_ptr<LoadingPipeline> pipeline =
-        _loadingPipelineFactory->CreatePipeline(view, _buildableAreasContainer);
+        loadingPipelineFactory_->CreatePipeline(view, buildableAreasContainer_);
     bool failed = false;
     try {
         co_await pipeline->ExecuteAllAsync(context);

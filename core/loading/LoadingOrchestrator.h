@@ -18,8 +18,8 @@ class LoadingOrchestrator : public platform::Component {
     void Construct(std::shared_ptr<ILoadingPipelineFactory> factory,
                    std::shared_ptr<ILoadingSessionIntent> intent);
 
-    LoadingScreenView* _view = nullptr;
-    const house::BuildableAreasContainer* _buildableAreasContainer = nullptr;
+    LoadingScreenView* view_ = nullptr;
+    const house::BuildableAreasContainer* buildableAreasContainer_ = nullptr;
 
     bool IsRunning() const { return running_; }
 
@@ -29,8 +29,8 @@ class LoadingOrchestrator : public platform::Component {
   private:
     platform::Task<> RunAsync();
 
-    std::shared_ptr<ILoadingPipelineFactory> _loadingPipelineFactory;
-    std::shared_ptr<ILoadingSessionIntent> _loadingSessionIntent;
+    std::shared_ptr<ILoadingPipelineFactory> loadingPipelineFactory_;
+    std::shared_ptr<ILoadingSessionIntent> loadingSessionIntent_;
     bool running_ = false;
 };
 

@@ -54,10 +54,10 @@ Task<> Area::InitializeArea(core::AreaType areaType, int stageIndex) {
     const AreaStage& current = areasStages[static_cast<std::size_t>(stage)];
     std::vector<AreaObject*> objects = current.unpackedAreaObjects;
     objects.insert(objects.end(), current.packedAreaObjects.begin(), current.packedAreaObjects.end());
-    if (_roomObjectLoader) {
+    if (roomObjectLoader_) {
         platform::WeakRef<Area> self(this);
         Task<house::RoomObjectLoader::LoadResult> load =
-            _roomObjectLoader->LoadAndSpawnAsync(objects, platform::CancellationToken::None());
+            roomObjectLoader_->LoadAndSpawnAsync(objects, platform::CancellationToken::None());
         house::RoomObjectLoader::LoadResult result = co_await load;
         if (!self.IsAlive()) co_return;
         if (!result.IsFullSuccess())
@@ -114,7 +114,7 @@ std::vector<AreaObject*> Area::GetAddedUnPackedStages(int stageIndex) const {
 void Area::UnlockAreaObject(int stageIndex, Callback callback) {
     std::vector<AreaObject*> removed = GetRemovedPackedStages(stageIndex);
     RemoveOldRoomObjects(removed);
-    if (_roomObjectLoader) _roomObjectLoader->UnloadRoomObjects(removed);
+    if (roomObjectLoader_) roomObjectLoader_->UnloadRoomObjects(removed);
     platform::WeakRef<Area> self(this);
     PlayAllAndWaitLast(removed, true, [self, removed, stageIndex, callback = std::move(callback)]() {
         Area* area = self.Get();
@@ -142,9 +142,9 @@ void Area::LoadAndAnimateNewStages(std::vector<AreaObject*> added, Callback call
 
 Task<> Area::LoadAndAnimateNewStagesAsync(std::vector<AreaObject*> added, Callback callback) {
     platform::WeakRef<Area> self(this);
-    if (_roomObjectLoader) {
+    if (roomObjectLoader_) {
         Task<house::RoomObjectLoader::LoadResult> load =
-            _roomObjectLoader->LoadAndSpawnAsync(added, platform::CancellationToken::None());
+            roomObjectLoader_->LoadAndSpawnAsync(added, platform::CancellationToken::None());
         house::RoomObjectLoader::LoadResult result = co_await load;
         if (!self.IsAlive()) co_return;
         if (!result.IsFullSuccess())

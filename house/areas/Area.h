@@ -32,7 +32,7 @@ class Area : public platform::Component {
     platform::Transform* packedParent = nullptr;
     platform::Transform* unPackedParent = nullptr;
 
-    void SetRoomObjectLoader(house::RoomObjectLoader* loader) { _roomObjectLoader = loader; }
+    void SetRoomObjectLoader(house::RoomObjectLoader* loader) { roomObjectLoader_ = loader; }
 
     // Builds the room at the stage (clamped to the stages) without animation and spawns its furniture.
     platform::Task<> InitializeArea(core::AreaType areaType, int stageIndex);
@@ -65,7 +65,7 @@ class Area : public platform::Component {
 
     core::AreaType areaType_ = core::AreaType::None;
     std::vector<std::shared_ptr<RoomObjectHandler>> roomObjectsHandlers_;
-    house::RoomObjectLoader* _roomObjectLoader = nullptr;
+    house::RoomObjectLoader* roomObjectLoader_ = nullptr;
 };
 
 }  // namespace hw::house

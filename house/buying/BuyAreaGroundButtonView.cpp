@@ -20,26 +20,26 @@ void BuyAreaGroundButtonView::Initialize(std::int32_t cost, bool isFocusActive) 
     if (costLabel) costLabel->SetText(platform::Format("{0}", cost));
 
     WeakRef<BuyAreaGroundButtonView> self(this);
-    _moneySubscription.Dispose();
+    moneySubscription_.Dispose();
     if (core::MoneyController* money = core::MoneyController::Instance()) {
-        _moneySubscription = money->Money().Subscribe([self](std::int32_t balance) {
+        moneySubscription_ = money->Money().Subscribe([self](std::int32_t balance) {
             if (BuyAreaGroundButtonView* view = self.Get()) view->ApplyAffordability(balance);
         });
     }
-    _popupSubscription.Dispose();
+    popupSubscription_.Dispose();
     popupActive_ = false;
     if (ui::PopupManager* popups = ui::PopupManager::Instance()) {
-        _popupSubscription = popups->HasActivePopup().Subscribe([self](bool active) {
+        popupSubscription_ = popups->HasActivePopup().Subscribe([self](bool active) {
             if (BuyAreaGroundButtonView* view = self.Get()) {
                 view->popupActive_ = active;
                 view->ApplyVisibility();
             }
         });
     }
-    _graphSubscription.Dispose();
+    graphSubscription_.Dispose();
     graphActive_ = false;
     if (core::IGraphActivity* graphs = core::IGraphActivity::Current()) {
-        _graphSubscription = graphs->IsGraphActive().Subscribe([self](bool active) {
+        graphSubscription_ = graphs->IsGraphActive().Subscribe([self](bool active) {
             if (BuyAreaGroundButtonView* view = self.Get()) {
                 view->graphActive_ = active;
                 view->ApplyVisibility();
@@ -66,8 +66,8 @@ void BuyAreaGroundButtonView::ApplyVisibility() {
 
 void BuyAreaGroundButtonView::Hide(bool immediately, Callback callback) {
     DisableFocus();
-    _popupSubscription.Dispose();
-    _graphSubscription.Dispose();
+    popupSubscription_.Dispose();
+    graphSubscription_.Dispose();
     ui::BaseView::Hide(immediately, std::move(callback));
 }
 
@@ -75,15 +75,15 @@ void BuyAreaGroundButtonView::SetupFocus(float duration) {
     if (!focusAnimationGj) return;
     if (ui::GameplayStateChecker* checker = ui::GameplayStateChecker::Instance())
         checker->AddObject(focusAnimationGj);
-    _focusTimer.Dispose();
+    focusTimer_.Dispose();
     WeakRef<BuyAreaGroundButtonView> self(this);
-    _focusTimer = platform::Observables::Timer(duration).Subscribe([self](platform::Unit) {
+    focusTimer_ = platform::Observables::Timer(duration).Subscribe([self](platform::Unit) {
         if (BuyAreaGroundButtonView* view = self.Get()) view->DisableFocus();
     });
 }
 
 void BuyAreaGroundButtonView::DisableFocus() {
-    _focusTimer.Dispose();
+    focusTimer_.Dispose();
     if (!focusAnimationGj) return;
     if (ui::GameplayStateChecker* checker = ui::GameplayStateChecker::Instance())
         checker->RemoveObject(focusAnimationGj);
@@ -91,10 +91,10 @@ void BuyAreaGroundButtonView::DisableFocus() {
 }
 
 void BuyAreaGroundButtonView::OnDestroy() {
-    _moneySubscription.Dispose();
-    _popupSubscription.Dispose();
-    _graphSubscription.Dispose();
-    _focusTimer.Dispose();
+    moneySubscription_.Dispose();
+    popupSubscription_.Dispose();
+    graphSubscription_.Dispose();
+    focusTimer_.Dispose();
     ui::BaseView::OnDestroy();
 }
 

@@ -51,10 +51,10 @@ class BuyAreaGroundButtonView : public ui::BaseView {
     std::int32_t cost_ = 0;
     bool popupActive_ = false;
     bool graphActive_ = false;
-    platform::Disposable _moneySubscription;
-    platform::Disposable _popupSubscription;
-    platform::Disposable _graphSubscription;
-    platform::Disposable _focusTimer;
+    platform::Disposable moneySubscription_;
+    platform::Disposable popupSubscription_;
+    platform::Disposable graphSubscription_;
+    platform::Disposable focusTimer_;
 };
 
 }  // namespace hw::house

@@ -17,8 +17,8 @@ template <class Derived, class View>
 class GroundViewPoolService : public platform::Component {
   public:
     // Authored: the key of the view template, and how many are made in advance.
-    std::string _viewPrefab;
-    int _initialPoolSize = 1;
+    std::string viewPrefab_;
+    int initialPoolSize_ = 1;
 
     static Derived* Instance() { return instance_; }
 
@@ -46,16 +46,16 @@ class GroundViewPoolService : public platform::Component {
   private:
     void EnsurePool() {
         if (pool_) return;
-        const platform::Template* prefab = platform::TemplateRegistry::Global().Find(_viewPrefab);
+        const platform::Template* prefab = platform::TemplateRegistry::Global().Find(viewPrefab_);
         if (!prefab) {
             platform::Log::Error("[" + std::string(Derived::kPoolRootName) + "] Unknown view template '" +
-                                 _viewPrefab + "'");
+                                 viewPrefab_ + "'");
             return;
         }
         platform::GameObject& root = platform::GameObject::Create(Derived::kPoolRootName);
         platform::GameObject::DontDestroyOnLoad(&root);
         pool_ =
-            std::make_unique<core::SceneObjectPool<View>>(*prefab, &root.transform(), _initialPoolSize, true);
+            std::make_unique<core::SceneObjectPool<View>>(*prefab, &root.transform(), initialPoolSize_, true);
     }
 
     static inline Derived* instance_ = nullptr;

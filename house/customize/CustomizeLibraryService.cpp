@@ -10,7 +10,7 @@ namespace hw::house {
 
 CustomizeLibraryService::CustomizeLibraryService(std::shared_ptr<CustomizeHousesRegistrySO> registry,
                                                  std::shared_ptr<core::IGenericAssetHandleCache> assetCache)
-    : _registry(std::move(registry)), _assetCache(std::move(assetCache)) {
+    : registry_(std::move(registry)), assetCache_(std::move(assetCache)) {
     instance_ = this;
 }
 
@@ -20,14 +20,14 @@ CustomizeLibraryService::~CustomizeLibraryService() {
 
 void CustomizeLibraryService::Dispose() {
     if (instance_ == this) instance_ = nullptr;
-    _houseCache.clear();
-    _modelToObjectCache.clear();
+    houseCache_.clear();
+    modelToObjectCache_.clear();
 }
 
 const HouseFurnitureContainerSO* CustomizeLibraryService::GetHouse(int houseIndex) {
-    if (auto found = _houseCache.find(houseIndex); found != _houseCache.end()) return found->second;
-    const HouseFurnitureContainerSO* house = _registry ? _registry->GetHouseConfig(houseIndex) : nullptr;
-    if (house) _houseCache.emplace(houseIndex, house);
+    if (auto found = houseCache_.find(houseIndex); found != houseCache_.end()) return found->second;
+    const HouseFurnitureContainerSO* house = registry_ ? registry_->GetHouseConfig(houseIndex) : nullptr;
+    if (house) houseCache_.emplace(houseIndex, house);
     return house;
 }
 
@@ -43,9 +43,9 @@ std::shared_ptr<const platform::Template> CustomizeLibraryService::GetPrefab(int
     if (!object || !object->Models) return nullptr;
     const ModelEntry* entry = CustomizeDbExtensions::GetModelEntry(object->Models.get(), modelGuid);
     if (!entry) return nullptr;
-    if (entry->HasAddressablePrefab() && _assetCache &&
-        _assetCache->IsLoaded(entry->templateRef->AssetGUID()))
-        return _assetCache->GetLoadedAsset<platform::Template>(entry->templateRef->AssetGUID());
+    if (entry->HasAddressablePrefab() && assetCache_ &&
+        assetCache_->IsLoaded(entry->templateRef->AssetGUID()))
+        return assetCache_->GetLoadedAsset<platform::Template>(entry->templateRef->AssetGUID());
     return entry->prefab;
 }
 
@@ -74,7 +74,7 @@ const SkinList& CustomizeLibraryService::GetWallSkins(int houseIndex, std::strin
 void CustomizeLibraryService::RebuildModelIndex(int houseIndex) {
     const HouseFurnitureContainerSO* house = GetHouse(houseIndex);
     if (!house) return;
-    auto& map = _modelToObjectCache[houseIndex];  // an existing map is extended, not cleared
+    auto& map = modelToObjectCache_[houseIndex];  // an existing map is extended, not cleared
     for (const auto& object : house->RoomObjects) {
         if (!object || !object->Models) continue;
         for (const ModelEntry& entry : object->Models->entries)
@@ -86,8 +86,8 @@ std::optional<std::string> CustomizeLibraryService::GetObjectGuidByModel(int hou
                                                                          std::string_view modelGuid) {
     if (modelGuid.empty()) return std::nullopt;
     auto lookup = [&]() -> std::optional<std::string> {
-        auto house = _modelToObjectCache.find(houseIndex);
-        if (house == _modelToObjectCache.end()) return std::nullopt;
+        auto house = modelToObjectCache_.find(houseIndex);
+        if (house == modelToObjectCache_.end()) return std::nullopt;
         auto found = house->second.find(std::string(modelGuid));
         if (found == house->second.end()) return std::nullopt;
         return found->second;

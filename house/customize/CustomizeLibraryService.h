@@ -50,10 +50,10 @@ class CustomizeLibraryService final : public ICustomizeLibraryService, public pl
 
     static inline ICustomizeLibraryService* instance_ = nullptr;
 
-    std::shared_ptr<CustomizeHousesRegistrySO> _registry;
-    std::shared_ptr<core::IGenericAssetHandleCache> _assetCache;
-    std::map<int, const HouseFurnitureContainerSO*> _houseCache;
-    std::map<int, std::unordered_map<std::string, std::string>> _modelToObjectCache;
+    std::shared_ptr<CustomizeHousesRegistrySO> registry_;
+    std::shared_ptr<core::IGenericAssetHandleCache> assetCache_;
+    std::map<int, const HouseFurnitureContainerSO*> houseCache_;
+    std::map<int, std::unordered_map<std::string, std::string>> modelToObjectCache_;
 };
 
 }  // namespace hw::house

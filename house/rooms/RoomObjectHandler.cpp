@@ -44,7 +44,7 @@ void MergeSpots(const std::vector<Spot*>& current, std::vector<Spot*>& fresh, Tr
 void RoomObjectHandler::Initialize(AreaObject* areaObject, house::RoomObject* roomObject) {
     areaObject_ = areaObject;
     roomObject_ = roomObject;
-    _disposables.Clear();
+    disposables_.Clear();
 }
 
 house::RoomObject* RoomObjectHandler::HandleRoomObjectChange(const platform::Template& roomObjectTemplate) {

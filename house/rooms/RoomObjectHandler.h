@@ -22,12 +22,12 @@ class RoomObjectHandler final : public platform::IDisposable {
     house::RoomObject* RoomObject() const { return roomObject_.Get(); }
     AreaObject* GetAreaObject() const { return areaObject_.Get(); }
 
-    void Dispose() override { _disposables.Dispose(); }
+    void Dispose() override { disposables_.Dispose(); }
 
   private:
     platform::WeakRef<house::RoomObject> roomObject_;
     platform::WeakRef<AreaObject> areaObject_;
-    platform::CompositeDisposable _disposables;
+    platform::CompositeDisposable disposables_;
 };
 
 }  // namespace hw::house

@@ -5,12 +5,12 @@ namespace hw::ui {
 void PopupCache::Store(PopupId id, platform::GameObject* instance, ui::BasePopup* view,
                        std::shared_ptr<IPopupController> controller) {
     if (instance) instance->SetActive(false);
-    _entries[id] = CachedEntry{instance, view, std::move(controller)};
+    entries_[id] = CachedEntry{instance, view, std::move(controller)};
 }
 
 bool PopupCache::TryGet(PopupId id, ui::BasePopup*& view, std::shared_ptr<IPopupController>& controller) {
-    auto it = _entries.find(id);
-    if (it != _entries.end() && it->second.Instance.IsAlive() && it->second.View.IsAlive()) {
+    auto it = entries_.find(id);
+    if (it != entries_.end() && it->second.Instance.IsAlive() && it->second.View.IsAlive()) {
         view = it->second.View.Get();
         controller = it->second.Controller;
         it->second.Instance->SetActive(true);
@@ -18,13 +18,13 @@ bool PopupCache::TryGet(PopupId id, ui::BasePopup*& view, std::shared_ptr<IPopup
     }
     view = nullptr;
     controller = nullptr;
-    if (it != _entries.end()) _entries.erase(it);
+    if (it != entries_.end()) entries_.erase(it);
     return false;
 }
 
 const PopupCache::CachedEntry* PopupCache::FindLive(PopupId id) const {
-    auto it = _entries.find(id);
-    if (it == _entries.end() || !it->second.Instance.IsAlive()) return nullptr;
+    auto it = entries_.find(id);
+    if (it == entries_.end() || !it->second.Instance.IsAlive()) return nullptr;
     return &it->second;
 }
 
@@ -34,8 +34,8 @@ ui::BasePopup* PopupCache::LiveView(PopupId id) const {
 }
 
 void PopupCache::ClearAll(const DespawnAction& despawnAction) {
-    auto entries = std::move(_entries);
-    _entries.clear();
+    auto entries = std::move(entries_);
+    entries_.clear();
     for (auto& [id, entry] : entries) {
         if (entry.Controller) entry.Controller->Dispose();
         if (entry.Instance.IsAlive() && despawnAction) despawnAction(entry.Instance.Get(), entry.Controller);

@@ -42,7 +42,7 @@ class PopupCache {
   private:
     ui::BasePopup* LiveView(PopupId id) const;
 
-    std::unordered_map<PopupId, CachedEntry> _entries;
+    std::unordered_map<PopupId, CachedEntry> entries_;
 };
 
 }  // namespace hw::ui

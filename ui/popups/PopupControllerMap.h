@@ -25,20 +25,20 @@ class PopupControllerMap {
     void Register(PopupId id) {
         static_assert(std::is_base_of_v<IPopupController, TController>,
                       "a popup controller implements IPopupController");
-        _map[id] = ControllerType{
+        map_[id] = ControllerType{
             typeid(TController), [](platform::IObjectResolver& resolver) {
                 return std::static_pointer_cast<IPopupController>(resolver.TryResolve<TController>());
             }};
     }
     // Removes the id's type, whoever registered it.
-    void Unregister(PopupId id) { _map.erase(id); }
+    void Unregister(PopupId id) { map_.erase(id); }
     const ControllerType* TryGetControllerType(PopupId id) const {
-        auto it = _map.find(id);
-        return it != _map.end() ? &it->second : nullptr;
+        auto it = map_.find(id);
+        return it != map_.end() ? &it->second : nullptr;
     }
 
   private:
-    std::unordered_map<PopupId, ControllerType> _map;
+    std::unordered_map<PopupId, ControllerType> map_;
 };
 
 }  // namespace hw::ui

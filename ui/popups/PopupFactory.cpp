@@ -15,18 +15,18 @@ namespace hw::ui {
 PopupFactory::PopupFactory(std::shared_ptr<core::IAddressableService> addressableService,
                            std::shared_ptr<platform::IObjectResolver> resolver,
                            std::shared_ptr<PopupControllerMap> controllerMap)
-    : _addressableService(std::move(addressableService)),
-      _resolver(std::move(resolver)),
-      _controllerMap(std::move(controllerMap)) {}
+    : addressableService_(std::move(addressableService)),
+      resolver_(std::move(resolver)),
+      controllerMap_(std::move(controllerMap)) {}
 
 platform::Task<PopupFactory::Created> PopupFactory::CreateAsync(std::shared_ptr<const PopupConfig> config,
                                                                 platform::Transform* parent,
                                                                 platform::IObjectResolver* scopeResolver,
                                                                 platform::CancellationToken cancellation) {
-    platform::IObjectResolver& container = scopeResolver != nullptr ? *scopeResolver : *_resolver;
+    platform::IObjectResolver& container = scopeResolver != nullptr ? *scopeResolver : *resolver_;
     platform::WeakRef<platform::Transform> parentRef(parent);
     // An empty scope: the template counts in the asset service's default scope.
-    platform::GameObject* instance = co_await _addressableService->SpawnAsync(
+    platform::GameObject* instance = co_await addressableService_->SpawnAsync(
         config->AssetReference, parentRef, cancellation, std::string());
     if (instance == nullptr) co_return Created{};
 
@@ -34,7 +34,7 @@ platform::Task<PopupFactory::Created> PopupFactory::CreateAsync(std::shared_ptr<
     if (view == nullptr) {
         platform::Log::Error(platform::Format("[PopupFactory] Prefab for {0} has no BasePopup component.",
                                               PopupIdName(config->Id)));
-        _addressableService->Despawn(instance);
+        addressableService_->Despawn(instance);
         co_return Created{};
     }
 
@@ -42,7 +42,7 @@ platform::Task<PopupFactory::Created> PopupFactory::CreateAsync(std::shared_ptr<
 
     std::shared_ptr<IPopupController> controller;
     if (!config->IsLegacy) {
-        if (const auto* bound = _controllerMap->TryGetControllerType(config->Id)) {
+        if (const auto* bound = controllerMap_->TryGetControllerType(config->Id)) {
             controller = bound->resolve(container);
             if (!controller)
                 throw std::runtime_error("[PopupFactory] No registration for the controller of " +
@@ -54,7 +54,7 @@ platform::Task<PopupFactory::Created> PopupFactory::CreateAsync(std::shared_ptr<
 }
 
 void PopupFactory::Destroy(platform::GameObject* instance) {
-    if (instance != nullptr) _addressableService->Despawn(instance);
+    if (instance != nullptr) addressableService_->Despawn(instance);
 }
 
 }  // namespace hw::ui

@@ -40,9 +40,9 @@ class PopupFactory {
     void Destroy(platform::GameObject* instance);
 
   private:
-    std::shared_ptr<core::IAddressableService> _addressableService;
-    std::shared_ptr<platform::IObjectResolver> _resolver;
-    std::shared_ptr<PopupControllerMap> _controllerMap;
+    std::shared_ptr<core::IAddressableService> addressableService_;
+    std::shared_ptr<platform::IObjectResolver> resolver_;
+    std::shared_ptr<PopupControllerMap> controllerMap_;
 };
 
 }  // namespace hw::ui

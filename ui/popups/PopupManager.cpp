@@ -31,17 +31,17 @@ PopupManager::~PopupManager() {
 
 void PopupManager::Construct(std::shared_ptr<ui::IPopupService> popupService) {
     instance_ = this;
-    _popupService = std::move(popupService);
-    _servicePopupSub.Dispose();
-    if (_popupService)
-        _servicePopupSub = _popupService->HasActivePopup().Subscribe([this](bool) { Synchronise(); });
+    popupService_ = std::move(popupService);
+    servicePopupSub_.Dispose();
+    if (popupService_)
+        servicePopupSub_ = popupService_->HasActivePopup().Subscribe([this](bool) { Synchronise(); });
 }
 
 void PopupManager::ShowPopup(BasePopup* popup, Callback callback) {
     if (popup == nullptr) return;
     currentPopup_ = popup;
     popup->Show(false, std::move(callback));
-    _popupsQueue.emplace_back(popup);
+    popupsQueue_.emplace_back(popup);
     Synchronise();
 
     auto handler = std::make_shared<CloseHandler>();
@@ -54,10 +54,10 @@ void PopupManager::OnPopupClosed(BasePopup* popup, const std::shared_ptr<CloseHa
     popup->UnsubscribeOnClose(handler->id);
     std::erase(closeHandlers_, handler);
     auto entry =
-        std::find_if(_popupsQueue.begin(), _popupsQueue.end(),
+        std::find_if(popupsQueue_.begin(), popupsQueue_.end(),
                      [popup](const platform::WeakRef<BasePopup>& ref) { return ref.Get() == popup; });
-    if (entry != _popupsQueue.end()) _popupsQueue.erase(entry);
-    currentPopup_ = _popupsQueue.empty() ? ServiceCurrentPopup() : _popupsQueue.back().Get();
+    if (entry != popupsQueue_.end()) popupsQueue_.erase(entry);
+    currentPopup_ = popupsQueue_.empty() ? ServiceCurrentPopup() : popupsQueue_.back().Get();
     Synchronise();
 }
 
@@ -73,9 +73,9 @@ BasePopup* PopupManager::ShowPopup(std::string_view popupTypeName, Callback call
 }
 
 void PopupManager::HideAllPopupsImmediately() {
-    if (_popupService) _popupService->HideAllImmediately();
+    if (popupService_) popupService_->HideAllImmediately();
     // Close handlers edit the stack while this runs.
-    const std::vector<platform::WeakRef<BasePopup>> open = _popupsQueue;
+    const std::vector<platform::WeakRef<BasePopup>> open = popupsQueue_;
     std::vector<BasePopup*> hidden;
     for (const auto& ref : open) {
         BasePopup* popup = ref.Get();
@@ -83,32 +83,32 @@ void PopupManager::HideAllPopupsImmediately() {
         hidden.push_back(popup);
         popup->Hide(true, nullptr);
     }
-    _popupsQueue.clear();
+    popupsQueue_.clear();
     currentPopup_.Reset();
     hasActivePopup_.SetValueAndForceNotify(false);
 }
 
 void PopupManager::OnDestroy() {
-    _servicePopupSub.Dispose();
+    servicePopupSub_.Dispose();
     for (const auto& handler : closeHandlers_)
         if (BasePopup* popup = handler->popup.Get()) popup->UnsubscribeOnClose(handler->id);
     closeHandlers_.clear();
 }
 
 std::optional<ui::PopupId> PopupManager::MappedId(std::type_index type) const {
-    auto it = _typeToIdMap.find(type);
-    if (it == _typeToIdMap.end()) return std::nullopt;
+    auto it = typeToIdMap_.find(type);
+    if (it == typeToIdMap_.end()) return std::nullopt;
     return it->second;
 }
 
 void PopupManager::ShowMapped(ui::PopupId id, Callback callback) {
-    if (!_popupService) return;
+    if (!popupService_) return;
     ShowMappedAsync(id, std::move(callback)).Forget();
 }
 
 platform::Task<> PopupManager::ShowMappedAsync(ui::PopupId id, Callback callback) {
     platform::WeakRef<PopupManager> self(this);
-    std::shared_ptr<ui::IPopupService> service = _popupService;
+    std::shared_ptr<ui::IPopupService> service = popupService_;
     ui::IPopupService::HandlePtr handle = co_await service->ShowAsync(id, nullptr);
     PopupManager* manager = self.Get();
     if (manager == nullptr || handle == nullptr || handle->View() == nullptr) co_return;
@@ -118,14 +118,14 @@ platform::Task<> PopupManager::ShowMappedAsync(ui::PopupId id, Callback callback
 }
 
 BasePopup* PopupManager::ServiceCurrentPopup() const {
-    return _popupService ? _popupService->CurrentPopup() : nullptr;
+    return popupService_ ? popupService_->CurrentPopup() : nullptr;
 }
 
 void PopupManager::Synchronise() {
-    const bool serviceActive = _popupService && _popupService->ActivePopupCount() > 0;
-    hasActivePopup_.SetValue(!_popupsQueue.empty() || serviceActive);
+    const bool serviceActive = popupService_ && popupService_->ActivePopupCount() > 0;
+    hasActivePopup_.SetValue(!popupsQueue_.empty() || serviceActive);
     // The service's popup is read through a live reference, so a destroyed one counts as none.
-    BasePopup* top = !_popupsQueue.empty() ? _popupsQueue.back().Get() : ServiceCurrentPopup();
+    BasePopup* top = !popupsQueue_.empty() ? popupsQueue_.back().Get() : ServiceCurrentPopup();
     currentPopup_ = top;
     topPopup_.SetValue(top);
 }

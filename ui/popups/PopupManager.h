@@ -44,7 +44,7 @@ class PopupManager : public platform::Component {
     // From now on asking for T forwards to the popup service under `id`.
     template <class T>
     void RegisterTypeMapping(ui::PopupId id) {
-        _typeToIdMap[std::type_index(typeid(T))] = id;
+        typeToIdMap_[std::type_index(typeid(T))] = id;
     }
 
     // Shows the popup and pushes it on the stack (again, when it is already there).
@@ -71,7 +71,7 @@ class PopupManager : public platform::Component {
     T* GetPopup() const {
         if (auto id = MappedId(typeid(T))) {
             T* view = nullptr;
-            if (_popupService) _popupService->TryGetView<T>(*id, view);
+            if (popupService_) popupService_->TryGetView<T>(*id, view);
             return view;
         }
         for (BasePopup* popup : popups)
@@ -105,11 +105,11 @@ class PopupManager : public platform::Component {
     platform::ReactiveProperty<bool> hasActivePopup_{false};
     platform::ReactiveProperty<BasePopup*> topPopup_{nullptr};
     platform::WeakRef<BasePopup> currentPopup_;
-    std::shared_ptr<ui::IPopupService> _popupService;
-    std::unordered_map<std::type_index, ui::PopupId> _typeToIdMap;
-    std::vector<platform::WeakRef<BasePopup>> _popupsQueue;
+    std::shared_ptr<ui::IPopupService> popupService_;
+    std::unordered_map<std::type_index, ui::PopupId> typeToIdMap_;
+    std::vector<platform::WeakRef<BasePopup>> popupsQueue_;
     std::vector<std::shared_ptr<CloseHandler>> closeHandlers_;
-    platform::Disposable _servicePopupSub;
+    platform::Disposable servicePopupSub_;
 };
 
 }  // namespace hw::ui

@@ -6,11 +6,11 @@
 namespace hw::ui {
 
 void PopupRegistry::Init() {
-    _lookup.clear();
-    _lookup.reserve(configs.size());
+    lookup_.clear();
+    lookup_.reserve(configs.size());
     for (const auto& config : configs) {
         if (!config) continue;
-        if (!_lookup.emplace(config->Id, config).second)
+        if (!lookup_.emplace(config->Id, config).second)
             platform::Log::Warning(
                 platform::Format("[PopupRegistry] Duplicate PopupId: {0}", PopupIdName(config->Id)));
     }
@@ -19,8 +19,8 @@ void PopupRegistry::Init() {
 
 bool PopupRegistry::TryGetConfig(PopupId id, std::shared_ptr<const PopupConfig>& config) {
     if (!built_) Init();
-    auto it = _lookup.find(id);
-    config = it != _lookup.end() ? it->second : nullptr;
+    auto it = lookup_.find(id);
+    config = it != lookup_.end() ? it->second : nullptr;
     return config != nullptr;
 }
 

@@ -25,7 +25,7 @@ class PopupRegistry {
     const std::vector<std::shared_ptr<const PopupConfig>>& AllConfigs() const { return configs; }
 
   private:
-    std::unordered_map<PopupId, std::shared_ptr<const PopupConfig>> _lookup;
+    std::unordered_map<PopupId, std::shared_ptr<const PopupConfig>> lookup_;
     bool built_ = false;
 };
 

@@ -40,11 +40,11 @@ struct PopupService::CloseLink {
 
 PopupService::PopupService(std::shared_ptr<PopupRegistry> registry, std::shared_ptr<PopupFactory> factory,
                            std::shared_ptr<PopupCache> cache, std::shared_ptr<platform::Transform> popupRoot)
-    : _registry(std::move(registry)),
-      _factory(std::move(factory)),
-      _cache(std::move(cache)),
-      _popupRoot(popupRoot.get()) {
-    _registry->Init();
+    : registry_(std::move(registry)),
+      factory_(std::move(factory)),
+      cache_(std::move(cache)),
+      popupRoot_(popupRoot.get()) {
+    registry_->Init();
 }
 
 PopupService::~PopupService() {
@@ -52,7 +52,7 @@ PopupService::~PopupService() {
 }
 
 ui::BasePopup* PopupService::CurrentPopup() const {
-    return _activeStack.empty() ? nullptr : _activeStack.back()->View();
+    return activeStack_.empty() ? nullptr : activeStack_.back()->View();
 }
 
 platform::Task<IPopupService::HandlePtr> PopupService::ShowAsync(PopupId id, Configure configure) {
@@ -68,39 +68,39 @@ platform::Task<IPopupService::HandlePtr> PopupService::ShowAsync(PopupId id,
 platform::Task<IPopupService::HandlePtr> PopupService::Show(PopupId id,
                                                             platform::IObjectResolver* scopeResolver,
                                                             Configure configure) {
-    if (auto open = _activeHandles.find(id); open != _activeHandles.end() && !open->second->IsClosed())
+    if (auto open = activeHandles_.find(id); open != activeHandles_.end() && !open->second->IsClosed())
         co_return open->second;
 
     std::shared_ptr<const PopupConfig> config;
-    if (!_registry->TryGetConfig(id, config)) {
+    if (!registry_->TryGetConfig(id, config)) {
         platform::Log::Error(
             platform::Format("[PopupService] No config found for PopupId: {0}", PopupIdName(id)));
         co_return nullptr;
     }
-    if (!_loadingSet.insert(id).second) co_return nullptr;
+    if (!loadingSet_.insert(id).second) co_return nullptr;
     std::weak_ptr<int> life = life_;
-    LoadingGuard loading(life, _loadingSet, id);
+    LoadingGuard loading(life, loadingSet_, id);
 
     const bool scoped = scopeResolver != nullptr;
     ui::BasePopup* view = nullptr;
     std::shared_ptr<IPopupController> controller;
-    const bool fromCache = !scoped && _cache->TryGet(id, view, controller);
+    const bool fromCache = !scoped && cache_->TryGet(id, view, controller);
     if (!fromCache) {
         PopupFactory::Created created =
-            co_await _factory->CreateAsync(config, _popupRoot, scopeResolver, _disposeCts.Token());
+            co_await factory_->CreateAsync(config, popupRoot_, scopeResolver, disposeCts_.Token());
         if (life.expired()) co_return nullptr;
         if (created.view == nullptr) co_return nullptr;
         view = created.view;
         controller = std::move(created.controller);
-        if (scoped) _scopedPopups.insert(id);
+        if (scoped) scopedPopups_.insert(id);
     }
 
     loading.Release();
     if (configure) configure(*view);
     auto handle = std::make_shared<PopupHandle>(id, view, controller);
-    _activeStack.push_back(handle);
-    _activeHandles[id] = handle;
-    _hasActivePopup.SetValue(!_activeStack.empty());
+    activeStack_.push_back(handle);
+    activeHandles_[id] = handle;
+    hasActivePopup_.SetValue(!activeStack_.empty());
     SubscribeClose(handle);
     view->Show(false, nullptr);
     if (controller) controller->OnOpened();
@@ -109,7 +109,7 @@ platform::Task<IPopupService::HandlePtr> PopupService::Show(PopupId id,
 
 void PopupService::SubscribeClose(const HandlePtr& handle) {
     auto link = std::make_shared<CloseLink>();
-    link->scoped = _scopedPopups.contains(handle->Id());
+    link->scoped = scopedPopups_.contains(handle->Id());
     std::weak_ptr<int> life = life_;
     std::weak_ptr<PopupHandle> weakHandle = handle;
     ui::BasePopup* view = handle->View();
@@ -131,22 +131,22 @@ void PopupService::OnClosed(const HandlePtr& handle, const std::shared_ptr<Close
     if (view) view->UnsubscribeOnClose(link->closeId);
     if (controller) controller->UnsubscribeRequestClose(link->requestId);
 
-    std::erase(_activeStack, handle);
-    if (auto it = _activeHandles.find(handle->Id()); it != _activeHandles.end() && it->second == handle)
-        _activeHandles.erase(it);
+    std::erase(activeStack_, handle);
+    if (auto it = activeHandles_.find(handle->Id()); it != activeHandles_.end() && it->second == handle)
+        activeHandles_.erase(it);
     handle->MarkClosed();
-    _hasActivePopup.SetValue(!_activeStack.empty());
+    hasActivePopup_.SetValue(!activeStack_.empty());
     if (controller) controller->OnClosed();
 
     const PopupId id = handle->Id();
     if (link->scoped) {
-        _scopedPopups.erase(id);
+        scopedPopups_.erase(id);
         GiveBack(view, controller);
         return;
     }
     std::shared_ptr<const PopupConfig> config;
-    if (_registry->TryGetConfig(id, config) && config->Cache && view != nullptr) {
-        _cache->Store(id, &view->gameObject(), view, controller);
+    if (registry_->TryGetConfig(id, config) && config->Cache && view != nullptr) {
+        cache_->Store(id, &view->gameObject(), view, controller);
         return;
     }
     GiveBack(view, controller);
@@ -154,7 +154,7 @@ void PopupService::OnClosed(const HandlePtr& handle, const std::shared_ptr<Close
 
 void PopupService::GiveBack(ui::BasePopup* view, const std::shared_ptr<IPopupController>& controller) {
     if (controller) controller->Dispose();
-    if (view) _factory->Destroy(&view->gameObject());
+    if (view) factory_->Destroy(&view->gameObject());
 }
 
 void PopupService::Hide(const HandlePtr& handle, bool immediately) {
@@ -163,24 +163,24 @@ void PopupService::Hide(const HandlePtr& handle, bool immediately) {
 }
 
 void PopupService::Hide(PopupId id, bool immediately) {
-    auto it = _activeHandles.find(id);
-    if (it == _activeHandles.end()) return;
+    auto it = activeHandles_.find(id);
+    if (it == activeHandles_.end()) return;
     HandlePtr handle = it->second;
     Hide(handle, immediately);
 }
 
 void PopupService::HideAllImmediately() {
     // Each hide closes its popup and edits the live stack.
-    std::vector<HandlePtr> open = _activeStack;
+    std::vector<HandlePtr> open = activeStack_;
     for (const HandlePtr& handle : open)
         if (ui::BasePopup* view = handle->View()) view->Hide(true, nullptr);
 }
 
 platform::Task<> PopupService::PreloadAsync(PopupId id, platform::IObjectResolver* scopeResolver) {
     std::shared_ptr<const PopupConfig> config;
-    const bool hasConfig = _registry->TryGetConfig(id, config);
-    if (const PopupCache::CachedEntry* entry = _cache->FindLive(id)) {
-        if (hasConfig) _cache->Store(id, entry->Instance.Get(), entry->View.Get(), entry->Controller);
+    const bool hasConfig = registry_->TryGetConfig(id, config);
+    if (const PopupCache::CachedEntry* entry = cache_->FindLive(id)) {
+        if (hasConfig) cache_->Store(id, entry->Instance.Get(), entry->View.Get(), entry->Controller);
         co_return;
     }
     if (!hasConfig) {
@@ -190,36 +190,36 @@ platform::Task<> PopupService::PreloadAsync(PopupId id, platform::IObjectResolve
     }
     std::weak_ptr<int> life = life_;
     PopupFactory::Created created =
-        co_await _factory->CreateAsync(config, _popupRoot, scopeResolver, _disposeCts.Token());
+        co_await factory_->CreateAsync(config, popupRoot_, scopeResolver, disposeCts_.Token());
     if (life.expired() || created.view == nullptr) co_return;
-    _cache->Store(id, &created.view->gameObject(), created.view, created.controller);
+    cache_->Store(id, &created.view->gameObject(), created.view, created.controller);
 }
 
 ui::BasePopup* PopupService::GetOpenView(PopupId id) const {
-    auto it = _activeHandles.find(id);
-    if (it == _activeHandles.end() || it->second->IsClosed()) return nullptr;
+    auto it = activeHandles_.find(id);
+    if (it == activeHandles_.end() || it->second->IsClosed()) return nullptr;
     return it->second->View();
 }
 
 ui::BasePopup* PopupService::GetCachedPopupView(PopupId id) const {
     ui::BasePopup* view = nullptr;
-    _cache->TryGetView(id, view);
+    cache_->TryGetView(id, view);
     return view;
 }
 
 std::shared_ptr<IPopupController> PopupService::GetActiveController(PopupId id) const {
-    auto it = _activeHandles.find(id);
-    if (it == _activeHandles.end() || it->second->IsClosed()) return nullptr;
+    auto it = activeHandles_.find(id);
+    if (it == activeHandles_.end() || it->second->IsClosed()) return nullptr;
     return it->second->Controller();
 }
 
 void PopupService::Dispose() {
     if (disposed_) return;
     disposed_ = true;
-    _disposeCts.Cancel();
+    disposeCts_.Cancel();
     HideAllImmediately();
-    _cache->ClearAll([this](platform::GameObject* instance, const std::shared_ptr<IPopupController>&) {
-        _factory->Destroy(instance);
+    cache_->ClearAll([this](platform::GameObject* instance, const std::shared_ptr<IPopupController>&) {
+        factory_->Destroy(instance);
     });
 }
 

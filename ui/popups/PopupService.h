@@ -35,10 +35,10 @@ class PopupService final : public IPopupService, public platform::IDisposable {
     PopupService& operator=(const PopupService&) = delete;
 
     platform::ReadOnlyReactiveProperty<bool> HasActivePopup() const override {
-        return _hasActivePopup.AsReadOnly();
+        return hasActivePopup_.AsReadOnly();
     }
     ui::BasePopup* CurrentPopup() const override;
-    int ActivePopupCount() const override { return static_cast<int>(_activeStack.size()); }
+    int ActivePopupCount() const override { return static_cast<int>(activeStack_.size()); }
     platform::Task<HandlePtr> ShowAsync(PopupId id, Configure configure = nullptr) override;
     platform::Task<HandlePtr> ShowAsync(PopupId id, platform::IObjectResolver* scopeResolver,
                                         Configure configure) override;
@@ -60,16 +60,16 @@ class PopupService final : public IPopupService, public platform::IDisposable {
     void OnClosed(const HandlePtr& handle, const std::shared_ptr<CloseLink>& link);
     void GiveBack(ui::BasePopup* view, const std::shared_ptr<IPopupController>& controller);
 
-    std::shared_ptr<PopupRegistry> _registry;
-    std::shared_ptr<PopupFactory> _factory;
-    std::shared_ptr<PopupCache> _cache;
-    platform::Transform* _popupRoot;
-    std::vector<HandlePtr> _activeStack;
-    std::unordered_map<PopupId, HandlePtr> _activeHandles;
-    std::unordered_set<PopupId> _loadingSet;
-    std::unordered_set<PopupId> _scopedPopups;
-    platform::ReactiveProperty<bool> _hasActivePopup{false};
-    platform::CancellationTokenSource _disposeCts;
+    std::shared_ptr<PopupRegistry> registry_;
+    std::shared_ptr<PopupFactory> factory_;
+    std::shared_ptr<PopupCache> cache_;
+    platform::Transform* popupRoot_;
+    std::vector<HandlePtr> activeStack_;
+    std::unordered_map<PopupId, HandlePtr> activeHandles_;
+    std::unordered_set<PopupId> loadingSet_;
+    std::unordered_set<PopupId> scopedPopups_;
+    platform::ReactiveProperty<bool> hasActivePopup_{false};
+    platform::CancellationTokenSource disposeCts_;
     bool disposed_ = false;
     // Lets a show that resumes after the service is gone stop quietly.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

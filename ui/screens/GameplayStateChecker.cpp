@@ -14,7 +14,7 @@ GameplayStateChecker::GameplayStateChecker(std::shared_ptr<ui::PopupManager> pop
 }
 
 GameplayStateChecker::~GameplayStateChecker() {
-    _disposables.Dispose();
+    disposables_.Dispose();
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -22,15 +22,15 @@ void GameplayStateChecker::Setup() {
     if (popupManager_)
         popupManager_->HasActivePopup()
             .Subscribe([this](bool open) { OnPopupChanged(open); })
-            .AddTo(_disposables);
+            .AddTo(disposables_);
     if (graphsController_)
         graphsController_->IsGraphActive()
             .Subscribe([this](bool active) { OnGraphChanged(active); })
-            .AddTo(_disposables);
+            .AddTo(disposables_);
 }
 
 void GameplayStateChecker::Dispose() {
-    _disposables.Clear();
+    disposables_.Clear();
 }
 
 void GameplayStateChecker::OnPopupChanged(bool hasActivePopup) {
@@ -52,28 +52,28 @@ void GameplayStateChecker::OnGraphChanged(bool isGraphActive) {
 }
 
 void GameplayStateChecker::ApplyState(bool isActive) {
-    if (isActive == _isActiveState) return;
-    _isActiveState = isActive;
+    if (isActive == isActiveState_) return;
+    isActiveState_ = isActive;
     // Copied: an object may unregister others while it is switched.
-    const auto objects = _gjs;
+    const auto objects = gjs_;
     for (const auto& gj : objects)
         if (platform::GameObject* obj = gj.Get()) obj->SetActive(isActive);
 }
 
 void GameplayStateChecker::AddObject(platform::GameObject* gj) {
     if (gj == nullptr) return;
-    if (std::find(_gjs.begin(), _gjs.end(), gj) != _gjs.end()) return;
-    gj->SetActive(_isActiveState);
-    _gjs.emplace_back(gj);
+    if (std::find(gjs_.begin(), gjs_.end(), gj) != gjs_.end()) return;
+    gj->SetActive(isActiveState_);
+    gjs_.emplace_back(gj);
 }
 
 void GameplayStateChecker::RemoveObject(platform::GameObject* gj) {
-    auto it = std::find(_gjs.begin(), _gjs.end(), gj);
-    if (it != _gjs.end()) _gjs.erase(it);
+    auto it = std::find(gjs_.begin(), gjs_.end(), gj);
+    if (it != gjs_.end()) gjs_.erase(it);
 }
 
 void GameplayStateChecker::Clear() {
-    _gjs.clear();
+    gjs_.clear();
 }
 
 }  // namespace hw::ui

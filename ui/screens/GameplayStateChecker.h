@@ -51,9 +51,9 @@ class GameplayStateChecker {
 
     std::shared_ptr<ui::PopupManager> popupManager_;
     std::shared_ptr<core::IGraphActivity> graphsController_;
-    std::vector<platform::WeakRef<platform::GameObject>> _gjs;
-    bool _isActiveState = false;
-    platform::CompositeDisposable _disposables;
+    std::vector<platform::WeakRef<platform::GameObject>> gjs_;
+    bool isActiveState_ = false;
+    platform::CompositeDisposable disposables_;
 };
 
 }  // namespace hw::ui

@@ -13,23 +13,23 @@ ViewsHudActivityService::ViewsHudActivityService(
     std::shared_ptr<PopupManager> popupManager,
     std::shared_ptr<core::IGraphActivity> graphsActionSystemController,
     std::shared_ptr<ui::IFarmTutorialHudVisibilityPolicy> farmTutorialHudVisibilityPolicy)
-    : _popupManager(std::move(popupManager)),
-      _graphsActionSystemController(std::move(graphsActionSystemController)),
-      _farmTutorialHudVisibilityPolicy(std::move(farmTutorialHudVisibilityPolicy)) {
+    : popupManager_(std::move(popupManager)),
+      graphsActionSystemController_(std::move(graphsActionSystemController)),
+      farmTutorialHudVisibilityPolicy_(std::move(farmTutorialHudVisibilityPolicy)) {
     platform::Observable<bool> graphActive =
-        _graphsActionSystemController ? _graphsActionSystemController->IsGraphActive().AsObservable()
+        graphsActionSystemController_ ? graphsActionSystemController_->IsGraphActive().AsObservable()
                                       : platform::Observables::Return(false);
     platform::Observable<bool> popupActive =
-        _popupManager ? _popupManager->HasActivePopup().AsObservable() : platform::Observables::Return(false);
+        popupManager_ ? popupManager_->HasActivePopup().AsObservable() : platform::Observables::Return(false);
     platform::Observables::CombineLatest(
-        graphActive, popupActive, _forceHudHidden.AsObservable(),
+        graphActive, popupActive, forceHudHidden_.AsObservable(),
         [](bool graph, bool popup, bool forced) { return !(graph || popup || forced); })
         .DistinctUntilChanged()
         .Subscribe([this](bool visible) {
-            _isHudVisible = visible;
+            isHudVisible_ = visible;
             Apply(visible);
         })
-        .AddTo(_disposables);
+        .AddTo(disposables_);
     instance_ = this;
 }
 
@@ -40,10 +40,10 @@ ViewsHudActivityService::~ViewsHudActivityService() {
 
 void ViewsHudActivityService::AddView(BaseView* view) {
     if (view == nullptr) return;
-    if (std::any_of(_views.begin(), _views.end(), [view](const auto& ref) { return ref.Get() == view; }))
+    if (std::any_of(views_.begin(), views_.end(), [view](const auto& ref) { return ref.Get() == view; }))
         return;
-    _views.emplace_back(view);
-    if (_forceHudHidden.Value() || (!_isHudVisible && !KeptVisible(*view))) {
+    views_.emplace_back(view);
+    if (forceHudHidden_.Value() || (!isHudVisible_ && !KeptVisible(*view))) {
         view->Hide(false, nullptr);
     } else {
         view->Show(false, nullptr);
@@ -51,20 +51,20 @@ void ViewsHudActivityService::AddView(BaseView* view) {
 }
 
 void ViewsHudActivityService::RemoveView(BaseView* view) {
-    std::erase_if(_views, [view](const auto& ref) { return ref.Get() == view; });
+    std::erase_if(views_, [view](const auto& ref) { return ref.Get() == view; });
 }
 
 void ViewsHudActivityService::Dispose() {
-    _disposables.Dispose();
-    _views.clear();
+    disposables_.Dispose();
+    views_.clear();
 }
 
 void ViewsHudActivityService::Apply(bool visible) {
-    for (std::size_t i = _views.size(); i-- > 0;)
-        if (!_views[i].IsAlive()) _views.erase(_views.begin() + static_cast<std::ptrdiff_t>(i));
-    const bool forced = _forceHudHidden.Value();
+    for (std::size_t i = views_.size(); i-- > 0;)
+        if (!views_[i].IsAlive()) views_.erase(views_.begin() + static_cast<std::ptrdiff_t>(i));
+    const bool forced = forceHudHidden_.Value();
     // A copy: a view's show or hide may add or remove views.
-    const std::vector<platform::WeakRef<BaseView>> views = _views;
+    const std::vector<platform::WeakRef<BaseView>> views = views_;
     for (const auto& ref : views) {
         BaseView* view = ref.Get();
         if (view == nullptr) continue;
@@ -78,8 +78,8 @@ void ViewsHudActivityService::Apply(bool visible) {
 }
 
 bool ViewsHudActivityService::KeptVisible(const BaseView& view) const {
-    return _farmTutorialHudVisibilityPolicy &&
-           _farmTutorialHudVisibilityPolicy->ShouldKeepHudViewVisibleWhenGloballyHidden(view);
+    return farmTutorialHudVisibilityPolicy_ &&
+           farmTutorialHudVisibilityPolicy_->ShouldKeepHudViewVisibleWhenGloballyHidden(view);
 }
 
 }  // namespace hw::ui

@@ -42,9 +42,9 @@ class ViewsHudActivityService final : public platform::IDisposable {
     void AddView(BaseView* view);
     // The view keeps its current state.
     void RemoveView(BaseView* view);
-    void SetForceHudHidden(bool hidden) { _forceHudHidden.SetValue(hidden); }
+    void SetForceHudHidden(bool hidden) { forceHudHidden_.SetValue(hidden); }
 
-    bool IsHudVisible() const { return _isHudVisible; }
+    bool IsHudVisible() const { return isHudVisible_; }
     void Dispose() override;
 
   private:
@@ -53,13 +53,13 @@ class ViewsHudActivityService final : public platform::IDisposable {
 
     static inline ViewsHudActivityService* instance_ = nullptr;
 
-    std::shared_ptr<PopupManager> _popupManager;
-    std::shared_ptr<core::IGraphActivity> _graphsActionSystemController;
-    std::shared_ptr<ui::IFarmTutorialHudVisibilityPolicy> _farmTutorialHudVisibilityPolicy;
-    std::vector<platform::WeakRef<BaseView>> _views;
-    platform::CompositeDisposable _disposables;
-    platform::ReactiveProperty<bool> _forceHudHidden{false};
-    bool _isHudVisible = true;
+    std::shared_ptr<PopupManager> popupManager_;
+    std::shared_ptr<core::IGraphActivity> graphsActionSystemController_;
+    std::shared_ptr<ui::IFarmTutorialHudVisibilityPolicy> farmTutorialHudVisibilityPolicy_;
+    std::vector<platform::WeakRef<BaseView>> views_;
+    platform::CompositeDisposable disposables_;
+    platform::ReactiveProperty<bool> forceHudHidden_{false};
+    bool isHudVisible_ = true;
 };
 
 }  // namespace hw::ui

@@ -11,8 +11,8 @@ namespace hw::ui {
 
 void TextShowable::ShowText(std::string fulltext, Callback callback) {
     StopReveal();
-    _fullText = std::move(fulltext);
-    _action = std::move(callback);
+    fullText_ = std::move(fulltext);
+    action_ = std::move(callback);
     routine_.emplace();
     Reveal(routine_->Token()).Forget();
 }
@@ -24,8 +24,8 @@ void TextShowable::ShowText(const platform::LocalizedString& fulltext, Callback 
 void TextShowable::QuickShowing() {
     StopReveal();
     if (text) text->SetMaxVisibleCharacters(INT_MAX);
-    if (_action) {
-        auto action = _action;
+    if (action_) {
+        auto action = action_;
         action();
     }
 }
@@ -49,9 +49,9 @@ void TextShowable::StopReveal() {
 }
 
 platform::Task<> TextShowable::Reveal(platform::CancellationToken token) {
-    const int count = platform::Utf8::Count(_fullText);
+    const int count = platform::Utf8::Count(fullText_);
     if (text) {
-        text->SetText(_fullText);
+        text->SetText(fullText_);
         text->ForceMeshUpdate();
     }
     if (count > 0) {
@@ -64,8 +64,8 @@ platform::Task<> TextShowable::Reveal(platform::CancellationToken token) {
         text->SetMaxVisibleCharacters(0);
     }
     routine_.reset();
-    if (_action) {
-        auto action = _action;
+    if (action_) {
+        auto action = action_;
         action();
     }
 }

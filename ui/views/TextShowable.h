@@ -43,8 +43,8 @@ class TextShowable : public platform::Component {
     void StopReveal();
     platform::Task<> Reveal(platform::CancellationToken token);
 
-    std::string _fullText;
-    Callback _action;
+    std::string fullText_;
+    Callback action_;
     std::optional<platform::CancellationTokenSource> routine_;
 };
 
