@@ -25,8 +25,7 @@ bool IsHouseOpenedBySetupNewHouse(core::TrophyRoadUnlockFeatureType feature) {
 
 void MoneyRewardHandler::Process(const core::MoneyRewardPayload& payload, platform::Vector3 pos,
                                  bool isScenePos) {
-    core::MoneyController* money = money_ ? money_.get() : core::MoneyController::Instance();
-    if (money) money->AddMoney(kPlacement, payload.amount, pos, isScenePos);
+    if (money_) money_->AddMoney(kPlacement, payload.amount, pos, isScenePos);
 }
 
 void HardCurrencyRewardHandler::Process(const core::HardCurrencyRewardPayload&, platform::Vector3, bool) {

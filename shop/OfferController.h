@@ -1,17 +1,10 @@
 #pragma once
 
+#include "core/IdleController.h"
+
 namespace hw::shop {
 
-// The offers' state, announced to the HUD. Set up with the other global controllers; its own behaviour
-// arrives with its subsystem.
-class OfferController {
-  public:
-    void Setup() { isSetUp_ = true; }
-    void Dispose() { isSetUp_ = false; }
-    bool IsSetUp() const { return isSetUp_; }
-
-  private:
-    bool isSetUp_ = false;
-};
+// The offers' state, announced to the HUD.
+class OfferController : public core::IdleController {};
 
 }  // namespace hw::shop

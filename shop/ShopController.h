@@ -1,17 +1,10 @@
 #pragma once
 
+#include "core/IdleController.h"
+
 namespace hw::shop {
 
-// The shop's state and its one-second tick. Set up with the other global controllers; its own behaviour
-// arrives with its subsystem.
-class ShopController {
-  public:
-    void Setup() { isSetUp_ = true; }
-    void Dispose() { isSetUp_ = false; }
-    bool IsSetUp() const { return isSetUp_; }
-
-  private:
-    bool isSetUp_ = false;
-};
+// The shop's state and its one-second tick.
+class ShopController : public core::IdleController {};
 
 }  // namespace hw::shop

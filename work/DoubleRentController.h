@@ -1,17 +1,10 @@
 #pragma once
 
+#include "core/IdleController.h"
+
 namespace hw::work {
 
-// The double-rent purchase; it waits for the locations feature. Set up with the other global controllers; its
-// own behaviour arrives with its subsystem.
-class DoubleRentController {
-  public:
-    void Setup() { isSetUp_ = true; }
-    void Dispose() { isSetUp_ = false; }
-    bool IsSetUp() const { return isSetUp_; }
-
-  private:
-    bool isSetUp_ = false;
-};
+// The double-rent purchase; it waits for the locations feature.
+class DoubleRentController : public core::IdleController {};
 
 }  // namespace hw::work

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "core/IdleController.h"
+
 namespace hw::work {
 
-// The premium job offer; its saved state comes with work. Set up with the other global controllers; its own
-// behaviour arrives with its subsystem.
-class WorkJobOfferController {
-  public:
-    void Setup() { isSetUp_ = true; }
-    void Dispose() { isSetUp_ = false; }
-    bool IsSetUp() const { return isSetUp_; }
-
-  private:
-    bool isSetUp_ = false;
-};
+// The premium job offer; its saved state comes with work.
+class WorkJobOfferController : public core::IdleController {};
 
 }  // namespace hw::work

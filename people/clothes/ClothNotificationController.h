@@ -1,17 +1,10 @@
 #pragma once
 
+#include "core/IdleController.h"
+
 namespace hw::people {
 
-// The clothes notification state ("ClothCheckNotificationData"). Set up with the other global controllers;
-// its own behaviour arrives with its subsystem.
-class ClothNotificationController {
-  public:
-    void Setup() { isSetUp_ = true; }
-    void Dispose() { isSetUp_ = false; }
-    bool IsSetUp() const { return isSetUp_; }
-
-  private:
-    bool isSetUp_ = false;
-};
+// The clothes notification state ("ClothCheckNotificationData").
+class ClothNotificationController : public core::IdleController {};
 
 }  // namespace hw::people

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "core/IdleController.h"
+
 namespace hw::people {
 
-// The clothes each person wears ("PersonClothData"). Set up with the other global controllers; its own
-// behaviour arrives with its subsystem.
-class PeopleCurrentClothContainer {
-  public:
-    void Setup() { isSetUp_ = true; }
-    void Dispose() { isSetUp_ = false; }
-    bool IsSetUp() const { return isSetUp_; }
-
-  private:
-    bool isSetUp_ = false;
-};
+// The clothes each person wears ("PersonClothData").
+class PeopleCurrentClothContainer : public core::IdleController {};
 
 }  // namespace hw::people

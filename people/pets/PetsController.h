@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/IdleController.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,7 +11,7 @@ namespace hw::people {
 
 // The household's pets. Set up with the other global controllers. Pets are not spawned in the house yet:
 // until they are, a pet an event gives is kept in memory for the rest of the session only.
-class PetsController {
+class PetsController : public core::IdleController {
   public:
     PetsController() { s_instance = this; }
     ~PetsController() {
@@ -20,10 +22,6 @@ class PetsController {
 
     // Absent in tests that build no global container.
     static PetsController* Instance() { return s_instance; }
-
-    void Setup() { isSetUp_ = true; }
-    void Dispose() { isSetUp_ = false; }
-    bool IsSetUp() const { return isSetUp_; }
 
     void AddPet(core::PetType petType) {
         if (petType != core::PetType::None && !TryGetPet(petType)) petTypes_.push_back(petType);
@@ -36,7 +34,6 @@ class PetsController {
 
   private:
     static inline PetsController* s_instance = nullptr;
-    bool isSetUp_ = false;
     std::vector<core::PetType> petTypes_;
 };
 

@@ -4,20 +4,15 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "platform/ui/IcuUtf8.h"
+
 #include "platform/ui/Locale.h"
 
 namespace hw::platform {
 namespace {
 
-icu::UnicodeString FromUtf8(std::string_view utf8) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-}
-
-std::string ToUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
+using icu_utf8::FromUtf8;
+using icu_utf8::ToUtf8;
 
 icu::Locale CaseLocale(std::string_view code) {
     std::string id = Locale::IcuId(code);

@@ -2,7 +2,9 @@
 
 #include <unicode/ubidi.h>
 #include <unicode/unistr.h>
+
 #include <unicode/ushape.h>
+#include "platform/ui/IcuUtf8.h"
 
 #include <memory>
 #include <vector>
@@ -10,15 +12,8 @@
 namespace hw::platform {
 namespace {
 
-icu::UnicodeString FromUtf8(std::string_view utf8) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-}
-
-std::string ToUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
+using icu_utf8::FromUtf8;
+using icu_utf8::ToUtf8;
 
 bool HasArabic(const icu::UnicodeString& text) {
     for (int32_t i = 0; i < text.length(); ++i) {

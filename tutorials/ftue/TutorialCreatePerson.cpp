@@ -10,9 +10,7 @@ TutorialCreatePerson::TutorialCreatePerson(std::shared_ptr<people::AllPeopleData
     : people_(std::move(people)) {}
 
 void TutorialCreatePerson::Activate(std::function<void()> callback) {
-    people::AllPeopleDataContainer* store =
-        people_ ? people_.get() : people::AllPeopleDataContainer::Instance();
-    if (store) {
+    if (people::AllPeopleDataContainer* store = people_.get()) {
         createdPersonId_ = life::CreateMainPerson(*store);
         // No scripted event follows yet whose end would write the id lists, so they are written here.
         store->Save();
