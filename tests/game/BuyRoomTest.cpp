@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/GameFixture.h"
+
 #include <optional>
 
 #include "core/economy/MoneyController.h"
@@ -32,17 +34,8 @@ struct RoomBuyingCase {
     bool open;
 };
 
-class BuyRoomTest : public ::testing::TestWithParam<RoomBuyingCase> {
+class BuyRoomTest : public test::GameFixture, public ::testing::WithParamInterface<RoomBuyingCase> {
   protected:
-    void SetUp() override {
-        Preferences::SetCurrent(Preferences::CreateInMemory());
-        core::LoadingSessionIntent::ResetStaticStateForTests();
-    }
-    void TearDown() override {
-        game::StopGame();
-        Preferences::SetCurrent(nullptr);
-    }
-
     // Boots into the house scene and lets the camera settle.
     house::BuyAreaController* EnterHouse() {
         if (!game::StartGame()) return nullptr;
@@ -64,8 +57,6 @@ class BuyRoomTest : public ::testing::TestWithParam<RoomBuyingCase> {
         Input::Tap({screen.x, screen.y});
         loop.RunFrames(3);
     }
-
-    FrameLoop loop;
 };
 
 // The first house sells rooms only once the first-time sequence is past its room step (index 7); a tap on

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/GameFixture.h"
+
 #include "core/economy/MoneyController.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "events/GraphsActionSystemController.h"
@@ -24,29 +26,8 @@ using namespace hw::platform;
 
 namespace {
 
-class CompositionTest : public ::testing::Test {
+class CompositionTest : public hw::test::GameFixture {
   protected:
-    void SetUp() override {
-        Preferences::SetCurrent(Preferences::CreateInMemory());
-        LoadingSessionIntent::ResetStaticStateForTests();
-    }
-    void TearDown() override {
-        hw::game::StopGame();
-        Preferences::SetCurrent(nullptr);
-    }
-    // Boots into the house and waits until the Go button takes taps.
-    Button* BootToHud() {
-        if (!hw::game::StartGame()) return nullptr;
-        Button* go = nullptr;
-        const bool shown = loop.RunUntil(
-            [&] {
-                GameObject* node = UiQuery::Find("GameScreen/EventButton");
-                go = node ? node->GetComponent<Button>() : nullptr;
-                return go && go->CanClick();
-            },
-            40.0);
-        return shown ? go : nullptr;
-    }
     std::int32_t Energy() {
         return hw::game::GlobalLifetimeScope::Root()
             ->Resolve<hw::progression::EnergyController>()
@@ -54,7 +35,6 @@ class CompositionTest : public ::testing::Test {
             .Value();
     }
 
-    FrameLoop loop;
     ScopedLogCapture log;
 };
 

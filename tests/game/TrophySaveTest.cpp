@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/GameFixture.h"
+
 #include <string>
 
 #include "core/loading/LoadingSessionIntent.h"
@@ -22,50 +24,7 @@ using hw::progression::TrophyRoadPrefsKeys;
 
 namespace {
 
-class TrophySaveTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Preferences::SetCurrent(Preferences::CreateInMemory());
-        core::LoadingSessionIntent::ResetStaticStateForTests();
-    }
-    void TearDown() override {
-        game::StopGame();
-        Preferences::SetCurrent(nullptr);
-    }
-
-    Button* BootToHud() {
-        if (!game::StartGame()) return nullptr;
-        Button* go = nullptr;
-        const bool shown = loop.RunUntil(
-            [&] {
-                GameObject* node = UiQuery::Find("GameScreen/EventButton");
-                go = node ? node->GetComponent<Button>() : nullptr;
-                return go && go->CanClick();
-            },
-            40.0);
-        return shown ? go : nullptr;
-    }
-
-    // Taps the first answer of the popup on top, or whatever on it takes a tap, until the event ends.
-    bool AnswerUntilTheEventEnds(events::GraphsActionSystemController& graphs) {
-        for (int tries = 0; tries < 240 && graphs.IsGraphActive().Value(); ++tries) {
-            loop.RunFor(0.5);
-            std::string target;
-            for (const UiNodeInfo& node : UiQuery::VisibleNodes()) {
-                if (!node.onTopPopup || !node.clickable) continue;
-                if (node.path.find("/Answers/Answer") != std::string::npos) {
-                    target = node.path;
-                    break;
-                }
-                if (target.empty()) target = node.path;
-            }
-            if (!target.empty() && graphs.IsGraphActive().Value()) UiQuery::Click(target);
-        }
-        return !graphs.IsGraphActive().Value();
-    }
-
-    FrameLoop loop;
-};
+class TrophySaveTest : public test::GameFixture {};
 
 }  // namespace
 

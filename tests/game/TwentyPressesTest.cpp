@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/GameFixture.h"
+
 #include <string>
 
 #include "core/loading/LoadingSessionIntent.h"
@@ -20,45 +22,17 @@ using namespace hw::platform;
 namespace {
 
 // Plays the game as a player who presses Go again and again and answers whatever shows.
-class TwentyPressesTest : public ::testing::Test {
+class TwentyPressesTest : public test::GameFixture {
   protected:
     void SetUp() override {
-        Preferences::SetCurrent(Preferences::CreateInMemory());
-        core::LoadingSessionIntent::ResetStaticStateForTests();
+        GameFixture::SetUp();
         // Enough energy for every press; a saved count above the maximum is kept.
         Preferences::Current().SetInt(progression::EnergyController::kEnergyCountKey, 200);
-    }
-    void TearDown() override {
-        game::StopGame();
-        Preferences::SetCurrent(nullptr);
-    }
-
-    Button* GoButton() {
-        GameObject* node = UiQuery::Find("GameScreen/EventButton");
-        Button* go = node ? node->GetComponent<Button>() : nullptr;
-        return go && go->CanClick() ? go : nullptr;
     }
     std::int32_t Energy() {
         return game::GlobalLifetimeScope::Root()->Resolve<progression::EnergyController>()->Energy().Value();
     }
 
-    // The first answer of the popup on top, or else whatever on it takes a tap (tap to close). Returns
-    // what was clicked, empty when nothing on a popup could be clicked.
-    static std::string AnswerTopPopup() {
-        std::string fallback;
-        for (const UiNodeInfo& node : UiQuery::VisibleNodes()) {
-            if (!node.onTopPopup || !node.clickable) continue;
-            if (node.path.find("/Answers/Answer") != std::string::npos) {
-                UiQuery::Click(node.path);
-                return node.path;
-            }
-            if (fallback.empty()) fallback = node.path;
-        }
-        if (!fallback.empty()) UiQuery::Click(fallback);
-        return fallback;
-    }
-
-    FrameLoop loop;
     ScopedLogCapture log;
 };
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/loading/LoadingSessionIntent.h"
+#include "events/GraphsActionSystemController.h"
+#include "game/GameScenes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiQuery.h"
+
+namespace hw::test {
+
+// The whole game on an in-memory store and a virtual frame loop: boots it, plays it as a player would,
+// and stops it after each test.
+class GameFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
+        core::LoadingSessionIntent::ResetStaticStateForTests();
+    }
+    void TearDown() override {
+        game::StopGame();
+        platform::Preferences::SetCurrent(nullptr);
+    }
+
+    // The event button once it takes taps; nullptr while it does not.
+    static platform::Button* GoButton() {
+        platform::GameObject* node = platform::UiQuery::Find("GameScreen/EventButton");
+        platform::Button* go = node ? node->GetComponent<platform::Button>() : nullptr;
+        return go && go->CanClick() ? go : nullptr;
+    }
+
+    // Boots into the house and waits until the event button takes taps.
+    platform::Button* BootToHud() {
+        if (!game::StartGame()) return nullptr;
+        platform::Button* go = nullptr;
+        const bool shown = loop.RunUntil([&] { return (go = GoButton()) != nullptr; }, 40.0);
+        return shown ? go : nullptr;
+    }
+
+    // Taps the first answer of the popup on top, or else whatever on it takes a tap (tap to close).
+    // Returns what was clicked, empty when nothing on a popup could be clicked.
+    static std::string AnswerTopPopup() {
+        std::string fallback;
+        for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes()) {
+            if (!node.onTopPopup || !node.clickable) continue;
+            if (node.path.find("/Answers/Answer") != std::string::npos) {
+                platform::UiQuery::Click(node.path);
+                return node.path;
+            }
+            if (fallback.empty()) fallback = node.path;
+        }
+        if (!fallback.empty()) platform::UiQuery::Click(fallback);
+        return fallback;
+    }
+
+    // Answers every popup of the event that plays until it ends; false when it is still playing after two
+    // minutes of game time.
+    bool AnswerUntilTheEventEnds(events::GraphsActionSystemController& graphs) {
+        for (int tries = 0; tries < 240 && graphs.IsGraphActive().Value(); ++tries) {
+            loop.RunFor(0.5);
+            if (graphs.IsGraphActive().Value()) AnswerTopPopup();
+        }
+        return !graphs.IsGraphActive().Value();
+    }
+
+    platform::FrameLoop loop;
+};
+
+}  // namespace hw::test
