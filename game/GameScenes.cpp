@@ -1,5 +1,7 @@
 #include "game/GameScenes.h"
 
+#include "ui/views/UiBuilders.h"
+
 #include "core/assets/IAddressableService.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectsManager.h"
@@ -67,10 +69,7 @@ using namespace hw::platform;
 namespace {
 
 Text& AddLabel(const std::string& name, Transform& parent, const std::string& text, Vector2 position) {
-    RectTransform& rect = UiFactory::CreateNode(name, &parent);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({600, 80});
-    Text& label = rect.gameObject().AddComponent<Text>();
+    Text& label = ui::UiBuilders::AddText(ui::UiBuilders::Node(name, parent, position, {600, 80}), 36);
     label.SetText(text);
     return label;
 }

@@ -1,5 +1,7 @@
 #include "game/HouseServicesInstaller.h"
 
+#include "ui/views/UiBuilders.h"
+
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "house/HouseTemplates.h"
 #include "house/areas/AreasController.h"
@@ -39,26 +41,9 @@ Service& AddPoolService(GameObject& tree, const char* name, const char* viewTemp
     return service;
 }
 
-RectTransform& Node(const char* name, Transform& parent, Vector2 position, Vector2 size) {
-    RectTransform& rect = UiFactory::CreateNode(name, &parent);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-Text& AddText(RectTransform& node, float fontSize) {
-    Text& text = node.gameObject().AddComponent<Text>();
-    text.SetFontSize(fontSize);
-    return text;
-}
-
-Button& AddButton(RectTransform& node, const char* sprite) {
-    Image& image = node.gameObject().AddComponent<Image>();
-    image.SetSprite(sprite);
-    Button& button = node.gameObject().AddComponent<Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
+using ui::UiBuilders::AddButton;
+using ui::UiBuilders::AddText;
+using ui::UiBuilders::Node;
 
 // The purchase popup of a room stage under the scene-popup canvas:
 //

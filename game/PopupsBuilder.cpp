@@ -14,6 +14,7 @@
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/PopupShowable.h"
+#include "ui/views/UiBuilders.h"
 
 namespace hw::game {
 
@@ -30,29 +31,9 @@ namespace {
 
 const Color kBlockerColor{0, 0, 0, 0.6f};
 
-RectTransform& Centred(const char* name, platform::Transform& parent, Vector2 position, Vector2 size) {
-    RectTransform& rect = UiFactory::CreateNode(name, &parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-Text& AddStaticLabel(RectTransform& node, float fontSize, const char* entry) {
-    Text& text = node.gameObject().AddComponent<Text>();
-    text.SetFontSize(fontSize);
-    auto& localize = node.gameObject().AddComponent<core::LocalizeStaticText>();
-    localize.localizedString = platform::LocalizedString("UITable", entry);
-    localize.tmpText = &text;
-    return text;
-}
-
-Button& AddButton(RectTransform& node, const char* sprite) {
-    Image& image = node.gameObject().AddComponent<Image>();
-    image.SetSprite(sprite);
-    Button& button = node.gameObject().AddComponent<Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
+using ui::UiBuilders::AddButton;
+using ui::UiBuilders::AddStaticLabel;
+constexpr auto& Centred = ui::UiBuilders::Node;
 
 struct PopupParts {
     RectTransform* body = nullptr;

@@ -38,6 +38,7 @@
 #include "ui/views/RollingCounter.h"
 #include "ui/views/UIParticleEvaporate.h"
 #include "ui/views/UIParticlesToTarget.h"
+#include "ui/views/UiBuilders.h"
 
 namespace hw::hud {
 
@@ -65,44 +66,21 @@ const Vector2 kTop{0.5f, 1};
 // A node anchored to one point of its parent, with its pivot on the same point.
 RectTransform& Node(const char* name, platform::Transform& parent, Vector2 anchor, Vector2 position,
                     Vector2 size) {
-    RectTransform& rect = UiFactory::CreateNode(name, &parent);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
+    return ui::UiBuilders::AnchoredNode(name, parent, anchor, position, size);
 }
 
 // Decoration only: taps go through it to what lies below (the widget's own background).
 Image& AddImage(RectTransform& node, const char* sprite, bool takesTaps = false) {
-    Image& image = node.gameObject().AddComponent<Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(takesTaps);
-    return image;
+    return ui::UiBuilders::AddImage(node, sprite, takesTaps);
 }
 
-Button& AddButton(RectTransform& node, const char* sprite) {
-    Image& image = AddImage(node, sprite, true);
-    Button& button = node.gameObject().AddComponent<Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
+using ui::UiBuilders::AddButton;
 
 Text& AddLabel(RectTransform& node, float fontSize, Color color = Color::White()) {
-    Text& text = node.gameObject().AddComponent<Text>();
-    text.SetFontSize(fontSize);
-    text.SetColor(color);
-    return text;
+    return ui::UiBuilders::AddText(node, fontSize, color);
 }
 
-// A label that shows a UITable entry and follows language changes.
-Text& AddStaticLabel(RectTransform& node, float fontSize, const char* entry) {
-    Text& text = AddLabel(node, fontSize);
-    auto& localize = node.gameObject().AddComponent<core::LocalizeStaticText>();
-    localize.localizedString = platform::LocalizedString(kTable, entry);
-    localize.tmpText = &text;
-    return text;
-}
+using ui::UiBuilders::AddStaticLabel;
 
 // The HUD widgets fade in and out with their canvas group.
 void AddFade(ui::BaseView& view) {

@@ -1,5 +1,7 @@
 #include "events/popups/EventPopupsBuilder.h"
 
+#include "ui/views/UiBuilders.h"
+
 #include <string>
 
 #include "events/popups/DialoguePopup.h"
@@ -34,13 +36,7 @@ namespace {
 // The template answer views of each card: an event holds at most this many answers.
 constexpr int kAnswerViews = 3;
 
-RectTransform& Node(const std::string& name, Transform& parent, platform::Vector2 position,
-                    platform::Vector2 size) {
-    RectTransform& rect = CreateNode(name, &parent);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
+using ui::UiBuilders::Node;
 
 Text& Label(const std::string& name, Transform& parent, platform::Vector2 position, platform::Vector2 size) {
     return Node(name, parent, position, size).gameObject().AddComponent<Text>();

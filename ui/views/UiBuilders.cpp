@@ -1,0 +1,65 @@
+#include "ui/views/UiBuilders.h"
+
+#include <utility>
+
+#include "core/localization/LocalizeStaticText.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace hw::ui::UiBuilders {
+
+using platform::RectTransform;
+
+RectTransform& Node(std::string name, platform::Transform& parent, platform::Vector2 position,
+                    platform::Vector2 size) {
+    RectTransform& rect = platform::UiFactory::CreateNode(std::move(name), &parent);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+RectTransform& AnchoredNode(std::string name, platform::Transform& parent, platform::Vector2 anchor,
+                            platform::Vector2 position, platform::Vector2 size) {
+    RectTransform& rect = platform::UiFactory::CreateNode(std::move(name), &parent);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+platform::Image& AddImage(RectTransform& node, const std::string& sprite, bool takesTaps) {
+    platform::Image& image = node.gameObject().AddComponent<platform::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(takesTaps);
+    return image;
+}
+
+platform::Button& AddButton(RectTransform& node, const std::string& sprite) {
+    platform::Image& image = AddImage(node, sprite, true);
+    platform::Button& button = node.gameObject().AddComponent<platform::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+platform::Text& AddText(RectTransform& node, float fontSize, platform::Color color) {
+    platform::Text& text = node.gameObject().AddComponent<platform::Text>();
+    text.SetFontSize(fontSize);
+    text.SetColor(color);
+    return text;
+}
+
+platform::Text& AddStaticLabel(RectTransform& node, float fontSize, const std::string& entry,
+                               const std::string& table) {
+    platform::Text& text = AddText(node, fontSize);
+    auto& localize = node.gameObject().AddComponent<core::LocalizeStaticText>();
+    localize.localizedString = platform::LocalizedString(table, entry);
+    localize.tmpText = &text;
+    return text;
+}
+
+}  // namespace hw::ui::UiBuilders
