@@ -68,6 +68,13 @@ using namespace hw::platform;
 
 namespace {
 
+// The buildable areas the loading scene hands to the furniture preload. The asset is read once per game
+// and kept while it runs: the loading run, which holds it, outlives the loading scene.
+std::shared_ptr<house::BuildableAreasContainer>& BuildableAreas() {
+    static std::shared_ptr<house::BuildableAreasContainer> asset;
+    return asset;
+}
+
 Text& AddLabel(const std::string& name, Transform& parent, const std::string& text, Vector2 position) {
     Text& label = ui::UiBuilders::AddText(ui::UiBuilders::Node(name, parent, position, {600, 80}), 36);
     label.SetText(text);
@@ -105,6 +112,8 @@ void BuildLoadingScene(Scene& scene) {
     core::LoadingOrchestrator& orchestrator =
         GameObject::Create("LoadingOrchestrator").AddComponent<core::LoadingOrchestrator>();
     orchestrator.view_ = &view;
+    if (!BuildableAreas()) BuildableAreas() = house::BuildableAreasContainer::Load();
+    orchestrator.buildableAreasContainer_ = BuildableAreas().get();
     GlobalLifetimeScope::CreateSceneScope(
         scene, [&orchestrator](ContainerBuilder& builder) { builder.RegisterComponent(&orchestrator); });
 }
@@ -218,6 +227,7 @@ void StopGame() {
     // The services let go of their objects first; then the scenes and the persistent objects go.
     GlobalLifetimeScope::Dispose();
     SceneManager::Reset();
+    BuildableAreas().reset();
 }
 
 }  // namespace hw::game
