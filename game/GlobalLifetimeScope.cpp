@@ -14,6 +14,7 @@
 #include "core/house/IHouseChangeListener.h"
 #include "core/loading/LoadingContext.h"
 #include "core/loading/LoadingSessionIntent.h"
+#include "core/localization/InitializationManager.h"
 #include "core/time/IDayClock.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/CategoryGroupsLoader.h"
@@ -30,6 +31,7 @@
 #include "game/PopupInstaller.h"
 #include "game/PopupsBuilder.h"
 #include "game/SceneComponents.h"
+#include "game/SdkInit.h"
 #include "game/loading/LoadingPipelineFactory.h"
 #include "house/HouseService.h"
 #include "house/HouseTemplates.h"
@@ -113,6 +115,9 @@ GlobalState& State() {
 GameObject& BuildTree() {
     GameObject& tree = GameObject::Create("[Global]");
     GameObject::DontDestroyOnLoad(&tree);
+    // First: the stored language must be known before any label asks for a text.
+    GameObject::Create("InitializationManager", &tree.transform())
+        .AddComponent<core::InitializationManager>();
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<core::SoundsManager>();
     // Turns the frame's touches into taps on the persistent canvases (and every scene's).
     GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
@@ -190,7 +195,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<house::HouseService>(Lifetime::Singleton);
     builder.Register<house::HousesContainer>(Lifetime::Singleton);
 
-    // The services over the outside SDKs.
+    // The services over the outside SDKs, and their start-up (an entry point started before the global one).
+    builder.RegisterEntryPoint<SdkInit>();
     builder.Register<services::AnalyticsController>(Lifetime::Singleton);
     for (auto& applier : house::HouseAreasCostRemoteApplier::CreateAll())
         builder.RegisterInstance(applier).As<services::IRemoteApplier>();

@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "core/utils/DeviceTierDetector.h"
+#include "core/utils/DeviceTierShaderKeyword.h"
+#include "platform/engine/Material.h"
 #include "platform/runtime/Log.h"
+#include "platform/sdk/DeviceInfo.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -26,5 +30,37 @@ TEST_F(HouseWiringTest, TheLoadingScenePreloadsTheRoomObjectsOfTheHouse) {
                                   entry.message.find("assets into cache.") != std::string::npos);
     EXPECT_TRUE(preloaded);
 }
+
+// The start-up of the outside services classifies the device before any scene reads the tier.
+struct TierCase {
+    int memoryMb;
+    core::DeviceTier tier;
+    const char* logged;
+    bool lowTierKeyword;
+};
+
+class DeviceTierAtStartTest : public test::GameFixture, public ::testing::WithParamInterface<TierCase> {
+  protected:
+    void TearDown() override {
+        GameFixture::TearDown();
+        DeviceInfo::Instance().Reset();
+        core::DeviceTierDetector::SetCurrentTier(core::DeviceTier::UltraLow);
+        Shader::ResetGlobals();
+    }
+};
+
+TEST_P(DeviceTierAtStartTest, TheTierIsDetectedAndAppliedWhenTheGameStarts) {
+    DeviceInfo::Instance().SetSystemMemorySizeMb(GetParam().memoryMb);
+    ScopedLogCapture log;
+    ASSERT_TRUE(game::StartGame());
+    EXPECT_EQ(core::DeviceTierDetector::CurrentTier(), GetParam().tier);
+    EXPECT_TRUE(log.ContainsExactly(std::string("[DeviceTier] Tier detected: ") + GetParam().logged));
+    EXPECT_EQ(Shader::IsKeywordEnabled(core::DeviceTierShaderKeyword::kKeyword), GetParam().lowTierKeyword);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, DeviceTierAtStartTest,
+                         ::testing::Values(TierCase{8192, core::DeviceTier::High, "High", false},
+                                           TierCase{4096, core::DeviceTier::Low, "Low", true},
+                                           TierCase{0, core::DeviceTier::Medium, "Medium", false}));
 
 }  // namespace
