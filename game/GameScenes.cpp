@@ -16,15 +16,18 @@
 #include "game/GlobalLifetimeScope.h"
 #include "game/HouseSceneEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
+#include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
+#include "house/areas/UpgradeRoomPopupController.h"
 #include "house/customize/ISkinMaterialsService.h"
 #include "hud/EnergyViewController.h"
 #include "hud/MoneyViewController.h"
 #include "hud/PersonDataButtonViewController.h"
 #include "life/DaySystemController.h"
+#include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
 #include "life/flow/HouseActionsModule.h"
 #include "life/flow/HouseEntryFlowModule.h"
@@ -51,13 +54,16 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
+#include "progression/ShopFeatureUnlocker.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadPopupController.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/MovePointFeedbackView.h"
 #include "work/RentHouseController.h"
@@ -148,7 +154,7 @@ ui::MovePointFeedbackView& BuildMovePointFeedback() {
 }
 
 // The house scene's own objects: the household, the controlled person's switch and what a tap means for
-// that person, the rent check, the effects and the house flow's module.
+// that person, the rent check, the effects, the shop unlock and the house flow's module.
 struct HouseSceneObjects {
     people::HousePeopleContainer* household = nullptr;
     life::HouseFlowModule* houseFlow = nullptr;
@@ -164,6 +170,8 @@ HouseSceneObjects BuildHouseSceneObjects() {
         &BuildMovePointFeedback();
     GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
     GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
+    // Opens the shop once the trophy score reaches its point of the track.
+    GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
     objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();
     return objects;
 }
@@ -182,6 +190,10 @@ void BuildGameScene(Scene& scene) {
         builder.AddModule(houseEntry);
         builder.AddModule(tutorials);
         builder.AddModule(houseActions);
+        // The house's popup ids exist only while its container lives.
+        PopupInstaller::RegisterPopupController<life::LosePopupController>(builder, ui::PopupId::Lose);
+        PopupInstaller::RegisterPopupController<house::UpgradeRoomPopupController>(builder,
+                                                                                   ui::PopupId::UpgradeRoom);
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
         RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,
                                                                         "SelectInteractivePersonController");
@@ -204,6 +216,8 @@ void BuildGameScene(Scene& scene) {
         builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
         InstallHouseSceneServices(builder, scene);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
+        PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(
+            builder, ui::PopupId::TrophyRoad);
     });
 }
 

@@ -91,6 +91,8 @@
 #include "ui/transition/PopupSceneTransitionCover.h"
 #include "ui/transition/SceneTransitionRevealService.h"
 #include "ui/transition/SceneTransitionUiBlocker.h"
+#include "ui/tutorial/TutorialFocusWindow.h"
+#include "ui/tutorial/TutorialViewController.h"
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
 #include "work/WorkRvController.h"
@@ -121,6 +123,10 @@ GameObject& BuildTree() {
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<core::SoundsManager>();
     // Turns the frame's touches into taps on the persistent canvases (and every scene's).
     GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
+    // The tutorial overlay and its focus window; the house change puts them back to rest.
+    GameObject::Create("TutorialViewController", &tree.transform())
+        .AddComponent<ui::TutorialViewController>();
+    GameObject::Create("TutorialFocusWindow", &tree.transform()).AddComponent<ui::TutorialFocusWindow>();
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     hud::BuildScreenManager(tree.transform(), gameScreen);
@@ -284,6 +290,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     // The global scene components, in the order their Setup relies on.
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
+    RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
+    RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");
     builder.Register<events::GraphRewardsController>(Lifetime::Singleton);
     builder.Register<core::MusicManager>(Lifetime::Singleton);
     builder.Register<progression::EnergyController>(Lifetime::Singleton);

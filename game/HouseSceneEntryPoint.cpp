@@ -18,6 +18,7 @@
 #include "progression/TrophyRoadController.h"
 #include "ui/camera/CameraController.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
 #include "work/RentHouseController.h"
 
@@ -37,7 +38,8 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
     std::shared_ptr<people::PeopleGrowUpController> growUp, std::shared_ptr<life::HouseFlowService> houseFlow,
     std::shared_ptr<life::DaySystemController> daySystem,
     std::shared_ptr<progression::TrophyRoadController> trophyRoad,
-    std::shared_ptr<core::ISceneTransitionReveal> reveal, std::shared_ptr<work::RentHouseController> rent)
+    std::shared_ptr<core::ISceneTransitionReveal> reveal, std::shared_ptr<work::RentHouseController> rent,
+    std::shared_ptr<ui::GameplayStateChecker> gameplayState)
     : houses_(std::move(houses)),
       camera_(std::move(camera)),
       addressables_(std::move(addressables)),
@@ -48,6 +50,7 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
       parts_{std::move(household),  std::move(personSelection), std::move(eventRotation),
              std::move(growUp),     std::move(houseFlow),       std::move(daySystem),
              std::move(trophyRoad), std::move(reveal),          std::move(rent)},
+      gameplayState_(std::move(gameplayState)),
       householdRef_(parts_.household.get()),
       rentRef_(parts_.rent.get()),
       screensRef_(screens_.get()) {}
@@ -105,6 +108,7 @@ bool HouseSceneEntryPoint::IsRentVisit() const {
 
 void HouseSceneEntryPoint::Dispose() {
     *alive_ = false;
+    if (gameplayState_) gameplayState_->Clear();
     if (parts_.eventRotation) parts_.eventRotation->Dispose();
     // The people are scene objects: when the scene goes, they went with it.
     if (people::HousePeopleContainer* household = householdRef_.Get()) household->DeleteAllPeople();

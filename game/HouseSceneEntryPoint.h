@@ -10,6 +10,7 @@
 
 namespace hw::ui {
 class CameraController;
+class GameplayStateChecker;
 class ScreenManager;
 }  // namespace hw::ui
 namespace hw::hud {
@@ -55,12 +56,14 @@ namespace hw::game {
 // scene it clears what the scene created.
 class HouseSceneEntryPoint final : public platform::IInitializable, public platform::IDisposable {
   public:
-    using Inject = platform::Deps<
-        house::HousesContainer, ui::CameraController, core::IAddressableService, house::ISkinMaterialsService,
-        ui::ScreenManager, hud::EnergyViewController, hud::MoneyViewController, people::HousePeopleContainer,
-        life::SelectInteractivePersonController, events::SelectPersonForCategory,
-        people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
-        progression::TrophyRoadController, core::ISceneTransitionReveal, work::RentHouseController>;
+    using Inject =
+        platform::Deps<house::HousesContainer, ui::CameraController, core::IAddressableService,
+                       house::ISkinMaterialsService, ui::ScreenManager, hud::EnergyViewController,
+                       hud::MoneyViewController, people::HousePeopleContainer,
+                       life::SelectInteractivePersonController, events::SelectPersonForCategory,
+                       people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
+                       progression::TrophyRoadController, core::ISceneTransitionReveal,
+                       work::RentHouseController, ui::GameplayStateChecker>;
     HouseSceneEntryPoint(std::shared_ptr<house::HousesContainer> houses,
                          std::shared_ptr<ui::CameraController> camera,
                          std::shared_ptr<core::IAddressableService> addressables,
@@ -76,7 +79,8 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
                          std::shared_ptr<life::DaySystemController> daySystem,
                          std::shared_ptr<progression::TrophyRoadController> trophyRoad,
                          std::shared_ptr<core::ISceneTransitionReveal> reveal,
-                         std::shared_ptr<work::RentHouseController> rent);
+                         std::shared_ptr<work::RentHouseController> rent,
+                         std::shared_ptr<ui::GameplayStateChecker> gameplayState);
 
     void Initialize() override;
     void Dispose() override;
@@ -108,6 +112,8 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
     std::shared_ptr<hud::EnergyViewController> energyView_;
     std::shared_ptr<hud::MoneyViewController> moneyView_;
     HouseParts parts_;
+    // Its registrations belong to this scene: the ground buttons' focus, the work timers.
+    std::shared_ptr<ui::GameplayStateChecker> gameplayState_;
     // The scene's objects are destroyed before its container is disposed: these tell which are left.
     platform::WeakRef<people::HousePeopleContainer> householdRef_;
     platform::WeakRef<work::RentHouseController> rentRef_;

@@ -3,6 +3,9 @@
 #include "ui/views/UiBuilders.h"
 
 #include "core/economy/DynamicGraphMultiplier.h"
+#include "core/house/IHouseChangeListener.h"
+#include "core/house/IP2PActionsController.h"
+#include "house/ChangeHouseService.h"
 #include "house/HouseTemplates.h"
 #include "house/areas/AreasController.h"
 #include "house/buying/BuyAreaPopup.h"
@@ -18,7 +21,11 @@
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/camera/CameraController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/tutorial/TutorialFocusWindow.h"
+#include "ui/tutorial/TutorialViewController.h"
 #include "ui/views/PopupShowable.h"
 
 namespace hw::game {
@@ -115,8 +122,11 @@ void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
 
 void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {
     // World taps, the ground buttons of the purchase flow among them, go through the person selection.
-    (void)builder;
     (void)scene;
+    // Made with the container: the trophy road reaches it through its Instance to move to a new house.
+    builder.Register<house::ChangeHouseService>(Lifetime::Singleton);
+    builder.RegisterBuildCallback(
+        [](IObjectResolver& resolver) { resolver.Resolve<house::ChangeHouseService>(); });
 }
 
 }  // namespace hw::game

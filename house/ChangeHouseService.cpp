@@ -36,6 +36,11 @@ ChangeHouseService::ChangeHouseService(std::shared_ptr<ui::TutorialViewControlle
     instance_ = this;
 }
 
+ChangeHouseService::~ChangeHouseService() {
+    // The house container that made it is gone; a call through a stale Instance would reach freed memory.
+    if (instance_ == this) instance_ = nullptr;
+}
+
 void ChangeHouseService::ResetHouseEntry() {
     if (tutorialView_) tutorialView_->ResetToDefault();
     if (focusWindow_) focusWindow_->Disable();

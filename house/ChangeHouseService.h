@@ -20,8 +20,8 @@ class IP2PActionsController;
 namespace hw::house {
 
 // Leaves the house scene for another house (or a fresh copy of the same one) through the loading scene.
-// One per house scene; the latest one is the static Instance (never cleared: callers outside the scene's
-// container reach it between scenes only through a new one).
+// One per house scene, made with its container; the static Instance is that one while the house scene is
+// loaded, and nothing between house scenes.
 class ChangeHouseService {
   public:
     using ChangeListeners = std::vector<std::shared_ptr<core::IHouseChangeListener>>;
@@ -33,6 +33,9 @@ class ChangeHouseService {
                        std::shared_ptr<ui::CameraController> camera, ChangeListeners changeListeners,
                        std::shared_ptr<ui::ScreenManager> screens, std::shared_ptr<ui::PopupManager> popups,
                        std::shared_ptr<core::IP2PActionsController> p2pActions);
+    ~ChangeHouseService();
+    ChangeHouseService(const ChangeHouseService&) = delete;
+    ChangeHouseService& operator=(const ChangeHouseService&) = delete;
 
     static ChangeHouseService* Instance() { return instance_; }
 

@@ -6,18 +6,38 @@
 
 #include "core/utils/DeviceTierDetector.h"
 #include "core/utils/DeviceTierShaderKeyword.h"
+#include "game/GlobalLifetimeScope.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
 #include "platform/sdk/DeviceInfo.h"
+#include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadPrefsKeys.h"
+#include "shop/EnergyPopup.h"
+#include "ui/popups/PopupControllerMap.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameplayStateChecker.h"
 
 using namespace hw;
 using namespace hw::platform;
+using hw::core::TrophyRoadUnlockFeatureType;
 
 namespace {
 
 // What the composition sets up around the house scene, seen from a played game.
 class HouseWiringTest : public test::GameFixture {
   protected:
+    // Leaves the house for the loading scene, as every house change does; true once the house is gone.
+    bool LeaveTheHouse() {
+        SceneManager::LoadScene(0);
+        return loop.RunUntil([] { return SceneManager::ActiveScene().name() == "Loading"; }, 5.0);
+    }
+    static std::shared_ptr<ui::PopupControllerMap> PopupControllers() {
+        return game::GlobalLifetimeScope::Root()->Resolve<ui::PopupControllerMap>();
+    }
+
     ScopedLogCapture log;
 };
 
@@ -29,6 +49,54 @@ TEST_F(HouseWiringTest, TheLoadingScenePreloadsTheRoomObjectsOfTheHouse) {
         preloaded = preloaded || (entry.message.rfind("[PreloadFurnitureStep] Preloaded ", 0) == 0 &&
                                   entry.message.find("assets into cache.") != std::string::npos);
     EXPECT_TRUE(preloaded);
+}
+
+TEST_F(HouseWiringTest, TheHousePopupsAreBoundOnlyWhileTheHouseSceneIsLoaded) {
+    ASSERT_NE(BootToHud(), nullptr);
+    for (ui::PopupId id : {ui::PopupId::Lose, ui::PopupId::UpgradeRoom, ui::PopupId::TrophyRoad})
+        EXPECT_NE(PopupControllers()->TryGetControllerType(id), nullptr) << ui::PopupIdName(id);
+
+    ASSERT_TRUE(LeaveTheHouse());
+    // The lose popup's global binding goes with the house's, which replaced it; the next house binds it.
+    for (ui::PopupId id : {ui::PopupId::Lose, ui::PopupId::UpgradeRoom, ui::PopupId::TrophyRoad})
+        EXPECT_EQ(PopupControllers()->TryGetControllerType(id), nullptr) << ui::PopupIdName(id);
+    EXPECT_NE(PopupControllers()->TryGetControllerType(ui::PopupId::LowCashOffer), nullptr);
+}
+
+TEST_F(HouseWiringTest, LeavingTheHouseForgetsWhatItRegisteredWithTheGameplayGate) {
+    ASSERT_NE(BootToHud(), nullptr);
+    GameObject& kept = GameObject::Create("Kept");
+    GameObject::DontDestroyOnLoad(&kept);
+    ui::GameplayStateChecker* gate = ui::GameplayStateChecker::Instance();
+    ASSERT_NE(gate, nullptr);
+    gate->AddObject(&kept);
+    ASSERT_TRUE(kept.activeSelf());  // no popup and no event: shown
+
+    ASSERT_TRUE(LeaveTheHouse());
+    ui::PopupManager::Instance()->ShowPopup<shop::EnergyPopup>();
+    ASSERT_TRUE(ui::PopupManager::Instance()->HasActivePopup().Value());
+    EXPECT_TRUE(kept.activeSelf()) << "an object of the house left is no longer switched by the gate";
+}
+
+TEST_F(HouseWiringTest, TheShopOpensWhenTheScoreReachesItsPointOfTheTrack) {
+    ASSERT_NE(BootToHud(), nullptr);
+    loop.RunFrames(1);  // the house's components start
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    ASSERT_GT(road->RewardData().size(), 5u);
+    ASSERT_FALSE(road->IsFeatureUnlocked(TrophyRoadUnlockFeatureType::Shop));
+    int announced = 0;
+    road->OnUnlockFeature().Add([&](TrophyRoadUnlockFeatureType feature) {
+        announced += feature == TrophyRoadUnlockFeatureType::Shop;
+    });
+
+    road->AddTrophyScore(road->RewardData()[5].scoreCountToUnlock, true);
+    EXPECT_TRUE(road->IsFeatureUnlocked(TrophyRoadUnlockFeatureType::Shop));
+    EXPECT_EQ(announced, 2);  // unlocked, then announced once more
+    EXPECT_NE(Preferences::Current()
+                  .GetString(progression::TrophyRoadPrefsKeys::UnlockedFeatures)
+                  .find(std::to_string(static_cast<int>(TrophyRoadUnlockFeatureType::Shop))),
+              std::string::npos);
 }
 
 // The start-up of the outside services classifies the device before any scene reads the tier.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
@@ -126,6 +127,18 @@ TEST_F(HouseIndexTest, ChangeHouseMarksTheChangeAndMakesTheClampedHouseCurrent) 
     EXPECT_EQ(core::HouseIndexContainer::Instance().HouseIndex(), 5);
     EXPECT_EQ(Preferences::Current().GetInt("HouseId"), 3);
     platform::SceneManager::Reset();
+}
+
+// The service goes with the house scene's container; the trophy road must not reach a dead one.
+TEST_F(HouseIndexTest, TheInstanceGoesWithItsServiceAndALaterOneTakesOver) {
+    auto first = std::make_unique<ChangeHouseService>(
+        nullptr, nullptr, nullptr, ChangeHouseService::ChangeListeners{}, nullptr, nullptr, nullptr);
+    auto second = std::make_unique<ChangeHouseService>(
+        nullptr, nullptr, nullptr, ChangeHouseService::ChangeListeners{}, nullptr, nullptr, nullptr);
+    first.reset();  // an older one going does not take the current one with it
+    EXPECT_EQ(ChangeHouseService::Instance(), second.get());
+    second.reset();
+    EXPECT_EQ(ChangeHouseService::Instance(), nullptr);
 }
 
 }  // namespace
