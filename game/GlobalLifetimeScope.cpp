@@ -12,6 +12,7 @@
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
 #include "core/house/IHouseChangeListener.h"
+#include "core/house/INewHouseListener.h"
 #include "core/loading/LoadingContext.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "core/localization/InitializationManager.h"
@@ -249,7 +250,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<progression::TrophyRoadWorksContainer>(Lifetime::Singleton);
     builder.Register<people::ResetGameplayController>(Lifetime::Singleton)
         .AsSelf()
-        .As<core::IHouseChangeListener>();
+        .As<core::IHouseChangeListener>()
+        .As<core::INewHouseListener>();
     builder.Register<work::WorkRvController>(Lifetime::Singleton);
     builder.Register<shop::OfferController>(Lifetime::Singleton);
     builder.Register<shop::StarterPackOfferController>(Lifetime::Singleton);

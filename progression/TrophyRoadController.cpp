@@ -5,6 +5,7 @@
 #include "core/economy/CurrentPlayerTotals.h"
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
+#include "core/house/INewHouseListener.h"
 #include "core/time/IDayClock.h"
 #include "house/ChangeHouseService.h"
 #include "house/settings/SettingsContainer.h"
@@ -58,6 +59,7 @@ TrophyRoadController::TrophyRoadController(std::shared_ptr<platform::IObjectReso
     if (!rewardProcessor_)
         rewardProcessor_ = std::make_shared<TrophyRoadRewardProcessor>(CreateTrophyRoadRewardHandlers(
             TryGet<core::MoneyController>(resolver_), TryGet<TrophyRoadWorksContainer>(resolver_)));
+    newHouseListener_ = TryGet<core::INewHouseListener>(resolver_);
     instance_ = this;
     LoadUnlockedFeatures();
 }
@@ -298,6 +300,7 @@ void TrophyRoadController::SetupNewHouse(core::TrophyRoadUnlockFeatureType house
     if (EnergyController* energy = EnergyController::Instance()) energy->ResetToMaxEnergy();
     prefs_->Flush();
     canSaveData_ = false;
+    if (newHouseListener_) newHouseListener_->OnUnlockNewHouse();
     if (core::IDayClock* days = core::IDayClock::Current()) days->UnlockHouse();
     Analytics().RecordHouseUnlock(houses.HouseIndex(), core::CurrentPlayerTotals());
     if (house::ChangeHouseService* change = house::ChangeHouseService::Instance())

@@ -24,6 +24,9 @@ class IObjectResolver;
 namespace hw::services {
 class AnalyticsController;
 }
+namespace hw::core {
+class INewHouseListener;
+}
 
 namespace hw::progression {
 
@@ -38,8 +41,8 @@ class TrophyRoadController {
     using Inject = platform::Deps<platform::IObjectResolver>;
     using FeatureEvent = platform::EngineEvent<core::TrophyRoadUnlockFeatureType>;
 
-    // The optional services (processor, analytics, HUD port, works container) come from the resolver when
-    // it has them; without one, rewards are granted by the default handlers.
+    // The optional services (processor, analytics, HUD port, works container, the new-house listener) come
+    // from the resolver when it has them; without one, rewards are granted by the default handlers.
     explicit TrophyRoadController(std::shared_ptr<platform::IObjectResolver> resolver = nullptr);
     ~TrophyRoadController();
     TrophyRoadController(const TrophyRoadController&) = delete;
@@ -151,6 +154,8 @@ class TrophyRoadController {
     std::shared_ptr<TrophyRoadCollectedRewardsSaveService> collectedSave_;
     std::shared_ptr<ITrophyRoadHudPort> hudPort_;
     std::shared_ptr<services::AnalyticsController> analytics_;
+    // Carries a newly opened house across the reload to the next house scene.
+    std::shared_ptr<core::INewHouseListener> newHouseListener_;
     TrophyRoadCatalogue trophyRoadRewardData_;
     bool setupCompleted_ = false;
     std::vector<core::TrophyRoadUnlockFeatureType> unlockedFeatures_;

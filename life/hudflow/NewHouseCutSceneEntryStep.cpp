@@ -9,7 +9,6 @@
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoryGroupRegistry.h"
 #include "life/flow/HouseFlowData.h"
-#include "life/hudflow/ResetGameplayFlags.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/ResetGameplayController.h"
 #include "platform/engine/ContentPaths.h"
@@ -48,11 +47,11 @@ NewHouseCutSceneEntryStep::NewHouseCutSceneEntryStep(
       screenManager_(std::move(screenManager)) {}
 
 bool NewHouseCutSceneEntryStep::CanRun() const {
-    return resetGameplay_ && ResetGameplayFlags::IsUnlockNewHouse(*resetGameplay_);
+    return resetGameplay_ && resetGameplay_->IsUnlockNewHouse;
 }
 
 void NewHouseCutSceneEntryStep::Run(std::function<void()> onComplete) {
-    if (resetGameplay_) ResetGameplayFlags::ClearUnlockNewHouse(*resetGameplay_);
+    if (resetGameplay_) resetGameplay_->IsUnlockNewHouse = false;
     std::shared_ptr<events::BaseGraph> graph =
         houseFlowData_ ? LoadGraph(houseFlowData_->StartNewHouseGraph) : nullptr;
     if (graph) graph->Initialize();

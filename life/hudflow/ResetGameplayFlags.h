@@ -4,8 +4,8 @@
 
 namespace hw::life {
 
-// The restart and new-house flags of the lose reset, read and cleared through the controller once it
-// offers them; until then the restart flag is read from its stored form and no new house is pending.
+// The restart flag of the lose reset, read and cleared through the controller once it offers it; until
+// then it is read from its stored form.
 struct ResetGameplayFlags {
     static constexpr const char* kRestartKey = "IsRestartGameplay";
 
@@ -22,18 +22,6 @@ struct ResetGameplayFlags {
             controller.SetIsRestartGameplay(false);
         else
             platform::Preferences::Current().SetInt(kRestartKey, 0);
-    }
-    template <class Controller>
-    static bool IsUnlockNewHouse(const Controller& controller) {
-        if constexpr (requires { controller.IsUnlockNewHouse(); })
-            return controller.IsUnlockNewHouse();
-        else
-            return false;
-    }
-    template <class Controller>
-    static void ClearUnlockNewHouse(Controller& controller) {
-        if constexpr (requires { controller.SetIsUnlockNewHouse(false); })
-            controller.SetIsUnlockNewHouse(false);
     }
 };
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/house/IHouseChangeListener.h"
+#include "core/house/INewHouseListener.h"
 
 namespace hw::people {
 
-// The reset after a lose and the house-change flag. Until the people subsystem exists, the lose reset
-// only clears its flag.
-class ResetGameplayController final : public core::IHouseChangeListener {
+// The reset after a lose, and the flags that carry a house change and a newly opened house across the
+// reload of the loading scene. Until the people subsystem exists, the lose reset only clears its flag.
+class ResetGameplayController final : public core::IHouseChangeListener, public core::INewHouseListener {
   public:
     ResetGameplayController();
     ~ResetGameplayController() override;
@@ -17,6 +18,9 @@ class ResetGameplayController final : public core::IHouseChangeListener {
     // Leaving for another house: the next house entry knows it comes from a house change.
     void OnChangeHouse() override { IsChangeHouse = true; }
     bool IsLose = false;
+    // In memory only: the trophy road just opened the next house; its first visit plays the cut scene.
+    bool IsUnlockNewHouse = false;
+    void OnUnlockNewHouse() override { IsUnlockNewHouse = true; }
 
     // Loads the saved lose index ("LoseIndex").
     void Setup();

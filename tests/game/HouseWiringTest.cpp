@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "core/house/HouseIndexContainer.h"
 #include "core/utils/DeviceTierDetector.h"
 #include "core/utils/DeviceTierShaderKeyword.h"
 #include "game/GlobalLifetimeScope.h"
+#include "house/ChangeHouseService.h"
+#include "people/household/ResetGameplayController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneManager.h"
@@ -97,6 +100,26 @@ TEST_F(HouseWiringTest, TheShopOpensWhenTheScoreReachesItsPointOfTheTrack) {
                   .GetString(progression::TrophyRoadPrefsKeys::UnlockedFeatures)
                   .find(std::to_string(static_cast<int>(TrophyRoadUnlockFeatureType::Shop))),
               std::string::npos);
+}
+
+TEST_F(HouseWiringTest, OpeningTheNextHouseMovesThereAndItsFirstVisitPlaysTheArrival) {
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_NE(house::ChangeHouseService::Instance(), nullptr);  // made with the house scene
+    auto reset = game::GlobalLifetimeScope::Root()->Resolve<people::ResetGameplayController>();
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+
+    // What claiming the first house's milestone does.
+    road->SetupNewHouse(TrophyRoadUnlockFeatureType::UnlockHouse2);
+    EXPECT_TRUE(reset->IsUnlockNewHouse);
+    EXPECT_EQ(core::HouseIndexContainer::PrefsHouseIndex(), 1);
+    ASSERT_TRUE(loop.RunUntil([] { return SceneManager::ActiveScene().name() == "Loading"; }, 5.0));
+    EXPECT_EQ(house::ChangeHouseService::Instance(), nullptr);  // it went with the house left
+
+    ASSERT_TRUE(loop.RunUntil([] { return SceneManager::ActiveScene().name() == "Game"; }, 30.0));
+    ASSERT_TRUE(loop.RunUntil([&] { return !reset->IsUnlockNewHouse; }, 30.0))
+        << "the entry flow's cut-scene step takes the flag";
+    EXPECT_EQ(core::HouseIndexContainer::Instance().HouseIndex(), 1);
+    EXPECT_NE(house::ChangeHouseService::Instance(), nullptr);
 }
 
 // The start-up of the outside services classifies the device before any scene reads the tier.

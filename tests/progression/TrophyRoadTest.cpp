@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
+#include "core/house/INewHouseListener.h"
 #include "house/settings/SettingsContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsLoader.h"
+#include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/LifetimeScope.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -100,8 +103,8 @@ class TrophyRoadTest : public ::testing::Test {
         container.houseSettings.emplace_back(settings);
     }
 
-    TrophyRoadController& Start() {
-        road_ = std::make_unique<TrophyRoadController>();
+    TrophyRoadController& Start(std::shared_ptr<platform::IObjectResolver> resolver = nullptr) {
+        road_ = std::make_unique<TrophyRoadController>(std::move(resolver));
         road_->SetHudPort(hud_);
         road_->Setup();
         return *road_;
@@ -268,16 +271,26 @@ TEST_F(TrophyRoadTest, AClaimGrantsOnceAndIsSavedInTheCurrentForm) {
 }
 
 TEST_F(TrophyRoadTest, TheMilestoneOpensTheNextHouseAndHoldsTheScoreUntilTheNextSceneLoads) {
-    TrophyRoadController& road = Start();
+    struct NewHouseFlag final : core::INewHouseListener {
+        int raised = 0;
+        void OnUnlockNewHouse() override { ++raised; }
+    };
+    auto flag = std::make_shared<NewHouseFlag>();
+    platform::ContainerBuilder builder;
+    builder.RegisterInstance<core::INewHouseListener>(flag);
+    std::shared_ptr<platform::LifetimeScope> scope = builder.Build();
+    TrophyRoadController& road = Start(scope);
     road.AddTrophyScore(40, true);
     road.CollectReward(road.RewardData()[3], false, {}, false);
     EXPECT_FALSE(road.IsFeatureUnlocked(F::UnlockHouse2)) << "the handler leaves the house to SetupNewHouse";
 
     road.SetupNewHouse(F::UnlockRooms);
     EXPECT_EQ(core::HouseIndexContainer::PrefsHouseIndex(), 0);
+    EXPECT_EQ(flag->raised, 0);
     road.SetupNewHouse(F::UnlockHouse2);
     EXPECT_TRUE(road.IsHouseUnlocked(1));
     EXPECT_EQ(core::HouseIndexContainer::PrefsHouseIndex(), 1);
+    EXPECT_EQ(flag->raised, 1);  // the next house visit plays its arrival
 
     int refreshes = 0;
     road.OnRefreshTrophyScore().Add([&] { ++refreshes; });
