@@ -14,9 +14,9 @@ class ITrophyRoadRewardsVariantResolver;
 
 namespace hw::house {
 
-// The settings of every house, entry i = house i (content/settings/SettingsContainer.json).
+// The settings of every house, entry i = house i (content/settings/HouseSettingsContainer.json).
 struct SettingsContainer : platform::ScriptableSingleton<SettingsContainer> {
-    static constexpr const char* kAssetPath = "SettingsContainer";
+    static constexpr const char* kAssetPath = "HouseSettingsContainer";
 
     std::vector<SettingsRef<HouseSettings>> houseSettings;
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/ITrophyRoadRewardsVariantResolver.h"
@@ -8,6 +12,7 @@
 #include "house/settings/HouseConfig.h"
 #include "house/settings/PetHouseActionsContainer.h"
 #include "house/settings/SettingsContainer.h"
+#include "platform/engine/ContentPaths.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectWorld.h"
 #include "platform/runtime/Log.h"
@@ -195,6 +200,24 @@ TEST(HouseContentTest, EveryHouseHasSettingsAndAStreet) {
         EXPECT_NE(config->GetStreetConfig(i), nullptr) << i;
     }
     SettingsContainer::ResetForTests();
+}
+
+// The per-house settings are stored under "HouseSettingsContainer", not under their type's name.
+TEST(HouseContentTest, TheSettingsContainerLoadsFromItsOwnResourceName) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("hw-house-settings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "settings");
+    std::ofstream(dir / "settings" / "HouseSettingsContainer.json")
+        << R"({"houseSettings": [{"asset": "A"}]})";
+    std::ofstream(dir / "settings" / "SettingsContainer.json")
+        << R"({"houseSettings": [{"asset": "A"}, {"asset": "B"}]})";
+    {
+        platform::ScopedContentRoot root(dir);
+        SettingsContainer::ResetForTests();
+        EXPECT_EQ(SettingsContainer::Instance().GetSettingsCount(), 1);
+        SettingsContainer::ResetForTests();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
