@@ -49,6 +49,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -66,6 +67,8 @@
 #include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/MovePointFeedbackView.h"
+#include "ui/views/PeopleScreenPositionFollower.h"
+#include "ui/views/WorldToUIFollower.h"
 #include "work/RentHouseController.h"
 
 namespace hw::game {
@@ -153,8 +156,31 @@ ui::MovePointFeedbackView& BuildMovePointFeedback() {
     return view;
 }
 
+// The interface over the house, under the HUD: the roots of world-anchored views and the pointer over the
+// selected person, which takes no taps (they go on to the house below).
+void BuildWorldToUIFollower() {
+    Canvas& canvas = UiFactory::CreateCanvas("WorldToUI", -5);
+    RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
+    UiFactory::Stretch(root);
+    auto& follower = canvas.gameObject().AddComponent<ui::WorldToUIFollower>();
+    follower.viewParentRoot = &root;
+    RectTransform& views = UiFactory::CreateNode("ViewRoot", &canvas.transform());
+    UiFactory::Stretch(views);
+    follower.viewRoot = &views;
+    RectTransform& pointer = ui::UiBuilders::Node("ActivePersonStatus", canvas.transform(), {}, {56, 56});
+    ui::UiBuilders::AddImage(pointer, "house/active_person_status", false);
+    auto& marker = pointer.gameObject().AddComponent<ui::PeopleScreenPositionFollower>();
+    marker.rectTransform = &pointer;
+    marker.viewRoot = &root;
+    marker.offset = {0, 90};  // clear of the name over the head
+    marker.amplitude = {0, 10};
+    marker.frequency = 4;
+    follower.peopleScreenPositionFollower = &marker;
+}
+
 // The house scene's own objects: the household, the controlled person's switch and what a tap means for
-// that person, the rent check, the effects, the shop unlock and the house flow's module.
+// that person, the interface over the house, the rent check, the effects, the shop unlock and the house
+// flow's module.
 struct HouseSceneObjects {
     people::HousePeopleContainer* household = nullptr;
     life::HouseFlowModule* houseFlow = nullptr;
@@ -164,6 +190,7 @@ HouseSceneObjects BuildHouseSceneObjects() {
     HouseSceneObjects objects;
     objects.household =
         &GameObject::Create("HousePeopleContainer").AddComponent<people::HousePeopleContainer>();
+    BuildWorldToUIFollower();
     GameObject& selection = GameObject::Create("SelectInteractivePersonController");
     selection.AddComponent<life::SelectInteractivePersonController>();
     selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
@@ -216,6 +243,7 @@ void BuildGameScene(Scene& scene) {
         builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
         InstallHouseSceneServices(builder, scene);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
+        RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(
             builder, ui::PopupId::TrophyRoad);
     });

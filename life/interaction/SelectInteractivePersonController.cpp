@@ -29,6 +29,8 @@
 #include "ui/camera/CameraController.h"
 #include "ui/input/TouchController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/PeopleScreenPositionFollower.h"
+#include "ui/views/WorldToUIFollower.h"
 
 namespace hw::life {
 
@@ -46,6 +48,12 @@ constexpr float kNoHitDistance = 9999.0f;
 void SetOutline(Person& person, bool enabled) {
     auto* model = person.GetPersonController<people::PersonModelController>();
     if (model && model->Model()) model->Model()->ChangeOutlineActivity(enabled);
+}
+
+// The anchor over the person's head that the selection pointer follows; nullptr while it has no model.
+platform::Transform* StatusPoint(const Person& person) {
+    auto* model = person.GetPersonController<people::PersonModelController>();
+    return model && model->Model() ? model->Model()->ActivePersonStatus() : nullptr;
 }
 
 PersonLiveActionController* LiveActions(const Person* person) {
@@ -81,7 +89,9 @@ void SelectInteractivePersonController::OnDestroy() {
 
 void SelectInteractivePersonController::Construct(std::shared_ptr<platform::IObjectResolver> resolver) {
     instance_ = this;
-    if (resolver) p2pActionsController_ = resolver->TryResolve<P2PActionsController>();
+    if (!resolver) return;
+    p2pActionsController_ = resolver->TryResolve<P2PActionsController>();
+    worldToUIFollower_ = WeakRef<ui::WorldToUIFollower>(resolver->TryResolve<ui::WorldToUIFollower>().get());
 }
 
 void SelectInteractivePersonController::Setup() {
@@ -166,6 +176,9 @@ void SelectInteractivePersonController::SetPersonActive(Person* person) {
     }
     activePerson_ = WeakRef<Person>(person);
     SetOutline(*person, true);
+    if (ui::WorldToUIFollower* follower = worldToUIFollower_.Get())
+        if (follower->peopleScreenPositionFollower)
+            follower->peopleScreenPositionFollower->SetTarget(StatusPoint(*person));
     // Nobody sleeps yet, so only a busy person keeps what they are doing.
     if (!IsPersonBusy(person)) {
         if (PersonLiveActionController* live = LiveActions(person)) live->StopCurrentLiveAction();

@@ -27,7 +27,8 @@ class InteractiveObject;
 }
 namespace hw::ui {
 class TouchController;
-}
+class WorldToUIFollower;
+}  // namespace hw::ui
 
 namespace hw::life {
 
@@ -118,6 +119,8 @@ class SelectInteractivePersonController : public platform::Component {
     int layerMask_ = platform::Physics::kDefaultRaycastLayers;
 
     std::shared_ptr<P2PActionsController> p2pActionsController_;
+    // Its pointer marks the selected person; a scene object like this one.
+    platform::WeakRef<ui::WorldToUIFollower> worldToUIFollower_;
     InteractivePersonController* interactivePersonController_ = nullptr;
 
     std::map<const people::Person*, platform::Subscription> oldPersonWatches_;

@@ -82,6 +82,8 @@ void BuildPersonModel(GameObject& root, const nlohmann::json* data) {
     model.animator = &rig.AddComponent<platform::Animator>();
     model.outline = &root.AddComponent<Outline>();
     model.outline->SetEnabled(false);
+    // Over the head: where the pointer of the selected person stands.
+    model.activePersonStatus = &Child(root, "ActivePersonStatus", {0, height + 0.35f, 0}).transform();
 
     const std::pair<HumanBodyBones, Vector3> bones[] = {
         {HumanBodyBones::Hips, {0, height * 0.5f, 0}},

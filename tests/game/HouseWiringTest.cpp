@@ -7,21 +7,29 @@
 #include "core/house/HouseIndexContainer.h"
 #include "core/utils/DeviceTierDetector.h"
 #include "core/utils/DeviceTierShaderKeyword.h"
+#include "events/GraphsActionSystemController.h"
 #include "game/GlobalLifetimeScope.h"
 #include "house/ChangeHouseService.h"
+#include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/ResetGameplayController.h"
+#include "people/person/Person.h"
+#include "people/person/PersonModel.h"
+#include "people/person/PersonModelController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/DeviceInfo.h"
+#include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPrefsKeys.h"
 #include "shop/EnergyPopup.h"
 #include "ui/popups/PopupControllerMap.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameplayStateChecker.h"
+#include "ui/views/PeopleScreenPositionFollower.h"
+#include "ui/views/WorldToUIFollower.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -100,6 +108,33 @@ TEST_F(HouseWiringTest, TheShopOpensWhenTheScoreReachesItsPointOfTheTrack) {
                   .GetString(progression::TrophyRoadPrefsKeys::UnlockedFeatures)
                   .find(std::to_string(static_cast<int>(TrophyRoadUnlockFeatureType::Shop))),
               std::string::npos);
+}
+
+TEST_F(HouseWiringTest, ThePointerStandsOverTheSelectedPersonAndStandsAsideDuringAnEvent) {
+    ASSERT_NE(BootToHud(), nullptr);  // the first session makes the first person
+    game::StopGame();
+    Button* go = BootToHud();  // coming back, the household is loaded and one of them selected
+    ASSERT_NE(go, nullptr);
+    people::Person* person = life::SelectInteractivePersonController::Instance()->ActivePerson();
+    ASSERT_NE(person, nullptr);
+    ui::WorldToUIFollower* follower = ui::WorldToUIFollower::Instance();
+    ASSERT_NE(follower, nullptr);
+    ui::PeopleScreenPositionFollower* pointer = follower->peopleScreenPositionFollower;
+    ASSERT_NE(pointer, nullptr);
+    Transform* status =
+        person->GetPersonController<people::PersonModelController>()->Model()->ActivePersonStatus();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(pointer->Target(), status);
+    EXPECT_TRUE(pointer->gameObject().activeInHierarchy());
+    EXPECT_NE(UiQuery::Find("WorldToUI/ActivePersonStatus"), nullptr);
+
+    auto graphs = game::GlobalLifetimeScope::Root()->Resolve<events::GraphsActionSystemController>();
+    ASSERT_TRUE(go->Click());
+    ASSERT_TRUE(loop.RunUntil([&] { return graphs->IsGraphActive().Value(); }, 2.0));
+    EXPECT_FALSE(pointer->gameObject().activeSelf());
+    ASSERT_TRUE(AnswerUntilTheEventEnds(*graphs));
+    loop.RunFrames(2);
+    EXPECT_TRUE(pointer->gameObject().activeSelf());
 }
 
 TEST_F(HouseWiringTest, OpeningTheNextHouseMovesThereAndItsFirstVisitPlaysTheArrival) {
