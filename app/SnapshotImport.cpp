@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/runtime/Json.h"
+
 namespace hw::app {
 
 using hw::platform::PreferenceEntry;
@@ -24,11 +26,18 @@ bool ReadSnapshot(const std::string& path, std::vector<PreferenceEntry>& entries
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries") || !doc["entries"].is_array()) {
+    return ParseSnapshot(text.str(), path, entries, error);
+}
+
+bool ParseSnapshot(std::string_view text, const std::string& path, std::vector<PreferenceEntry>& entries,
+                   std::string& error) {
+    entries.clear();
+    std::optional<nlohmann::json> parsed = hw::platform::ParseJson<nlohmann::json>(text, "snapshot " + path);
+    if (!parsed || !parsed->is_object() || !parsed->contains("entries") || !(*parsed)["entries"].is_array()) {
         error = "snapshot " + path + " is not of the form {\"entries\":[{\"key\",\"value\",\"type\"}]}";
         return false;
     }
+    const nlohmann::json& doc = *parsed;
     std::set<std::string> seen;
     std::size_t index = 0;
     for (const auto& e : doc["entries"]) {
@@ -99,7 +108,7 @@ bool ReadSnapshot(const std::string& path, std::vector<PreferenceEntry>& entries
     return true;
 }
 
-void ApplySnapshot(const std::vector<PreferenceEntry>& entries, hw::platform::Preferences& store) {
+bool ApplySnapshot(const std::vector<PreferenceEntry>& entries, hw::platform::Preferences& store) {
     for (const auto& e : entries) {
         switch (e.Type()) {
             case PreferenceType::Int:
@@ -113,7 +122,7 @@ void ApplySnapshot(const std::vector<PreferenceEntry>& entries, hw::platform::Pr
                 break;
         }
     }
-    store.Save();
+    return store.Save();
 }
 
 }  // namespace hw::app
