@@ -1,0 +1,136 @@
+// The front end over a store it cannot use: it says so, exits non-zero, and never plays a new family as
+// the player's game.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/FrontEnd.h"
+#include "platform/runtime/DataFolderLock.h"
+#include "platform/runtime/DeviceClock.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+
+using namespace hw::app;
+using namespace hw::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StoreFailureTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("hw_store_failure_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        data_ = dir_ / "data";
+    }
+    void TearDown() override {
+        Preferences::SetCurrent(nullptr);
+        DeviceClock::SetCurrent(nullptr);
+        fs::remove_all(dir_);
+    }
+
+    Options ScriptOptions(const std::string& script) {
+        const std::string path = (dir_ / "script.hws").string();
+        std::ofstream(path) << script;
+        Options options;
+        options.dataDir = data_.string();
+        options.script = path;
+        options.now = "2026-01-05T09:00:00Z";
+        options.seed = 7;
+        return options;
+    }
+
+    // Boots with the script; the boot error, or "" and the run's exit code.
+    std::string Boot(const std::string& script, int* code = nullptr) {
+        std::ostringstream out, err;
+        ScopedLogCapture quiet;
+        FrontEnd frontEnd(ScriptOptions(script), out, err);
+        std::string error;
+        if (!frontEnd.Boot(error)) return error;
+        const int exit = frontEnd.Run();
+        if (code) *code = exit;
+        return "";
+    }
+
+    fs::path dir_, data_;
+};
+
+TEST_F(StoreFailureTest, ASecondCopyOnTheSameFolderIsRefusedNamingIt) {
+    fs::create_directories(data_);
+    std::string error;
+    auto running = DataFolderLock::Acquire(data_, error);
+    ASSERT_NE(running, nullptr) << error;
+    const std::string refused = Boot("quit\n");
+    EXPECT_NE(refused.find("the data folder " + data_.string() + " is in use"), std::string::npos) << refused;
+    EXPECT_FALSE(fs::exists(data_ / "prefs.db")) << "the second copy touched nothing";
+
+    running.reset();
+    int code = -1;
+    EXPECT_EQ(Boot("quit\n", &code), "");
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(StoreFailureTest, ALockedStoreStopsTheBootAndIsLeftAsItIs) {
+    int code = -1;
+    ASSERT_EQ(Boot("until $1500 20\nquit\n", &code), "");
+    ASSERT_EQ(code, 0);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((data_ / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+
+    const std::string refused = Boot("quit\n");
+    EXPECT_NE(refused.find((data_ / "prefs.db").string() + " is locked"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("the game was not started"), std::string::npos) << refused;
+    sqlite3_close(other);
+    for (const auto& item : fs::directory_iterator(data_))
+        EXPECT_FALSE(item.path().filename().string().starts_with("prefs.db.corrupt")) << item.path();
+    auto store = Preferences::Open(data_);
+    ASSERT_TRUE(store.store);
+    EXPECT_EQ(store.store->GetString("AllPersonDataIds"), "[1]") << "the family is still there";
+}
+
+TEST_F(StoreFailureTest, SaveAndQuitOnAFullDiskFailWithAMessageAndExitCodeOne) {
+    int code = -1;
+    ASSERT_EQ(Boot("until $1500 20\nquit\n", &code), "");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::ostringstream out, err;
+        ScopedLogCapture quiet;
+        FrontEnd frontEnd(ScriptOptions("prefs MoneyCount 99\nsave\n"), out, err);
+        std::string error;
+        if (!frontEnd.Boot(error)) ::_exit(10);
+        Preferences::Current().SetInt("MoneyCount", 99);
+        // From here no file may grow: a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int exit = frontEnd.Run();
+        const std::string said = err.str();
+        if (exit != 1) ::_exit(11);
+        if (said.find("error: the store " + (data_ / "prefs.db").string() + " could not be saved") ==
+            std::string::npos)
+            ::_exit(12);
+        if (said.find("script stopped at line 2: save") == std::string::npos) ::_exit(13);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no boot, 11: exit code, 12: no message, 13: script went on";
+    auto store = Preferences::Open(data_);
+    ASSERT_TRUE(store.store);
+    EXPECT_EQ(store.store->GetInt("MoneyCount", -1), -1) << "the unsaved balance never reached the file";
+    EXPECT_EQ(store.store->GetString("AllPersonDataIds"), "[1]");
+}
+
+}  // namespace
