@@ -1,5 +1,6 @@
 // Saving the store: 1,000 changed keys through Preferences against the same rows written by plain
-// SQLite in one transaction, with the same file settings (the floor).
+// SQLite in one transaction, with the same file settings (the floor). Opening it, as every start does: a
+// file closed cleanly, and one left by a killed session (its WAL still there).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -65,6 +66,57 @@ void BM_PreferencesSave(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kKeys);
 }
 BENCHMARK(BM_PreferencesSave)->Unit(benchmark::kMicrosecond);
+
+// A store of a played game's size: a few hundred keys, half of them records.
+struct StoreFiles {
+    BenchFolder clean;   // prefs.db as a closed game leaves it
+    BenchFolder killed;  // prefs.db and prefs.db-wal as a killed game leaves them
+    StoreFiles() {
+        BenchFolder work;
+        auto prefs = Preferences::OpenInFolder(work.Path());
+        const auto keys = Keys();
+        for (int i = 0; i < 300; ++i) {
+            if (i % 2 == 0) {
+                prefs->SetInt(keys[i], i);
+            } else {
+                prefs->SetString(keys[i], TextValue(1, i));
+            }
+        }
+        prefs->Save();
+        for (const char* name : {"prefs.db", "prefs.db-wal"})
+            fs::copy_file(work.Path() / name, killed.Path() / name);
+        prefs.reset();
+        fs::copy_file(work.Path() / "prefs.db", clean.Path() / "prefs.db");
+    }
+};
+
+void OpenStore(benchmark::State& state, const fs::path& files) {
+    BenchFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(folder.Path());
+        fs::copy(files, folder.Path());
+        state.ResumeTiming();
+        auto opened = Preferences::Open(folder.Path());
+        if (!opened.store) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(opened.store);
+        state.PauseTiming();
+        opened.store.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenCleanStore(benchmark::State& state) {
+    static StoreFiles files;
+    OpenStore(state, files.clean.Path());
+}
+BENCHMARK(BM_OpenCleanStore)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenStoreAfterAKill(benchmark::State& state) {
+    static StoreFiles files;
+    OpenStore(state, files.killed.Path());
+}
+BENCHMARK(BM_OpenStoreAfterAKill)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainSqliteTransaction(benchmark::State& state) {
     BenchFolder folder;

@@ -1,5 +1,5 @@
-// The front end over a store it cannot use: it says so, exits non-zero, and never plays a new family as
-// the player's game.
+// The front end's store: saved within a second and at the application's pause and focus loss; and over a
+// store it cannot use, it says so, exits non-zero, and never plays a new family as the player's game.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StoreFailureTest : public ::testing::Test {
+class FrontEndStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("hw_store_failure_" + std::to_string(::getpid()));
@@ -63,7 +63,59 @@ class StoreFailureTest : public ::testing::Test {
     fs::path dir_, data_;
 };
 
-TEST_F(StoreFailureTest, ASecondCopyOnTheSameFolderIsRefusedNamingIt) {
+struct SaveCase {
+    const char* name;
+    const char* command;  // run after a change made between frames
+    bool savedAfter;
+    friend void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FrontEndSaves : public FrontEndStoreTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(FrontEndSaves, AChangeReachesTheFileWithinASecondOrAtOnceOnPauseAndFocusLoss) {
+    std::ostringstream out, err;
+    ScopedLogCapture quiet;
+    FrontEnd frontEnd(ScriptOptions(""), out, err);
+    std::string error;
+    ASSERT_TRUE(frontEnd.Boot(error)) << error;
+    frontEnd.Loop().RunFor(2);  // the boot's own changes are on disk by now
+    Preferences::Current().SetInt("Probe", 1);
+    ASSERT_TRUE(frontEnd.Execute(GetParam().command)) << err.str();
+
+    // What a restart would read now, through a connection of its own.
+    auto file = Preferences::Open(data_);
+    ASSERT_TRUE(file.store) << file.message;
+    EXPECT_EQ(file.store->HasKey("Probe"), GetParam().savedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, FrontEndSaves,
+                         ::testing::Values(SaveCase{"HalfASecond", "wait 0.5", false},
+                                           SaveCase{"OneSecond", "wait 1", true},
+                                           SaveCase{"Pause", "app pause", true},
+                                           SaveCase{"FocusLoss", "app focus-lost", true},
+                                           SaveCase{"Save", "save", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrontEndStoreTest, ARemoteConfigNestedAHundredThousandDeepIsRefusedAtStartAndOnReload) {
+    fs::create_directories(data_);
+    const fs::path remote = data_ / "remote_config.json";
+    std::ofstream(remote) << "{\"house1_area_costs\":" << std::string(100000, '[') << std::string(100000, ']')
+                          << "}";
+    std::ostringstream out, err;
+    ScopedLogCapture capture;
+    FrontEnd frontEnd(ScriptOptions(""), out, err);
+    std::string error;
+    ASSERT_TRUE(frontEnd.Boot(error)) << error;
+    EXPECT_FALSE(frontEnd.Execute("remote reload"));
+    EXPECT_NE(err.str().find("remote_config.json is malformed"), std::string::npos) << err.str();
+    const std::string refused = "[Json] " + remote.string() + ": nested deeper than 64 levels; refused";
+    int refusals = 0;
+    for (const LogEntry& entry : capture.Entries()) refusals += entry.message == refused ? 1 : 0;
+    EXPECT_EQ(refusals, 2) << "refused at start and on reload, each time with its file";
+    EXPECT_TRUE(frontEnd.Execute("until $1500 20")) << "the game plays on the values it had";
+}
+
+TEST_F(FrontEndStoreTest, ASecondCopyOnTheSameFolderIsRefusedNamingIt) {
     fs::create_directories(data_);
     std::string error;
     auto running = DataFolderLock::Acquire(data_, error);
@@ -78,7 +130,7 @@ TEST_F(StoreFailureTest, ASecondCopyOnTheSameFolderIsRefusedNamingIt) {
     EXPECT_EQ(code, 0);
 }
 
-TEST_F(StoreFailureTest, ALockedStoreStopsTheBootAndIsLeftAsItIs) {
+TEST_F(FrontEndStoreTest, ALockedStoreStopsTheBootAndIsLeftAsItIs) {
     int code = -1;
     ASSERT_EQ(Boot("until $1500 20\nquit\n", &code), "");
     ASSERT_EQ(code, 0);
@@ -99,7 +151,7 @@ TEST_F(StoreFailureTest, ALockedStoreStopsTheBootAndIsLeftAsItIs) {
     EXPECT_EQ(store.store->GetString("AllPersonDataIds"), "[1]") << "the family is still there";
 }
 
-TEST_F(StoreFailureTest, SaveAndQuitOnAFullDiskFailWithAMessageAndExitCodeOne) {
+TEST_F(FrontEndStoreTest, SaveAndQuitOnAFullDiskFailWithAMessageAndExitCodeOne) {
     int code = -1;
     ASSERT_EQ(Boot("until $1500 20\nquit\n", &code), "");
     const pid_t pid = ::fork();
