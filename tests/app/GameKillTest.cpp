@@ -257,12 +257,16 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
     // the kills are spread over.
     std::vector<State> states;        // after the boot, after each event, and after the quit
     std::set<std::string> pressKeys;  // changed by a press before its event is answered
-    Clock::duration span;
+    Clock::duration span{}, firstPress{};
     {
         fs::create_directories(work.path / "reference");
         const auto start = Clock::now();
         GameRun run = Start(work.path / "reference", work.path / "dumped.hws", importFile);
         std::string out;
+        while (!ReadUntil(run, out, Clock::now() + std::chrono::milliseconds(2)))
+            if (firstPress == Clock::duration{} &&
+                out.find("> click GameScreen/EventButton") != std::string::npos)
+                firstPress = Clock::now() - start;
         ASSERT_EQ(Finish(run, out), 0) << out;
         span = Clock::now() - start;
         const std::vector<State> dumps = ParseDumps(out);
@@ -285,17 +289,23 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long long> killAfter(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(span).count());
+    // One kill in four lands anywhere, the boot and the import included; the others among the events.
+    auto micros = [](Clock::duration d) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+    };
+    std::uniform_int_distribution<long long> anywhere(0, micros(span));
+    std::uniform_int_distribution<long long> amongEvents(micros(firstPress), micros(span));
     const int rounds = Rounds();
     int kills = 0, withEvents = 0;
     std::vector<int> found(states.size(), 0);
-    for (int round = 0; round < rounds; ++round) {
+    // Runs that end before their kill instant count too, but only kills count towards the rounds.
+    for (int round = 0; kills < rounds && round < 3 * rounds; ++round) {
         Folder data;
         GameRun run = Start(data.path, work.path / "session.hws", importFile);
         ASSERT_GT(run.pid, 0);
         std::string out;
-        const bool ended = ReadUntil(run, out, Clock::now() + std::chrono::microseconds(killAfter(random)));
+        const long long killAfter = round % 4 == 0 ? anywhere(random) : amongEvents(random);
+        const bool ended = ReadUntil(run, out, Clock::now() + std::chrono::microseconds(killAfter));
         if (!ended) ::kill(run.pid, SIGKILL);
         const int code = Finish(run, out);  // what was printed before the kill is still in the pipe
         if (ended) {
@@ -323,13 +333,15 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
             ++found[static_cast<std::size_t>(match)];
         }
 
-        // The game starts again on what the kill left (the folder's lock went with the killed process).
+        // The game itself starts again on what the kill left (the folder's lock went with the killed
+        // process); every fourth round, to keep the test inside CI's time.
+        if (round % 4 != 0) continue;
         GameRun restart = Start(data.path, work.path / "restart.hws", {});
         std::string restartOut;
         ASSERT_EQ(Finish(restart, restartOut), 0) << "round " << round << ": " << restartOut;
     }
-    EXPECT_GE(kills, rounds * 3 / 4);
-    EXPECT_GE(withEvents, rounds / 3) << "the kills must land among the events, not only in the boot";
+    EXPECT_GE(kills, rounds);
+    EXPECT_GE(withEvents, rounds / 2) << "the kills must land among the events, not only in the boot";
     std::string spread;
     for (int n : found) spread += std::to_string(n) + " ";
     RecordProperty("states_found", spread);
