@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,19 +69,19 @@ void BM_PreferencesSave(benchmark::State& state) {
 }
 BENCHMARK(BM_PreferencesSave)->Unit(benchmark::kMicrosecond);
 
-// A store of a played game's size: a few hundred keys, half of them records.
+// A store of a played game's size (a few hundred keys, half of them records), or of a much longer one.
 struct StoreFiles {
     BenchFolder clean;   // prefs.db as a closed game leaves it
     BenchFolder killed;  // prefs.db and prefs.db-wal as a killed game leaves them
-    StoreFiles() {
+    explicit StoreFiles(int count) {
         BenchFolder work;
         auto prefs = Preferences::OpenInFolder(work.Path());
-        const auto keys = Keys();
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < count; ++i) {
+            const std::string key = "Key_" + std::to_string(i);
             if (i % 2 == 0) {
-                prefs->SetInt(keys[i], i);
+                prefs->SetInt(key, i);
             } else {
-                prefs->SetString(keys[i], TextValue(1, i));
+                prefs->SetString(key, TextValue(1, i));
             }
         }
         prefs->Save();
@@ -87,6 +89,12 @@ struct StoreFiles {
             fs::copy_file(work.Path() / name, killed.Path() / name);
         prefs.reset();
         fs::copy_file(work.Path() / "prefs.db", clean.Path() / "prefs.db");
+    }
+    static const StoreFiles& OfSize(int count) {
+        static std::map<int, std::unique_ptr<StoreFiles>> made;
+        auto& files = made[count];
+        if (!files) files = std::make_unique<StoreFiles>(count);
+        return *files;
     }
 };
 
@@ -107,16 +115,14 @@ void OpenStore(benchmark::State& state, const fs::path& files) {
 }
 
 void BM_OpenCleanStore(benchmark::State& state) {
-    static StoreFiles files;
-    OpenStore(state, files.clean.Path());
+    OpenStore(state, StoreFiles::OfSize(static_cast<int>(state.range(0))).clean.Path());
 }
-BENCHMARK(BM_OpenCleanStore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCleanStore)->Arg(300)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenStoreAfterAKill(benchmark::State& state) {
-    static StoreFiles files;
-    OpenStore(state, files.killed.Path());
+    OpenStore(state, StoreFiles::OfSize(static_cast<int>(state.range(0))).killed.Path());
 }
-BENCHMARK(BM_OpenStoreAfterAKill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenStoreAfterAKill)->Arg(300)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainSqliteTransaction(benchmark::State& state) {
     BenchFolder folder;
