@@ -127,6 +127,10 @@ bool FrontEnd::Boot(std::string& error) {
         error = "cannot create the data folder " + DataFolder::Path();
         return false;
     }
+    // A second copy on the same folder would mix its saves with ours into a state neither had; it stops
+    // before it writes anything there, its log included.
+    folderLock_ = DataFolderLock::Acquire(DataFolder::Path(), error);
+    if (!folderLock_) return false;
     logCapture_ = std::make_shared<CaptureLogSink>();
     Log::AddSink(logCapture_);
     logFile_ = std::make_shared<FileLogSink>(DataFolder::File("hearthwick.log"));
@@ -195,9 +199,6 @@ bool FrontEnd::Boot(std::string& error) {
 }
 
 bool FrontEnd::OpenStore(std::string& error) {
-    // A second copy on the same folder would mix its saves with ours into a state neither had.
-    folderLock_ = DataFolderLock::Acquire(DataFolder::Path(), error);
-    if (!folderLock_) return false;
     // Without its store the game would play a new family as if it were the player's, so it does not start.
     Preferences::OpenResult opened = Preferences::Open(DataFolder::Path());
     if (!opened.store) {

@@ -123,6 +123,7 @@ TEST_F(FrontEndStoreTest, ASecondCopyOnTheSameFolderIsRefusedNamingIt) {
     const std::string refused = Boot("quit\n");
     EXPECT_NE(refused.find("the data folder " + data_.string() + " is in use"), std::string::npos) << refused;
     EXPECT_FALSE(fs::exists(data_ / "prefs.db")) << "the second copy touched nothing";
+    EXPECT_FALSE(fs::exists(data_ / "hearthwick.log"));
 
     running.reset();
     int code = -1;
