@@ -152,6 +152,47 @@ TEST_F(FrontEndStoreTest, ALockedStoreStopsTheBootAndIsLeftAsItIs) {
     EXPECT_EQ(store.store->GetString("AllPersonDataIds"), "[1]") << "the family is still there";
 }
 
+TEST_F(FrontEndStoreTest, AnImportIntoAStoreThatCannotBeWrittenIsRefusedAndNothingChanges) {
+    int code = -1;
+    ASSERT_EQ(Boot("until $1500 20\nquit\n", &code), "");
+    const std::string snapshot = (dir_ / "snapshot.json").string();
+    std::ofstream(snapshot) << R"({"entries":[{"key":"MoneyCount","value":"777","type":"int"}]})";
+    // Only the store is read-only; the folder and its lock stay usable.
+    fs::permissions(data_, fs::perms::all);
+    fs::permissions(data_ / DataFolderLock::kFileName, fs::perms::all);
+    for (const auto& item : fs::directory_iterator(data_))
+        if (item.path().filename().string().starts_with("hearthwick.log"))
+            fs::permissions(item.path(), fs::perms::all);
+    fs::permissions(data_ / "prefs.db",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Without the super-user's right to write whatever it likes.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(20);
+        std::ostringstream out, err;
+        ScopedLogCapture quiet;
+        Options options = ScriptOptions("quit\n");
+        options.importFile = snapshot;
+        FrontEnd frontEnd(options, out, err);
+        std::string error;
+        if (frontEnd.Boot(error)) ::_exit(21);
+        if (error.find((data_ / "prefs.db").string() + ": the file cannot be written") == std::string::npos)
+            ::_exit(22);
+        if (error.find("the game was not started") == std::string::npos) ::_exit(23);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "21: booted anyway, 22 and 23: the message";
+    fs::permissions(data_ / "prefs.db", fs::perms::owner_read | fs::perms::owner_write);
+    auto store = Preferences::Open(data_);
+    ASSERT_TRUE(store.store);
+    EXPECT_FALSE(store.store->HasKey("MoneyCount")) << "nothing was imported";
+    EXPECT_EQ(store.store->GetString("AllPersonDataIds"), "[1]");
+}
+
 TEST_F(FrontEndStoreTest, SaveAndQuitOnAFullDiskFailWithAMessageAndExitCodeOne) {
     int code = -1;
     ASSERT_EQ(Boot("until $1500 20\nquit\n", &code), "");
