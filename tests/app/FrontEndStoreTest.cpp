@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/FrontEnd.h"
@@ -62,6 +63,24 @@ class FrontEndStoreTest : public ::testing::Test {
 
     fs::path dir_, data_;
 };
+
+// Runs body in a child process and gives its exit code (-1 when it did not exit): for what must not touch
+// this process, such as a file-size limit or another user.
+int InChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The first boot's family is in the file, and the balance the failed run tried to keep is not.
+void ExpectTheFamilyWithoutANewBalance(const fs::path& data) {
+    auto store = Preferences::Open(data);
+    ASSERT_TRUE(store.store) << store.message;
+    EXPECT_FALSE(store.store->HasKey("MoneyCount"));
+    EXPECT_EQ(store.store->GetString("AllPersonDataIds"), "[1]");
+}
 
 struct SaveCase {
     const char* name;
@@ -166,65 +185,50 @@ TEST_F(FrontEndStoreTest, AnImportIntoAStoreThatCannotBeWrittenIsRefusedAndNothi
     fs::permissions(data_ / "prefs.db",
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    const int child = InChild([&] {
         // Without the super-user's right to write whatever it likes.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(20);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 20;
         std::ostringstream out, err;
         ScopedLogCapture quiet;
         Options options = ScriptOptions("quit\n");
         options.importFile = snapshot;
         FrontEnd frontEnd(options, out, err);
         std::string error;
-        if (frontEnd.Boot(error)) ::_exit(21);
+        if (frontEnd.Boot(error)) return 21;
         if (error.find((data_ / "prefs.db").string() + ": the file cannot be written") == std::string::npos)
-            ::_exit(22);
-        if (error.find("the game was not started") == std::string::npos) ::_exit(23);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "21: booted anyway, 22 and 23: the message";
+            return 22;
+        if (error.find("the game was not started") == std::string::npos) return 23;
+        return 0;
+    });
+    EXPECT_EQ(child, 0) << "21: booted anyway, 22 and 23: the message";
     fs::permissions(data_ / "prefs.db", fs::perms::owner_read | fs::perms::owner_write);
-    auto store = Preferences::Open(data_);
-    ASSERT_TRUE(store.store);
-    EXPECT_FALSE(store.store->HasKey("MoneyCount")) << "nothing was imported";
-    EXPECT_EQ(store.store->GetString("AllPersonDataIds"), "[1]");
+    ExpectTheFamilyWithoutANewBalance(data_);
 }
 
 TEST_F(FrontEndStoreTest, SaveAndQuitOnAFullDiskFailWithAMessageAndExitCodeOne) {
     int code = -1;
     ASSERT_EQ(Boot("until $1500 20\nquit\n", &code), "");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    const int exit = InChild([&] {
         std::ostringstream out, err;
         ScopedLogCapture quiet;
         FrontEnd frontEnd(ScriptOptions("prefs MoneyCount 99\nsave\n"), out, err);
         std::string error;
-        if (!frontEnd.Boot(error)) ::_exit(10);
+        if (!frontEnd.Boot(error)) return 10;
         Preferences::Current().SetInt("MoneyCount", 99);
         // From here no file may grow: a full disk.
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{0, 0};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const int exit = frontEnd.Run();
+        if (frontEnd.Run() != 1) return 11;
         const std::string said = err.str();
-        if (exit != 1) ::_exit(11);
         if (said.find("error: the store " + (data_ / "prefs.db").string() + " could not be saved") ==
             std::string::npos)
-            ::_exit(12);
-        if (said.find("script stopped at line 2: save") == std::string::npos) ::_exit(13);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no boot, 11: exit code, 12: no message, 13: script went on";
-    auto store = Preferences::Open(data_);
-    ASSERT_TRUE(store.store);
-    EXPECT_EQ(store.store->GetInt("MoneyCount", -1), -1) << "the unsaved balance never reached the file";
-    EXPECT_EQ(store.store->GetString("AllPersonDataIds"), "[1]");
+            return 12;
+        if (said.find("script stopped at line 2: save") == std::string::npos) return 13;
+        return 0;
+    });
+    EXPECT_EQ(exit, 0) << "10: no boot, 11: exit code, 12: no message, 13: script went on";
+    ExpectTheFamilyWithoutANewBalance(data_);
 }
 
 }  // namespace
