@@ -16,6 +16,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/camera/CameraController.h"
@@ -145,6 +146,8 @@ void GraphsActionSystemController::OnGraphCompleted(const std::shared_ptr<BaseGr
     ShowHud();
     isGraphActive_.SetValue(false);
     if (callback) callback();
+    // The answer, its rewards and the clock's step reach the disk together, at once.
+    platform::Preferences::Current().Save();
 }
 
 void GraphsActionSystemController::SaveEventResults(const std::shared_ptr<GraphActivePeopleContainer>& people,

@@ -45,7 +45,7 @@ std::vector<T> ReadSavedList(const std::string& key) {
     if (!prefs.HasKey(key)) return list;
     std::string text = prefs.GetString(key);
     if (text.empty()) return list;
-    std::optional<platform::Json> json = platform::ParseJson(text);
+    std::optional<platform::Json> json = platform::ParseJson(text, key);
     if (json && json->is_null()) return list;
     if (!json || !json->is_array() || !platform::FromJson(*json, list)) {
         Log::Warning("[AreasController] Unreadable " + key + ", starting from an empty list");

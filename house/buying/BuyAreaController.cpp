@@ -280,6 +280,8 @@ void BuyAreaController::Pay() {
     areas->UnlockArea(purchaseArea_, [self] {
         if (BuyAreaController* controller = self.Get()) controller->FinishPurchase();
     });
+    // The price paid and the stage it bought reach the disk together, at once.
+    Preferences::Current().Save();
 }
 
 void BuyAreaController::FinishPurchase() {
