@@ -280,6 +280,8 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
             states.push_back(dumps[i + 1]);
         }
         ASSERT_NE(states.front(), states.back()) << "the events change the store";
+        // The total play time is a clock reading written at focus loss, not progress of the game.
+        pressKeys.insert("TotalPlayTime");
         // A session that ends by itself also saves what the quit messages write (the energy, on pause).
         std::string problem;
         states.push_back(StoredState(work.path / "reference", problem));
