@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameSurface.h"
+#include "platform/ui/TextWatch.h"
 
 namespace hw::app {
 
@@ -28,12 +29,15 @@ class CanvasSurface final : public IGameSurface {
     bool Tap(const std::string& name, std::string& error) override;
     bool Drag(const std::string& from, const std::string& to, std::string& error) override;
     std::string StateText() override;
+    // Lists the canvases again only when what changed could change the answer.
+    bool ShowsText(const std::string& text) override;
 
   private:
     TapHandler tap_;
     DragHandler drag_;
     StateProvider state_;
     EmptyGameSurface none_;
+    hw::platform::TextWatch watch_;
 };
 
 }  // namespace hw::app

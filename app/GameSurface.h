@@ -25,6 +25,13 @@ class IGameSurface {
     virtual bool Drag(const std::string& from, const std::string& to, std::string& error) = 0;
     // One line: money, hard currency, energy, house, day, people in the house.
     virtual std::string StateText() = 0;
+    // Whether a visible node shows text (a wait for a text asks every frame; a surface may answer
+    // without listing everything again).
+    virtual bool ShowsText(const std::string& text) {
+        for (const auto& l : VisibleUi())
+            if (l.text.find(text) != std::string::npos) return true;
+        return false;
+    }
 };
 
 class EmptyGameSurface final : public IGameSurface {

@@ -30,6 +30,7 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AdsSdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
@@ -191,6 +192,10 @@ void BM_UiListing(benchmark::State& state) {
     if (!game.ok()) return state.SkipWithError("the house did not boot");
     for (auto _ : state) game.Run("ui");
     state.counters["lines"] = static_cast<double>(game.Ui().size());
+    state.counters["canvases"] = static_cast<double>(FindObjectsOfType<Canvas>(true).size());
+    std::vector<Canvas*> roots;
+    Canvas::RootCanvasesInDrawOrder(roots);
+    state.counters["shown"] = static_cast<double>(roots.size());
 }
 BENCHMARK(BM_UiListing)->Arg(kFullHouse)->Arg(kCrowd)->Unit(benchmark::kMicrosecond);
 
@@ -211,6 +216,17 @@ void BM_UiTap(benchmark::State& state) {
     if (taps != state.iterations()) state.SkipWithError("the taps did not reach the button");
 }
 BENCHMARK(BM_UiTap)->Arg(kFullHouse)->Arg(kCrowd)->Unit(benchmark::kMicrosecond);
+
+// `tap X,Y` on the floor of the house: the finger's touch through the UI hit test, the camera ray and
+// the game's tap handling, and the three frames the command runs.
+void BM_WorldTap(benchmark::State& state) {
+    HouseCopy house(static_cast<int>(state.range(0)));
+    Game game(house.Path());
+    if (!game.ok()) return state.SkipWithError("the house did not boot");
+    for (auto _ : state)
+        if (!game.Run("tap 540,700")) return state.SkipWithError("the tap was refused");
+}
+BENCHMARK(BM_WorldTap)->Arg(kFullHouse)->Arg(kCrowd)->Unit(benchmark::kMicrosecond);
 
 // ---- a hundred events: `until` against `wait` ----
 
@@ -338,6 +354,7 @@ void RunEvents(benchmark::State& state, bool withUntil) {
     }
     state.counters["frames"] = scripts->frames;
     state.counters["commands"] = static_cast<double>(lines.size());
+    // HW_BENCH_DUMP=PREFIX writes the script played to PREFIX.until or PREFIX.wait, to read or replay.
     if (const char* dump = std::getenv("HW_BENCH_DUMP")) {
         std::ofstream file(std::string(dump) + (withUntil ? ".until" : ".wait"));
         for (const auto& line : lines) file << line << "\n";

@@ -1,13 +1,21 @@
 #include "platform/ui/Canvas.h"
 
-#include <algorithm>
-
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw::platform {
+
+Canvas::Canvas() {
+    CanvasRegistry::Add(*this);
+}
+
+Canvas::~Canvas() {
+    CanvasRegistry::Remove(*this);
+}
 
 void Canvas::SetScaleFactor(float factor) {
     if (factor == scaleFactor_) return;
@@ -23,19 +31,11 @@ bool Canvas::isRootCanvas() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentType::Cast<RectTransform>(&transform());
 }
 
 void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
-    out.clear();
-    GameObject::VisitAllObjects(false, &out, [](void* context, Component* c) {
-        auto* canvas = dynamic_cast<Canvas*>(c);
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-            static_cast<std::vector<Canvas*>*>(context)->push_back(canvas);
-        return false;
-    });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    CanvasRegistry::RootCanvasesInDrawOrder(out);
 }
 
 Canvas* Canvas::RootCanvasOf(const GameObject& obj) {

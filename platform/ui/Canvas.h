@@ -15,6 +15,9 @@ class RectTransform;
 // canvases, and a persistent one (DontDestroyOnLoad) may sit above them with a higher sorting order.
 class Canvas : public Component {
   public:
+    Canvas();
+    ~Canvas() override;
+
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     float scaleFactor() const { return scaleFactor_; }
