@@ -392,13 +392,8 @@ bool FrontEnd::AdvanceFrames(double seconds) {
 }
 
 bool FrontEnd::WaitForText(const std::string& text, double limit, bool absent) {
-    auto shows = [&] {
-        for (const auto& l : surface_->VisibleUi())
-            if (l.text.find(text) != std::string::npos) return true;
-        return false;
-    };
     double end = loop_.UnscaledTime() + limit;
-    while (shows() == absent) {
+    while (surface_->ShowsText(text) == absent) {
         if (g_stopSignal || loop_.UnscaledTime() >= end) return false;
         loop_.Tick(FrameLoop::kDefaultFrame);
     }

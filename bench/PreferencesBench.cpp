@@ -3,7 +3,6 @@
 // file closed cleanly, and one left by a killed session (its WAL still there).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <map>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "platform/runtime/Preferences.h"
 
 using namespace hw::platform;
@@ -19,22 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kKeys = 1000;
-
-class BenchFolder {
-  public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "hw_prefs_bench_XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;

@@ -167,6 +167,16 @@ int CountEchoes(const std::string& out) {
     return count;
 }
 
+// Reads until `echoes` commands have started (true), or the run ended or a minute passed (false).
+bool ReadUntilEchoes(const GameRun& run, std::string& out, int echoes) {
+    const auto limit = Clock::now() + std::chrono::seconds(60);
+    while (CountEchoes(out) < echoes) {
+        if (Clock::now() > limit || ReadUntil(run, out, Clock::now() + std::chrono::milliseconds(5)))
+            return false;
+    }
+    return true;
+}
+
 // key -> its `prefs` line.
 using State = std::map<std::string, std::string>;
 
@@ -257,16 +267,14 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
     // the kills are spread over.
     std::vector<State> states;        // after the boot, after each event, and after the quit
     std::set<std::string> pressKeys;  // changed by a press before its event is answered
-    Clock::duration span{}, firstPress{};
+    Clock::duration span{};
     {
         fs::create_directories(work.path / "reference");
         const auto start = Clock::now();
         GameRun run = Start(work.path / "reference", work.path / "dumped.hws", importFile);
         std::string out;
-        while (!ReadUntil(run, out, Clock::now() + std::chrono::milliseconds(2)))
-            if (firstPress == Clock::duration{} &&
-                out.find("> click GameScreen/EventButton") != std::string::npos)
-                firstPress = Clock::now() - start;
+        while (!ReadUntil(run, out, Clock::now() + std::chrono::milliseconds(2))) {
+        }
         ASSERT_EQ(Finish(run, out), 0) << out;
         span = Clock::now() - start;
         const std::vector<State> dumps = ParseDumps(out);
@@ -296,7 +304,20 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
         return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
     };
     std::uniform_int_distribution<long long> anywhere(0, micros(span));
-    std::uniform_int_distribution<long long> amongEvents(micros(firstPress), micros(span));
+    // Among the events a kill follows the run's own progress, so that it lands there however fast or
+    // slow the machine is: after a command from the first press on has started, within a few
+    // milliseconds of it.
+    int firstPressCommand = 0, commands = 0;
+    {
+        std::istringstream in(session.text);
+        for (std::string line; std::getline(in, line);) {
+            ++commands;
+            if (firstPressCommand == 0 && line.starts_with("click GameScreen/EventButton"))
+                firstPressCommand = commands;
+        }
+    }
+    std::uniform_int_distribution<int> amongCommands(firstPressCommand, commands);
+    std::uniform_int_distribution<long long> withinCommand(0, 20000);
     const int rounds = Rounds();
     int kills = 0, withEvents = 0;
     std::vector<int> found(states.size(), 0);
@@ -306,8 +327,14 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
         GameRun run = Start(data.path, work.path / "session.hws", importFile);
         ASSERT_GT(run.pid, 0);
         std::string out;
-        const long long killAfter = round % 4 == 0 ? anywhere(random) : amongEvents(random);
-        const bool ended = ReadUntil(run, out, Clock::now() + std::chrono::microseconds(killAfter));
+        bool ended = false;
+        if (round % 4 == 0) {
+            ended = ReadUntil(run, out, Clock::now() + std::chrono::microseconds(anywhere(random)));
+        } else {
+            const int command = amongCommands(random);
+            ended = !ReadUntilEchoes(run, out, command) ||
+                    ReadUntil(run, out, Clock::now() + std::chrono::microseconds(withinCommand(random)));
+        }
         if (!ended) ::kill(run.pid, SIGKILL);
         const int code = Finish(run, out);  // what was printed before the kill is still in the pipe
         if (ended) {
