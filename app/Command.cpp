@@ -293,6 +293,9 @@ bool ParseArguments(const Words& words, const CommandInfo& info, Command& out, s
             }
             return usage();
         }
+        case CommandKind::Extra:
+            // A front end's own commands are taken whole before this; none has an entry to parse by.
+            return usage();
     }
     return usage();
 }
