@@ -1,7 +1,9 @@
 #include "game/HouseServicesInstaller.h"
 
 #include "core/economy/DynamicGraphMultiplier.h"
+#include "game/CurrentHouseRoomsBuilding.h"
 #include "house/HouseTemplates.h"
+#include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
 #include "house/buying/BuyAreaPopup.h"
 #include "house/buying/BuyAreaUIService.h"
@@ -130,8 +132,9 @@ void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
 
 void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {
     // World taps, the ground buttons of the purchase flow among them, go through the person selection.
-    (void)builder;
     (void)scene;
+    // The first-time room step opens the purchase of rooms in this house.
+    builder.Register<CurrentHouseRoomsBuilding>(Lifetime::Singleton).As<life::IRoomsBuildingUnlocker>();
 }
 
 }  // namespace hw::game

@@ -29,10 +29,9 @@ namespace {
 struct RoomBuyingCase {
     const char* name;
     std::optional<int> ftueIndex;  // nothing: a fresh game
-    bool open;
 };
 
-class BuyRoomTest : public ::testing::TestWithParam<RoomBuyingCase> {
+class BuyRoomFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         Preferences::SetCurrent(Preferences::CreateInMemory());
@@ -68,32 +67,29 @@ class BuyRoomTest : public ::testing::TestWithParam<RoomBuyingCase> {
     FrameLoop loop;
 };
 
-// The first house sells rooms only once the first-time sequence is past its room step (index 7); a tap on
-// the ground button then goes through the camera's touches to the purchase, which takes the stage's price.
-TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomOnlyOnceTheRoomStepIsPassed) {
+class BuyRoomTest : public BuyRoomFixture, public ::testing::WithParamInterface<RoomBuyingCase> {};
+
+// The first house sells rooms once the first-time sequence is past its room step: a new game reaches it in
+// its first session. A tap on the ground button then goes through the camera's touches to the purchase,
+// which takes the stage's price.
+TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomFromTheFirstSessionOn) {
     const RoomBuyingCase& c = GetParam();
     if (c.ftueIndex) Preferences::Current().SetInt("FTUETutorialIndex", *c.ftueIndex);
     house::BuyAreaController* buying = EnterHouse();
     ASSERT_NE(buying, nullptr);
-    EXPECT_EQ(Preferences::Current().GetInt("RoomsBuildingUnlocked", -1), c.open ? 1 : 0);
+    EXPECT_EQ(Preferences::Current().GetInt("RoomsBuildingUnlocked", -1), 1);
+    EXPECT_EQ(Preferences::Current().GetInt("FTUETutorialIndex", -1), 13);
     house::BuyAreaGroundButtonView* button = buying->BuyAreaGroundButtonView();
-    ASSERT_NE(button, nullptr);  // taken from the pool even while buying is closed
-    ASSERT_EQ(button->gameObject().activeInHierarchy(), c.open);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->gameObject().activeInHierarchy());
     auto* money = core::MoneyController::Instance();
 
-    // Where the bedroom's first purchase stands, whether or not its button is shown.
     Transform* buyPoint = nullptr;
     ASSERT_TRUE(buying->gameObject().GetComponentInParent<house::AreasController>()->TryGetAreaBuyPoint(
         core::AreaType::H01BedRoom, buyPoint));
     TapWorld(buyPoint->position());
     auto* popups = ui::PopupManager::Instance();
     ASSERT_NE(popups, nullptr);
-    if (!c.open) {
-        EXPECT_FALSE(popups->HasActivePopup().Value());
-        EXPECT_FALSE(buying->IsPurchaseInProgress());
-        EXPECT_FALSE(Preferences::Current().HasKey("AreasController_0"));
-        return;
-    }
     EXPECT_EQ(button->costLabel->text(), "150");  // the authored first stage, no multiplier at $1500
     auto* popup = popups->GetPopup<house::BuyAreaPopup>();
     ASSERT_NE(popup, nullptr);
@@ -120,9 +116,9 @@ TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomOnlyOnceTheRoomStepIsPassed)
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstHouse, BuyRoomTest,
-                         ::testing::Values(RoomBuyingCase{"FreshGame", std::nullopt, false},
-                                           RoomBuyingCase{"AtTheRoomStep", 7, false},
-                                           RoomBuyingCase{"PastTheRoomStep", 8, true}),
+                         ::testing::Values(RoomBuyingCase{"FreshGame", std::nullopt},
+                                           RoomBuyingCase{"AtTheRoomStep", 7},
+                                           RoomBuyingCase{"PastTheRoomStep", 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
