@@ -54,6 +54,7 @@
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
 #include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FollowCameraSettings.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
@@ -122,6 +123,8 @@ void BuildCameraRoot() {
     auto& controller = root.AddComponent<ui::CameraController>();
     freeCamera.SetFollowCameraHandler(&follow);
     follow.SetFreeCameraHandler(&freeCamera);
+    // Events' camera moves and the glides of the room purchase stand off from their target by this.
+    ui::FollowCameraSettings::Instance().ApplyTo(follow);
     controller.SetSceneCamera(&camera);
     controller.SetFreeCameraHandler(&freeCamera);
     controller.SetFollowCameraHandler(&follow);
