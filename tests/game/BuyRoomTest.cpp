@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/economy/MoneyController.h"
 #include "core/loading/LoadingSessionIntent.h"
@@ -8,6 +10,7 @@
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
+#include "house/areas/IAPAreaCostSettings.h"
 #include "house/buying/BuyAreaController.h"
 #include "house/buying/BuyAreaGroundButtonView.h"
 #include "house/buying/BuyAreaPopup.h"
@@ -120,5 +123,35 @@ INSTANTIATE_TEST_SUITE_P(FirstHouse, BuyRoomTest,
                                            RoomBuyingCase{"AtTheRoomStep", 7},
                                            RoomBuyingCase{"PastTheRoomStep", 8}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct OwnedCase {
+    const char* name;
+    std::vector<const char*> ownedKeys;  // each stored as 1
+    float multiplier;                    // with the authored 0.2 / 0.1 / 0.1
+};
+
+class AreaPricePremiumTest : public BuyRoomFixture, public ::testing::WithParamInterface<OwnedCase> {};
+
+// The premium part of a room price follows what the player owns, as the owning controllers of the running
+// game say; once the game is gone the terms no longer apply.
+TEST_P(AreaPricePremiumTest, ThePremiumTermsOfAreaPricesFollowTheOwnedPurchases) {
+    for (const char* key : GetParam().ownedKeys) Preferences::Current().SetInt(key, 1);
+    ASSERT_TRUE(game::StartGame());
+    EXPECT_FLOAT_EQ(house::IAPAreaCostSettings::Instance().GetIAPMultiplier(), GetParam().multiplier);
+    game::StopGame();
+    EXPECT_EQ(house::IAPAreaCostSettings::Instance().GetIAPMultiplier(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, AreaPricePremiumTest,
+    ::testing::Values(OwnedCase{"Nothing", {}, 0.0f},
+                      OwnedCase{"PremiumTrophyRoad", {"HasPurchasedPremiumTrophyRoad"}, 0.2f},
+                      OwnedCase{"JobOffer", {"JobCenterOfferPurchased"}, 0.1f},
+                      OwnedCase{"DoubleRent", {"IsDoubleRentIncomePurchased"}, 0.1f},
+                      OwnedCase{"All",
+                                {"HasPurchasedPremiumTrophyRoad", "JobCenterOfferPurchased",
+                                 "IsDoubleRentIncomePurchased"},
+                                0.4f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
