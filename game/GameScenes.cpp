@@ -41,6 +41,7 @@
 #include "platform/engine/AssetService.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/ui/Button.h"
@@ -131,6 +132,19 @@ void BuildCameraRoot() {
     controller.SetCameraEffects(&effects);
 }
 
+// The burst played where a room stage is bought.
+constexpr const char* kUpgradeAreaEffect = "Effect_UpgradeArea";
+
+void RegisterEffectTemplates(TemplateRegistry& templates) {
+    templates.Register(kUpgradeAreaEffect, [](GameObject& root, const nlohmann::json*) {
+        ParticleSystem& burst = root.AddComponent<ParticleSystem>();
+        burst.main().loop = false;
+        burst.main().duration = 1.0f;
+        burst.main().startLifetime = 1.0f;
+        burst.emission().bursts = {{0.0f, 30}};
+    });
+}
+
 // The walk marker: a marker object (hidden until the first walk order) with its distance trigger.
 ui::MovePointFeedbackView& BuildMovePointFeedback() {
     GameObject& root = GameObject::Create("MovePointFeedback");
@@ -158,7 +172,8 @@ HouseSceneObjects BuildHouseSceneObjects() {
     selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
         &BuildMovePointFeedback();
     GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
-    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
+    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>().effects = {
+        {core::EffectType::UpgradeArea, kUpgradeAreaEffect}};
     objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();
     return objects;
 }
@@ -213,6 +228,7 @@ bool StartGame() {
     RegisterGameScenes();
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
+    RegisterEffectTemplates(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/economy/MoneyController.h"
+#include "core/effects/EffectsManager.h"
+#include "core/events/IGraphActivity.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "game/GameScenes.h"
 #include "house/House.h"
@@ -17,11 +19,15 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PointerDispatch.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
+#include "ui/camera/FollowCameraSettings.h"
 #include "ui/popups/PopupManager.h"
 
 using namespace hw;
@@ -123,6 +129,63 @@ INSTANTIATE_TEST_SUITE_P(FirstHouse, BuyRoomTest,
                                            RoomBuyingCase{"AtTheRoomStep", 7},
                                            RoomBuyingCase{"PastTheRoomStep", 8}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bedroom's last stage plays the room's completion event for the household once the stage is in, and
+// the purchase waits for it. Then the camera comes to rest over the bought button at the follow camera's
+// offset, from where the study's ground button lies on the screen: a tap there offers the study.
+TEST_F(BuyRoomFixture, AfterTheBedroomsLastStageItsEventPlaysAndTheStudysButtonIsOnScreen) {
+    house::BuyAreaController* buying = EnterHouse();
+    ASSERT_NE(buying, nullptr);
+    auto* popups = ui::PopupManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    auto* popup = popups->GetPopup<house::BuyAreaPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto buyStageOnSale = [&] {
+        TapWorld(buying->BuyAreaGroundButtonView()->transform().position());
+        return loop.RunUntil([&] { return popups->HasActivePopup().Value(); }, 5.0) &&
+               popup->buyButton->Click();
+    };
+    ASSERT_TRUE(buyStageOnSale());
+    ASSERT_TRUE(loop.RunUntil([&] { return !buying->IsPurchaseInProgress(); }, 10.0));
+    loop.RunFor(2.0);
+    const Vector3 lastStage = buying->BuyAreaGroundButtonView()->transform().position();
+    ASSERT_TRUE(buyStageOnSale());
+
+    core::IGraphActivity* events = core::IGraphActivity::Current();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(loop.RunUntil([&] { return events->IsGraphActive().Value(); }, 10.0));
+    loop.RunFor(3.0);  // the card has typed its text out
+    GameObject* text = UiQuery::Find("Popups/MonologuePopup/View/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->GetComponent<Text>()->text().find("The bedroom is finished"), std::string::npos);
+    EXPECT_TRUE(buying->IsPurchaseInProgress());
+    GameObject* close = UiQuery::Find("Popups/MonologuePopup/ClickDetector");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(PointerDispatch::Tap(*close));
+    ASSERT_TRUE(loop.RunUntil([&] { return !buying->IsPurchaseInProgress(); }, 10.0));
+    EXPECT_FALSE(events->IsGraphActive().Value());
+    loop.RunFor(2.0);
+
+    const Vector3 camera = Camera::main()->transform().position();
+    const Vector3 expected = lastStage + ui::FollowCameraSettings::Instance().followOffset;
+    EXPECT_NEAR(camera.x, expected.x, 0.01f);
+    EXPECT_NEAR(camera.y, expected.y, 0.01f);
+    EXPECT_NEAR(camera.z, expected.z, 0.01f);
+    // Each purchase played its effect where the button stood.
+    ASSERT_NE(core::EffectsManager::Instance(), nullptr);
+    EXPECT_EQ(core::EffectsManager::Instance()->transform().childCount(), 2);
+
+    const Vector3 study = buying->BuyAreaGroundButtonView()->transform().position();
+    const Vector3 onScreen = Camera::main()->WorldToScreenPoint(study);
+    EXPECT_GT(onScreen.z, 0.0f);
+    EXPECT_GT(onScreen.x, 0.0f);
+    EXPECT_LT(onScreen.x, static_cast<float>(Screen::width()));
+    EXPECT_GT(onScreen.y, 0.0f);
+    EXPECT_LT(onScreen.y, static_cast<float>(Screen::height()));
+    TapWorld(study);
+    ASSERT_TRUE(loop.RunUntil([&] { return popups->HasActivePopup().Value(); }, 5.0));
+    EXPECT_EQ(popup->roomNameLabel->text(), "Build the Study");
+}
 
 struct OwnedCase {
     const char* name;
