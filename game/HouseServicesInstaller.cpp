@@ -3,14 +3,18 @@
 #include "ui/views/UiBuilders.h"
 
 #include "core/economy/DynamicGraphMultiplier.h"
+#include "game/CurrentHouseRoomsBuilding.h"
 #include "house/HouseTemplates.h"
+#include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
+#include "house/areas/IAPAreaCostSettings.h"
 #include "house/buying/BuyAreaPopup.h"
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedNextAreaUIService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/runtime/ContainerBuilder.h"
+#include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -18,8 +22,11 @@
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "progression/TrophyRoadController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/PopupShowable.h"
+#include "work/DoubleRentController.h"
+#include "work/WorkJobOfferController.h"
 
 namespace hw::game {
 
@@ -28,6 +35,16 @@ using namespace hw::platform;
 namespace {
 
 constexpr const char* kHouseTable = "HouseTable";
+
+// An ownership probe of the premium area-price terms: nullopt once the owning controller is gone.
+template <class Owner, class Owns>
+house::IAPAreaCostSettings::OwnershipProbe OwnedWhileAlive(const std::shared_ptr<Owner>& owner, Owns owns) {
+    return [weak = std::weak_ptr<Owner>(owner), owns]() -> std::optional<bool> {
+        std::shared_ptr<Owner> alive = weak.lock();
+        if (!alive) return std::nullopt;
+        return owns(*alive);
+    };
+}
 
 // A pool service on an object of its own under the tree; the template is set before its Awake makes the
 // pool.
@@ -103,7 +120,6 @@ void BuildHouseTree(GameObject& tree) {
 }
 
 void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
-    (void)builder;
     (void)tree;
     // The money part of a stage price comes from the scripted-event tuning when that asset is there.
     house::AreasController::RoomCostMultiplierSource = []() -> std::optional<float> {
@@ -111,12 +127,34 @@ void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
         if (!core::DynamicGraphMultiplier::IsLoaded()) return std::nullopt;
         return tuning.GetRoomCostMultiplier();
     };
+    // The premium part follows what the player owns, asked of the owning controllers while they exist.
+    builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+        using Settings = house::IAPAreaCostSettings;
+        Settings::HasPurchasedPremiumTrophyRoad =
+            OwnedWhileAlive(resolver.Resolve<progression::TrophyRoadController>(),
+                            [](const progression::TrophyRoadController& trophyRoad) {
+                                return trophyRoad.HasPurchasedPremium();
+                            });
+        Settings::IsJobOfferPurchased = OwnedWhileAlive(
+            resolver.Resolve<work::WorkJobOfferController>(),
+            [](const work::WorkJobOfferController& offer) { return offer.IsPurchased().Value(); });
+        Settings::IsDoubleRentIncomePurchased = OwnedWhileAlive(
+            resolver.Resolve<work::DoubleRentController>(), [](const work::DoubleRentController&) {
+                return work::DoubleRentController::IsDoubleRentIncomePurchased();
+            });
+    });
+    builder.RegisterDisposeCallback([](IObjectResolver&) {
+        house::IAPAreaCostSettings::HasPurchasedPremiumTrophyRoad = nullptr;
+        house::IAPAreaCostSettings::IsJobOfferPurchased = nullptr;
+        house::IAPAreaCostSettings::IsDoubleRentIncomePurchased = nullptr;
+    });
 }
 
 void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {
     // World taps, the ground buttons of the purchase flow among them, go through the person selection.
-    (void)builder;
     (void)scene;
+    // The first-time room step opens the purchase of rooms in this house.
+    builder.Register<CurrentHouseRoomsBuilding>(Lifetime::Singleton).As<life::IRoomsBuildingUnlocker>();
 }
 
 }  // namespace hw::game

@@ -306,23 +306,24 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
     std::uniform_int_distribution<long long> anywhere(0, micros(span));
     // Among the events a kill follows the run's own progress, so that it lands there however fast or
     // slow the machine is: after a command from the first press on has started, within a few
-    // milliseconds of it.
+    // milliseconds of it (a whole session runs in tens of milliseconds).
     int firstPressCommand = 0, commands = 0;
     {
         std::istringstream in(session.text);
         for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;  // not a command: never echoed
             ++commands;
             if (firstPressCommand == 0 && line.starts_with("click GameScreen/EventButton"))
                 firstPressCommand = commands;
         }
     }
     std::uniform_int_distribution<int> amongCommands(firstPressCommand, commands);
-    std::uniform_int_distribution<long long> withinCommand(0, 20000);
+    std::uniform_int_distribution<long long> withinCommand(0, 2000);
     const int rounds = Rounds();
     int kills = 0, withEvents = 0;
     std::vector<int> found(states.size(), 0);
     // Runs that end before their kill instant count too, but only kills count towards the rounds.
-    for (int round = 0; kills < rounds && round < 3 * rounds; ++round) {
+    for (int round = 0; kills < rounds && round < 4 * rounds; ++round) {
         Folder data;
         GameRun run = Start(data.path, work.path / "session.hws", importFile);
         ASSERT_GT(run.pid, 0);

@@ -6,6 +6,7 @@
 
 #include "core/house/HouseIndexContainer.h"
 #include "life/FtueFlowRunner.h"
+#include "life/hudflow/IRoomsBuildingUnlocker.h"
 #include "people/household/PeopleSetupDataContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "tutorials/ftue/TutorialCreatePerson.h"
 #include "tutorials/ftue/TutorialGoButton.h"
 #include "tutorials/ftue/TutorialGoButton2.h"
+#include "tutorials/ftue/TutorialRoomUnlock.h"
 #include "tutorials/ftue/TutorialSequenceGoals.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -189,6 +191,27 @@ TEST_F(FtueFlowTest, RoomBuyingOpensOnceTheRoomUnlockStepIsDone) {
         Preferences::Current().SetInt(FtueFlowRunner::kStepKey, saved);
         EXPECT_EQ(FtueFlowRunner::IsBuyRoomUnlocked(), unlocked) << "saved index " << saved;
     }
+}
+
+// Counts the openings of room buying and what the sequence had saved by then.
+class RecordingRoomsBuilding : public IRoomsBuildingUnlocker {
+  public:
+    void UnlockRoomsBuilding() override { savedIndexAtUnlock.push_back(FtueFlowRunner::SavedIndex()); }
+    std::vector<int> savedIndexAtUnlock;
+};
+
+TEST_F(FtueFlowTest, TheRoomStepOpensRoomBuyingOnceBeforeTheSequenceMovesPastIt) {
+    Preferences::Current().SetInt(FtueFlowRunner::kStepKey, 1);
+    auto rooms = std::make_shared<RecordingRoomsBuilding>();
+    auto before = std::make_shared<HeldStep>(0, journal_);
+    auto after = std::make_shared<HeldStep>(2, journal_);
+    FtueFlowRunner runner({before, std::make_shared<tutorials::TutorialRoomUnlock>(rooms), after}, nullptr,
+                          trophyRoad_);
+    runner.Run(nullptr);
+    // Resumed at the room step: buying opens while the step is still the one to play, then the next runs.
+    EXPECT_EQ(rooms->savedIndexAtUnlock, std::vector<int>{1});
+    EXPECT_EQ(journal_, std::vector<int>{2});
+    EXPECT_EQ(Saved(), 2);
 }
 
 TEST_F(FtueFlowTest, TheCreatePersonStepStartsTheFamilyFromTheMainSetup) {
