@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/IPreferencesBackend.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadController.h"
@@ -90,6 +92,34 @@ class FtueFlowTest : public ::testing::Test {
         std::make_shared<progression::TrophyRoadController>();
     std::unique_ptr<FtueFlowRunner> runner_;
 };
+
+// Counts the transactions the store writes.
+class CountingBackend final : public platform::IPreferencesBackend {
+  public:
+    std::vector<platform::PreferenceEntry> ReadAll() override { return {}; }
+    bool Write(bool, std::span<const platform::PreferenceChange>) override {
+        ++writes;
+        return true;
+    }
+    int writes = 0;
+};
+
+TEST_F(FtueFlowTest, StepsThatEndAtOnceAreWrittenInOneTransaction) {
+    auto backend = std::make_shared<CountingBackend>();
+    Preferences::SetCurrent(std::make_shared<Preferences>(backend));
+    std::vector<int> journal;
+    auto held = std::make_shared<HeldStep>(3, journal);
+    FtueFlowRunner::Steps list = {std::make_shared<tutorials::TutorialGoButton>(),
+                                  std::make_shared<tutorials::TutorialGoButton2>(),
+                                  std::make_shared<tutorials::TutorialGoButton>(), held};
+    runner_ = std::make_unique<FtueFlowRunner>(list, nullptr, trophyRoad_);
+    runner_->Run({});
+    EXPECT_EQ(Saved(), 3);
+    EXPECT_EQ(backend->writes, 1);  // three steps, one transaction
+    held->Finish();                 // a step that ends later is written at once
+    EXPECT_EQ(Saved(), 4);
+    EXPECT_EQ(backend->writes, 2);
+}
 
 TEST_F(FtueFlowTest, PlaysTheStepsInOrderSavingTheIndexAfterEach) {
     MakeRunner();
