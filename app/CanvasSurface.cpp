@@ -67,6 +67,10 @@ bool CanvasSurface::Drag(const std::string& from, const std::string& to, std::st
     return drag_ ? drag_(from, to, error) : none_.Drag(from, to, error);
 }
 
+bool CanvasSurface::ShowsText(const std::string& text) {
+    return watch_.Shows(text);
+}
+
 std::string CanvasSurface::StateText() {
     return state_ ? state_() : none_.StateText();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameSurface.h"
+#include "platform/ui/TextWatch.h"
 
 namespace hw::platform {
 class GameObject;
@@ -43,6 +44,8 @@ class CanvasSurface final : public IGameSurface {
     bool Drag(const std::string& from, const std::string& to, std::string& error) override;
     std::string StateText() override;
     std::string Listing(GameListing which) override;
+    // Lists the canvases again only when what changed could change the answer.
+    bool ShowsText(const std::string& text) override;
 
   private:
     TapHandler tap_;
@@ -51,6 +54,7 @@ class CanvasSurface final : public IGameSurface {
     ListingProvider listing_;
     NoteProvider note_;
     EmptyGameSurface none_;
+    hw::platform::TextWatch watch_;
 };
 
 }  // namespace hw::app

@@ -221,6 +221,10 @@ bool ParseArguments(const Words& words, const CommandInfo& info, Command& out, s
             }
             return true;
         }
+        case CommandKind::Extra:  // a front end's own: it checks the rest
+            out.target = std::string(words[0]);
+            out.text = n > 1 ? std::string(words.Rest(1)) : std::string();
+            return true;
         case CommandKind::Type:
             if (n < 3) return usage();
             out.target = std::string(words[1]);
@@ -349,9 +353,8 @@ bool ParseCommand(std::string_view line, Command& out, std::string& error,
     const CommandInfo* info = Find(words[0]);
     if (!info && isExtra && isExtra(words[0])) {
         out.kind = CommandKind::Extra;
-        out.target = std::string(words[0]);
-        out.text = std::string(TrimLine(line.substr(words[0].size())));
-        return true;
+        const CommandInfo extra{"", CommandKind::Extra, "", "", true};
+        return ParseArguments(words, extra, out, error);
     }
     if (!info) {
         error = "unknown command '" + std::string(words[0]) + "' (help lists the commands)";

@@ -26,9 +26,11 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/DataFolder.h"
+#include "platform/runtime/DataFolderLock.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/PreferencesAutosave.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/sdk/AdsSdk.h"
@@ -78,6 +80,15 @@ FrontEnd::FrontEnd(Options options, std::ostream& out, std::ostream& err)
 
 FrontEnd::~FrontEnd() {
     if (gameStarted_) hw::game::StopGame();
+    if (!appListeners_.empty()) {
+        Application::pauseChanged().Remove(appListeners_[0]);
+        Application::focusChanged().Remove(appListeners_[1]);
+        Application::quitting().Remove(appListeners_[2]);
+    }
+    autosave_.reset();
+    // The store closes before the folder's lock goes, so the next copy finds it closed.
+    if (store_ && &Preferences::Current() == store_.get()) Preferences::SetCurrent(nullptr);
+    store_.reset();
     // The clock outlives the loop it follows: stop it where it stands.
     if (clock_) clock_->SetElapsedSource(nullptr);
     if (logRing_) Log::RemoveSink(logRing_);
@@ -119,6 +130,10 @@ bool FrontEnd::Boot(std::string& error) {
         error = "cannot create the data folder " + DataFolder::Path();
         return false;
     }
+    // A second copy on the same folder would mix its saves with ours into a state neither had; it stops
+    // before it writes anything there, its log included.
+    folderLock_ = DataFolderLock::Acquire(DataFolder::Path(), error);
+    if (!folderLock_) return false;
     logRing_ = std::make_shared<LogRing>();
     Log::AddSink(logRing_);
     logFile_ = std::make_shared<FileLogSink>(DataFolder::File("hearthwick.log"));
@@ -147,10 +162,13 @@ bool FrontEnd::Boot(std::string& error) {
     std::vector<PreferenceEntry> imported;
     if (!options_.importFile.empty() && !ReadSnapshot(options_.importFile, imported, error)) return false;
 
-    store_ = Preferences::OpenInFolder(DataFolder::Path());
-    Preferences::SetCurrent(store_);
+    if (!OpenStore(error)) return false;
     if (!options_.importFile.empty()) {
-        ApplySnapshot(imported, *store_);
+        if (!ApplySnapshot(imported, *store_)) {
+            error = "the snapshot could not be written into the store " + DataFolder::File("prefs.db") +
+                    " (see the log above); the game was not started";
+            return false;
+        }
         Log::Info("[FrontEnd] Imported " + std::to_string(imported.size()) + " entries from " +
                   options_.importFile);
     }
@@ -185,9 +203,31 @@ bool FrontEnd::Boot(std::string& error) {
     return true;
 }
 
+bool FrontEnd::OpenStore(std::string& error) {
+    // Without its store the game would play a new family as if it were the player's, so it does not start.
+    Preferences::OpenResult opened = Preferences::Open(DataFolder::Path());
+    if (!opened.store) {
+        error = opened.message + "; the game was not started";
+        return false;
+    }
+    store_ = std::move(opened.store);
+    Preferences::SetCurrent(store_);
+    autosave_ = std::make_unique<PreferencesAutosave>(loop_, store_);
+    appListeners_ = {
+        Application::pauseChanged().Add([this](bool paused) {
+            if (paused) autosave_->Flush();
+        }),
+        Application::focusChanged().Add([this](bool focused) {
+            if (!focused) autosave_->Flush();
+        }),
+        Application::quitting().Add([this] { autosave_->Flush(); }),
+    };
+    return true;
+}
+
 int FrontEnd::Run() {
     int code = scriptMode_ ? RunScript() : RunInteractive();
-    Shutdown();
+    if (!Shutdown() && code == 0) code = 1;
     if (g_stopSignal) return 128 + g_stopSignal;
     return code;
 }
@@ -241,7 +281,8 @@ int FrontEnd::RunScript() {
         if (tooLong) error = Command::TooLongMessage();
         if (parsed && command.kind == CommandKind::None) continue;
         // A line that does not parse is not echoed: it may hold what a terminal should not be sent.
-        if (parsed) out_ << "> " << TrimLine(line) << "\n";
+        // A pipe reading the run sees each command as it starts, not when a buffer fills.
+        if (parsed) out_ << "> " << TrimLine(line) << "\n" << std::flush;
         if (!parsed) Fail(error);
         if (!parsed || !Perform(command)) {
             err_ << "error: script stopped at line " << number;
@@ -351,13 +392,8 @@ bool FrontEnd::AdvanceFrames(double seconds) {
 }
 
 bool FrontEnd::WaitForText(const std::string& text, double limit, bool absent) {
-    auto shows = [&] {
-        for (const auto& l : surface_->VisibleUi())
-            if (l.text.find(text) != std::string::npos) return true;
-        return false;
-    };
     double end = loop_.UnscaledTime() + limit;
-    while (shows() == absent) {
+    while (surface_->ShowsText(text) == absent) {
         if (g_stopSignal || loop_.UnscaledTime() >= end) return false;
         loop_.Tick(FrameLoop::kDefaultFrame);
     }
@@ -513,7 +549,9 @@ bool FrontEnd::Perform(const Command& command) {
             }
             return true;
         case CommandKind::Save:
-            if (!store_->Save()) return Fail("the store could not be saved (see log)");
+            if (!autosave_->Flush())
+                return Fail("the store " + DataFolder::File("prefs.db") +
+                            " could not be saved (see the log)");
             out_ << "saved\n";
             return true;
         case CommandKind::Extra: {
@@ -524,9 +562,9 @@ bool FrontEnd::Perform(const Command& command) {
             return true;
         }
         case CommandKind::Quit: {
-            const bool saved = Shutdown();
+            const bool saved = Shutdown();  // a failure is printed there
             quit_ = true;
-            if (!saved) return Fail("the game could not be saved (see log)");
+            if (!saved) return false;
             out_ << "the game was saved\n";
             return true;
         }
@@ -535,12 +573,16 @@ bool FrontEnd::Perform(const Command& command) {
 }
 
 bool FrontEnd::Shutdown() {
-    if (shutDown_ || !store_) return true;
+    if (shutDown_ || !store_) return shutdownSaved_;
     shutDown_ = true;
     Application::SendFocus(false);
     Application::SendPause(true);
     Application::SendQuit();
-    return store_->Save();
+    shutdownSaved_ = autosave_->Flush();
+    if (!shutdownSaved_)
+        Fail("the store " + DataFolder::File("prefs.db") +
+             " could not be saved (see the log); what was played since the last save is lost");
+    return shutdownSaved_;
 }
 
 }  // namespace hw::app

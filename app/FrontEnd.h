@@ -15,6 +15,8 @@
 
 namespace hw::platform {
 class Preferences;
+class PreferencesAutosave;
+class DataFolderLock;
 class FileLogSink;
 class VirtualDeviceClock;
 }  // namespace hw::platform
@@ -78,14 +80,18 @@ class FrontEnd {
     bool WaitForText(const std::string& text, double limit, bool absent = false);
     // The visible line of a button by its number in `ui`, or by its path.
     std::optional<UiLine> FindButton(const Command& command);
+    bool OpenStore(std::string& error);
 
     Options options_;
     std::ostream& out_;
     std::ostream& err_;
     hw::platform::FrameLoop loop_;
     std::shared_ptr<IGameSurface> surface_;
+    std::unique_ptr<hw::platform::DataFolderLock> folderLock_;
     std::shared_ptr<hw::platform::Preferences> store_;
     std::shared_ptr<LogRing> logRing_;
+    std::unique_ptr<hw::platform::PreferencesAutosave> autosave_;
+    std::vector<std::uint64_t> appListeners_;  // pause, focus and quit listeners that save the store
     std::shared_ptr<hw::platform::FileLogSink> logFile_;
     std::shared_ptr<hw::platform::VirtualDeviceClock> clock_;  // script mode: moves with loop_
     std::vector<std::string> lastClickable_;                   // numbered buttons of the last `ui` listing
@@ -93,6 +99,7 @@ class FrontEnd {
     bool scriptMode_ = false;
     bool quit_ = false;
     bool shutDown_ = false;
+    bool shutdownSaved_ = true;
     bool gameStarted_ = false;
     std::optional<hw::platform::Vector3> lastCamera_;  // where `camera` last saw the camera
     std::map<std::string, CommandHandler, std::less<>> extraCommands_;

@@ -37,6 +37,13 @@ class IGameSurface {
     virtual std::string StateText() = 0;
     // Lines ending in a newline; a line that says why when there is nothing to list.
     virtual std::string Listing(GameListing which) = 0;
+    // Whether a visible node shows text (a wait for a text asks every frame; a surface may answer
+    // without listing everything again).
+    virtual bool ShowsText(const std::string& text) {
+        for (const auto& l : VisibleUi())
+            if (l.text.find(text) != std::string::npos) return true;
+        return false;
+    }
 };
 
 class EmptyGameSurface final : public IGameSurface {

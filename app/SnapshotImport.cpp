@@ -9,6 +9,8 @@
 
 #include "app/InputFile.h"
 
+#include "platform/runtime/Json.h"
+
 namespace hw::app {
 
 using hw::platform::PreferenceEntry;
@@ -18,16 +20,23 @@ bool ReadSnapshot(const std::string& path, std::vector<PreferenceEntry>& entries
     entries.clear();
     std::string text;
     if (!InputFile::Read(path, "snapshot", InputFile::kMaxBytes, text, error)) return false;
+    return ParseSnapshot(text, path, entries, error);
+}
+
+bool ParseSnapshot(std::string_view text, const std::string& path, std::vector<PreferenceEntry>& entries,
+                   std::string& error) {
+    entries.clear();
     // The JSON reader would stop at a NUL byte and take what precedes it as the whole file.
-    if (std::size_t nul = text.find('\0'); nul != std::string::npos) {
+    if (std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         error = "snapshot " + path + " holds a NUL byte at byte " + std::to_string(nul + 1);
         return false;
     }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries") || !doc["entries"].is_array()) {
+    std::optional<nlohmann::json> parsed = hw::platform::ParseJson<nlohmann::json>(text, "snapshot " + path);
+    if (!parsed || !parsed->is_object() || !parsed->contains("entries") || !(*parsed)["entries"].is_array()) {
         error = "snapshot " + path + " is not of the form {\"entries\":[{\"key\",\"value\",\"type\"}]}";
         return false;
     }
+    const nlohmann::json& doc = *parsed;
     std::set<std::string> seen;
     std::size_t index = 0;
     for (const auto& e : doc["entries"]) {
@@ -100,7 +109,7 @@ bool ReadSnapshot(const std::string& path, std::vector<PreferenceEntry>& entries
     return true;
 }
 
-void ApplySnapshot(const std::vector<PreferenceEntry>& entries, hw::platform::Preferences& store) {
+bool ApplySnapshot(const std::vector<PreferenceEntry>& entries, hw::platform::Preferences& store) {
     for (const auto& e : entries) {
         switch (e.Type()) {
             case PreferenceType::Int:
@@ -114,7 +123,7 @@ void ApplySnapshot(const std::vector<PreferenceEntry>& entries, hw::platform::Pr
                 break;
         }
     }
-    store.Save();
+    return store.Save();
 }
 
 }  // namespace hw::app

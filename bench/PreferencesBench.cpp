@@ -1,13 +1,16 @@
 // Saving the store: 1,000 changed keys through Preferences against the same rows written by plain
-// SQLite in one transaction, with the same file settings (the floor).
+// SQLite in one transaction, with the same file settings (the floor). Opening it, as every start does: a
+// file closed cleanly, and one left by a killed session (its WAL still there).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "platform/runtime/Preferences.h"
 
 using namespace hw::platform;
@@ -16,22 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kKeys = 1000;
-
-class BenchFolder {
-  public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "hw_prefs_bench_XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
@@ -65,6 +52,61 @@ void BM_PreferencesSave(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kKeys);
 }
 BENCHMARK(BM_PreferencesSave)->Unit(benchmark::kMicrosecond);
+
+// A store of a played game's size (a few hundred keys, half of them records), or of a much longer one.
+struct StoreFiles {
+    BenchFolder clean;   // prefs.db as a closed game leaves it
+    BenchFolder killed;  // prefs.db and prefs.db-wal as a killed game leaves them
+    explicit StoreFiles(int count) {
+        BenchFolder work;
+        auto prefs = Preferences::OpenInFolder(work.Path());
+        for (int i = 0; i < count; ++i) {
+            const std::string key = "Key_" + std::to_string(i);
+            if (i % 2 == 0) {
+                prefs->SetInt(key, i);
+            } else {
+                prefs->SetString(key, TextValue(1, i));
+            }
+        }
+        prefs->Save();
+        for (const char* name : {"prefs.db", "prefs.db-wal"})
+            fs::copy_file(work.Path() / name, killed.Path() / name);
+        prefs.reset();
+        fs::copy_file(work.Path() / "prefs.db", clean.Path() / "prefs.db");
+    }
+    static const StoreFiles& OfSize(int count) {
+        static std::map<int, std::unique_ptr<StoreFiles>> made;
+        auto& files = made[count];
+        if (!files) files = std::make_unique<StoreFiles>(count);
+        return *files;
+    }
+};
+
+void OpenStore(benchmark::State& state, const fs::path& files) {
+    BenchFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(folder.Path());
+        fs::copy(files, folder.Path());
+        state.ResumeTiming();
+        auto opened = Preferences::Open(folder.Path());
+        if (!opened.store) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(opened.store);
+        state.PauseTiming();
+        opened.store.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenCleanStore(benchmark::State& state) {
+    OpenStore(state, StoreFiles::OfSize(static_cast<int>(state.range(0))).clean.Path());
+}
+BENCHMARK(BM_OpenCleanStore)->Arg(300)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenStoreAfterAKill(benchmark::State& state) {
+    OpenStore(state, StoreFiles::OfSize(static_cast<int>(state.range(0))).killed.Path());
+}
+BENCHMARK(BM_OpenStoreAfterAKill)->Arg(300)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainSqliteTransaction(benchmark::State& state) {
     BenchFolder folder;

@@ -113,11 +113,12 @@ void CategoryGroupsLoader::LoadAll() {
 std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::string_view text,
                                                                           const GraphByName& graphByName,
                                                                           std::string& error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::optional<nlohmann::json> parsed = platform::ParseJson<nlohmann::json>(text, "category data");
+    if (!parsed || !parsed->is_object()) {
         error = "not a JSON object";
         return nullptr;
     }
+    const nlohmann::json& doc = *parsed;
     auto kindIt = doc.find("kind");
     const std::string kind = kindIt != doc.end() && kindIt->is_string() ? kindIt->get<std::string>() : "";
     std::shared_ptr<BaseCategoryData> data;
@@ -153,7 +154,7 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
     if (data->ActionCategoryName.empty())
         data->ActionCategoryName = std::string(EnumName(data->ActionCategoryType));
     if (auto it = doc.find("ActionCategoryLocalizedName"); it != doc.end())
-        platform::FromJson(platform::Json::parse(it->dump()), data->ActionCategoryLocalizedName);
+        platform::FromJson(*it, data->ActionCategoryLocalizedName);
     if (!ReadGraphs(doc, graphByName, *graphs, error)) return nullptr;
     return data;
 }

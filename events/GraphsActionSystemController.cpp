@@ -15,7 +15,9 @@
 #include "people/person/Person.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/camera/CameraController.h"
@@ -145,6 +147,11 @@ void GraphsActionSystemController::OnGraphCompleted(const std::shared_ptr<BaseGr
     ShowHud();
     isGraphActive_.SetValue(false);
     if (callback) callback();
+    // The answer, its rewards and the clock's step reach the disk together, at once.
+    platform::Preferences::Current().Save();
+    // This runs inside the graph's end node. A caller that only held the graph for this event lets it go
+    // above; the graph is kept until the next frame so that the end node is not destroyed under itself.
+    if (platform::FrameLoop* loop = platform::FrameLoop::Current()) loop->PostToMainThread([graph] {});
 }
 
 void GraphsActionSystemController::SaveEventResults(const std::shared_ptr<GraphActivePeopleContainer>& people,

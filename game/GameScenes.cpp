@@ -46,6 +46,7 @@
 #include "platform/engine/AssetService.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/ui/Button.h"
@@ -62,6 +63,7 @@
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
 #include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FollowCameraSettings.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameplayStateChecker.h"
@@ -139,10 +141,25 @@ void BuildCameraRoot() {
     auto& controller = root.AddComponent<ui::CameraController>();
     freeCamera.SetFollowCameraHandler(&follow);
     follow.SetFreeCameraHandler(&freeCamera);
+    // Events' camera moves and the glides of the room purchase stand off from their target by this.
+    ui::FollowCameraSettings::Instance().ApplyTo(follow);
     controller.SetSceneCamera(&camera);
     controller.SetFreeCameraHandler(&freeCamera);
     controller.SetFollowCameraHandler(&follow);
     controller.SetCameraEffects(&effects);
+}
+
+// The burst played where a room stage is bought.
+constexpr const char* kUpgradeAreaEffect = "Effect_UpgradeArea";
+
+void RegisterEffectTemplates(TemplateRegistry& templates) {
+    templates.Register(kUpgradeAreaEffect, [](GameObject& root, const nlohmann::json*) {
+        ParticleSystem& burst = root.AddComponent<ParticleSystem>();
+        burst.main().loop = false;
+        burst.main().duration = 1.0f;
+        burst.main().startLifetime = 1.0f;
+        burst.emission().bursts = {{0.0f, 30}};
+    });
 }
 
 // The walk marker: a marker object (hidden until the first walk order) with its distance trigger.
@@ -196,7 +213,8 @@ HouseSceneObjects BuildHouseSceneObjects() {
     selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
         &BuildMovePointFeedback();
     GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
-    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
+    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>().effects = {
+        {core::EffectType::UpgradeArea, kUpgradeAreaEffect}};
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
     objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();
@@ -260,6 +278,7 @@ bool StartGame() {
     RegisterGameScenes();
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
+    RegisterEffectTemplates(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;

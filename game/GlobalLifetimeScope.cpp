@@ -7,6 +7,7 @@
 #include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/events/IEventGraphPlayer.h"
 #include "core/events/IEventResultParticipant.h"
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
@@ -19,6 +20,7 @@
 #include "core/time/IDayClock.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/CategoryGroupsLoader.h"
+#include "events/EventGraphPlayer.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupsBuilder.h"
@@ -231,6 +233,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<events::GraphsActionSystemController>(Lifetime::Singleton)
         .AsSelf()
         .As<core::IGraphActivity>();
+    // Published when made: a finished room plays its event through it.
+    builder.Register<events::EventGraphPlayer>(Lifetime::Singleton).AsSelf().As<core::IEventGraphPlayer>();
+    builder.RegisterBuildCallback([](IObjectResolver& r) { (void)r.Resolve<core::IEventGraphPlayer>(); });
     builder.Register<people::PeopleCurrentClothContainer>(Lifetime::Singleton);
     builder.Register<core::HapticManager>(Lifetime::Singleton);
     builder.Register<core::UIButtonManager>(Lifetime::Singleton);

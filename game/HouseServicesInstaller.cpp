@@ -5,15 +5,19 @@
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "core/house/IHouseChangeListener.h"
 #include "core/house/IP2PActionsController.h"
+#include "game/CurrentHouseRoomsBuilding.h"
 #include "house/ChangeHouseService.h"
 #include "house/HouseTemplates.h"
+#include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
+#include "house/areas/IAPAreaCostSettings.h"
 #include "house/buying/BuyAreaPopup.h"
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedNextAreaUIService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/runtime/ContainerBuilder.h"
+#include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -21,12 +25,15 @@
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "progression/TrophyRoadController.h"
 #include "ui/camera/CameraController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/tutorial/TutorialFocusWindow.h"
 #include "ui/tutorial/TutorialViewController.h"
 #include "ui/views/PopupShowable.h"
+#include "work/DoubleRentController.h"
+#include "work/WorkJobOfferController.h"
 
 namespace hw::game {
 
@@ -35,6 +42,16 @@ using namespace hw::platform;
 namespace {
 
 constexpr const char* kHouseTable = "HouseTable";
+
+// An ownership probe of the premium area-price terms: nullopt once the owning controller is gone.
+template <class Owner, class Owns>
+house::IAPAreaCostSettings::OwnershipProbe OwnedWhileAlive(const std::shared_ptr<Owner>& owner, Owns owns) {
+    return [weak = std::weak_ptr<Owner>(owner), owns]() -> std::optional<bool> {
+        std::shared_ptr<Owner> alive = weak.lock();
+        if (!alive) return std::nullopt;
+        return owns(*alive);
+    };
+}
 
 // A pool service on an object of its own under the tree; the template is set before its Awake makes the
 // pool.
@@ -110,7 +127,6 @@ void BuildHouseTree(GameObject& tree) {
 }
 
 void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
-    (void)builder;
     (void)tree;
     // The money part of a stage price comes from the scripted-event tuning when that asset is there.
     house::AreasController::RoomCostMultiplierSource = []() -> std::optional<float> {
@@ -118,11 +134,34 @@ void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
         if (!core::DynamicGraphMultiplier::IsLoaded()) return std::nullopt;
         return tuning.GetRoomCostMultiplier();
     };
+    // The premium part follows what the player owns, asked of the owning controllers while they exist.
+    builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+        using Settings = house::IAPAreaCostSettings;
+        Settings::HasPurchasedPremiumTrophyRoad =
+            OwnedWhileAlive(resolver.Resolve<progression::TrophyRoadController>(),
+                            [](const progression::TrophyRoadController& trophyRoad) {
+                                return trophyRoad.HasPurchasedPremium();
+                            });
+        Settings::IsJobOfferPurchased = OwnedWhileAlive(
+            resolver.Resolve<work::WorkJobOfferController>(),
+            [](const work::WorkJobOfferController& offer) { return offer.IsPurchased().Value(); });
+        Settings::IsDoubleRentIncomePurchased = OwnedWhileAlive(
+            resolver.Resolve<work::DoubleRentController>(), [](const work::DoubleRentController&) {
+                return work::DoubleRentController::IsDoubleRentIncomePurchased();
+            });
+    });
+    builder.RegisterDisposeCallback([](IObjectResolver&) {
+        house::IAPAreaCostSettings::HasPurchasedPremiumTrophyRoad = nullptr;
+        house::IAPAreaCostSettings::IsJobOfferPurchased = nullptr;
+        house::IAPAreaCostSettings::IsDoubleRentIncomePurchased = nullptr;
+    });
 }
 
 void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {
     // World taps, the ground buttons of the purchase flow among them, go through the person selection.
     (void)scene;
+    // The first-time room step opens the purchase of rooms in this house.
+    builder.Register<CurrentHouseRoomsBuilding>(Lifetime::Singleton).As<life::IRoomsBuildingUnlocker>();
     // Made with the container: the trophy road reaches it through its Instance to move to a new house.
     builder.Register<house::ChangeHouseService>(Lifetime::Singleton);
     builder.RegisterBuildCallback(

@@ -56,7 +56,8 @@ HouseLayout FirstHouse() {
          {{},
           {Piece("h0-obj-bed", "h0-bed-classic", T::Bed, {1.5f, 0, 1.5f})},
           {Piece("h0-obj-bedside", "h0-bedside-round", T::BedsideTable_Adult, {3, 0, 1}),
-           Piece("h0-obj-closet", "h0-closet-tall", T::Closet_Big_Adult, {5, 0, 4})}}},
+           Piece("h0-obj-closet", "h0-closet-tall", T::Closet_Big_Adult, {5, 0, 4})}},
+         "complete_bedroom"},
         {core::AreaType::H01StudyRoom,
          "h0-room-study",
          {6, 0, 0},
@@ -237,6 +238,7 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     }
     house.areasController = &controller;
     controller.buyAreaController = &Child(areas, "BuyArea").AddComponent<BuyAreaController>();
+    controller.buyAreaController->showEffect = core::EffectType::UpgradeArea;
 
     const HouseLayoutRoom& first = layout.rooms.front();
     Vector3 firstCentre = Centre(first);
@@ -447,8 +449,8 @@ std::shared_ptr<AreasContainer> HouseAreasContainer(int houseIndex) {
         for (const HouseLayout& layout : HouseLayouts()) {
             auto container = std::make_shared<AreasContainer>();
             for (const HouseLayoutRoom& room : layout.rooms)
-                container->areaGroups.push_back(
-                    {room.areaType, room.stages.size() > 2, "", AreaTemplateKey(room.areaType)});
+                container->areaGroups.push_back({room.areaType, room.stages.size() > 2,
+                                                 room.playGraphOnComplete, AreaTemplateKey(room.areaType)});
             all.push_back(std::move(container));
         }
         return all;

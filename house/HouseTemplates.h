@@ -34,6 +34,9 @@ struct HouseLayoutRoom {
     platform::Vector3 size;
     // stages[0] is the packed room; stage s > 0 unpacks its furniture and removes one box.
     std::vector<std::vector<HouseLayoutFurniture>> stages;
+    // The scripted event (content/graphs/NAME.json) played when the room's last stage is bought; "" for
+    // none.
+    std::string playGraphOnComplete{};
 };
 
 struct HouseLayout {

@@ -42,7 +42,7 @@ void DaySystemController::Load() {
     if (text.empty()) return;
     DayTimeData loaded;
     // An unreadable record starts the clock afresh rather than half-filled.
-    if (platform::TryParse(text, loaded)) dayData_ = loaded;
+    if (platform::TryParse(text, loaded, nullptr, kDayTimeDataKey)) dayData_ = loaded;
 }
 
 void DaySystemController::Save() {

@@ -59,6 +59,7 @@ void FtueFlowRunner::ActivateStep(int index) {
     }
     std::weak_ptr<bool> alive = alive_;
     auto done = std::make_shared<bool>(false);
+    ++activating_;
     steps_[static_cast<std::size_t>(index)]->Activate([this, alive, done, index] {
         auto token = alive.lock();
         // A step that reports twice must not skip the next one.
@@ -66,9 +67,17 @@ void FtueFlowRunner::ActivateStep(int index) {
         *done = true;
         Preferences& prefs = Preferences::Current();
         prefs.SetInt(kStepKey, index + 1);
-        prefs.Save();
+        // Steps that end as they start (no frame passes) are written together, in one transaction, once
+        // the run reaches a step that waits; a step that ends later is written at once.
+        if (activating_ > 0)
+            stepUnsaved_ = true;
+        else
+            prefs.Save();
         ActivateStep(index + 1);
     });
+    // A step may have ended the scene, and the runner with it.
+    if (auto token = alive.lock(); !token || !*token) return;
+    if (--activating_ == 0 && std::exchange(stepUnsaved_, false)) Preferences::Current().Save();
 }
 
 int FtueFlowRunner::FirstGoButtonIndex() const {

@@ -52,6 +52,8 @@ class FtueFlowRunner {
     std::shared_ptr<ui::ScreenManager> screenManager_;
     std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
     std::function<void()> callback_;
+    int activating_ = 0;        // ActivateStep calls under way (a step that ends at once nests them)
+    bool stepUnsaved_ = false;  // a step index set during them, written when they unwind
     // Step callbacks may outlive the runner (the scene is left mid-step); they check this first.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

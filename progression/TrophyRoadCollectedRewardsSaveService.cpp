@@ -77,7 +77,9 @@ CollectedRewardList TrophyRoadCollectedRewardsSaveService::LoadCollectedEntriesF
     save.v = 0;  // absent "v" or "items" is not the current form
     save.items.reset();
     std::vector<std::string> warnings;  // an older text is expected here, not worth a log line
-    if (platform::TryParse(text, save, &warnings) && save.v == CollectedRewardsSaveV2::kVersion && save.items)
+    const char* source = isPremium ? "premium collected rewards" : "free collected rewards";
+    if (platform::TryParse(text, save, &warnings, source) && save.v == CollectedRewardsSaveV2::kVersion &&
+        save.items)
         return *save.items;
     std::vector<std::int32_t> indices;
     if (!TryParseIndexArray(text, indices)) return {};

@@ -16,8 +16,7 @@ bool GeneratePersonNode::Load(const nlohmann::json& fields, std::string& error) 
     }
     if (auto it = fields.find("personSetupData"); it != fields.end()) {
         std::vector<std::string> warnings;
-        if (!platform::FromJson(platform::Json::parse(it->dump()), personSetupData, &warnings) ||
-            !warnings.empty()) {
+        if (!platform::FromJson(*it, personSetupData, &warnings) || !warnings.empty()) {
             error = "\"personSetupData\" is not a person set-up record";
             return false;
         }

@@ -186,7 +186,7 @@ bool Validate(std::string_view key, const std::optional<std::vector<RemoteEntry>
 std::optional<HouseAreasCostData> AreaCostsSettings::ParseRemote(std::string_view key, std::string_view text,
                                                                  const house::HouseAreasCostData& reference) {
     const std::string k(key);
-    std::optional<Json> json = platform::ParseJson(text);
+    std::optional<Json> json = platform::ParseJson(text, key);
     std::optional<std::vector<RemoteEntry>> remote;
     if (!json || !ReadRemote(key, *json, remote)) {
         Log::Error("Cant parse " + k + " to json");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/events/IEventGraphPlayer.h"
+#include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
 #include "core/house/HouseIndexContainer.h"
 #include "house/areas/Area.h"
@@ -45,7 +47,7 @@ std::vector<T> ReadSavedList(const std::string& key) {
     if (!prefs.HasKey(key)) return list;
     std::string text = prefs.GetString(key);
     if (text.empty()) return list;
-    std::optional<platform::Json> json = platform::ParseJson(text);
+    std::optional<platform::Json> json = platform::ParseJson(text, key);
     if (json && json->is_null()) return list;
     if (!json || !json->is_array() || !platform::FromJson(*json, list)) {
         Log::Warning("[AreasController] Unreadable " + key + ", starting from an empty list");
@@ -265,13 +267,23 @@ void AreasController::UnlockArea(core::AreaType areaType, Callback callback) {
         analytics->RecordUnlockRoom(core::HouseIndexContainer::Instance().HouseIndex(), EnumName(areaType),
                                     level, core::CurrentPlayerTotals());
 
+    // Decided before the stage plays: a completion event follows the last stage of a room that has one.
+    const AreaGroup* group = GroupOf(areasContainer.get(), areaType);
+    std::string completionGraph =
+        group && IsAreaFullUnlocked(areaType) ? group->playGraphOnComplete : std::string();
+
     platform::WeakRef<AreasController> self(this);
-    SetArea(areaType, level, false, [self, areaType, level, callback = std::move(callback)]() {
-        if (AreasController* controller = self.Get()) controller->ContinueUnlock(areaType, level, callback);
-    }).Forget();
+    SetArea(areaType, level, false,
+            [self, areaType, level, completionGraph = std::move(completionGraph),
+             callback = std::move(callback)]() {
+                if (AreasController* controller = self.Get())
+                    controller->ContinueUnlock(areaType, level, completionGraph, callback);
+            })
+        .Forget();
 }
 
-void AreasController::ContinueUnlock(core::AreaType areaType, int level, Callback callback) {
+void AreasController::ContinueUnlock(core::AreaType areaType, int level, const std::string& completionGraph,
+                                     Callback callback) {
     if (core::HapticManager* haptics = core::HapticManager::Instance())
         haptics->PlayHaptic(core::HapticTypes::HeavyImpact);
     const AreaLocationData* location = FindLocation(areaType);
@@ -279,13 +291,54 @@ void AreasController::ContinueUnlock(core::AreaType areaType, int level, Callbac
     std::vector<AreaObject*> objects =
         area ? area->GetAddedUnPackedStages(level) : std::vector<AreaObject*>{};
     platform::WeakRef<AreasController> self(this);
-    auto next = [self, areaType, callback]() {
-        if (AreasController* controller = self.Get()) controller->onOpenArea_.Invoke(areaType);
-        if (callback) callback();
+    auto next = [self, areaType, completionGraph, callback]() {
+        if (AreasController* controller = self.Get())
+            controller->PlayCompletionEvent(completionGraph, [self, areaType, callback] {
+                if (AreasController* owner = self.Get()) owner->onOpenArea_.Invoke(areaType);
+                if (callback) callback();
+            });
     };
     UpgradeRoomService upgradeFallback;
     UpgradeRoomService* upgrade = UpgradeRoomService::Instance();
     (upgrade ? upgrade : &upgradeFallback)->TryRunUpgradeFlow(area, objects, next);
+}
+
+void AreasController::PlayCompletionEvent(const std::string& graphName, Callback then) {
+    core::IEventGraphPlayer* player = core::IEventGraphPlayer::Current();
+    core::IGraphActivity* activity = core::IGraphActivity::Current();
+    platform::Disposable graph = !graphName.empty() && player && activity
+                                     ? player->PlayForLowestPersonId(graphName)
+                                     : platform::Disposable();
+    if (graph.IsDisposed()) {
+        if (then) then();
+        return;
+    }
+    // The event ends when the flag falls; the graph is released and the unlock goes on, once.
+    completionGraph_ = std::move(graph);
+    auto done = std::make_shared<bool>(false);
+    platform::WeakRef<AreasController> self(this);
+    platform::Subscription wait = activity->IsGraphActive()
+                                      .Where([](bool active) { return !active; })
+                                      .Subscribe([self, done, then](bool) {
+                                          if (*done) return;
+                                          *done = true;
+                                          if (AreasController* controller = self.Get()) {
+                                              controller->completionWait_.Dispose();
+                                              controller->completionGraph_.Dispose();
+                                          }
+                                          if (then) then();
+                                      });
+    if (*done) {
+        wait.Dispose();
+    } else {
+        completionWait_ = std::move(wait);
+    }
+}
+
+void AreasController::OnDestroy() {
+    // Leaving the house mid-event: the event controller still holds its graph, only the wait ends here.
+    completionWait_.Dispose();
+    completionGraph_ = platform::Disposable();
 }
 
 // --- costs ---------------------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "house/areas/CurrentAreaCostController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
+#include "platform/runtime/Disposable.h"
+#include "platform/runtime/Subscription.h"
 #include "platform/runtime/Task.h"
 
 namespace hw::house {
@@ -91,6 +93,9 @@ class AreasController : public platform::Component {
     }
     void RemoveOnOpenArea(platform::EngineEvent<core::AreaType>::Id id) { onOpenArea_.Remove(id); }
 
+  protected:
+    void OnDestroy() override;
+
   private:
     const AreaLocationData* FindLocation(core::AreaType areaType) const;
     AreaProgressData* FindProgress(core::AreaType areaType);
@@ -107,7 +112,10 @@ class AreasController : public platform::Component {
     void RememberCost(const std::string& id, int cost);
 
     platform::Task<> SetArea(core::AreaType areaType, int stageIndex, bool building, Callback callback);
-    void ContinueUnlock(core::AreaType areaType, int level, Callback callback);
+    void ContinueUnlock(core::AreaType areaType, int level, const std::string& completionGraph,
+                        Callback callback);
+    // Plays the room's completion event and calls then once it has ended; at once without one.
+    void PlayCompletionEvent(const std::string& graphName, Callback then);
 
     std::vector<Area*> areas_;
     std::vector<AreaProgressData> progress_;
@@ -117,6 +125,8 @@ class AreasController : public platform::Component {
     std::unique_ptr<CurrentAreaCostController> currentAreaCostController_;
     platform::EngineEvent<core::AreaType> onStartOpenArea_;
     platform::EngineEvent<core::AreaType> onOpenArea_;
+    platform::Disposable completionGraph_;
+    platform::Subscription completionWait_;
 };
 
 }  // namespace hw::house

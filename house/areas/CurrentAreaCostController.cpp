@@ -13,7 +13,7 @@ void CurrentAreaCostController::Initialize() {
     if (!prefs.HasKey(PlayerPrefsKey)) return;
     std::string text = prefs.GetString(PlayerPrefsKey);
     if (text.empty()) return;
-    std::optional<platform::Json> json = platform::ParseJson(text);
+    std::optional<platform::Json> json = platform::ParseJson(text, PlayerPrefsKey);
     if (json && json->is_null()) return;
     ShowedCurrentAreaCostData loaded;
     if (!json || !json->is_object() || !platform::FromJson(*json, loaded)) {

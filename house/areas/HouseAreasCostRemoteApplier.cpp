@@ -31,16 +31,27 @@ void HouseAreasCostRemoteApplier::Apply(const std::string& value, services::ICon
     ApplyText(value);
 }
 
-bool HouseAreasCostRemoteApplier::ApplyText(std::string_view value) {
+void HouseAreasCostRemoteApplier::ApplyDefault(services::IConfigService& configService) {
+    (void)configService;
+    // The table in use is the default of a key without a remote value: it passes its own checks, and the
+    // remembered prices go all the same.
+    if (AreaCostsSettings* costs = Costs()) ApplyText(platform::Dump(costs->HouseAreasCostData()));
+}
+
+AreaCostsSettings* HouseAreasCostRemoteApplier::Costs() const {
     SettingsContainer& container = SettingsContainer::Instance();
     if (container.GetSettingsCount() == 0) {
         platform::Log::Error("Settings container is null!");
-        return false;
+        return nullptr;
     }
     if (houseIndex_ >= std::min(core::HouseIndexContainer::HousesCount, container.GetSettingsCount()))
-        return false;
+        return nullptr;
     HouseSettings* settings = container.GetSettings(houseIndex_);
-    AreaCostsSettings* costs = settings ? settings->areaCostsSettings.Get() : nullptr;
+    return settings ? settings->areaCostsSettings.Get() : nullptr;
+}
+
+bool HouseAreasCostRemoteApplier::ApplyText(std::string_view value) {
+    AreaCostsSettings* costs = Costs();
     if (!costs) return false;
     std::optional<HouseAreasCostData> remote =
         AreaCostsSettings::ParseRemote(key_, value, costs->HouseAreasCostData());

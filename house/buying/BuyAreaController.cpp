@@ -3,6 +3,7 @@
 #include "core/audio/SoundContainer.h"
 #include "core/audio/SoundsManager.h"
 #include "core/economy/MoneyController.h"
+#include "core/effects/EffectsManager.h"
 #include "core/feedback/HapticManager.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/hud/IHudVisibility.h"
@@ -218,6 +219,7 @@ void BuyAreaController::HandleClick() {
 
     purchaseArea_ = areaType;
     purchasePrice_ = price;
+    purchasePoint_ = buttonPosition;
     if (ui::CameraController* camera = ui::CameraController::Instance())
         cameraPosition_ = camera->transform().position();
     MoveCamera(buttonPosition, true, 0.5f, false);
@@ -276,10 +278,14 @@ void BuyAreaController::Pay() {
         return;
     }
     money->AddMoney(kBuyAreaPlacement, -purchasePrice_, platform::Vector3{}, false);
+    if (core::EffectsManager* effects = core::EffectsManager::Instance())
+        effects->PlayEffect(showEffect, purchasePoint_, nullptr, true, 1.0f);
     WeakRef<BuyAreaController> self(this);
     areas->UnlockArea(purchaseArea_, [self] {
         if (BuyAreaController* controller = self.Get()) controller->FinishPurchase();
     });
+    // The price paid and the stage it bought reach the disk together, at once.
+    Preferences::Current().Save();
 }
 
 void BuyAreaController::FinishPurchase() {

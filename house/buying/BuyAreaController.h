@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/effects/EffectType.h"
 #include "house/areas/AreaProgressData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
@@ -28,7 +29,7 @@ class BuyAreaController : public platform::Component {
     static constexpr const char* kBuyAreaPlacement = "buy_area";
 
     // Authored: the effect kind played at the button when a stage is bought.
-    int showEffect = 0;
+    core::EffectType showEffect = core::EffectType::None;
 
     void Initialize();
     void UnlockRoomsBuilding();
@@ -71,6 +72,8 @@ class BuyAreaController : public platform::Component {
     platform::EngineEvent<>::Id hideListener_ = 0;
     platform::Vector3 cameraPosition_{};
     std::int32_t purchasePrice_ = 0;
+    // Where the buy button stood when tapped: the bought stage's buy point.
+    platform::Vector3 purchasePoint_{};
     core::AreaType purchaseArea_ = core::AreaType::None;
 };
 

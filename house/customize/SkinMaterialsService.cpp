@@ -219,7 +219,8 @@ std::set<std::string> SkinMaterialsService::CollectEquippedSkinGuids(
     for (const auto& room :
          container.houseFurnitureStructures[static_cast<std::size_t>(houseIndex)].RoomFurnitureStructures) {
         if (prefs.HasKey(room.RoomGuid)) {
-            std::optional<platform::Json> stored = platform::ParseJson(prefs.GetString(room.RoomGuid));
+            std::optional<platform::Json> stored =
+                platform::ParseJson(prefs.GetString(room.RoomGuid), room.RoomGuid);
             if (!stored || !(stored->is_null() || stored->is_array()))
                 throw std::runtime_error("Stored furniture of room " + room.RoomGuid + " is not a JSON list");
             std::vector<house::EquippedCustomizeData> equipped;

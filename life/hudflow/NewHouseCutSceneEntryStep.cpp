@@ -3,7 +3,7 @@
 #include <string>
 
 #include "events/ActionCategoryType.h"
-#include "events/EventNodeRegistry.h"
+#include "events/EventGraphPlayer.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/graph/BaseGraph.h"
 #include "events/selection/BaseCategoryGroup.h"
@@ -11,33 +11,10 @@
 #include "life/flow/HouseFlowData.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/ResetGameplayController.h"
-#include "platform/engine/ContentPaths.h"
-#include "platform/graph/GraphLoader.h"
-#include "platform/graph/NodeRegistry.h"
-#include "platform/runtime/Log.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace hw::life {
-
-namespace {
-
-// The house flow's graphs are named by asset (content/graphs/NAME.json).
-std::shared_ptr<events::BaseGraph> LoadGraph(const std::string& name) {
-    if (name.empty()) return nullptr;
-    platform::NodeRegistry nodes;
-    events::RegisterEventNodes(nodes);
-    std::string error;
-    auto asset = platform::GraphLoader(nodes).FromFile(
-        platform::ContentPaths::Resolve("graphs/" + name + ".json").string(), error);
-    if (!asset) {
-        platform::Log::Error("[Graphs] " + error);
-        return nullptr;
-    }
-    return std::make_shared<events::BaseGraph>(std::move(asset));
-}
-
-}  // namespace
 
 NewHouseCutSceneEntryStep::NewHouseCutSceneEntryStep(
     std::shared_ptr<people::ResetGameplayController> resetGameplay,
@@ -53,7 +30,7 @@ bool NewHouseCutSceneEntryStep::CanRun() const {
 void NewHouseCutSceneEntryStep::Run(std::function<void()> onComplete) {
     if (resetGameplay_) resetGameplay_->IsUnlockNewHouse = false;
     std::shared_ptr<events::BaseGraph> graph =
-        houseFlowData_ ? LoadGraph(houseFlowData_->StartNewHouseGraph) : nullptr;
+        houseFlowData_ ? events::EventGraphPlayer::LoadGraph(houseFlowData_->StartNewHouseGraph) : nullptr;
     if (graph) graph->Initialize();
     if (screenManager_) {
         if (auto* screen = screenManager_->GetScreen<ui::GameScreen>()) screen->HideViews(true);

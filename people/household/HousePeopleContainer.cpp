@@ -66,7 +66,7 @@ void HousePeopleContainer::LoadAllPeople() {
     ClearMap();
     std::vector<int> ids;
     const std::string text = Preferences::Current().GetString(kSaveKey);
-    if (!text.empty() && !platform::TryParse(text, ids)) {
+    if (!text.empty() && !platform::TryParse(text, ids, nullptr, kSaveKey)) {
         platform::Log::Error("HousePeopleContainer: the saved household is not a list of ids: " + text);
         ids.clear();
     }

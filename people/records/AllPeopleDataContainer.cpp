@@ -41,7 +41,7 @@ std::optional<std::vector<int>> AllPeopleDataContainer::ReadSavedIds() {
     std::string text = Preferences::Current().GetString(kIdsKey);
     if (text.empty()) return std::nullopt;
     std::vector<int> ids;
-    if (!platform::TryParse(text, ids)) {
+    if (!platform::TryParse(text, ids, nullptr, kIdsKey)) {
         Log::Error(Format("[AllPeopleDataContainer] {0} is not a list of ids: {1}", kIdsKey, text));
         return std::nullopt;
     }

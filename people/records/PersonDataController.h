@@ -56,7 +56,7 @@ class PersonDataController : public IPersonDataController {
         if (text.empty()) return std::nullopt;
         Record record;
         std::vector<std::string> warnings;
-        if (!platform::TryParse(text, record, &warnings)) {
+        if (!platform::TryParse(text, record, &warnings, key)) {
             platform::Log::Error(
                 platform::Format("[PersonDataContainer] {0} does not hold a readable record", key));
             return std::nullopt;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ContentPaths.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::platform {
@@ -28,9 +30,10 @@ ClipTable& Table() {
 void ReadLengths(ClipTable& table) {
     table.loaded = true;
     auto path = ContentPaths::Resolve("audio/clips.json");
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return;
-    auto json = nlohmann::json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const nlohmann::json json = ParseJson<nlohmann::json>(text, path.string()).value_or(nlohmann::json());
     auto add = [&](const std::string& name, const nlohmann::json& length) {
         if (length.is_number() && length.get<float>() >= 0)
             table.lengths[name] = length.get<float>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/WeakRef.h"
 
 namespace hw::platform {
@@ -18,7 +19,8 @@ struct ComponentCalls;
 // makes gameObject() usable already in the constructor. The lifecycle callbacks follow the engine the
 // game was built on: Awake once when the object is first active in the hierarchy; OnEnable/OnDisable as
 // the component becomes live or stops being live; Start once before its first Update; Update and
-// LateUpdate each frame while live; OnDestroy once (if it was awoken) when destroyed.
+// LateUpdate each frame while live (only to classes that override them); OnDestroy once (if it was
+// awoken) when destroyed.
 class Component {
   public:
     virtual ~Component();
@@ -47,6 +49,8 @@ class Component {
 
     // Destroy was called (it goes at the end of the frame) or it is already being destroyed.
     bool IsDestroyed() const { return destroyRequested_; }
+    // Its destroy callbacks are running or about to: the finds and walks by type no longer see it.
+    bool IsBeingDestroyed() const { return destroying_; }
     const std::shared_ptr<ObjectLife>& LifeToken() const { return life_; }
 
   protected:
@@ -71,6 +75,7 @@ class Component {
     friend class Transform;
     friend class ObjectWorld;
     friend struct ComponentCalls;
+    friend class ComponentType;
 
     GameObject* gameObject_ = nullptr;
     std::shared_ptr<ObjectLife> life_;
@@ -82,7 +87,14 @@ class Component {
     bool destroying_ = false;
     bool isTransform_ = false;
     bool teardown_ = false;  // being destroyed with its object
+    // Given by GameObject at creation: the concrete class, and whether it has per-frame work.
+    ComponentType::Id typeId_ = 0;
+    bool updates_ = false;
+    bool lateUpdates_ = false;
+    // Places in the world's lists: every component, those with Update, those with LateUpdate.
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+    std::size_t updateIndex_ = static_cast<std::size_t>(-1);
+    std::size_t lateUpdateIndex_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace hw::platform

@@ -32,7 +32,9 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || isTransform_) return;
     enabled_ = enabled;
-    ObjectWorld::Get().RefreshComponent(*this);
+    ObjectWorld& world = ObjectWorld::Get();
+    world.TreeChanged();
+    world.RefreshComponent(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -128,6 +130,10 @@ bool GameObject::VisitAllObjects(bool includeInactive, void* context, Visitor vi
     for (std::size_t i = 0; i < world.LoadedScenes().size(); ++i)
         if (visitScene(*world.LoadedScenes()[i])) return true;
     return visitScene(world.PersistentScene());
+}
+
+std::uint64_t GameObject::TreeVersion() {
+    return ObjectWorld::Get().TreeVersion();
 }
 
 namespace {

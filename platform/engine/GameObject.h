@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/WeakRef.h"
 
 namespace hw::platform {
@@ -32,7 +34,11 @@ class GameObject {
     // The same with a Transform subclass as the object's transform (UI rect transforms).
     template <class TransformT>
     static GameObject& Create(std::string name, Transform* parent = nullptr) {
-        return CreateInternal(std::move(name), parent, []() -> Transform* { return new TransformT(); });
+        return CreateInternal(std::move(name), parent, []() -> Transform* {
+            auto* transform = new TransformT();
+            transform->typeId_ = ComponentType::Of<TransformT>();
+            return transform;
+        });
     }
 
     const std::string& name() const { return name_; }
@@ -53,11 +59,13 @@ class GameObject {
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
 
+    // The find asked most often (per node by every UI walk): a plain loop that inlines.
     template <class T>
     T* GetComponent() const {
-        T* found = nullptr;
-        VisitComponents(&found, &TakeFirst<T>);
-        return found;
+        for (const auto& c : components_)
+            if (!c->destroying_)
+                if (T* t = ComponentType::Cast<T>(c.get())) return t;
+        return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
@@ -120,10 +128,14 @@ class GameObject {
     bool VisitInChildren(bool includeInactive, void* context, Visitor visitor) const;
     // Every object of the loaded scenes and the persistent set, roots in order, depth first.
     static bool VisitAllObjects(bool includeInactive, void* context, Visitor visitor);
+    // Moves whenever the object tree changes: objects created, destroyed or marked for it, activated or
+    // deactivated, moved among parents, siblings or scenes; components added, enabled, disabled or
+    // destroyed. Caches of the tree (the UI's canvases) compare it to know when to look again.
+    static std::uint64_t TreeVersion();
 
     template <class T>
     static bool TakeFirst(void* context, Component* component) {
-        if (T* t = dynamic_cast<T*>(component)) {
+        if (T* t = ComponentType::Cast<T>(component)) {
             *static_cast<T**>(context) = t;
             return true;
         }
@@ -131,7 +143,7 @@ class GameObject {
     }
     template <class T>
     static bool Collect(void* context, Component* component) {
-        if (T* t = dynamic_cast<T*>(component)) static_cast<std::vector<T*>*>(context)->push_back(t);
+        if (T* t = ComponentType::Cast<T>(component)) static_cast<std::vector<T*>*>(context)->push_back(t);
         return false;
     }
 
@@ -169,6 +181,10 @@ T& GameObject::AddComponent(Args&&... args) {
     ConstructingOwner() = this;
     std::unique_ptr<T> component(new T(std::forward<Args>(args)...));
     ConstructingOwner() = saved;
+    Component& base = *component;
+    base.typeId_ = ComponentType::Of<T>();
+    base.updates_ = ComponentType::OverridesUpdate<T>();
+    base.lateUpdates_ = ComponentType::OverridesLateUpdate<T>();
     T& ref = *component;
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(component));

@@ -55,7 +55,7 @@ NavMeshData::NavMeshData(std::vector<NavMeshRect> rects) : rects_(std::move(rect
 
 bool NavMeshData::FromJson(std::string_view text, NavMeshData& out, std::vector<std::string>* warnings) {
     std::vector<NavMeshRect> rects;
-    if (!TryParse(text, rects, warnings)) {
+    if (!TryParse(text, rects, warnings, "walkable area")) {
         out = NavMeshData();
         return false;
     }

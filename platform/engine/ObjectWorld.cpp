@@ -117,8 +117,11 @@ void ObjectWorld::Clear(bool withCallbacks) {
     while (!objects_.empty()) objects_.pop_back();
     pending_.clear();
     processing_.clear();
-    behaviours_.clear();
-    behavioursDirty_ = false;
+    behaviours_.Clear();
+    updaters_.Clear();
+    lateUpdaters_.Clear();
+    startsDue_ = false;
+    TreeChanged();
     for (auto& s : loaded_) s->loaded_ = false;
     loaded_.clear();
     persistent_.reset(new Scene("DontDestroyOnLoad", -1, nextHandle_++, true));
@@ -142,9 +145,11 @@ GameObject& ObjectWorld::NewObject(std::string name, Transform* parent, Transfor
     GameObject* saved = GameObject::ConstructingOwner();
     GameObject::ConstructingOwner() = &obj;
     Transform* t = makeTransform ? makeTransform() : new Transform();
+    if (!makeTransform) t->typeId_ = ComponentType::Of<Transform>();
     GameObject::ConstructingOwner() = saved;
     obj.components_.emplace_back(t);
     obj.transform_ = t;
+    TreeChanged();
     t->Attach(parent, parent ? nullptr : &ActiveScene(), -1);
     obj.activeInHierarchy_ = obj.activeSelf_ && (!parent || parent->gameObject_->activeInHierarchy_);
     if (parent) NotifyChildrenChanged(*parent);
@@ -154,6 +159,7 @@ GameObject& ObjectWorld::NewObject(std::string name, Transform* parent, Transfor
 void ObjectWorld::Attach(GameObject& obj, std::unique_ptr<Component> component) {
     Component& c = *component;
     obj.components_.push_back(std::move(component));
+    TreeChanged();
     if (obj.destroying_) {
         // Added from a destroy callback: it goes with the object, without callbacks.
         c.destroying_ = c.teardown_ = c.destroyRequested_ = true;
@@ -174,6 +180,7 @@ void ObjectWorld::ReplaceTransform(GameObject& obj, std::unique_ptr<Component> c
     for (Transform* child : next->children_) child->parent_ = next;
     auto& siblings = old->parent_ ? old->parent_->children_ : obj.scene_->roots_;
     std::replace(siblings.begin(), siblings.end(), old, next);
+    TreeChanged();
     obj.transform_ = next;
     old->life_->alive = false;
     component.release();
@@ -183,6 +190,7 @@ void ObjectWorld::ReplaceTransform(GameObject& obj, std::unique_ptr<Component> c
 void ObjectWorld::RequestDestroy(GameObject* obj) {
     if (!obj || obj->destroyRequested_) return;
     obj->destroyRequested_ = true;
+    TreeChanged();
     pending_.push_back({obj, nullptr, obj->life_});
 }
 
@@ -194,6 +202,7 @@ void ObjectWorld::RequestDestroy(Component* component) {
         return;
     }
     component->destroyRequested_ = true;
+    TreeChanged();
     pending_.push_back({nullptr, component, component->life_});
 }
 
@@ -201,6 +210,7 @@ void ObjectWorld::DestroyNow(GameObject* obj) {
     if (!obj || obj->destroying_) return;
     std::vector<GameObject*> doomed;
     CollectPostOrder(*obj, doomed);
+    TreeChanged();
     for (GameObject* g : doomed) {
         g->destroying_ = g->destroyRequested_ = true;
         for (auto& c : g->components_) {
@@ -244,6 +254,7 @@ void ObjectWorld::DestroyNow(Component* component) {
     GameObject& obj = *component->gameObject_;
     auto objLife = obj.life_;
     component->destroying_ = component->destroyRequested_ = true;
+    TreeChanged();
     if (component->live_) {
         component->live_ = false;
         ComponentCalls::OnDisable(*component);
@@ -271,6 +282,7 @@ void ObjectWorld::MakePersistent(GameObject* obj) {
     if (!obj || obj->destroying_) return;
     Transform& root = obj->transform_->root();
     if (root.gameObject_->scene_ == persistent_.get()) return;
+    TreeChanged();
     root.Detach();
     root.Attach(nullptr, persistent_.get(), -1);
 }
@@ -288,6 +300,7 @@ void ObjectWorld::RefreshActive(GameObject& obj) {
         for (Transform* child : g.transform_->children_) self(self, *child->gameObject_);
     };
     visit(visit, obj);
+    if (!changed.empty()) TreeChanged();
     for (auto& ref : changed) {
         for (std::size_t i = 0; ref.IsAlive() && i < ref.Get()->components_.size(); ++i)
             RefreshComponent(*ref.Get()->components_[i]);
@@ -307,6 +320,8 @@ void ObjectWorld::RefreshComponent(Component& c) {
     bool live = c.enabled_ && obj.activeInHierarchy_;
     if (live == c.live_) return;
     c.live_ = live;
+    TreeChanged();
+    if (live && !c.started_) startsDue_ = true;
     if (live)
         ComponentCalls::OnEnable(c);
     else
@@ -333,45 +348,73 @@ void ObjectWorld::NotifyChildrenChanged(Transform& parent) {
     }
 }
 
+void ObjectWorld::CallList::Add(Component& c, std::size_t Component::*place) {
+    c.*place = items.size();
+    items.push_back(&c);
+}
+
+void ObjectWorld::CallList::Remove(Component& c, std::size_t Component::*place) {
+    if (c.*place == kNoIndex) return;
+    items[c.*place] = nullptr;
+    c.*place = kNoIndex;
+    holes = true;
+}
+
+void ObjectWorld::CallList::Compact(std::size_t Component::*place) {
+    if (!holes) return;
+    std::erase(items, nullptr);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i]->*place = i;
+    holes = false;
+}
+
+void ObjectWorld::CallList::Clear() {
+    items.clear();
+    holes = false;
+}
+
 void ObjectWorld::Register(Component& c) {
     if (c.isTransform_) return;
-    c.registryIndex_ = behaviours_.size();
-    behaviours_.push_back(&c);
+    behaviours_.Add(c, &Component::registryIndex_);
+    if (c.updates_) updaters_.Add(c, &Component::updateIndex_);
+    if (c.lateUpdates_) lateUpdaters_.Add(c, &Component::lateUpdateIndex_);
 }
 
 void ObjectWorld::Unregister(Component& c) {
-    if (c.registryIndex_ == kNoIndex) return;
-    behaviours_[c.registryIndex_] = nullptr;
-    c.registryIndex_ = kNoIndex;
-    behavioursDirty_ = true;
+    behaviours_.Remove(c, &Component::registryIndex_);
+    updaters_.Remove(c, &Component::updateIndex_);
+    lateUpdaters_.Remove(c, &Component::lateUpdateIndex_);
 }
 
 void ObjectWorld::CompactBehaviours() {
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
-    behavioursDirty_ = false;
+    behaviours_.Compact(&Component::registryIndex_);
+    updaters_.Compact(&Component::updateIndex_);
+    lateUpdaters_.Compact(&Component::lateUpdateIndex_);
 }
 
 void ObjectWorld::RunUpdate() {
     // Components added during this pass start and update from the next frame.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c && !c->started_ && c->live_) {
-            c->started_ = true;
-            ComponentCalls::Start(*c);
+    const std::size_t count = behaviours_.items.size();
+    const std::size_t updating = updaters_.items.size();
+    if (startsDue_) {
+        startsDue_ = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = behaviours_.items[i];
+            if (c && !c->started_ && c->live_) {
+                c->started_ = true;
+                ComponentCalls::Start(*c);
+            }
         }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+    for (std::size_t i = 0; i < updating; ++i) {
+        Component* c = updaters_.items[i];
         if (c && c->started_ && c->live_) ComponentCalls::Update(*c);
     }
 }
 
 void ObjectWorld::RunLateUpdate() {
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = lateUpdaters_.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = lateUpdaters_.items[i];
         if (c && c->started_ && c->live_) ComponentCalls::LateUpdate(*c);
     }
 }
@@ -379,7 +422,7 @@ void ObjectWorld::RunLateUpdate() {
 void ObjectWorld::RunEndOfFrame() {
     ProcessDestroys();
     SceneManager::ProcessEndOfFrame();
-    if (behavioursDirty_) CompactBehaviours();
+    CompactBehaviours();
 }
 
 void ObjectWorld::ProcessDestroys() {
@@ -408,6 +451,7 @@ Scene& ObjectWorld::ActiveScene() {
 }
 
 Scene& ObjectWorld::AddScene(std::string name, int buildIndex) {
+    TreeChanged();
     loaded_.push_back(std::unique_ptr<Scene>(new Scene(std::move(name), buildIndex, nextHandle_++, false)));
     return *loaded_.back();
 }
@@ -422,15 +466,16 @@ std::unique_ptr<Scene> ObjectWorld::RemoveScene(Scene& scene) {
     if (it != loaded_.end()) {
         owned = std::move(*it);
         loaded_.erase(it);
+        TreeChanged();
     }
     if (active_ == &scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
     return owned;
 }
 
 void ObjectWorld::Broadcast(AppMessage message, bool value) {
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = behaviours_.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = behaviours_.items[i];
         if (!c || !c->awoken_ || c->destroying_ || !c->gameObject_->activeInHierarchy_) continue;
         switch (message) {
             case AppMessage::Pause:

@@ -62,6 +62,10 @@ class ObjectWorld {
     void Broadcast(AppMessage message, bool value);
 
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Moves whenever objects are created, destroyed (or marked for it), activated, deactivated, moved in
+    // the tree or between scenes, or a component is added, enabled, disabled or destroyed.
+    std::uint64_t TreeVersion() const { return treeVersion_; }
+    void TreeChanged() { ++treeVersion_; }
 
   private:
     ObjectWorld();
@@ -77,6 +81,16 @@ class ObjectWorld {
     void CompactBehaviours();
     void FreeObject(GameObject* obj);
 
+    // Components in creation order, each knowing its place; a removal leaves a hole until Compact.
+    struct CallList {
+        std::vector<Component*> items;
+        bool holes = false;
+        void Add(Component& c, std::size_t Component::*place);
+        void Remove(Component& c, std::size_t Component::*place);
+        void Compact(std::size_t Component::*place);
+        void Clear();
+    };
+
     struct PendingDestroy {
         GameObject* obj = nullptr;
         Component* component = nullptr;
@@ -84,8 +98,12 @@ class ObjectWorld {
     };
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;  // creation order; null where one was removed
-    bool behavioursDirty_ = false;
+    // Every component but the transforms (Start, application messages), and those that override Update
+    // and LateUpdate: the frame calls only what has per-frame work.
+    CallList behaviours_, updaters_, lateUpdaters_;
+    // Some component became live without having started: the next Update phase looks for them.
+    bool startsDue_ = false;
+    std::uint64_t treeVersion_ = 0;
     std::vector<PendingDestroy> pending_, processing_;
 
     std::vector<std::unique_ptr<Scene>> loaded_;

@@ -15,12 +15,11 @@ std::optional<Json> SettingsLoader::ReadFile(const std::filesystem::path& path) 
     }
     std::ostringstream text;
     text << file.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const std::exception& e) {
-        Log::Error("[Content] Malformed JSON in " + path.string() + ": " + e.what());
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<Json> json = ParseJson(text.str(), path.string(), &error);
+    // A text nested too deep has had its own line.
+    if (!json && !error.empty()) Log::Error("[Content] Malformed JSON in " + path.string() + ": " + error);
+    return json;
 }
 
 void SettingsLoader::LogWrongShape(const std::filesystem::path& path, const char* got) {

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectWorld.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::platform {
@@ -73,12 +74,12 @@ bool TemplateRegistry::RegisterFromFile(std::string key, TemplateBuilder builder
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
-    if (data.is_discarded()) {
+    std::optional<nlohmann::json> data = ParseJson<nlohmann::json>(text.str(), path.string());
+    if (!data) {
         Log::Error("Template '" + key + "': " + path.string() + " is not valid JSON");
         return false;
     }
-    Register(std::move(key), std::move(builder), std::move(data));
+    Register(std::move(key), std::move(builder), std::move(*data));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::platform {
@@ -26,11 +27,13 @@ const nlohmann::json* Member(const nlohmann::json& object, const char* key) {
 
 std::unique_ptr<NodeGraph> GraphLoader::FromText(std::string_view text, std::string_view sourceName,
                                                  std::string& error) const {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::optional<nlohmann::json> parsed =
+        ParseJson<nlohmann::json>(text, "graph " + std::string(sourceName));
+    if (!parsed || !parsed->is_object()) {
         error = Describe(sourceName, "", "not a JSON object");
         return nullptr;
     }
+    const nlohmann::json& doc = *parsed;
     auto graph = std::make_unique<NodeGraph>();
     const nlohmann::json* name = Member(doc, "name");
     graph->SetName(name && name->is_string() ? name->get<std::string>() : std::string(sourceName));

@@ -38,11 +38,31 @@ void JsonReadContext::Flush(std::string_view what) {
     own_.clear();
 }
 
-std::optional<Json> ParseJson(std::string_view text) {
-    // Parse without exceptions: a syntax error yields a discarded value.
-    Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
+bool JsonDepthWithinLimit(std::string_view text, std::string_view source) {
+    // Brackets inside strings do not nest; in valid JSON a backslash escapes exactly the next character.
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) {
+                Log::Error("[Json] " + std::string(source.empty() ? "JSON text" : source) +
+                           ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels; refused");
+                return false;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
 }
 
 std::string DumpJson(const Json& json, int indent) {

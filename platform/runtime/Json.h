@@ -68,8 +68,35 @@ class JsonReadContext {
     int count_ = 0;
 };
 
-// Parses text; nullopt on a syntax error. The text "null" gives a null document.
-std::optional<Json> ParseJson(std::string_view text);
+// Outside JSON (content, stored records, remote config, snapshots) nests at most this deep. Ours stays
+// under ten; deeper text is refused before it is parsed, since every walk over a document (copy, dump,
+// the record binding) recurses once per level.
+inline constexpr int kMaxJsonDepth = 64;
+
+// False, with a log line naming source (a stored or remote key, a file), when text nests its lists and
+// objects deeper than kMaxJsonDepth. Text that is not JSON may pass; the parser refuses it.
+bool JsonDepthWithinLimit(std::string_view text, std::string_view source);
+
+// The one way outside JSON text is parsed: nullopt on a syntax error (described in syntaxError when
+// given; the caller says what it does then) or on nesting past kMaxJsonDepth (logged here). The text
+// "null" gives a null document. J is nlohmann::json for the callers that keep keys sorted.
+template <class J = nlohmann::ordered_json>
+std::optional<J> ParseJson(std::string_view text, std::string_view source = {},
+                           std::string* syntaxError = nullptr) {
+    if (!JsonDepthWithinLimit(text, source)) return std::nullopt;
+    if (syntaxError) {
+        // Only the exception carries the parser's description of the fault.
+        try {
+            return J::parse(text.begin(), text.end());
+        } catch (const std::exception& e) {
+            *syntaxError = e.what();
+            return std::nullopt;
+        }
+    }
+    J json = J::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return std::nullopt;
+    return json;
+}
 // Never throws: invalid UTF-8 in strings is replaced.
 std::string DumpJson(const Json& json, int indent = -1);
 
@@ -319,18 +346,20 @@ void ReadRoot(const J& j, T& out) {
 // Binds a document into out (see the rules at the top). False when the document as a whole has the wrong
 // type (out is then untouched). Wrong-typed fields go to warnings, or are logged in one line when warnings
 // is null.
-template <class T>
-bool FromJson(const Json& json, T& out, std::vector<std::string>* warnings = nullptr) {
+template <class T, class J, json_detail::EnableIfBasicJson<J> = 0>
+bool FromJson(const J& json, T& out, std::vector<std::string>* warnings = nullptr) {
     JsonReadContext ctx(warnings);
     bool ok = json_detail::ReadValue(json, out, ctx);
     ctx.Flush("JSON");
     return ok;
 }
 
-// Parses and binds; false on a syntax error or a document of the wrong type (out is then untouched).
+// Parses and binds; false on a syntax error, a document nested too deep or of the wrong type (out is
+// then untouched). source names the text in the log line about its depth.
 template <class T>
-bool TryParse(std::string_view text, T& out, std::vector<std::string>* warnings = nullptr) {
-    std::optional<Json> json = ParseJson(text);
+bool TryParse(std::string_view text, T& out, std::vector<std::string>* warnings = nullptr,
+              std::string_view source = {}) {
+    std::optional<Json> json = ParseJson(text, source);
     if (!json) return false;
     return FromJson(*json, out, warnings);
 }

@@ -47,9 +47,16 @@ Preferences::Preferences(std::shared_ptr<IPreferencesBackend> backend) : backend
         slots_.insert_or_assign(std::move(entry.key), Slot{std::move(entry.value)});
 }
 
+Preferences::OpenResult Preferences::Open(const std::filesystem::path& dataFolder,
+                                          const StoreOpenOptions& options) {
+    SqlitePreferencesBackend::OpenResult opened = SqlitePreferencesBackend::Open(dataFolder, options);
+    OpenResult result{nullptr, opened.status, std::move(opened.message)};
+    if (opened.backend) result.store = std::make_shared<Preferences>(std::move(opened.backend));
+    return result;
+}
+
 std::shared_ptr<Preferences> Preferences::OpenInFolder(const std::filesystem::path& dataFolder) {
-    if (auto backend = SqlitePreferencesBackend::Open(dataFolder))
-        return std::make_shared<Preferences>(std::move(backend));
+    if (OpenResult opened = Open(dataFolder); opened.store) return opened.store;
     return CreateInMemory();
 }
 
@@ -104,8 +111,13 @@ bool Preferences::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
 }
 
+void Preferences::NoteFirstChange() {
+    if (!HasUnsavedChanges() && onUnsavedChanges_) onUnsavedChanges_();
+}
+
 void Preferences::MarkDirty(Slot& slot) {
     if (slot.dirty) return;
+    NoteFirstChange();
     slot.dirty = true;
     ++dirtyCount_;
 }
@@ -132,6 +144,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
+    NoteFirstChange();
     slots_.clear();
     dirtyCount_ = 0;
     deleteAll_ = true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/runtime/IPreferencesBackend.h"
 #include "platform/runtime/PreferenceValue.h"
+#include "platform/runtime/SqlitePreferencesBackend.h"
 
 namespace hw::platform {
 
@@ -23,7 +25,15 @@ class Preferences {
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
-    // The store in dataFolder/prefs.db; kept in memory only (with a logged error) when no file can be used.
+    struct OpenResult {
+        std::shared_ptr<Preferences> store;  // null unless status is Ready
+        StoreOpenStatus status = StoreOpenStatus::Unusable;
+        std::string message;  // why there is no store, naming the file
+    };
+    // The store in dataFolder/prefs.db (see SqlitePreferencesBackend::Open).
+    static OpenResult Open(const std::filesystem::path& dataFolder, const StoreOpenOptions& options = {});
+    // The same, kept in memory only (with a logged error) when the file cannot be used: for tools and
+    // benchmarks, never for the player's game.
     static std::shared_ptr<Preferences> OpenInFolder(const std::filesystem::path& dataFolder);
     static std::shared_ptr<Preferences> CreateInMemory();
 
@@ -46,6 +56,10 @@ class Preferences {
     // Writes the pending changes; nothing when there are none. On failure (logged) they stay pending.
     bool Save();
     bool HasUnsavedChanges() const { return deleteAll_ || dirtyCount_ > 0; }
+    // Called when the store goes from saved to holding unsaved changes: once per batch, not per Set.
+    void SetUnsavedChangesListener(std::function<void()> listener) {
+        onUnsavedChanges_ = std::move(listener);
+    }
 
     // Every entry with its type, ordered by key.
     std::vector<PreferenceEntry> Entries() const;
@@ -60,11 +74,13 @@ class Preferences {
     const PreferenceValue* Find(std::string_view key) const;
     void Set(std::string_view key, PreferenceValue value);
     void MarkDirty(Slot& slot);
+    void NoteFirstChange();
 
     std::shared_ptr<IPreferencesBackend> backend_;
     std::map<std::string, Slot, std::less<>> slots_;
     std::size_t dirtyCount_ = 0;
     bool deleteAll_ = false;  // the stored table is to be emptied before the pending writes
+    std::function<void()> onUnsavedChanges_;
 };
 
 }  // namespace hw::platform

@@ -22,25 +22,26 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-bool Exec(sqlite3* db, const char* sql, std::string& error) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    error = sqlite3_errmsg(db);
-    return false;
+// The SQLite result code of each helper: SQLITE_OK when it worked, else with the error text in `error`.
+int Exec(sqlite3* db, const char* sql, std::string& error) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) error = sqlite3_errmsg(db);
+    return rc;
 }
 
 // Runs a query and hands its first row (if any) to `read`.
 template <class Read>
-bool QueryFirstRow(sqlite3* db, const char* sql, std::string& error, Read read) {
+int QueryFirstRow(sqlite3* db, const char* sql, std::string& error, Read read) {
     Statement s;
-    if (sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr) != SQLITE_OK) {
+    if (int rc = sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr); rc != SQLITE_OK) {
         error = sqlite3_errmsg(db);
-        return false;
+        return rc;
     }
     const int rc = sqlite3_step(s.stmt);
     if (rc == SQLITE_ROW) read(s.stmt);
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return SQLITE_OK;
     error = sqlite3_errmsg(db);
-    return false;
+    return rc;
 }
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
@@ -49,12 +50,12 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
-bool QueryText(sqlite3* db, const char* sql, std::string& out, std::string& error) {
+int QueryText(sqlite3* db, const char* sql, std::string& out, std::string& error) {
     out.clear();
     return QueryFirstRow(db, sql, error, [&](sqlite3_stmt* row) { out = ColumnText(row, 0); });
 }
 
-bool QueryInt(sqlite3* db, const char* sql, long long& out, std::string& error) {
+int QueryInt(sqlite3* db, const char* sql, long long& out, std::string& error) {
     out = 0;
     return QueryFirstRow(db, sql, error, [&](sqlite3_stmt* row) { out = sqlite3_column_int64(row, 0); });
 }
@@ -102,7 +103,7 @@ bool MoveAside(const fs::path& path, const std::string& reason) {
     if (ec) {
         // A companion left behind would be applied to the fresh file, so give up on the file entirely.
         Log::Error("[Preferences] Cannot read " + path.string() + " (" + reason +
-                   ") and cannot move it aside: " + ec.message() + ". Preferences will not be saved.");
+                   ") and cannot move it aside: " + ec.message() + "; the store is not used.");
         return false;
     }
     Log::Error("[Preferences] Cannot read " + path.string() + " (" + reason + "); moved it aside to " +
@@ -136,47 +137,94 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
+// A file is moved aside only for what SQLite says about its contents; a lock, a permission or an I/O
+// fault says nothing about the player's data, so such a file stays where it is.
+bool IsContentFault(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool IsLockFault(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A WAL left with content means the last connection did not close the file (a kill, a crash, a power cut).
+bool LastSessionEndedCleanly(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(WithSuffix(path, "-wal"), ec);
+    return ec || size == 0;
+}
+
 }  // namespace
 
-std::unique_ptr<SqlitePreferencesBackend> SqlitePreferencesBackend::Open(const fs::path& dataFolder) {
+SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::Open(const fs::path& dataFolder,
+                                                                    const StoreOpenOptions& options) {
+    OpenResult result;
+    auto refuse = [&](StoreOpenStatus status, std::string message) {
+        result.status = status;
+        result.message = std::move(message);
+        Log::Error("[Preferences] " + result.message);
+        return std::move(result);
+    };
     std::error_code ec;
     fs::create_directories(dataFolder, ec);
-    if (ec) {
-        Log::Error("[Preferences] Cannot create the data folder " + dataFolder.string() + ": " +
-                   ec.message());
-        return nullptr;
-    }
+    if (ec)
+        return refuse(StoreOpenStatus::Unusable,
+                      "Cannot create the data folder " + dataFolder.string() + ": " + ec.message());
     const fs::path path = dataFolder / kFileName;
     // The file as found; then, once an unreadable one is moved aside, a fresh one.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const bool existed = fs::exists(path, ec);
-        sqlite3* db = nullptr;
+        const bool fullCheck = existed && !LastSessionEndedCleanly(path);
         std::string reason;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-            SQLITE_OK) {
-            std::unique_ptr<SqlitePreferencesBackend> backend(new SqlitePreferencesBackend(path, db));
-            if (backend->Prepare(reason)) return backend;
+        Refusal refusal = Refusal::Unusable;
+        sqlite3* db = nullptr;
+        const int rc =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK) {
+            std::unique_ptr<SqlitePreferencesBackend> backend(
+                new SqlitePreferencesBackend(path, db, options.busyTimeoutMs));
+            // SQLite falls back to reading a file it may not write; the game must not play on such a store.
+            if (sqlite3_db_readonly(db, "main") == 1) {
+                reason = "the file cannot be written";
+            } else {
+                refusal = backend->Prepare(fullCheck, reason);
+            }
+            if (refusal == Refusal::None) {
+                result.backend = std::move(backend);
+                result.status = StoreOpenStatus::Ready;
+                return result;
+            }
+            // Closed here, before any move: a file moved aside keeps its WAL as it was found.
         } else {
             reason = db != nullptr ? sqlite3_errmsg(db) : "cannot open";
+            refusal = IsLockFault(rc)      ? Refusal::Locked
+                      : IsContentFault(rc) ? Refusal::Corrupt
+                                           : Refusal::Unusable;
             sqlite3_close(db);
         }
-        if (!existed || attempt == 1) {
-            Log::Error("[Preferences] Cannot create " + path.string() + ": " + reason +
-                       ". Preferences will not be saved.");
-            return nullptr;
+        if (refusal == Refusal::Locked)
+            return refuse(StoreOpenStatus::Locked, path.string() + " is locked by another program (" +
+                                                       reason + "); it was left as it is");
+        if (refusal == Refusal::Unusable || !existed || attempt == 1)
+            return refuse(StoreOpenStatus::Unusable,
+                          "Cannot use " + path.string() + ": " + reason + "; it was left as it is");
+        if (!MoveAside(path, reason)) {
+            result.message = "Cannot read " + path.string() + " (" + reason + ") and cannot move it aside";
+            return result;
         }
-        if (!MoveAside(path, reason)) return nullptr;
     }
-    return nullptr;
+    return refuse(StoreOpenStatus::Unusable, "Cannot use " + path.string());
 }
 
-SqlitePreferencesBackend::SqlitePreferencesBackend(fs::path path, sqlite3* db)
+SqlitePreferencesBackend::SqlitePreferencesBackend(fs::path path, sqlite3* db, int busyTimeoutMs)
     : path_(std::move(path)), db_(db) {
     // Until the file is known to be good, closing must not checkpoint a WAL into it: a file we move
     // aside keeps its WAL as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
 }
 
 SqlitePreferencesBackend::~SqlitePreferencesBackend() {
@@ -184,60 +232,43 @@ SqlitePreferencesBackend::~SqlitePreferencesBackend() {
     sqlite3_close(db_);
 }
 
-bool SqlitePreferencesBackend::Prepare(std::string& reason) {
+SqlitePreferencesBackend::Refusal SqlitePreferencesBackend::Prepare(bool fullCheck, std::string& reason) {
+    // What a failed call says about the file.
+    auto fault = [](int rc) {
+        return IsLockFault(rc) ? Refusal::Locked : IsContentFault(rc) ? Refusal::Corrupt : Refusal::Unusable;
+    };
     long long version = 0;
-    if (!QueryInt(db_, "PRAGMA user_version", version, reason)) return false;
+    if (int rc = QueryInt(db_, "PRAGMA user_version", version, reason)) return fault(rc);
     if (version > kSchemaVersion) {
         reason = "written by a newer version, schema " + std::to_string(version);
-        return false;
+        return Refusal::Corrupt;
     }
     if (version < 0) {
         reason = "unknown schema " + std::to_string(version);
-        return false;
+        return Refusal::Corrupt;
     }
+    // The quick check finds damaged pages; the full one also cross-checks every index, which only a
+    // file whose last session was cut short needs.
     std::string check;
-    if (!QueryText(db_, "PRAGMA integrity_check", check, reason)) return false;
+    if (int rc = QueryText(db_, fullCheck ? "PRAGMA integrity_check" : "PRAGMA quick_check", check, reason))
+        return fault(rc);
     if (check != "ok") {
         reason = "integrity check failed: " + check;
-        return false;
+        return Refusal::Corrupt;
     }
     if (version == 0) {
         long long objects = 0;
-        if (!QueryInt(db_, "SELECT count(*) FROM sqlite_master", objects, reason)) return false;
+        if (int rc = QueryInt(db_, "SELECT count(*) FROM sqlite_master", objects, reason)) return fault(rc);
         if (objects != 0) {
             reason = "unknown schema without a version";
-            return false;
+            return Refusal::Corrupt;
         }
-    }
-
-    // The journal mode is switched outside any transaction. FULL syncs the WAL on every commit, so a
-    // saved state also survives a power cut, not only a killed process; saves are few enough to afford it.
-    std::string mode;
-    if (!QueryText(db_, "PRAGMA journal_mode=WAL", mode, reason)) return false;
-    if (mode != "wal") Log::Warning("[Preferences] " + path_.string() + " keeps journal mode " + mode);
-    if (!Exec(db_, "PRAGMA synchronous=FULL", reason)) return false;
-
-    if (version == 0) {
-        // A new file, or one whose creation was cut short: the table and its version appear together.
-        if (!Exec(
-                db_,
-                "BEGIN IMMEDIATE;"
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
-                "PRAGMA user_version=1;"
-                "COMMIT;",
-                reason)) {
-            std::string ignored;
-            Exec(db_, "ROLLBACK", ignored);
-            return false;
-        }
-    }
-
-    {
+    } else {
+        // Every row is read before anything is written, so a file refused for its rows is as found.
         Statement rows;
-        if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &rows.stmt, nullptr) !=
-            SQLITE_OK) {
+        if (int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &rows.stmt, nullptr)) {
             reason = std::string("unexpected schema: ") + sqlite3_errmsg(db_);
-            return false;
+            return (rc & 0xff) == SQLITE_ERROR ? Refusal::Corrupt : fault(rc);
         }
         int rc;
         while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
@@ -253,7 +284,29 @@ bool SqlitePreferencesBackend::Prepare(std::string& reason) {
         if (rc != SQLITE_DONE) {
             reason = std::string("read failed: ") + sqlite3_errmsg(db_);
             loaded_.clear();
-            return false;
+            return fault(rc);
+        }
+    }
+
+    // The journal mode is switched outside any transaction. FULL syncs the WAL on every commit, so a
+    // saved state also survives a power cut, not only a killed process; saves are few enough to afford it.
+    std::string mode;
+    if (int rc = QueryText(db_, "PRAGMA journal_mode=WAL", mode, reason)) return fault(rc);
+    if (mode != "wal") Log::Warning("[Preferences] " + path_.string() + " keeps journal mode " + mode);
+    if (int rc = Exec(db_, "PRAGMA synchronous=FULL", reason)) return fault(rc);
+
+    if (version == 0) {
+        // A new file, or one whose creation was cut short: the table and its version appear together.
+        if (int rc = Exec(
+                db_,
+                "BEGIN IMMEDIATE;"
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+                "PRAGMA user_version=1;"
+                "COMMIT;",
+                reason)) {
+            std::string ignored;
+            Exec(db_, "ROLLBACK", ignored);
+            return fault(rc);
         }
     }
 
@@ -266,13 +319,13 @@ bool SqlitePreferencesBackend::Prepare(std::string& reason) {
         {&deleteAll_, "DELETE FROM prefs"},
     };
     for (const auto& [stmt, sql] : statements) {
-        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK) {
+        if (int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr)) {
             reason = std::string("unexpected schema: ") + sqlite3_errmsg(db_);
-            return false;
+            return fault(rc);
         }
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return true;
+    return Refusal::None;
 }
 
 std::vector<PreferenceEntry> SqlitePreferencesBackend::ReadAll() {

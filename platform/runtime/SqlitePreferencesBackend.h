@@ -11,6 +11,18 @@ struct sqlite3_stmt;
 
 namespace hw::platform {
 
+// How opening the store file went.
+enum class StoreOpenStatus {
+    Ready,     // read and writable
+    Locked,    // another connection held the file past the busy timeout; nothing was changed
+    Unusable,  // cannot be read or written here (permissions, read-only folder, I/O); nothing was changed
+};
+
+struct StoreOpenOptions {
+    // How long a file locked by another connection is waited for.
+    int busyTimeoutMs = 3000;
+};
+
 // The store on disk: one SQLite file (WAL journal) with a single table of key, type and value.
 class SqlitePreferencesBackend final : public IPreferencesBackend {
   public:
@@ -18,11 +30,19 @@ class SqlitePreferencesBackend final : public IPreferencesBackend {
     // PRAGMA user_version of the files this build writes.
     static constexpr int kSchemaVersion = 1;
 
-    // Opens dataFolder/prefs.db, creating the folder and the file when missing. A file that cannot be
-    // read (not a database, unknown or newer schema, failed integrity check or read) is logged and moved
-    // aside as prefs.db.corrupt-<UTC stamp>, with its -wal and -shm, and a fresh file takes its place.
-    // Null when no usable file can be had (logged); the caller then keeps preferences in memory only.
-    static std::unique_ptr<SqlitePreferencesBackend> Open(const std::filesystem::path& dataFolder);
+    struct OpenResult {
+        std::unique_ptr<SqlitePreferencesBackend> backend;  // set when Ready
+        StoreOpenStatus status = StoreOpenStatus::Unusable;
+        std::string message;  // why it is not Ready, naming the file
+    };
+
+    // Opens dataFolder/prefs.db, creating the folder and the file when missing. Only a file that SQLite
+    // reports as not a database or damaged, or that holds a newer or foreign schema, is logged and moved
+    // aside as prefs.db.corrupt-<UTC stamp> (with its -wal and -shm, byte for byte as found) and a fresh
+    // file takes its place. A locked, unreadable or unwritable file is left as it is. The full integrity
+    // check runs only when the last session did not close the file (its WAL is still there); otherwise
+    // the quick one.
+    static OpenResult Open(const std::filesystem::path& dataFolder, const StoreOpenOptions& options = {});
 
     ~SqlitePreferencesBackend() override;
     SqlitePreferencesBackend(const SqlitePreferencesBackend&) = delete;
@@ -34,9 +54,12 @@ class SqlitePreferencesBackend final : public IPreferencesBackend {
     const std::filesystem::path& Path() const { return path_; }
 
   private:
-    SqlitePreferencesBackend(std::filesystem::path path, sqlite3* db);
-    // Checks the schema and reads every row; false with a reason when the file is unusable.
-    bool Prepare(std::string& reason);
+    // Why Prepare refused the file.
+    enum class Refusal { None, Corrupt, Locked, Unusable };
+
+    SqlitePreferencesBackend(std::filesystem::path path, sqlite3* db, int busyTimeoutMs);
+    // Checks the schema and reads every row; what is wrong, with a reason, when the file is unusable.
+    Refusal Prepare(bool fullCheck, std::string& reason);
     bool WriteInTransaction(bool deleteAllFirst, std::span<const PreferenceChange> changes,
                             std::string& error);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::platform {
@@ -24,12 +25,12 @@ bool RemoteConfigSdk::Reload() {
         std::ifstream in(path_, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-        if (!in || doc.is_discarded() || !doc.is_object()) {
+        std::optional<nlohmann::json> doc = ParseJson<nlohmann::json>(text.str(), path_);
+        if (!in || !doc || !doc->is_object()) {
             Log::Error("[RemoteConfig] Ignoring malformed " + path_ + ": it must be one JSON object");
             return false;
         }
-        for (auto it = doc.begin(); it != doc.end(); ++it) fresh[it.key()] = it.value();
+        for (auto it = doc->begin(); it != doc->end(); ++it) fresh[it.key()] = it.value();
     }
     std::vector<std::string> changed;
     for (const auto& [key, value] : fresh) {

@@ -1,12 +1,22 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw::platform {
+
+Canvas::Canvas() {
+    CanvasRegistry::Add(*this);
+}
+
+Canvas::~Canvas() {
+    CanvasRegistry::Remove(*this);
+}
 
 void Canvas::SetScaleFactor(float factor) {
     if (factor == scaleFactor_) return;
@@ -48,25 +58,11 @@ bool Canvas::isRootCanvas() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentType::Cast<RectTransform>(&transform());
 }
 
 void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
-    out.clear();
-    GameObject::VisitAllObjects(false, &out, [](void* context, Component* c) {
-        auto* canvas = dynamic_cast<Canvas*>(c);
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() && !canvas->isCulled())
-            static_cast<std::vector<Canvas*>*>(context)->push_back(canvas);
-        return false;
-    });
-    // Stable, ties in hierarchy order; an insertion sort of the few canvases needs no buffer, so a draw
-    // or a hit test allocates nothing.
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        Canvas* canvas = out[i];
-        std::size_t j = i;
-        for (; j > 0 && out[j - 1]->sortingOrder() > canvas->sortingOrder(); --j) out[j] = out[j - 1];
-        out[j] = canvas;
-    }
+    CanvasRegistry::RootCanvasesInDrawOrder(out);
 }
 
 Canvas* Canvas::RootCanvasOf(const GameObject& obj) {

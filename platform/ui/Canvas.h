@@ -22,6 +22,9 @@ class Canvas : public Component {
   public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
+    Canvas();
+    ~Canvas() override;
+
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     float scaleFactor() const { return scaleFactor_; }

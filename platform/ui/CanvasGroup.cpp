@@ -1,7 +1,9 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/CanvasRegistry.h"
 
 namespace hw::platform {
 namespace {
@@ -10,7 +12,7 @@ namespace {
 bool Fold(const GameObject& obj, CanvasGroup::State& state) {
     bool stop = false;
     for (int i = 0; i < obj.componentCount(); ++i) {
-        auto* g = dynamic_cast<CanvasGroup*>(obj.GetComponentAt(i));
+        auto* g = ComponentType::Cast<CanvasGroup>(obj.GetComponentAt(i));
         if (!g || !g->enabled() || g->IsDestroyed()) continue;
         state.alpha *= g->alpha();
         state.interactable = state.interactable && g->interactable();
@@ -21,6 +23,24 @@ bool Fold(const GameObject& obj, CanvasGroup::State& state) {
 }
 
 }  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+    if (alpha == alpha_) return;
+    // A listing hides what lies under a product of alphas at or below zero. A fade that keeps this factor
+    // clearly on one side of zero cannot hide or show anything, so only a change of side (or a value
+    // close enough to zero to matter) changes the shape of what is shown.
+    constexpr float kClear = 1e-6f;
+    auto side = [](float a) { return a > kClear ? 1 : a < -kClear ? -1 : 0; };
+    const int before = side(alpha_), after = side(alpha);
+    alpha_ = alpha;
+    if (before != after || after == 0) CanvasRegistry::ShapeChanged();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+    if (on == ignoreParentGroups_) return;
+    ignoreParentGroups_ = on;
+    CanvasRegistry::ShapeChanged();
+}
 
 CanvasGroup::State CanvasGroup::Combined(const GameObject& obj) {
     State state;

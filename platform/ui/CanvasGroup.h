@@ -9,13 +9,13 @@ namespace hw::platform {
 class CanvasGroup : public Component {
   public:
     float alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { alpha_ = alpha; }
+    void SetAlpha(float alpha);
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void SetIgnoreParentGroups(bool on);
 
     struct State {
         float alpha = 1.0f;

@@ -1,5 +1,6 @@
 #include "platform/ui/ContentSizeFitter.h"
 
+#include "platform/engine/ComponentType.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -7,7 +8,7 @@
 namespace hw::platform {
 
 void ContentSizeFitter::Fit() {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = ComponentType::Cast<RectTransform>(&transform());
     if (!rt) return;
     Vector2 pref = LayoutUtility::PreferredSize(*rt);
     auto* element = gameObject().GetComponent<LayoutElement>();

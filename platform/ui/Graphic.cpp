@@ -1,11 +1,12 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/engine/ComponentType.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw::platform {
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentType::Cast<RectTransform>(&transform());
 }
 
 }  // namespace hw::platform

@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 
@@ -32,6 +33,7 @@ void InputField::SetPlaceholder(Text* text) {
 }
 
 void InputField::Show() {
+    CanvasRegistry::ShapeChanged();
     if (textComponent_) textComponent_->SetText(text_);
     if (placeholder_) placeholder_->SetEnabled(text_.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -30,7 +31,7 @@ Vector2 AlignmentFractions(TextAnchor a) {
 }
 
 RectTransform* LaidOutChild(const Transform& parent, int index) {
-    auto* rt = dynamic_cast<RectTransform*>(parent.GetChild(index));
+    auto* rt = ComponentType::Cast<RectTransform>(parent.GetChild(index));
     if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt)) return nullptr;
     return rt;
 }
@@ -86,7 +87,7 @@ Vector2 LayoutGroup::PreferredSize() const {
 }
 
 void LayoutGroup::Arrange() {
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    auto* self = ComponentType::Cast<RectTransform>(&transform());
     if (!self) return;
     Vector2 size = self->rect().size();
     float innerMain =

@@ -1,8 +1,10 @@
 #include "platform/ui/PointerDispatch.h"
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RaycastSnapshot.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiPath.h"
@@ -101,7 +103,11 @@ void UpdateHover(PointerEventData& data, GameObject* hit) {
         Send<IPointerEnterHandler>(newEnter, data, &IPointerEnterHandler::OnPointerEnter);
 }
 
-TapResult CheckTap(GameObject& node, Vector2* point) {
+namespace {
+
+// topAt answers the hit test at a screen point.
+template <class TopAt>
+TapResult Check(GameObject& node, Vector2* point, TopAt topAt) {
     if (node.IsDestroyed()) return Refuse("destroyed");
     if (!node.activeInHierarchy()) {
         const GameObject* off = FirstInactive(node);
@@ -110,7 +116,7 @@ TapResult CheckTap(GameObject& node, Vector2* point) {
     bool byClick = Handles<IPointerClickHandler>(node);
     if (!byClick && !Handles<IPointerDownHandler>(node)) return Refuse("not clickable");
     for (int i = 0; i < node.componentCount(); ++i) {
-        auto* s = dynamic_cast<Selectable*>(node.GetComponentAt(i));
+        auto* s = ComponentType::Cast<Selectable>(node.GetComponentAt(i));
         if (!s || !IsLive(*s) || s->IsInteractable()) continue;
         if (!s->interactable()) return Refuse("not interactable");
         const GameObject* group = GroupSwitchingOff(node, &CanvasGroup::State::interactable);
@@ -121,19 +127,29 @@ TapResult CheckTap(GameObject& node, Vector2* point) {
     if (canvas->isCulled()) return Refuse("off screen (its canvas follows a world object out of view)");
     if (const GameObject* group = GroupSwitchingOff(node, &CanvasGroup::State::blocksRaycasts))
         return Refuse("does not take taps (canvas group on '" + UiPath::Of(*group) + "' lets them through)");
-    auto* rt = dynamic_cast<RectTransform*>(&node.transform());
+    auto* rt = ComponentType::Cast<RectTransform>(&node.transform());
     if (!rt) return Refuse("has no rect on the canvas");
     Vector2 at = rt->ScreenCenter();
     if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(Screen::width()) ||
         at.y >= static_cast<float>(Screen::height()))
         return Refuse("off screen");
-    GameObject* top = UiRaycaster::RaycastTop(at);
+    GameObject* top = topAt(at);
     if (TapTarget(top, byClick) == &node) {
         if (point) *point = at;
         return {true, {}};
     }
     if (!top) return Refuse("nothing at its centre takes taps (no raycast target, or masked)");
     return Refuse("covered by " + UiPath::Of(*top));
+}
+
+}  // namespace
+
+TapResult CheckTap(GameObject& node, Vector2* point) {
+    return Check(node, point, [](Vector2 at) { return UiRaycaster::RaycastTop(at); });
+}
+
+TapResult CheckTap(GameObject& node, const RaycastSnapshot& hits, Vector2* point) {
+    return Check(node, point, [&hits](Vector2 at) { return hits.Top(at); });
 }
 
 TapResult Tap(GameObject& node) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/TapResult.h"
 
 namespace hw::platform {
+
+class RaycastSnapshot;
 
 // The path of one pointer through the handlers, shared by the event system (real touches) and by
 // Button::Click (a tap made by code), so both run exactly the same steps.
@@ -24,7 +27,7 @@ template <class H>
 bool Handles(const GameObject& obj) {
     for (int i = 0; i < obj.componentCount(); ++i) {
         Component* c = obj.GetComponentAt(i);
-        if (dynamic_cast<H*>(c) && IsLive(*c)) return true;
+        if (ComponentType::Cast<H>(c) && IsLive(*c)) return true;
     }
     return false;
 }
@@ -46,7 +49,7 @@ bool Execute(GameObject* obj, F&& fn) {
     bool any = false;
     for (int i = 0; i < obj->componentCount() && life->alive; ++i) {
         Component* c = obj->GetComponentAt(i);
-        auto* h = dynamic_cast<H*>(c);
+        auto* h = ComponentType::Cast<H>(c);
         if (!h || !IsLive(*c)) continue;
         any = true;
         try {
@@ -71,6 +74,8 @@ void UpdateHover(PointerEventData& data, GameObject* hit);
 // Would a tap at the centre of node reach node's own pointer handlers? (active, interactable,
 // raycasts not blocked, not covered). On success point is the screen point to tap.
 TapResult CheckTap(GameObject& node, Vector2* point = nullptr);
+// The same with the hit test answered by a snapshot of the UI taken at this moment (for many nodes).
+TapResult CheckTap(GameObject& node, const RaycastSnapshot& hits, Vector2* point = nullptr);
 // Taps node through the same steps as a touch at its centre, when a tap would reach it.
 TapResult Tap(GameObject& node);
 

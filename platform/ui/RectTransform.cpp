@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -55,7 +56,7 @@ void PlaceAtAnchor(Transform& self, const Canvas& canvas, float scale) {
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return ComponentType::Cast<RectTransform>(parent());
 }
 
 Vector2 RectTransform::Size() const {
@@ -282,7 +283,7 @@ void RectTransform::NotifyDimensionsChanged() {
     sizeKnown_ = true;
     if (changed) sizeChanged_.Invoke();
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->NotifyDimensionsChanged();
+        if (auto* child = ComponentType::Cast<RectTransform>(GetChild(i))) child->NotifyDimensionsChanged();
     }
 }
 

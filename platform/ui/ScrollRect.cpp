@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -16,7 +17,7 @@ void Put(Vector2& v, int axis, float value) {
 }  // namespace
 
 RectTransform* ScrollRect::viewport() const {
-    return viewport_ ? viewport_ : dynamic_cast<RectTransform*>(&transform());
+    return viewport_ ? viewport_ : ComponentType::Cast<RectTransform>(&transform());
 }
 
 bool ScrollRect::Extents(int axis, float& contentMin, float& contentSize, float& viewMin,

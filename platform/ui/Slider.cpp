@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw::platform {
@@ -58,7 +59,7 @@ void Slider::ShowValue() {
 }
 
 void Slider::FollowPointer(const PointerEventData& eventData) {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = ComponentType::Cast<RectTransform>(&transform());
     if (!rt) return;
     Rect screen = rt->ScreenRect();
     if (screen.width <= 0) return;

@@ -10,7 +10,7 @@ namespace hw::platform {
 
 std::optional<StringTable> StringTable::Parse(std::string_view json, std::string name, std::string localeCode,
                                               std::vector<std::string>* problems) {
-    std::optional<Json> doc = ParseJson(json);
+    std::optional<Json> doc = ParseJson(json, "string table " + name);
     if (!doc || !doc->is_object()) return std::nullopt;
     std::map<std::string, std::string, std::less<>> entries;
     for (auto it = doc->begin(); it != doc->end(); ++it) {

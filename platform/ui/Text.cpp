@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/CanvasRegistry.h"
+
 namespace hw::platform {
 namespace {
 
@@ -35,8 +37,21 @@ void ForEachGlyph(const std::string& s, bool rich, F emit) {
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    CanvasRegistry::TextChanged(*this);
     changed_.Invoke();
     textChanged().Invoke(*this);
+}
+
+void Text::SetMaxVisibleCharacters(int count) {
+    if (count == maxVisibleCharacters_) return;
+    maxVisibleCharacters_ = count;
+    CanvasRegistry::TextChanged(*this);
+}
+
+void Text::SetRichText(bool on) {
+    if (on == richText_) return;
+    richText_ = on;
+    CanvasRegistry::TextChanged(*this);
 }
 
 int Text::characterCount() const {

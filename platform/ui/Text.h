@@ -21,9 +21,9 @@ class Text : public Graphic {
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     int maxVisibleCharacters() const { return maxVisibleCharacters_; }
-    void SetMaxVisibleCharacters(int count) { maxVisibleCharacters_ = count; }
+    void SetMaxVisibleCharacters(int count);
     bool richText() const { return richText_; }
-    void SetRichText(bool on) { richText_ = on; }
+    void SetRichText(bool on);
 
     // Visible characters (UTF-8 code points outside tags).
     int characterCount() const;

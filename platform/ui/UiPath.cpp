@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRegistry.h"
 
 namespace hw::platform::UiPath {
 namespace {
@@ -46,20 +47,14 @@ GameObject* Find(std::string_view path) {
     std::size_t slash = path.find('/');
     std::string_view root = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    struct Context {
-        std::string_view root, rest;
-        GameObject* found = nullptr;
-    } context{root, rest};
-    GameObject::VisitAllObjects(true, &context, [](void* ctx, Component* c) {
-        auto* canvas = dynamic_cast<Canvas*>(c);
-        auto& k = *static_cast<Context*>(ctx);
-        if (!canvas || canvas->IsDestroyed() || !canvas->isRootCanvas() ||
-            canvas->gameObject().name() != k.root)
-            return false;
-        k.found = Descend(canvas->gameObject(), k.rest);
-        return k.found != nullptr;
-    });
-    return context.found;
+    // Reused between calls: the lookup runs no game code, so nothing re-enters it.
+    static std::vector<Canvas*> canvases;
+    CanvasRegistry::RootCanvasesNamed(root, canvases);
+    GameObject* found = nullptr;
+    for (std::size_t i = 0; i < canvases.size() && !found; ++i)
+        found = Descend(canvases[i]->gameObject(), rest);
+    canvases.clear();
+    return found;
 }
 
 }  // namespace hw::platform::UiPath

@@ -11,6 +11,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerDispatch.h"
 #include "platform/ui/PopupMarker.h"
+#include "platform/ui/RaycastSnapshot.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -28,6 +29,10 @@ struct Walk {
     std::vector<UiNodeInfo> lines;
     std::vector<const Text*> used;  // labels already shown with their control
     const GameObject* topPopup = nullptr;
+    std::string path;  // of the node being visited, from its root canvas
+    bool full = true;
+    RaycastSnapshot hits;
+    bool hitsTaken = false;
 };
 
 bool Used(const Walk& w, const Text* t) {
@@ -61,6 +66,16 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+bool Clickable(Walk& w, GameObject& obj) {
+    if (!w.full) return false;
+    // One snapshot of the hit targets serves every pressable node of the listing.
+    if (!w.hitsTaken) {
+        w.hits.Collect();
+        w.hitsTaken = true;
+    }
+    return bool(PointerDispatch::CheckTap(obj, w.hits));
+}
+
 // clip: the masks above obj, as far as any (a node wholly outside them is not seen).
 void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
     if (!obj.activeInHierarchy() || obj.IsDestroyed()) return;
@@ -74,25 +89,32 @@ void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
         Rect inside = Intersect(*clip, rect->ScreenRect());
         seen = inside.width > 0 && inside.height > 0;
     }
+    const std::size_t parentPath = w.path.size();
+    if (w.full) {
+        if (parentPath > 0) w.path += '/';
+        w.path += obj.name();
+    }
     if (auto* popup = obj.GetComponent<PopupMarker>(); popup && PointerDispatch::IsLive(*popup))
         w.topPopup = &obj;
     bool pressable = PointerDispatch::Handles<IPointerClickHandler>(obj) ||
                      PointerDispatch::Handles<IPointerDownHandler>(obj);
     if (pressable && seen) {
-        UiNodeInfo info{&obj, UiPath::Of(obj), LabelOf(w, obj), bool(PointerDispatch::CheckTap(obj)), false};
-        w.lines.push_back(std::move(info));
+        std::string label = LabelOf(w, obj);
+        w.lines.push_back({&obj, w.path, std::move(label), Clickable(w, obj), false});
     } else if (Text* t = LiveText(obj); t && seen && !Used(w, t)) {
         std::string shown = t->VisibleText();
-        if (!shown.empty()) w.lines.push_back({&obj, UiPath::Of(obj), std::move(shown), false, false});
+        if (!shown.empty()) w.lines.push_back({&obj, w.path, std::move(shown), false, false});
     }
     Transform& tr = obj.transform();
     for (int i = 0; i < tr.childCount(); ++i) Visit(w, tr.GetChild(i)->gameObject(), alpha, clip);
+    w.path.resize(parentPath);
 }
 
 }  // namespace
 
-std::vector<UiNodeInfo> VisibleNodes() {
+std::vector<UiNodeInfo> VisibleNodes(Detail detail) {
     Walk w;
+    w.full = detail == Detail::Full;
     std::vector<Canvas*> canvases;
     Canvas::RootCanvasesInDrawOrder(canvases);
     for (Canvas* c : canvases) Visit(w, c->gameObject(), 1.0f, std::nullopt);

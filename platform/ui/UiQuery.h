@@ -22,10 +22,14 @@ struct UiNodeInfo {
 // What the UI shows, as a front end or a scenario reads and drives it.
 namespace UiQuery {
 
+// What a listing works out beside each node's text: its path and whether a tap would reach it (the hit
+// tests are most of what a listing costs), or the texts alone (no path, nothing clickable).
+enum class Detail { Full, TextsOnly };
+
 // Canvases bottom first (sorting order), each top-down in hierarchy order. Invisible nodes (inactive,
 // under a canvas group with alpha 0, or wholly outside a RectMask2D above them) are left out; a control's
 // label is not listed again.
-std::vector<UiNodeInfo> VisibleNodes();
+std::vector<UiNodeInfo> VisibleNodes(Detail detail = Detail::Full);
 // A node by path, inactive ones included.
 GameObject* Find(std::string_view path);
 // Clicks the node as a tap at its centre would (Button::Click for buttons).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -24,21 +25,14 @@ bool Live(const Component* c) {
     return c && c->isActiveAndEnabled() && !c->IsDestroyed();
 }
 
-bool HasLiveMask(const GameObject& obj) {
-    for (int i = 0; i < obj.componentCount(); ++i) {
-        if (Live(dynamic_cast<RectMask2D*>(obj.GetComponentAt(i)))) return true;
-    }
-    return false;
-}
-
 // Visits the subtree top first (children before their parent, last child first). Returns true when
 // a first-only walk found its hit.
 bool Visit(Walk& w, GameObject& obj, CanvasGroup::State group) {
     if (!obj.activeInHierarchy() || obj.IsDestroyed()) return false;
     group = CanvasGroup::Apply(obj, group);
-    auto* rt = dynamic_cast<RectTransform*>(&obj.transform());
+    auto* rt = ComponentType::Cast<RectTransform>(&obj.transform());
     // A mask that does not contain the point hides its whole subtree from this ray.
-    if (rt && HasLiveMask(obj) && !rt->ContainsScreenPoint(w.point)) return false;
+    if (rt && ClipsRays(obj) && !rt->ContainsScreenPoint(w.point)) return false;
     Transform& t = obj.transform();
     for (int i = t.childCount() - 1; i >= 0; --i) {
         if (Visit(w, t.GetChild(i)->gameObject(), group)) return true;
@@ -46,8 +40,8 @@ bool Visit(Walk& w, GameObject& obj, CanvasGroup::State group) {
     if (!group.blocksRaycasts || !rt) return false;
     bool inside = false, tested = false;
     for (int i = 0; i < obj.componentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(obj.GetComponentAt(i));
-        if (!Live(g) || !g->raycastTarget()) continue;
+        auto* g = ComponentType::Cast<Graphic>(obj.GetComponentAt(i));
+        if (!CatchesRays(g)) continue;
         if (!tested) {
             inside = rt->ContainsScreenPoint(w.point);
             tested = true;
@@ -59,14 +53,6 @@ bool Visit(Walk& w, GameObject& obj, CanvasGroup::State group) {
     return false;
 }
 
-bool RaycasterOn(const Canvas& canvas) {
-    const GameObject& obj = canvas.gameObject();
-    for (int i = 0; i < obj.componentCount(); ++i) {
-        if (auto* r = dynamic_cast<GraphicRaycaster*>(obj.GetComponentAt(i))) return Live(r);
-    }
-    return true;
-}
-
 void Run(Vector2 point, std::vector<RaycastResult>& out, bool firstOnly) {
     out.clear();
     // Reused between calls: the walk itself runs no game code, so nothing re-enters it.
@@ -74,7 +60,7 @@ void Run(Vector2 point, std::vector<RaycastResult>& out, bool firstOnly) {
     Canvas::RootCanvasesInDrawOrder(canvases);
     Walk w{point, nullptr, &out, firstOnly};
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if (!RaycasterOn(**it)) continue;
+        if (!TakesRays(**it)) continue;
         w.canvas = *it;
         if (Visit(w, (*it)->gameObject(), CanvasGroup::State{})) break;
     }
@@ -103,6 +89,25 @@ GameObject* RaycastTop(Vector2 screenPoint) {
 
 bool IsPointerOverUI(Vector2 screenPoint) {
     return RaycastTop(screenPoint) != nullptr;
+}
+
+bool TakesRays(const Canvas& canvas) {
+    const GameObject& obj = canvas.gameObject();
+    for (int i = 0; i < obj.componentCount(); ++i) {
+        if (auto* r = ComponentType::Cast<GraphicRaycaster>(obj.GetComponentAt(i))) return Live(r);
+    }
+    return true;
+}
+
+bool ClipsRays(const GameObject& obj) {
+    for (int i = 0; i < obj.componentCount(); ++i) {
+        if (Live(ComponentType::Cast<RectMask2D>(obj.GetComponentAt(i)))) return true;
+    }
+    return false;
+}
+
+bool CatchesRays(const Graphic* graphic) {
+    return Live(graphic) && graphic->raycastTarget();
 }
 
 }  // namespace hw::platform::UiRaycaster

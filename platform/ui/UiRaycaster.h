@@ -29,5 +29,13 @@ std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
 GameObject* RaycastTop(Vector2 screenPoint);
 bool IsPointerOverUI(Vector2 screenPoint);
 
+// The pieces of a hit test, shared with RaycastSnapshot.
+// The canvas takes rays: it has no GraphicRaycaster, or a live one.
+bool TakesRays(const Canvas& canvas);
+// A live RectMask2D on obj hides its subtree (itself included) from rays outside its rect.
+bool ClipsRays(const GameObject& obj);
+// A graphic that catches rays: live and a raycast target.
+bool CatchesRays(const Graphic* graphic);
+
 }  // namespace UiRaycaster
 }  // namespace hw::platform

@@ -1,7 +1,5 @@
 #include "services/config/ConfigService.h"
 
-#include <algorithm>
-
 #include "platform/sdk/RemoteConfigSdk.h"
 
 namespace hw::services {
@@ -18,8 +16,8 @@ ConfigService::~ConfigService() {
 void ConfigService::Setup() {
     if (updateId_ != 0) return;
     updateId_ = platform::RemoteConfigSdk::Instance().onConfigUpdated.Add(
-        [this](const std::vector<std::string>& keys) { ApplyKeys(keys); });
-    ApplyKeys(platform::RemoteConfigSdk::Instance().Keys());
+        [this](const std::vector<std::string>&) { ApplyAll(); });
+    ApplyAll();
 }
 
 void ConfigService::Dispose() {
@@ -28,13 +26,15 @@ void ConfigService::Dispose() {
     updateId_ = 0;
 }
 
-void ConfigService::ApplyKeys(const std::vector<std::string>& keys) {
+void ConfigService::ApplyAll() {
     const platform::RemoteConfigSdk& sdk = platform::RemoteConfigSdk::Instance();
     for (const std::shared_ptr<IRemoteApplier>& applier : appliers_) {
-        const std::string key(applier->Key());
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
-        std::optional<std::string> value = sdk.GetString(key);
-        if (value) applier->Apply(*value, *this);
+        std::optional<std::string> value = sdk.GetString(std::string(applier->Key()));
+        if (value) {
+            applier->Apply(*value, *this);
+        } else {
+            applier->ApplyDefault(*this);
+        }
     }
 }
 

@@ -15,8 +15,8 @@
 
 namespace hw::services {
 
-// Keeps the latest record of every type and key, and runs the remote appliers over the remote
-// configuration: once at Setup for the keys it already has, then for every key an update changes.
+// Keeps the latest record of every type and key, and runs every remote applier each time the remote
+// values arrive: once at Setup, then at every update, whichever keys it changed.
 class ConfigService final : public IConfigService {
   public:
     using Inject = platform::Deps<std::vector<std::shared_ptr<IRemoteApplier>>>;
@@ -37,7 +37,7 @@ class ConfigService final : public IConfigService {
   private:
     using Slot = platform::ReactiveProperty<std::shared_ptr<const void>>;
     Slot& SlotFor(std::type_index type, std::string_view key);
-    void ApplyKeys(const std::vector<std::string>& keys);
+    void ApplyAll();
 
     std::vector<std::shared_ptr<IRemoteApplier>> appliers_;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Slot>, std::less<>> slots_;

@@ -22,7 +22,7 @@ class JsonConfigApplier : public IRemoteApplier {
     std::string_view Key() const override { return key_; }
 
     void Apply(const std::string& value, IConfigService& configService) override {
-        std::optional<platform::Json> json = platform::ParseJson(value);
+        std::optional<platform::Json> json = platform::ParseJson(value, "remote key " + key_);
         T record{};
         // null (or anything but an object) is no record, so nothing is passed on.
         if (!json || !json->is_object() || !platform::FromJson(*json, record)) {

@@ -192,4 +192,35 @@ TEST_F(SettleTest, LinesThatAreNoCommandAreRefusedAndTheSessionGoesOn) {
     EXPECT_NE(err_.str().find("wait takes 0 to"), std::string::npos) << err_.str();
 }
 
+struct UntilCase {
+    const char* name;
+    int changeAtFrame;  // 0: the title never changes
+    const char* command;
+    const char* output;
+};
+
+class Until : public CanvasSurfaceTest, public ::testing::WithParamInterface<UntilCase> {};
+
+TEST_P(Until, WaitsForATextToShowOrGoWhileTheGameRuns) {
+    Text* title = GameObject::Find("GameScreen/Title")->GetComponent<Text>();
+    int frames = 0;
+    front_.Loop().AddHook(FramePhase::Update, [&] {
+        if (++frames == GetParam().changeAtFrame) title->SetText("Welcome back");
+    });
+    EXPECT_EQ(GetParam().output, Run(GetParam().command));
+    // Looked for on every frame it could have shown: found on the very frame it changed.
+    if (GetParam().changeAtFrame > 0 && GetParam().output[0] == 0) {
+        EXPECT_EQ(GetParam().changeAtFrame, frames);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Until,
+                         ::testing::Values(UntilCase{"ShowsOnTheFrameItChanges", 30, "until Welcome 2", ""},
+                                           UntilCase{"GoesOnTheFrameItChanges", 30, "until not Hearthwick 2",
+                                                     ""},
+                                           UntilCase{"NeverShows", 0, "until Welcome 1",
+                                                     "error: no visible node showed \"Welcome\" after 1 s\n"},
+                                           UntilCase{"AlreadyShown", 0, "until Hearth 1", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

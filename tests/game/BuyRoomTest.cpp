@@ -3,24 +3,33 @@
 #include "tests/game/GameFixture.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/economy/MoneyController.h"
+#include "core/effects/EffectsManager.h"
+#include "core/events/IGraphActivity.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "game/GameScenes.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
+#include "house/areas/IAPAreaCostSettings.h"
 #include "house/buying/BuyAreaController.h"
 #include "house/buying/BuyAreaGroundButtonView.h"
 #include "house/buying/BuyAreaPopup.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PointerDispatch.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
+#include "ui/camera/FollowCameraSettings.h"
 #include "ui/popups/PopupManager.h"
 
 using namespace hw;
@@ -31,10 +40,9 @@ namespace {
 struct RoomBuyingCase {
     const char* name;
     std::optional<int> ftueIndex;  // nothing: a fresh game
-    bool open;
 };
 
-class BuyRoomTest : public test::GameFixture, public ::testing::WithParamInterface<RoomBuyingCase> {
+class BuyRoomFixture : public test::GameFixture {
   protected:
     // Boots into the house scene and lets the camera settle.
     house::BuyAreaController* EnterHouse() {
@@ -59,32 +67,29 @@ class BuyRoomTest : public test::GameFixture, public ::testing::WithParamInterfa
     }
 };
 
-// The first house sells rooms only once the first-time sequence is past its room step (index 7); a tap on
-// the ground button then goes through the camera's touches to the purchase, which takes the stage's price.
-TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomOnlyOnceTheRoomStepIsPassed) {
+class BuyRoomTest : public BuyRoomFixture, public ::testing::WithParamInterface<RoomBuyingCase> {};
+
+// The first house sells rooms once the first-time sequence is past its room step: a new game reaches it in
+// its first session. A tap on the ground button then goes through the camera's touches to the purchase,
+// which takes the stage's price.
+TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomFromTheFirstSessionOn) {
     const RoomBuyingCase& c = GetParam();
     if (c.ftueIndex) Preferences::Current().SetInt("FTUETutorialIndex", *c.ftueIndex);
     house::BuyAreaController* buying = EnterHouse();
     ASSERT_NE(buying, nullptr);
-    EXPECT_EQ(Preferences::Current().GetInt("RoomsBuildingUnlocked", -1), c.open ? 1 : 0);
+    EXPECT_EQ(Preferences::Current().GetInt("RoomsBuildingUnlocked", -1), 1);
+    EXPECT_EQ(Preferences::Current().GetInt("FTUETutorialIndex", -1), 13);
     house::BuyAreaGroundButtonView* button = buying->BuyAreaGroundButtonView();
-    ASSERT_NE(button, nullptr);  // taken from the pool even while buying is closed
-    ASSERT_EQ(button->gameObject().activeInHierarchy(), c.open);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->gameObject().activeInHierarchy());
     auto* money = core::MoneyController::Instance();
 
-    // Where the bedroom's first purchase stands, whether or not its button is shown.
     Transform* buyPoint = nullptr;
     ASSERT_TRUE(buying->gameObject().GetComponentInParent<house::AreasController>()->TryGetAreaBuyPoint(
         core::AreaType::H01BedRoom, buyPoint));
     TapWorld(buyPoint->position());
     auto* popups = ui::PopupManager::Instance();
     ASSERT_NE(popups, nullptr);
-    if (!c.open) {
-        EXPECT_FALSE(popups->HasActivePopup().Value());
-        EXPECT_FALSE(buying->IsPurchaseInProgress());
-        EXPECT_FALSE(Preferences::Current().HasKey("AreasController_0"));
-        return;
-    }
     EXPECT_EQ(button->costLabel->text(), "150");  // the authored first stage, no multiplier at $1500
     auto* popup = popups->GetPopup<house::BuyAreaPopup>();
     ASSERT_NE(popup, nullptr);
@@ -111,9 +116,96 @@ TEST_P(BuyRoomTest, ATapOnTheGroundButtonBuysTheRoomOnlyOnceTheRoomStepIsPassed)
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstHouse, BuyRoomTest,
-                         ::testing::Values(RoomBuyingCase{"FreshGame", std::nullopt, false},
-                                           RoomBuyingCase{"AtTheRoomStep", 7, false},
-                                           RoomBuyingCase{"PastTheRoomStep", 8, true}),
+                         ::testing::Values(RoomBuyingCase{"FreshGame", std::nullopt},
+                                           RoomBuyingCase{"AtTheRoomStep", 7},
+                                           RoomBuyingCase{"PastTheRoomStep", 8}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bedroom's last stage plays the room's completion event for the household once the stage is in, and
+// the purchase waits for it. Then the camera comes to rest over the bought button at the follow camera's
+// offset, from where the study's ground button lies on the screen: a tap there offers the study.
+TEST_F(BuyRoomFixture, AfterTheBedroomsLastStageItsEventPlaysAndTheStudysButtonIsOnScreen) {
+    house::BuyAreaController* buying = EnterHouse();
+    ASSERT_NE(buying, nullptr);
+    auto* popups = ui::PopupManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    auto* popup = popups->GetPopup<house::BuyAreaPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto buyStageOnSale = [&] {
+        TapWorld(buying->BuyAreaGroundButtonView()->transform().position());
+        return loop.RunUntil([&] { return popups->HasActivePopup().Value(); }, 5.0) &&
+               popup->buyButton->Click();
+    };
+    ASSERT_TRUE(buyStageOnSale());
+    ASSERT_TRUE(loop.RunUntil([&] { return !buying->IsPurchaseInProgress(); }, 10.0));
+    loop.RunFor(2.0);
+    const Vector3 lastStage = buying->BuyAreaGroundButtonView()->transform().position();
+    ASSERT_TRUE(buyStageOnSale());
+
+    core::IGraphActivity* events = core::IGraphActivity::Current();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(loop.RunUntil([&] { return events->IsGraphActive().Value(); }, 10.0));
+    loop.RunFor(3.0);  // the card has typed its text out
+    GameObject* text = UiQuery::Find("Popups/MonologuePopup/View/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->GetComponent<Text>()->text().find("The bedroom is finished"), std::string::npos);
+    EXPECT_TRUE(buying->IsPurchaseInProgress());
+    GameObject* close = UiQuery::Find("Popups/MonologuePopup/ClickDetector");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(PointerDispatch::Tap(*close));
+    ASSERT_TRUE(loop.RunUntil([&] { return !buying->IsPurchaseInProgress(); }, 10.0));
+    EXPECT_FALSE(events->IsGraphActive().Value());
+    loop.RunFor(2.0);
+
+    const Vector3 camera = Camera::main()->transform().position();
+    const Vector3 expected = lastStage + ui::FollowCameraSettings::Instance().followOffset;
+    EXPECT_NEAR(camera.x, expected.x, 0.01f);
+    EXPECT_NEAR(camera.y, expected.y, 0.01f);
+    EXPECT_NEAR(camera.z, expected.z, 0.01f);
+    // Each purchase played its effect where the button stood.
+    ASSERT_NE(core::EffectsManager::Instance(), nullptr);
+    EXPECT_EQ(core::EffectsManager::Instance()->transform().childCount(), 2);
+
+    const Vector3 study = buying->BuyAreaGroundButtonView()->transform().position();
+    const Vector3 onScreen = Camera::main()->WorldToScreenPoint(study);
+    EXPECT_GT(onScreen.z, 0.0f);
+    EXPECT_GT(onScreen.x, 0.0f);
+    EXPECT_LT(onScreen.x, static_cast<float>(Screen::width()));
+    EXPECT_GT(onScreen.y, 0.0f);
+    EXPECT_LT(onScreen.y, static_cast<float>(Screen::height()));
+    TapWorld(study);
+    ASSERT_TRUE(loop.RunUntil([&] { return popups->HasActivePopup().Value(); }, 5.0));
+    EXPECT_EQ(popup->roomNameLabel->text(), "Build the Study");
+}
+
+struct OwnedCase {
+    const char* name;
+    std::vector<const char*> ownedKeys;  // each stored as 1
+    float multiplier;                    // with the authored 0.2 / 0.1 / 0.1
+};
+
+class AreaPricePremiumTest : public BuyRoomFixture, public ::testing::WithParamInterface<OwnedCase> {};
+
+// The premium part of a room price follows what the player owns, as the owning controllers of the running
+// game say; once the game is gone the terms no longer apply.
+TEST_P(AreaPricePremiumTest, ThePremiumTermsOfAreaPricesFollowTheOwnedPurchases) {
+    for (const char* key : GetParam().ownedKeys) Preferences::Current().SetInt(key, 1);
+    ASSERT_TRUE(game::StartGame());
+    EXPECT_FLOAT_EQ(house::IAPAreaCostSettings::Instance().GetIAPMultiplier(), GetParam().multiplier);
+    game::StopGame();
+    EXPECT_EQ(house::IAPAreaCostSettings::Instance().GetIAPMultiplier(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, AreaPricePremiumTest,
+    ::testing::Values(OwnedCase{"Nothing", {}, 0.0f},
+                      OwnedCase{"PremiumTrophyRoad", {"HasPurchasedPremiumTrophyRoad"}, 0.2f},
+                      OwnedCase{"JobOffer", {"JobCenterOfferPurchased"}, 0.1f},
+                      OwnedCase{"DoubleRent", {"IsDoubleRentIncomePurchased"}, 0.1f},
+                      OwnedCase{"All",
+                                {"HasPurchasedPremiumTrophyRoad", "JobCenterOfferPurchased",
+                                 "IsDoubleRentIncomePurchased"},
+                                0.4f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -187,6 +187,7 @@ TEST_P(DeviceTierAtStartTest, TheTierIsDetectedAndAppliedWhenTheGameStarts) {
 INSTANTIATE_TEST_SUITE_P(Memory, DeviceTierAtStartTest,
                          ::testing::Values(TierCase{8192, core::DeviceTier::High, "High", false},
                                            TierCase{4096, core::DeviceTier::Low, "Low", true},
-                                           TierCase{0, core::DeviceTier::Medium, "Medium", false}));
+                                           TierCase{0, core::DeviceTier::Medium, "Medium", false}),
+                         [](const ::testing::TestParamInfo<TierCase>& info) { return std::string(info.param.logged); });
 
 }  // namespace

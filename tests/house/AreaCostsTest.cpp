@@ -11,6 +11,7 @@
 #include "house/settings/SettingsContainer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "services/config/ConfigService.h"
 
 namespace hw::house {
 namespace {
@@ -211,6 +212,25 @@ TEST_F(RemoteApplierTest, AValidTableReplacesItsHouseAndDropsEveryRememberedPric
     EXPECT_FALSE(Preferences::Current().HasKey("AreasController_Costs_0"));
     EXPECT_FALSE(Preferences::Current().HasKey("AreasController_Costs_5"));
     EXPECT_FALSE(Preferences::Current().HasKey("CurrentAreaCostData"));
+}
+
+// Remote values that arrive without a table for the house still drop every remembered price: prices are
+// computed afresh after each arrival, from the table in use (a remote one stays in use).
+TEST_F(RemoteApplierTest, AnArrivalWithoutTheKeyKeepsTheTableAndDropsEveryRememberedPrice) {
+    HouseAreasCostRemoteApplier applier(0);
+    ASSERT_TRUE(applier.ApplyText(
+        R"({"areasCostData":[{"areaType":1,"costs":[0,120,220]},{"areaType":2,"costs":[0,320]}]})"));
+    Preferences::Current().SetString("AreasController_Costs_0", R"([{"id":"H01BedRoom_1","cost":120}])");
+    Preferences::Current().SetString("CurrentAreaCostData",
+                                     R"({"areaType":1,"partStageIndex":1,"cost":120})");
+    platform::ScopedLogCapture log;
+    services::ConfigService config;
+    applier.ApplyDefault(config);
+    EXPECT_EQ(costs_[0]->GetAreaCost(core::AreaType::H01BedRoom, 1), 120);
+    EXPECT_EQ(costs_[0]->GetAreaCost(core::AreaType::H01StudyRoom, 1), 320);
+    EXPECT_FALSE(Preferences::Current().HasKey("AreasController_Costs_0"));
+    EXPECT_FALSE(Preferences::Current().HasKey("CurrentAreaCostData"));
+    EXPECT_FALSE(log.Contains("Cant"));
 }
 
 }  // namespace

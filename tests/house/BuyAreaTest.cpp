@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/economy/MoneyController.h"
+#include "core/effects/EffectsManager.h"
+#include "core/events/IEventGraphPlayer.h"
 #include "house/areas/Area.h"
 #include "house/areas/AreaCostsSettings.h"
 #include "house/areas/AreaSettings.h"
@@ -19,6 +22,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "services/analytics/AnalyticsController.h"
+#include "tests/support/FakeGraphActivity.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hw::house {
@@ -144,6 +148,104 @@ TEST_F(BuyAreaTest, TheControllerRefusesWhenTheBalanceFellAfterThePopupAccepted)
     EXPECT_EQ(areas_->GetAreaUnlockIndex(core::AreaType::H01BedRoom), 0);
     EXPECT_TRUE(log.Contains("[BuyAreaController] Not enough money for H01BedRoom: 399 < 400"));
 }
+
+TEST_F(BuyAreaTest, APurchasePlaysTheBuyEffectWhereTheButtonStood) {
+    Preferences::Current().SetInt("FTUETutorialIndex", 8);
+    areas_->areaLocationsData.front().areaRoot->SetPosition({4, 0, 2});
+    platform::TemplateRegistry::Global().Register("BuyTestEffect", [](GameObject&, const nlohmann::json*) {});
+    auto& effects = GameObject::Create("Effects", &root_->transform()).AddComponent<core::EffectsManager>();
+    effects.effects = {{core::EffectType::UpgradeArea, "BuyTestEffect"}};
+    buy_->showEffect = core::EffectType::UpgradeArea;
+    Initialize();
+    SetMoney(1000);
+    TapAndBuy();
+    ASSERT_EQ(effects.transform().childCount(), 1);
+    GameObject& played = effects.transform().GetChild(0)->gameObject();
+    EXPECT_TRUE(played.activeSelf());
+    EXPECT_EQ(played.transform().position(), (platform::Vector3{4, 0, 2}));
+}
+
+// Plays no graph itself: raises the fake event flag when it is to play, and counts the releases.
+class RecordingGraphPlayer final : public core::IEventGraphPlayer {
+  public:
+    explicit RecordingGraphPlayer(test::FakeGraphActivity& activity) : activity_(activity) { Publish(this); }
+    ~RecordingGraphPlayer() override { Withdraw(this); }
+    RecordingGraphPlayer(const RecordingGraphPlayer&) = delete;
+    RecordingGraphPlayer& operator=(const RecordingGraphPlayer&) = delete;
+
+    platform::Disposable PlayForLowestPersonId(const std::string& graphName) override {
+        played.push_back(graphName);
+        if (!plays) return {};
+        if (raisesFlag) activity_.IsGraphActive().SetValue(true);
+        return platform::Disposable([this] { ++released; });
+    }
+
+    bool plays = true;
+    bool raisesFlag = true;
+    std::vector<std::string> played;
+    int released = 0;
+
+  private:
+    test::FakeGraphActivity& activity_;
+};
+
+struct CompletionCase {
+    const char* name;
+    bool plays;       // the event could be started
+    bool raisesFlag;  // false: it ended within the start
+};
+
+class CompletionEventTest : public BuyAreaTest, public ::testing::WithParamInterface<CompletionCase> {};
+
+// Buying a room's last stage plays its completion event after the stage has come in; the room counts as
+// open, and the purchase ends, only once that event is over, and the event's graph is released once.
+TEST_P(CompletionEventTest, TheLastStageWaitsForTheRoomsEventBeforeTheRoomCountsAsOpen) {
+    const CompletionCase& c = GetParam();
+    test::FakeGraphActivity activity;
+    RecordingGraphPlayer player(activity);
+    player.plays = c.plays;
+    player.raisesFlag = c.raisesFlag;
+    areas_->areasContainer->areaGroups.front().playGraphOnComplete = "bedroom_done";
+    std::vector<core::AreaType> opened;
+    const auto listener = areas_->AddOnOpenArea([&](core::AreaType type) { opened.push_back(type); });
+    Preferences::Current().SetInt("FTUETutorialIndex", 8);
+    Initialize();
+    SetMoney(1100);  // both stages
+
+    TapAndBuy();  // not the last stage: no event
+    EXPECT_TRUE(player.played.empty());
+    ASSERT_EQ(opened.size(), 1u);
+
+    buy_->HandleClick();
+    popup_->ClickBuy();
+    ASSERT_TRUE(loop_.RunUntil([&] { return !player.played.empty(); }, 5.0));
+    EXPECT_EQ(player.played, std::vector<std::string>{"bedroom_done"});
+    EXPECT_EQ(areas_->GetAreaUnlockIndex(core::AreaType::H01BedRoom), 2);
+    if (c.plays && c.raisesFlag) {
+        loop_.RunFor(3.0);  // the event takes its time: the room waits
+        EXPECT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(buy_->IsPurchaseInProgress());
+        EXPECT_EQ(player.released, 0);
+        activity.IsGraphActive().SetValue(false);
+    }
+    loop_.RunFrames(1);
+    EXPECT_EQ(opened, (std::vector<core::AreaType>{core::AreaType::H01BedRoom, core::AreaType::H01BedRoom}));
+    EXPECT_FALSE(buy_->IsPurchaseInProgress());
+    EXPECT_EQ(player.released, c.plays ? 1 : 0);
+
+    // A later event has nothing to do with this room any more.
+    activity.IsGraphActive().SetValue(true);
+    activity.IsGraphActive().SetValue(false);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(player.released, c.plays ? 1 : 0);
+    areas_->RemoveOnOpenArea(listener);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, CompletionEventTest,
+                         ::testing::Values(CompletionCase{"EndsLater", true, true},
+                                           CompletionCase{"EndsWithinItsStart", true, false},
+                                           CompletionCase{"CannotPlay", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hw::house

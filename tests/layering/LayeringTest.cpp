@@ -23,8 +23,8 @@ struct Layer {
 const fs::path kRoot = HW_SOURCE_DIR;
 // Top folders that are not game folders: what the game may include of them is said by the table
 // ("platform"), or nothing at all.
-const std::set<std::string> kNotGame = {"app",  "bench",    "build",   "cmake", "content",
-                                        "docs", "platform", "scripts", "tests"};
+const std::set<std::string> kNotGame = {"app",  "bench",    "cmake",   "content", "docs",
+                                        "fuzz", "platform", "scripts", "tests"};
 
 std::vector<Layer> ReadTable() {
     std::vector<Layer> layers;
@@ -65,7 +65,9 @@ TEST(Layering, EveryFolderWithGameCodeIsInTheTable) {
     for (const Layer& layer : ReadTable()) listed.insert(layer.folder);
     for (const auto& entry : fs::directory_iterator(kRoot)) {
         const std::string name = entry.path().filename().string();
-        if (!entry.is_directory() || name.starts_with(".") || kNotGame.count(name) || listed.count(name))
+        // Build folders (build, build-ci, ...) hold generated code of their own.
+        if (!entry.is_directory() || name.starts_with(".") || name.starts_with("build") ||
+            kNotGame.count(name) || listed.count(name))
             continue;
         bool hasCode = false;
         for (const auto& file : fs::recursive_directory_iterator(entry.path()))

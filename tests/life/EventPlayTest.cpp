@@ -12,6 +12,7 @@
 #include "life/DaySystemController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -206,6 +207,23 @@ TEST_F(EventPlayTest, AnEventEndingDuringARentVisitIsMarkedButNothingIsSaved) {
     EXPECT_FALSE(platform::Preferences::Current().HasKey("SelectPersonForCategoryIndex"));
     EXPECT_EQ(rotation_.GetCurrentPersonId(), 1);  // the turn has not moved
     core::HouseIndexContainer::ResetForTests();
+}
+
+// A caller may hold an event's graph only for that event and let it go when the event is over, which happens
+// inside the graph's own end node: the graph outlives that end, and goes with the next frame.
+TEST_F(EventPlayTest, AGraphItsCallerLetsGoWhenItEndsOutlivesItsOwnEnd) {
+    platform::FrameLoop loop;
+    auto graph = test::MakeGraph(test::SimpleGraph());
+    std::weak_ptr<BaseGraph> watched = graph;
+    auto group = std::make_shared<ScriptedGroup>(ActionCategoryType::Danger, nullptr);
+    EXPECT_TRUE(controller_.PlayGraph(graph, group, 1, [&graph] {
+        graph->Dispose();
+        graph.reset();
+    }));
+    EXPECT_EQ(graph, nullptr);
+    EXPECT_FALSE(watched.expired());
+    loop.RunFrames(1);
+    EXPECT_TRUE(watched.expired());
 }
 
 }  // namespace

@@ -84,4 +84,30 @@ TEST_F(ConfigServiceTest, AppliersFollowTheRemoteKeysFromSetupUntilDispose) {
     EXPECT_EQ(seen_, (std::vector<int>{3, 6}));
 }
 
+// Records what it was given each time the remote values arrive.
+class RecordingApplier final : public IRemoteApplier {
+  public:
+    explicit RecordingApplier(std::string key) : key_(std::move(key)) {}
+    std::string_view Key() const override { return key_; }
+    void Apply(const std::string& value, IConfigService&) override { runs.push_back(value); }
+    void ApplyDefault(IConfigService&) override { runs.push_back("(default)"); }
+    std::vector<std::string> runs;
+
+  private:
+    std::string key_;
+};
+
+TEST_F(ConfigServiceTest, EveryApplierRunsAtEveryArrivalWithItsValueOrItsDefault) {
+    RemoteConfigSdk& sdk = RemoteConfigSdk::Instance();
+    sdk.SetValue("present", 1);
+    auto present = std::make_shared<RecordingApplier>("present");
+    auto absent = std::make_shared<RecordingApplier>("absent");
+    ConfigService service({present, absent});
+    service.Setup();  // the values at start are the first arrival
+    sdk.SetValue("unrelated", 5);
+    sdk.SetValue("absent", "now");
+    EXPECT_EQ(present->runs, (std::vector<std::string>{"1", "1", "1"}));
+    EXPECT_EQ(absent->runs, (std::vector<std::string>{"(default)", "(default)", "now"}));
+}
+
 }  // namespace

@@ -2,15 +2,18 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
 #include "life/FtueFlowRunner.h"
+#include "life/hudflow/IRoomsBuildingUnlocker.h"
 #include "people/household/PeopleSetupDataContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/IPreferencesBackend.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadController.h"
@@ -19,6 +22,7 @@
 #include "tutorials/ftue/TutorialCreatePerson.h"
 #include "tutorials/ftue/TutorialGoButton.h"
 #include "tutorials/ftue/TutorialGoButton2.h"
+#include "tutorials/ftue/TutorialRoomUnlock.h"
 #include "tutorials/ftue/TutorialSequenceGoals.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -88,6 +92,34 @@ class FtueFlowTest : public ::testing::Test {
         std::make_shared<progression::TrophyRoadController>();
     std::unique_ptr<FtueFlowRunner> runner_;
 };
+
+// Counts the transactions the store writes.
+class CountingBackend final : public platform::IPreferencesBackend {
+  public:
+    std::vector<platform::PreferenceEntry> ReadAll() override { return {}; }
+    bool Write(bool, std::span<const platform::PreferenceChange>) override {
+        ++writes;
+        return true;
+    }
+    int writes = 0;
+};
+
+TEST_F(FtueFlowTest, StepsThatEndAtOnceAreWrittenInOneTransaction) {
+    auto backend = std::make_shared<CountingBackend>();
+    Preferences::SetCurrent(std::make_shared<Preferences>(backend));
+    std::vector<int> journal;
+    auto held = std::make_shared<HeldStep>(3, journal);
+    FtueFlowRunner::Steps list = {std::make_shared<tutorials::TutorialGoButton>(),
+                                  std::make_shared<tutorials::TutorialGoButton2>(),
+                                  std::make_shared<tutorials::TutorialGoButton>(), held};
+    runner_ = std::make_unique<FtueFlowRunner>(list, nullptr, trophyRoad_);
+    runner_->Run({});
+    EXPECT_EQ(Saved(), 3);
+    EXPECT_EQ(backend->writes, 1);  // three steps, one transaction
+    held->Finish();                 // a step that ends later is written at once
+    EXPECT_EQ(Saved(), 4);
+    EXPECT_EQ(backend->writes, 2);
+}
 
 TEST_F(FtueFlowTest, PlaysTheStepsInOrderSavingTheIndexAfterEach) {
     MakeRunner();
@@ -189,6 +221,27 @@ TEST_F(FtueFlowTest, RoomBuyingOpensOnceTheRoomUnlockStepIsDone) {
         Preferences::Current().SetInt(FtueFlowRunner::kStepKey, saved);
         EXPECT_EQ(FtueFlowRunner::IsBuyRoomUnlocked(), unlocked) << "saved index " << saved;
     }
+}
+
+// Counts the openings of room buying and what the sequence had saved by then.
+class RecordingRoomsBuilding : public IRoomsBuildingUnlocker {
+  public:
+    void UnlockRoomsBuilding() override { savedIndexAtUnlock.push_back(FtueFlowRunner::SavedIndex()); }
+    std::vector<int> savedIndexAtUnlock;
+};
+
+TEST_F(FtueFlowTest, TheRoomStepOpensRoomBuyingOnceBeforeTheSequenceMovesPastIt) {
+    Preferences::Current().SetInt(FtueFlowRunner::kStepKey, 1);
+    auto rooms = std::make_shared<RecordingRoomsBuilding>();
+    auto before = std::make_shared<HeldStep>(0, journal_);
+    auto after = std::make_shared<HeldStep>(2, journal_);
+    FtueFlowRunner runner({before, std::make_shared<tutorials::TutorialRoomUnlock>(rooms), after}, nullptr,
+                          trophyRoad_);
+    runner.Run(nullptr);
+    // Resumed at the room step: buying opens while the step is still the one to play, then the next runs.
+    EXPECT_EQ(rooms->savedIndexAtUnlock, std::vector<int>{1});
+    EXPECT_EQ(journal_, std::vector<int>{2});
+    EXPECT_EQ(Saved(), 2);
 }
 
 TEST_F(FtueFlowTest, TheCreatePersonStepStartsTheFamilyFromTheMainSetup) {

@@ -18,6 +18,7 @@
 #include "life/hudflow/IFtueStep.h"
 #include "life/hudflow/IHouseEntryStep.h"
 #include "life/hudflow/IPauseHudFlowService.h"
+#include "life/hudflow/IRoomsBuildingUnlocker.h"
 #include "life/hudflow/InterstitialDisplayGateAggregate.h"
 #include "life/hudflow/LoseEntryStep.h"
 #include "life/lose/LoseConditionService.h"
@@ -495,8 +496,15 @@ TEST_F(HouseFlowServiceTest, ALoseAtEntryIsExecutedAndTheHudNeverStarts) {
     EXPECT_TRUE(journal_.empty());  // neither the later step nor the scheduler
 }
 
+class CountingRoomsBuilding : public IRoomsBuildingUnlocker {
+  public:
+    void UnlockRoomsBuilding() override { ++unlocks; }
+    int unlocks = 0;
+};
+
 // The house container filled by the flow modules over the global services: a new game plays its
-// first-time sequence, starts with the family's first person, and ends on the game screen.
+// first-time sequence, starts with the family's first person, opens room buying, and ends on the game
+// screen.
 TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
     platform::FrameLoop loop;
     Preferences::SetCurrent(Preferences::CreateInMemory());
@@ -531,10 +539,13 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         builder.Register<services::RewardVideoController>(platform::Lifetime::Singleton);
         builder.Register<people::ResetGameplayController>(platform::Lifetime::Singleton);
         builder.Register<progression::TrophyRoadController>(platform::Lifetime::Singleton);
+        auto rooms = std::make_shared<CountingRoomsBuilding>();
+        builder.RegisterInstance<IRoomsBuildingUnlocker>(rooms);
         auto scope = builder.Build();
 
         scope->Resolve<HouseFlowService>()->Setup();
         EXPECT_EQ(Preferences::Current().GetInt(FtueFlowRunner::kStepKey, 0), 13);
+        EXPECT_EQ(rooms->unlocks, 1);  // the room step opened room buying in this first session
         EXPECT_EQ(store->GetAllPeopleIds(), std::vector<int>{1});
         EXPECT_EQ(screens.CurrentScreen(), &gameScreen);
         // The next visit plays the entry steps instead.

@@ -13,10 +13,12 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
 #include "ui/camera/CameraMath.h"
 #include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FollowCameraSettings.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/input/TouchControllerSettings.h"
 
@@ -361,6 +363,60 @@ TEST_F(CameraRigTest, HidingTheWorldRemovesOnlyTheDefaultLayer) {
     controller->ChangeSceneRenderActivity(true);
     EXPECT_EQ(camera->cullingMask(), (1 << 0) | (1 << ui));
 }
+
+// The game's follow values: a glide "with offset" ends looking at its point from the free camera's own
+// heading and tilt, so the point is in the middle of the view, and a follow catches up with its target.
+TEST_F(CameraRigTest, TheGamesFollowValuesLookAtTheirPointAndCatchUp) {
+    const FollowCameraSettings& game = FollowCameraSettings::Instance();
+    ASSERT_TRUE(FollowCameraSettings::IsLoaded());
+    game.ApplyTo(*follow);
+    const Vector3 point{3, 0, 1};
+    follow->FollowTarget(point, true, 0.4f);
+    loop.RunFor(1.0, kFrame);
+    const Vector3 view = camera->WorldToViewportPoint(point);
+    EXPECT_NEAR(view.x, 0.5f, 0.02f);
+    EXPECT_NEAR(view.y, 0.5f, 0.02f);
+
+    GameObject& target = GameObject::Create("Target");
+    target.transform().SetPosition({12, 0, 6});
+    follow->FollowTarget(target.transform(), false);
+    loop.RunFor(3.0, kFrame);
+    EXPECT_LT(
+        Vector3::Distance(camera->transform().position(), target.transform().position() + game.followOffset),
+        0.05f);
+}
+
+struct FollowValuesCase {
+    const char* name;
+    float followSpeed, switchFollowDuration;
+    float keptSpeed, keptDuration;
+};
+
+class FollowCameraSettingsTest : public ::testing::TestWithParam<FollowValuesCase> {};
+
+// The ramp divides by its duration and a negative rate would push the camera away: such content is refused
+// for the defaults, with a warning, the other value kept.
+TEST_P(FollowCameraSettingsTest, ValuesThatCannotDriveAFollowAreRefused) {
+    const FollowValuesCase& c = GetParam();
+    FollowCameraSettings settings;
+    settings.followOffset = {-1, 2, -1};
+    settings.followSpeed = c.followSpeed;
+    settings.switchFollowDuration = c.switchFollowDuration;
+    platform::ScopedLogCapture log;
+    settings.Initialize();
+    EXPECT_EQ(settings.followSpeed, c.keptSpeed);
+    EXPECT_EQ(settings.switchFollowDuration, c.keptDuration);
+    EXPECT_EQ(settings.followOffset, (Vector3{-1, 2, -1}));
+    EXPECT_EQ(log.Contains("[FollowCameraSettings]"),
+              c.keptSpeed != c.followSpeed || c.keptDuration != c.switchFollowDuration);
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, FollowCameraSettingsTest,
+                         ::testing::Values(FollowValuesCase{"Valid", 4, 0.5f, 4, 0.5f},
+                                           FollowValuesCase{"NegativeSpeed", -2, 0.5f, 0, 0.5f},
+                                           FollowValuesCase{"ZeroDuration", 4, 0, 4, 1},
+                                           FollowValuesCase{"NegativeDuration", 4, -1, 4, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hw::ui

@@ -5,6 +5,7 @@
 
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/IFtueStep.h"
+#include "life/hudflow/IRoomsBuildingUnlocker.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "tutorials/ftue/TutorialComeInHouse.h"
 #include "tutorials/ftue/TutorialCreatePerson.h"

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/SceneManager.h"
@@ -152,7 +154,19 @@ INSTANTIATE_TEST_SUITE_P(
                               child.SetActive(false);
                               root.SetActive(false);  // the child is already off: no second OnDisable
                           },
-                          {"R.Awake", "R.OnEnable", "C.Awake", "C.OnEnable", "C.OnDisable", "R.OnDisable"}}),
+                          {"R.Awake", "R.OnEnable", "C.Awake", "C.OnEnable", "C.OnDisable", "R.OnDisable"}},
+                      LifecycleCase{"StartsComeInCreationOrderNotInTheOrderComponentsWentLive",
+                                    [](FrameLoop& loop, Events& ev) {
+                                        auto& parked = GameObject::Create("P");
+                                        parked.SetActive(false);
+                                        ProbeOn("A", &parked.transform(), ev);
+                                        ProbeOn("B", nullptr, ev);
+                                        parked.SetActive(true);
+                                        ev.push_back("tick");
+                                        loop.Tick();
+                                    },
+                                    {"B.Awake", "B.OnEnable", "A.Awake", "A.OnEnable", "tick", "A.Start",
+                                     "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObjectsTest, ActiveSelfAndActiveInHierarchyFollowParents) {
@@ -263,6 +277,139 @@ TEST_F(ObjectsTest, AddingAndDestroyingDuringUpdateKeepsIterationSound) {
     loop.Tick();
     EXPECT_EQ(Take(), (Events{"D.Start", "A.Update", "D.Update", "A.LateUpdate", "D.LateUpdate"}));
 }
+
+// ---- Per-frame calls ----
+
+// Per-frame work declared in each way a class can: public, protected, private, or in a base class.
+class Noting : public Component {
+  public:
+    explicit Noting(Events* events) : events_(events) {}
+
+  protected:
+    void Note(const char* what) { events_->push_back(name() + "." + what); }
+
+  private:
+    Events* events_;
+};
+class PublicUpdate : public Noting {
+  public:
+    using Noting::Noting;
+    void Update() override { Note("Update"); }
+};
+class ProtectedLateUpdate : public Noting {
+  public:
+    using Noting::Noting;
+
+  protected:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+class PrivateBoth : public Noting {
+  public:
+    using Noting::Noting;
+
+  private:
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+class InheritedLateUpdate final : public ProtectedLateUpdate {
+  public:
+    using ProtectedLateUpdate::ProtectedLateUpdate;
+};
+class Idle : public Noting {
+  public:
+    using Noting::Noting;
+};
+class Throwing : public Component {
+  protected:
+    void Update() override { throw std::runtime_error("update failed"); }
+};
+
+static_assert(!ComponentType::OverridesUpdate<Idle>() && !ComponentType::OverridesLateUpdate<Idle>());
+static_assert(ComponentType::OverridesUpdate<PublicUpdate>() &&
+              !ComponentType::OverridesLateUpdate<PublicUpdate>());
+static_assert(!ComponentType::OverridesUpdate<ProtectedLateUpdate>() &&
+              ComponentType::OverridesLateUpdate<ProtectedLateUpdate>());
+static_assert(ComponentType::OverridesUpdate<PrivateBoth>() &&
+              ComponentType::OverridesLateUpdate<PrivateBoth>());
+static_assert(ComponentType::OverridesLateUpdate<InheritedLateUpdate>());
+
+TEST_F(ObjectsTest, EveryOverrideGetsItsFrameCallsInCreationOrderAndAThrowStopsNoOne) {
+    GameObject::Create("A").AddComponent<PrivateBoth>(&events);
+    GameObject::Create("B").AddComponent<Idle>(&events);
+    GameObject::Create("C").AddComponent<Throwing>();
+    GameObject::Create("D").AddComponent<InheritedLateUpdate>(&events);
+    auto& e = GameObject::Create("E").AddComponent<PublicUpdate>(&events);
+    GameObject::Create("F").AddComponent<ProtectedLateUpdate>(&events);
+    loop.RunFrames(2);
+    const Events frame{"A.Update", "E.Update", "A.LateUpdate", "D.LateUpdate", "F.LateUpdate"};
+    Events twice = frame;
+    twice.insert(twice.end(), frame.begin(), frame.end());
+    EXPECT_EQ(Take(), twice);
+    EXPECT_TRUE(log.Contains("update failed"));
+
+    // Disabled and destroyed components drop out (a destroy at the end of its frame); enabled again, a
+    // component comes back in its place.
+    e.SetEnabled(false);
+    GameObject::Destroy(GameObject::Find("D"));
+    loop.Tick();
+    EXPECT_EQ(Take(), (Events{"A.Update", "A.LateUpdate", "D.LateUpdate", "F.LateUpdate"}));
+    loop.Tick();
+    EXPECT_EQ(Take(), (Events{"A.Update", "A.LateUpdate", "F.LateUpdate"}));
+    e.SetEnabled(true);
+    loop.Tick();
+    EXPECT_EQ(Take(), (Events{"A.Update", "E.Update", "A.LateUpdate", "F.LateUpdate"}));
+}
+
+// ---- Tree version ----
+
+struct TreeCase {
+    const char* name;
+    std::function<void(GameObject& parent, GameObject& child, Marked& marked)> change;
+    bool moves;
+};
+
+class TreeVersionTest : public ObjectsTest, public ::testing::WithParamInterface<TreeCase> {};
+
+TEST_P(TreeVersionTest, MovesWithTheTreeOnly) {
+    auto& parent = GameObject::Create("Parent");
+    auto& child = GameObject::Create("Child", &parent.transform());
+    GameObject::Create("Sibling", &parent.transform());
+    auto& marked = child.AddComponent<Marked>();
+    loop.Tick();
+    const std::uint64_t before = GameObject::TreeVersion();
+    GetParam().change(parent, child, marked);
+    EXPECT_EQ(GameObject::TreeVersion() != before, GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, TreeVersionTest,
+    ::testing::Values(
+        TreeCase{"ObjectCreated",
+                 [](GameObject& p, GameObject&, Marked&) { GameObject::Create("New", &p.transform()); },
+                 true},
+        TreeCase{"ComponentAdded", [](GameObject& p, GameObject&, Marked&) { p.AddComponent<Marked>(); },
+                 true},
+        TreeCase{"Deactivated", [](GameObject& p, GameObject&, Marked&) { p.SetActive(false); }, true},
+        TreeCase{"ActivatedAgain", [](GameObject&, GameObject& c, Marked&) { c.SetActive(true); }, false},
+        TreeCase{"Disabled", [](GameObject&, GameObject&, Marked& m) { m.SetEnabled(false); }, true},
+        TreeCase{"DestroyAsked", [](GameObject&, GameObject& c, Marked&) { GameObject::Destroy(&c); }, true},
+        TreeCase{"ComponentDestroyAsked",
+                 [](GameObject&, GameObject&, Marked& m) { GameObject::Destroy(&m); }, true},
+        TreeCase{"Reparented", [](GameObject&, GameObject& c, Marked&) { c.transform().SetParent(nullptr); },
+                 true},
+        TreeCase{"SiblingOrder",
+                 [](GameObject&, GameObject& c, Marked&) { c.transform().SetAsLastSibling(); }, true},
+        TreeCase{"KeptAcrossScenes",
+                 [](GameObject& p, GameObject&, Marked&) { GameObject::DontDestroyOnLoad(&p); }, true},
+        TreeCase{"Moved",
+                 [](GameObject&, GameObject& c, Marked&) {
+                     c.transform().SetLocalPosition({1, 2, 3});
+                     c.transform().SetLocalScale({2, 2, 2});
+                 },
+                 false},
+        TreeCase{"IdleFrames", [](GameObject&, GameObject&, Marked&) { FrameLoop::Main().RunFrames(3); },
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Finds ----
 

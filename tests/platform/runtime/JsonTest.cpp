@@ -173,6 +173,52 @@ TEST(JsonRead, NullDocumentIsAnEmptyListAndNotAParseError) {
     EXPECT_FALSE(ParseJson("nul").has_value());
 }
 
+std::string Nested(int levels, std::string_view open = "[", std::string_view close = "]") {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+}
+
+struct DepthCase {
+    const char* name;
+    std::string text;
+    bool accepted;
+    friend void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class JsonDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(JsonDepth, OutsideTextNestedPastTheLimitIsRefusedWithItsSource) {
+    ScopedLogCapture capture;
+    const bool parsed = ParseJson(GetParam().text, "remote key house1_area_costs").has_value();
+    EXPECT_EQ(parsed, GetParam().accepted);
+    EXPECT_EQ(
+        capture.ContainsExactly("[Json] remote key house1_area_costs: nested deeper than 64 levels; refused"),
+        !GetParam().accepted);
+    std::vector<int> list;
+    EXPECT_FALSE(TryParse(GetParam().text, list) && !GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JsonDepth,
+    ::testing::Values(DepthCase{"AtTheLimit", Nested(kMaxJsonDepth), true},
+                      DepthCase{"OnePast", Nested(kMaxJsonDepth + 1), false},
+                      DepthCase{"HundredThousandLists", Nested(100000), false},
+                      DepthCase{"HundredThousandObjects", Nested(100000, "{\"a\":", "}"), false},
+                      DepthCase{"UnclosedOpenings", std::string(100000, '['), false},
+                      DepthCase{"BracketsInsideStrings", "[\"" + std::string(1000, '[') + "\\\"[\"]", true},
+                      DepthCase{"SideBySideIsNotDeeper",
+                                "[" + std::string(5000, ' ') + Nested(60) + "," + Nested(60) + "]", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonDepth, SyntaxErrorsAreDescribedWhenAsked) {
+    std::string error;
+    EXPECT_FALSE(ParseJson(R"({"a":})", "file", &error).has_value());
+    EXPECT_NE(error.find("syntax error"), std::string::npos) << error;
+    EXPECT_TRUE(ParseJson<nlohmann::json>(R"({"b":1,"a":2})", "file", &error).has_value());
+}
+
 TEST(JsonInterop, NlohmannConversionsUseTheSameRules) {
     nlohmann::json j = nlohmann::json::parse(R"({"index":"bad","stamp":"s"})");
     ScopedLogCapture capture;

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <filesystem>
@@ -10,51 +15,21 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MemoryPreferencesBackend.h"
 #include "platform/runtime/SqlitePreferencesBackend.h"
+#include "tests/platform/runtime/PreferencesTestSupport.h"
 
 using namespace hw::platform;
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "hw_prefs_XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-// Counts the backend writes a store makes, and can refuse them.
-class SpyBackend final : public IPreferencesBackend {
-  public:
-    explicit SpyBackend(std::shared_ptr<IPreferencesBackend> inner) : inner_(std::move(inner)) {}
-    std::vector<PreferenceEntry> ReadAll() override { return inner_->ReadAll(); }
-    bool Write(bool deleteAllFirst, std::span<const PreferenceChange> changes) override {
-        ++writes;
-        lastChangeCount = changes.size();
-        if (failWrites) return false;
-        return inner_->Write(deleteAllFirst, changes);
-    }
-    int writes = 0;
-    std::size_t lastChangeCount = 0;
-    bool failWrites = false;
-
-  private:
-    std::shared_ptr<IPreferencesBackend> inner_;
-};
+using store_test::SpyBackend;
+using store_test::TempFolder;
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,7 +55,7 @@ class PreferencesStore : public ::testing::TestWithParam<BackendKind> {
         store_.reset();
         std::shared_ptr<IPreferencesBackend> inner;
         if (GetParam().onDisk) {
-            inner = SqlitePreferencesBackend::Open(folder_.Path() / "data");
+            inner = SqlitePreferencesBackend::Open(folder_.Path() / "data").backend;
         } else {
             if (!memory_) memory_ = std::make_shared<MemoryPreferencesBackend>();
             inner = memory_;
@@ -280,6 +255,15 @@ void WriteForeignSchema(const fs::path& path) {
     sqlite3_close(db);
 }
 
+// Our table's version over a table of other columns, in the rollback journal: opening must not switch it
+// to WAL (which rewrites the header) before finding it foreign.
+void WriteVersionedForeignTable(const fs::path& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ExecSql(db, "CREATE TABLE prefs(k, v); PRAGMA user_version=1; INSERT INTO prefs VALUES('Money', 500);");
+    sqlite3_close(db);
+}
+
 // A valid header over pages that were overwritten.
 void WriteDamagedPages(const fs::path& path) {
     sqlite3* db = nullptr;
@@ -341,6 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnreadableFile{"Garbage", "file is not a database", WriteGarbage},
                       UnreadableFile{"FutureVersion", "newer version, schema 7", WriteFutureVersion},
                       UnreadableFile{"ForeignSchema", "unknown schema", WriteForeignSchema},
+                      UnreadableFile{"VersionedForeignTable", "unexpected schema",
+                                     WriteVersionedForeignTable},
                       UnreadableFile{"DamagedPages", "", WriteDamagedPages}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -412,6 +398,190 @@ TEST(PreferencesFile, RowOfUnknownTypeIsSkippedWithAnErrorAndLeftInTheFile) {
     EXPECT_EQ(sqlite3_column_int(stmt, 0), 3);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
+}
+
+// ---- files that are fine but cannot be used now ----
+
+void WriteStore(const fs::path& folder, int money) {
+    auto opened = Preferences::Open(folder);
+    ASSERT_TRUE(opened.store) << opened.message;
+    opened.store->SetInt("MoneyCount", money);
+    ASSERT_TRUE(opened.store->Save());
+}
+
+// Every file of the folder with its bytes: what "left as it is" compares.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& item : fs::directory_iterator(folder))
+        files[item.path().filename().string()] = ReadBytes(item.path());
+    return files;
+}
+
+struct Locker {
+    const char* name;
+    const char* sql;  // run by another connection, which then holds the file
+    friend void PrintTo(const Locker& locker, std::ostream* os) { *os << locker.name; }
+};
+
+class PreferencesLockedFile : public ::testing::TestWithParam<Locker> {};
+
+TEST_P(PreferencesLockedFile, WaitsThenRefusesAndChangesNothing) {
+    TempFolder folder;
+    WriteStore(folder.Path(), 777);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ExecSql(other, GetParam().sql);
+    const auto before = FolderBytes(folder.Path());
+
+    ScopedLogCapture capture;
+    auto opened = Preferences::Open(folder.Path(), StoreOpenOptions{.busyTimeoutMs = 50});
+    EXPECT_EQ(opened.status, StoreOpenStatus::Locked);
+    EXPECT_EQ(opened.store, nullptr);
+    EXPECT_NE(opened.message.find((folder.Path() / "prefs.db").string() + " is locked"), std::string::npos)
+        << opened.message;
+    EXPECT_TRUE(capture.Contains("is locked")) << opened.message;
+    EXPECT_EQ(FolderBytes(folder.Path()), before) << "a locked store is never moved aside or written";
+
+    sqlite3_close(other);
+    auto reopened = Preferences::Open(folder.Path());
+    ASSERT_TRUE(reopened.store) << reopened.message;
+    EXPECT_EQ(reopened.store->GetInt("MoneyCount"), 777);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lockers, PreferencesLockedFile,
+    ::testing::Values(
+        Locker{"ExclusiveConnection", "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;"},
+        Locker{"WriterOfTheRollbackJournal",
+               "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('x','int',1);"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A store with an index that no longer matches its rows: only the full integrity check sees it.
+void WriteStaleIndex(const fs::path& folder) {
+    WriteStore(folder, 5);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &db), SQLITE_OK);
+    ExecSql(db,
+            "CREATE INDEX byType ON prefs(type);"
+            "PRAGMA writable_schema=ON;"
+            "UPDATE sqlite_master SET sql='CREATE INDEX byType ON prefs(value)' WHERE name='byType';");
+    sqlite3_close(db);
+}
+
+// Leaves a committed change in the WAL, as a process killed after a save does.
+void LeaveWalBehind(const fs::path& folder) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ExecSql(db, "PRAGMA journal_mode=WAL; INSERT INTO prefs VALUES('Later', 'int', 6);");
+    sqlite3_close(db);
+    ASSERT_GT(fs::file_size(folder / "prefs.db-wal"), 0u);
+}
+
+TEST(PreferencesFile, FullIntegrityCheckRunsOnlyAfterASessionThatDidNotCloseTheFile) {
+    TempFolder clean;
+    WriteStaleIndex(clean.Path());
+    {
+        ScopedLogCapture capture;
+        auto opened = Preferences::Open(clean.Path());
+        ASSERT_TRUE(opened.store) << "the quick check passes a stale index: " << opened.message;
+        EXPECT_EQ(opened.store->GetInt("MoneyCount"), 5);
+    }
+
+    TempFolder killed;
+    WriteStaleIndex(killed.Path());
+    LeaveWalBehind(killed.Path());
+    ScopedLogCapture capture;
+    auto opened = Preferences::Open(killed.Path());
+    ASSERT_TRUE(opened.store);
+    EXPECT_TRUE(opened.store->Entries().empty());
+    EXPECT_TRUE(capture.Contains("integrity check failed")) << "the full check after a cut-short session";
+}
+
+// Runs body in a child process without the super-user's right to ignore file permissions, and returns
+// its exit code (or -1 when it did not exit).
+int RunUnprivileged(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+struct ReadOnlyPlace {
+    const char* name;
+    const char* chmodTarget;  // relative to the data folder; "" is the folder itself
+    fs::perms perms;
+    friend void PrintTo(const ReadOnlyPlace& place, std::ostream* os) { *os << place.name; }
+};
+
+class PreferencesReadOnly : public ::testing::TestWithParam<ReadOnlyPlace> {};
+
+TEST_P(PreferencesReadOnly, StoreIsRefusedAndLeftAsItIs) {
+    TempFolder root;
+    const fs::path data = root.Path() / "data";
+    WriteStore(data, 42);
+    fs::permissions(root.Path(), fs::perms::all);  // the unprivileged child must reach the folder
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(data / "prefs.db", fs::perms::all);
+    fs::permissions(data / GetParam().chmodTarget, GetParam().perms);
+    const auto before = FolderBytes(data);
+
+    const int code = RunUnprivileged([&] {
+        ScopedLogCapture capture;
+        auto opened = Preferences::Open(data);
+        if (opened.store) return 1;
+        if (opened.status != StoreOpenStatus::Unusable) return 2;
+        if (opened.message.find((data / "prefs.db").string()) == std::string::npos) return 3;
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << "1: opened anyway, 2: wrong status, 3: message names no file";
+    fs::permissions(data, fs::perms::all);
+    EXPECT_EQ(FolderBytes(data), before);
+    auto opened = Preferences::Open(data);
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.store->GetInt("MoneyCount"), 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PreferencesReadOnly,
+    ::testing::Values(ReadOnlyPlace{"File", "prefs.db",
+                                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+                      ReadOnlyPlace{"Folder", "",
+                                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                        fs::perms::others_exec}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreferencesFile, FullDiskFailsTheSaveAndKeepsTheLastSavedState) {
+    TempFolder folder;
+    WriteStore(folder.Path(), 100);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        auto opened = Preferences::Open(folder.Path());
+        if (!opened.store) ::_exit(1);
+        // No file may grow any more: what a full disk does to a write.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ScopedLogCapture capture;
+        opened.store->SetInt("MoneyCount", 200);
+        opened.store->SetString("Big", std::string(20000, 'x'));
+        if (opened.store->Save()) ::_exit(2);
+        if (!opened.store->HasUnsavedChanges()) ::_exit(3);
+        if (!capture.Contains("Cannot save " + (folder.Path() / "prefs.db").string())) ::_exit(4);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no store, 2: saved, 3: changes dropped, 4: nothing logged";
+    auto opened = Preferences::Open(folder.Path());
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.store->GetInt("MoneyCount"), 100);
+    EXPECT_FALSE(opened.store->HasKey("Big"));
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRegistry.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RaycastSnapshot.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
@@ -153,6 +158,30 @@ TEST_F(HitTest, ACanvasAboveBlocksUntilItsRaycasterIsOff) {
     EXPECT_EQ("Main/Panel/B/BChild", UiPath::Of(*UiRaycaster::RaycastTop({550, 1000})));
 }
 
+TEST_F(HitTest, ASnapshotAnswersAsTheRaycastDoesEverywhere) {
+    auto compare = [](const char* state) {
+        RaycastSnapshot snapshot;
+        snapshot.Collect();
+        int checked = 0, differing = 0;
+        for (float x = 10; x < 1000; x += 20) {
+            for (float y = 10; y < 2000; y += 20) {
+                ++checked;
+                if (snapshot.Top({x, y}) != UiRaycaster::RaycastTop({x, y}) && differing++ == 0)
+                    ADD_FAILURE() << state << ": the first difference is at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(0, differing) << state << " (of " << checked << " points)";
+    };
+    compare("as built");
+    overlay_->SetActive(true);
+    compare("with the overlay");
+    top_->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    compare("with the top canvas off");
+    UiPath::Find("Main/Ghost")->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
+    UiPath::Find("Main/Mask")->GetComponent<RectMask2D>()->SetEnabled(false);
+    compare("with the ghost blocking and the mask off");
+}
+
 TEST_F(HitTest, NothingIsHitWithoutTargets) {
     UiPath::Find("Main/Panel")->GetComponent<Image>()->SetRaycastTarget(false);
     EXPECT_FALSE(UiRaycaster::IsPointerOverUI({200, 200}));
@@ -185,6 +214,129 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaskedListing,
                          ::testing::Values(MaskCase{"Inside", 20, true}, MaskCase{"HalfIn", 60, true},
                                            MaskCase{"Below", -100, false}, MaskCase{"Above", 200, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Root canvases ----
+
+std::string RootNames() {
+    std::vector<Canvas*> roots;
+    Canvas::RootCanvasesInDrawOrder(roots);
+    std::string names;
+    for (const Canvas* c : roots) names += c->gameObject().name();
+    return names;
+}
+
+TEST_F(UiTest, RootCanvasesFollowCanvasesAsTheyAppearMoveAndGo) {
+    Canvas& a = UiFactory::CreateCanvas("A");
+    Canvas& b = UiFactory::CreateCanvas("B");
+    Canvas& t = UiFactory::CreateCanvas("T", 5);
+    EXPECT_EQ("ABT", RootNames());
+    // Equal sorting orders go in hierarchy order, the persistent set after the scene.
+    b.transform().SetAsFirstSibling();
+    EXPECT_EQ("BAT", RootNames());
+    GameObject::DontDestroyOnLoad(&b.gameObject());
+    EXPECT_EQ("ABT", RootNames());
+    // Under another canvas it is no root; back at the root it is one again.
+    t.transform().SetParent(&a.transform());
+    EXPECT_EQ("AB", RootNames());
+    t.transform().SetParent(nullptr);
+    EXPECT_EQ("ABT", RootNames());
+    // Under a plain object it stays a root; a canvas added on that object makes it a nested one.
+    Transform& holder = UiFactory::CreateNode("H").transform();
+    t.transform().SetParent(&holder);
+    EXPECT_EQ("ABT", RootNames());
+    holder.gameObject().AddComponent<Canvas>().SetSortingOrder(-1);
+    EXPECT_EQ("HAB", RootNames());
+    // Inactive and disabled canvases are not drawn.
+    a.gameObject().SetActive(false);
+    b.SetEnabled(false);
+    EXPECT_EQ("H", RootNames());
+    a.gameObject().SetActive(true);
+    b.SetEnabled(true);
+    // A destroyed canvas goes with its object at the end of the frame.
+    GameObject::Destroy(&holder.gameObject());
+    EXPECT_EQ("HAB", RootNames());
+    loop_.Tick();
+    EXPECT_EQ("AB", RootNames());
+}
+
+TEST_F(UiTest, APathIsResolvedUnderTheFirstRootCanvasOfItsName) {
+    Canvas& first = UiFactory::CreateCanvas("Popups");
+    Canvas& second = UiFactory::CreateCanvas("Popups", 3);
+    GameObject& firstCard = Node("Card", &first.transform(), {0, 0, 10, 10}).gameObject();
+    GameObject& secondCard = Node("Card", &second.transform(), {0, 0, 10, 10}).gameObject();
+    GameObject& only = Node("Only", &second.transform(), {0, 0, 10, 10}).gameObject();
+    EXPECT_EQ(&firstCard, UiPath::Find("Popups/Card"));
+    EXPECT_EQ(&only, UiPath::Find("Popups/Only"));  // not under the first: the next one is searched
+    second.transform().SetAsFirstSibling();
+    EXPECT_EQ(&secondCard, UiPath::Find("Popups/Card"));
+    // Inactive canvases are searched too; a nested canvas only through the canvas above it.
+    second.gameObject().SetActive(false);
+    EXPECT_EQ(&secondCard, UiPath::Find("Popups/Card"));
+    second.transform().SetParent(&firstCard.transform());
+    EXPECT_EQ(nullptr, UiPath::Find("Popups/Only"));
+    EXPECT_EQ(&only, UiPath::Find("Popups/Card/Popups/Only"));
+    EXPECT_EQ("Popups/Card/Popups/Only", UiPath::Of(only));
+    GameObject::Destroy(&first.gameObject());
+    loop_.Tick();
+    EXPECT_EQ(nullptr, UiPath::Find("Popups/Card"));
+}
+
+// ---- What the canvases show ----
+
+enum class Moves { Nothing, Shape, Text, Both };
+
+struct ShownCase {
+    const char* name;
+    std::function<void(Text& label, CanvasGroup& group, InputField& field)> change;
+    Moves moves;
+};
+
+class ShownChanges : public UiTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownChanges, CountTheShapeOfWhatIsShownApartFromTheLabelsTexts) {
+    Canvas& canvas = UiFactory::CreateCanvas("Main");
+    RectTransform& panel = Node("Panel", &canvas.transform(), {0, 0, 500, 500});
+    auto& group = panel.gameObject().AddComponent<CanvasGroup>();
+    auto& label = Node("Label", &panel, {0, 0, 200, 50}).gameObject().AddComponent<Text>();
+    label.SetText("Hello");
+    GameObject& fieldNode = Node("Field", &panel, {0, 100, 200, 50}).gameObject();
+    auto& field = fieldNode.AddComponent<InputField>();
+    field.SetTextComponent(
+        &Node("Text", &fieldNode.transform(), {0, 0, 200, 50}).gameObject().AddComponent<Text>());
+    loop_.Tick();
+    const std::uint64_t shape = CanvasRegistry::ShapeVersion(), texts = CanvasRegistry::TextVersion();
+    GetParam().change(label, group, field);
+    const Moves moves = GetParam().moves;
+    EXPECT_EQ(moves == Moves::Shape || moves == Moves::Both, CanvasRegistry::ShapeVersion() != shape);
+    EXPECT_EQ(moves == Moves::Text || moves == Moves::Both, CanvasRegistry::TextVersion() != texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownChanges,
+    ::testing::Values(
+        ShownCase{"NewText", [](Text& l, CanvasGroup&, InputField&) { l.SetText("Bye"); }, Moves::Text},
+        ShownCase{"SameText", [](Text& l, CanvasGroup&, InputField&) { l.SetText("Hello"); }, Moves::Nothing},
+        ShownCase{"ShownLength", [](Text& l, CanvasGroup&, InputField&) { l.SetMaxVisibleCharacters(2); },
+                  Moves::Text},
+        ShownCase{"Markup", [](Text& l, CanvasGroup&, InputField&) { l.SetRichText(false); }, Moves::Text},
+        ShownCase{"FadedOut", [](Text&, CanvasGroup& g, InputField&) { g.SetAlpha(0); }, Moves::Shape},
+        ShownCase{"Fading", [](Text&, CanvasGroup& g, InputField&) { g.SetAlpha(0.5f); }, Moves::Nothing},
+        ShownCase{"FieldText", [](Text&, CanvasGroup&, InputField& f) { f.SetText("Sam"); }, Moves::Both},
+        ShownCase{"Hidden", [](Text& l, CanvasGroup&, InputField&) { l.gameObject().SetActive(false); },
+                  Moves::Shape},
+        ShownCase{"Disabled", [](Text& l, CanvasGroup&, InputField&) { l.SetEnabled(false); }, Moves::Shape},
+        ShownCase{"Destroyed",
+                  [](Text& l, CanvasGroup&, InputField&) { GameObject::Destroy(&l.gameObject()); },
+                  Moves::Shape},
+        ShownCase{"Moved",
+                  [](Text& l, CanvasGroup& g, InputField&) {
+                      static_cast<RectTransform&>(l.transform()).SetAnchoredPosition({40, 40});
+                      g.SetInteractable(false);
+                  },
+                  Moves::Nothing},
+        ShownCase{"IdleFrames", [](Text&, CanvasGroup&, InputField&) { FrameLoop::Main().RunFrames(3); },
+                  Moves::Nothing}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hw::platform

@@ -1,0 +1,435 @@
+// The whole game through the front end, on a house that has grown: every room of house 0 at its top
+// stage, with 8 people (the full house) or 100 people in it. One frame, one `ui` listing, one tap, a
+// hundred events played with `until` against the same hundred played with `wait`, and the process
+// start (boot to the HUD with an existing store) against the process floor (`--help`).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "app/FrontEnd.h"
+#include "bench/BenchFolder.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/DeviceClock.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/sdk/AdsSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiQuery.h"
+
+namespace {
+
+using namespace hw::platform;
+using hw::app::FrontEnd;
+using hw::app::Options;
+using hw::app::UiLine;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kNow = "2026-01-05T09:00:00Z";
+constexpr std::uint64_t kSeed = 7;
+constexpr int kFullHouse = 8;
+constexpr int kCrowd = 100;
+constexpr int kEvents = 100;
+constexpr int kRepetitions = 5;
+
+// A store with every room of house 0 at its top stage, `people` people in the house and enough energy
+// for every press (a saved count above the maximum is kept).
+void WriteHouseSnapshot(const fs::path& file, int people) {
+    static const char* const kNames[] = {"Ann", "Ben", "Cleo", "Dan", "Eva", "Finn", "Gia", "Hal"};
+    nlohmann::json entries = nlohmann::json::array();
+    auto text = [&](std::string key, std::string value) {
+        entries.push_back({{"key", std::move(key)}, {"value", std::move(value)}, {"type", "string"}});
+    };
+    auto number = [&](std::string key, int value) {
+        entries.push_back({{"key", std::move(key)}, {"value", std::to_string(value)}, {"type", "int"}});
+    };
+    const std::string data = "Gameplay.PersonSystem.Data.";
+    nlohmann::json ids = nlohmann::json::array();
+    for (int id = 1; id <= people; ++id) {
+        const std::string suffix = "_id" + std::to_string(id);
+        nlohmann::json main = {{"name", kNames[(id - 1) % 8]},
+                               {"surName", "Miller"},
+                               {"age", 18 + id % 50},
+                               {"genderType", id % 2},
+                               {"wasRevived", false},
+                               {"modelIndex", 0},
+                               {"skinIndex", 0}};
+        text(data + "Main.PersonMainDataController" + suffix, main.dump());
+        text(data + "Stats.PersonStatsDataController" + suffix,
+             R"({"health":80,"intellect":50,"happiness":70})");
+        text(data + "ChildHood.PersonChildHoodDataController" + suffix, R"({"childHoodLevel":0})");
+        text(data + "ConnectPeople.PersonConnectPeopleDataController" + suffix,
+             R"({"partnerId":0,"parentsIds":[],"childIds":[],"brothersSistersIds":[]})");
+        text(data + "Education.PersonEducationDataController" + suffix,
+             R"({"educationType":4,"educationLevel":0})");
+        text(data + "Relationship.PersonRelationshipDataController" + suffix,
+             R"({"relationshipType":1,"relationshipLevel":0,"hotLevel":0})");
+        text(data + "Work.PersonWorkDataController" + suffix,
+             R"({"workType":1,"workLevel":0,"workStatusType":0,"statusScoreCount":0})");
+        ids.push_back(id);
+    }
+    text("AllPersonDataIds", ids.dump());
+    text("HousePeopleContainer", ids.dump());
+    text(
+        "AreasController_0",
+        R"([{"areaType":1,"unlockedLevel":2},{"areaType":2,"unlockedLevel":2},{"areaType":3,"unlockedLevel":2},)"
+        R"({"areaType":4,"unlockedLevel":2},{"areaType":5,"unlockedLevel":1},{"areaType":6,"unlockedLevel":3}])");
+    number("FTUETutorialIndex", 13);
+    number("EnergyCount", 1000);
+    std::ofstream(file) << nlohmann::json{{"entries", entries}}.dump();
+}
+
+class Discard : public std::streambuf {
+  protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// The singletons a front end leaves behind, cleared after it is gone.
+struct SessionReset {
+    ~SessionReset() {
+        Preferences::SetCurrent(nullptr);
+        DeviceClock::SetCurrent(nullptr);
+        AdsSdk::Instance().Reset();
+    }
+};
+
+// One run of the game in script mode (virtual clock) on a data folder, settled on the HUD.
+class Game {
+  public:
+    explicit Game(const fs::path& data, const fs::path& snapshot = {})
+        : out_(&discard_), err_(&discard_), front_(MakeOptions(data, snapshot), out_, err_) {
+        std::string error;
+        ok_ = front_.Boot(error) && Run("until GO! 20") && Run("wait 2");
+    }
+
+    bool ok() const { return ok_; }
+    bool Run(const std::string& line) { return front_.Execute(line); }
+    FrontEnd& Front() { return front_; }
+    std::vector<UiLine> Ui() { return front_.Surface().VisibleUi(); }
+
+  private:
+    static Options MakeOptions(const fs::path& data, const fs::path& snapshot) {
+        Options o;
+        o.dataDir = data.string();
+        o.script = "-";  // script mode: the clock moves only with the frames
+        o.now = kNow;
+        o.seed = kSeed;
+        o.importFile = snapshot.string();
+        return o;
+    }
+
+    ScopedLogCapture quiet_;
+    SessionReset reset_;
+    Discard discard_;
+    std::ostream out_, err_;
+    FrontEnd front_;
+    bool ok_ = false;
+};
+
+// A data folder holding the house of `people`, saved once by a first run.
+const fs::path& HouseFolder(int people) {
+    static BenchFolder root;
+    static std::map<int, fs::path> made;
+    auto it = made.find(people);
+    if (it != made.end()) return it->second;
+    fs::path data = root.Path() / ("house" + std::to_string(people));
+    fs::path snapshot = root.Path() / ("house" + std::to_string(people) + ".json");
+    WriteHouseSnapshot(snapshot, people);
+    {
+        Game first(data, snapshot);
+        if (!first.ok() || !first.Run("save")) std::fprintf(stderr, "could not prepare the house\n");
+    }
+    return made.emplace(people, data).first->second;
+}
+
+// A copy of the prepared house, so that every run starts from the same store.
+class HouseCopy {
+  public:
+    explicit HouseCopy(int people) {
+        fs::copy(HouseFolder(people), folder_.Path() / "data", fs::copy_options::recursive);
+    }
+    fs::path Path() const { return folder_.Path() / "data"; }
+
+  private:
+    BenchFolder folder_;
+};
+
+// ---- one frame, one listing, one tap ----
+
+void BM_HouseTick(benchmark::State& state) {
+    HouseCopy house(static_cast<int>(state.range(0)));
+    Game game(house.Path());
+    if (!game.ok()) return state.SkipWithError("the house did not boot");
+    for (auto _ : state) game.Front().Loop().Tick(FrameLoop::kDefaultFrame);
+    state.counters["objects"] = static_cast<double>(FindObjectsOfType<Transform>(true).size());
+}
+BENCHMARK(BM_HouseTick)->Arg(kFullHouse)->Arg(kCrowd)->Unit(benchmark::kMicrosecond);
+
+void BM_UiListing(benchmark::State& state) {
+    HouseCopy house(static_cast<int>(state.range(0)));
+    Game game(house.Path());
+    if (!game.ok()) return state.SkipWithError("the house did not boot");
+    for (auto _ : state) game.Run("ui");
+    state.counters["lines"] = static_cast<double>(game.Ui().size());
+    state.counters["canvases"] = static_cast<double>(FindObjectsOfType<Canvas>(true).size());
+    std::vector<Canvas*> roots;
+    Canvas::RootCanvasesInDrawOrder(roots);
+    state.counters["shown"] = static_cast<double>(roots.size());
+}
+BENCHMARK(BM_UiListing)->Arg(kFullHouse)->Arg(kCrowd)->Unit(benchmark::kMicrosecond);
+
+// `click PATH` on a button of the HUD canvas whose listener does nothing: the lookup by path, the hit
+// tests and the pointer dispatch, without the cost of what a game button would then do.
+void BM_UiTap(benchmark::State& state) {
+    HouseCopy house(static_cast<int>(state.range(0)));
+    Game game(house.Path());
+    GameObject* screen = UiQuery::Find("GameScreen");
+    if (!game.ok() || !screen) return state.SkipWithError("the house did not boot");
+    RectTransform& rect = UiFactory::CreateNode("BenchTap", &screen->transform());
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta({120, 120});
+    rect.gameObject().AddComponent<Image>();
+    int taps = 0;
+    rect.gameObject().AddComponent<Button>().onClick().AddListener([&taps] { ++taps; });
+    for (auto _ : state) game.Run("click GameScreen/BenchTap");
+    if (taps != state.iterations()) state.SkipWithError("the taps did not reach the button");
+}
+BENCHMARK(BM_UiTap)->Arg(kFullHouse)->Arg(kCrowd)->Unit(benchmark::kMicrosecond);
+
+// `tap X,Y` on the floor of the house: the finger's touch through the UI hit test, the camera ray and
+// the game's tap handling, and the three frames the command runs.
+void BM_WorldTap(benchmark::State& state) {
+    HouseCopy house(static_cast<int>(state.range(0)));
+    Game game(house.Path());
+    if (!game.ok()) return state.SkipWithError("the house did not boot");
+    for (auto _ : state)
+        if (!game.Run("tap 540,700")) return state.SkipWithError("the tap was refused");
+}
+BENCHMARK(BM_WorldTap)->Arg(kFullHouse)->Arg(kCrowd)->Unit(benchmark::kMicrosecond);
+
+// ---- a hundred events: `until` against `wait` ----
+
+// The two forms of one play-through: the same clicks, with each pause written as `until TEXT` (plus a
+// `wait` for any frames after the text showed) or as one `wait` of the same frames.
+struct EventScripts {
+    std::vector<std::string> withUntil, withWait;
+    int frames = 0;
+};
+
+std::string Seconds(int frames) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", frames * static_cast<double>(FrameLoop::kDefaultFrame));
+    return buffer;
+}
+
+std::vector<std::string> Texts(const std::vector<UiLine>& lines) {
+    std::vector<std::string> texts;
+    for (const auto& l : lines)
+        if (!l.text.empty()) texts.push_back(l.text);
+    return texts;
+}
+
+bool ShownIn(const std::vector<std::string>& texts, const std::string& text) {
+    for (const auto& t : texts)
+        if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// What a player taps next: the Go button on a bare HUD, else the first answer of the popup on top, else
+// whatever on it takes a tap. Empty while nothing is to be tapped.
+std::string NextTap(const std::vector<UiLine>& lines) {
+    bool popup = false;
+    std::string go, answer, other;
+    for (const auto& l : lines) {
+        popup = popup || l.onTopPopup;
+        if (!l.clickable) continue;
+        if (l.path == "GameScreen/EventButton") go = l.path;
+        if (!l.onTopPopup) continue;
+        if (answer.empty() && l.path.find("/Answers/Answer") != std::string::npos) answer = l.path;
+        if (other.empty()) other = l.path;
+    }
+    if (popup) return answer.empty() ? other : answer;
+    return go;
+}
+
+// Plays a hundred presses of Go on the full house as a player would: a tap once the screen has held
+// still for a moment, on the popup's first answer or on whatever of it takes a tap, and Go again once
+// the event is over. Writes down both forms of what it did. The texts waited for are the newest ones
+// that no earlier frame of the pause showed, so `until` stops on the very frame they appeared here.
+bool RecordEvents(EventScripts& out) {
+    constexpr int kStill = 10;          // frames without a change of text before a tap
+    constexpr int kPopupWait = 2 * 60;  // after Go, how long a popup may take to show
+    constexpr int kLongestPause = 60 * 60;
+    HouseCopy house(kFullHouse);
+    Game game(house.Path());
+    if (!game.ok()) return false;
+    int presses = 0;
+    bool pressed = false;  // Go was pressed and no popup has shown since
+    while (presses < kEvents) {
+        std::vector<std::vector<std::string>> seen;  // the texts of each frame of this pause
+        std::string tap, newest;
+        int newestFrame = -1, stillFrames = 0;
+        for (int frame = 0;; ++frame) {
+            auto lines = game.Ui();
+            auto texts = Texts(lines);
+            for (const auto& t : texts) {
+                bool fresh =
+                    frame > 0 && t.find('"') == std::string::npos && t.find('\n') == std::string::npos;
+                for (std::size_t f = 0; fresh && f < seen.size(); ++f) fresh = !ShownIn(seen[f], t);
+                if (fresh) {
+                    newest = t;
+                    newestFrame = frame;
+                }
+            }
+            stillFrames = !seen.empty() && seen.back() == texts ? stillFrames + 1 : 0;
+            seen.push_back(std::move(texts));
+            bool popup = false;
+            for (const auto& l : lines) popup = popup || l.onTopPopup;
+            if (popup) pressed = false;
+            tap = NextTap(lines);
+            bool waitingForPopup = pressed && !popup && frame < kPopupWait;
+            if (!tap.empty() && stillFrames >= kStill && !waitingForPopup) {
+                if (newestFrame >= 0) {
+                    out.withUntil.push_back("until \"" + newest + "\" 60");
+                    if (frame > newestFrame) out.withUntil.push_back("wait " + Seconds(frame - newestFrame));
+                } else {
+                    out.withUntil.push_back("wait " + Seconds(frame));
+                }
+                out.withWait.push_back("wait " + Seconds(frame));
+                out.frames += frame;
+                break;
+            }
+            if (frame > kLongestPause) return false;
+            game.Front().Loop().Tick(FrameLoop::kDefaultFrame);
+        }
+        if (!game.Run("click " + tap)) return false;
+        out.withUntil.push_back("click " + tap);
+        out.withWait.push_back("click " + tap);
+        if (tap == "GameScreen/EventButton") {
+            ++presses;
+            pressed = true;
+        }
+    }
+    return true;
+}
+
+const EventScripts* Events() {
+    static EventScripts scripts;
+    static bool ok = RecordEvents(scripts);
+    return ok ? &scripts : nullptr;
+}
+
+void RunEvents(benchmark::State& state, bool withUntil) {
+    const EventScripts* scripts = Events();
+    if (!scripts) return state.SkipWithError("the hundred events could not be recorded");
+    const auto& lines = withUntil ? scripts->withUntil : scripts->withWait;
+    for (auto _ : state) {
+        HouseCopy house(kFullHouse);
+        Game game(house.Path());
+        auto start = Clock::now();
+        for (const auto& line : lines)
+            if (!game.Run(line)) return state.SkipWithError(("the replay failed at: " + line).c_str());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["frames"] = scripts->frames;
+    state.counters["commands"] = static_cast<double>(lines.size());
+    // HW_BENCH_DUMP=PREFIX writes the script played to PREFIX.until or PREFIX.wait, to read or replay.
+    if (const char* dump = std::getenv("HW_BENCH_DUMP")) {
+        std::ofstream file(std::string(dump) + (withUntil ? ".until" : ".wait"));
+        for (const auto& line : lines) file << line << "\n";
+    }
+}
+
+void BM_HundredEventsWithUntil(benchmark::State& state) {
+    RunEvents(state, true);
+}
+void BM_HundredEventsWithWait(benchmark::State& state) {
+    RunEvents(state, false);
+}
+BENCHMARK(BM_HundredEventsWithUntil)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredEventsWithWait)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- the process: boot to the HUD with an existing store, against `--help` ----
+
+double RunProcess(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    auto start = Clock::now();
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+// The game's executable of this build, or another one named by HW_BENCH_GAME (to compare builds).
+std::string GameBinary() {
+    const char* other = std::getenv("HW_BENCH_GAME");
+    return other ? other : HW_GAME_BINARY;
+}
+
+void Spawn(benchmark::State& state, const std::vector<std::string>& args) {
+    for (auto _ : state) {
+        double seconds = RunProcess(args);
+        if (seconds < 0) return state.SkipWithError("the process failed");
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_ProcessHelp(benchmark::State& state) {
+    Spawn(state, {GameBinary(), "--help"});
+}
+BENCHMARK(BM_ProcessHelp)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProcessBootToHud(benchmark::State& state) {
+    HouseCopy house(kFullHouse);
+    BenchFolder scriptFolder;
+    const fs::path script = scriptFolder.Path() / "boot.hws";
+    std::ofstream(script) << "until GO! 20\n";
+    Spawn(state, {GameBinary(), "--data", house.Path().string(), "--now", kNow, "--seed",
+                  std::to_string(kSeed), "--script", script.string()});
+}
+BENCHMARK(BM_ProcessBootToHud)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Medians of a few runs unless the command line asks otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

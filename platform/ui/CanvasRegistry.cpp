@@ -1,0 +1,158 @@
+#include "platform/ui/CanvasRegistry.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+
+namespace hw::platform {
+namespace {
+
+// The labels changed since the text version was `base`, all while the shape was `shape`: a destroyed
+// label changes the shape, so none of them can have gone.
+struct TextJournal {
+    static constexpr std::size_t kMost = 64;
+    std::uint64_t shape = 0;
+    std::uint64_t base = 0;
+    std::vector<std::pair<std::uint64_t, const Text*>> changes;  // the text version after each change
+};
+
+struct State {
+    std::vector<Canvas*> canvases;  // in the order they were made
+    std::uint64_t shapeChanges = 0;
+    std::uint64_t textVersion = 0;
+    TextJournal journal;
+};
+
+// Never freed: canvases still leave it from static destructors.
+State& Registry() {
+    static auto* state = new State();
+    return *state;
+}
+
+// Where an object stands in the order the world is walked: loaded scenes in order, then the persistent
+// set; in each, roots in order and every object before its children.
+struct HierarchyPlace {
+    std::vector<int> path;  // scene, then the sibling index of each object from the root down
+    int component = 0;      // among the canvases of one object, the order they were added
+
+    bool operator<(const HierarchyPlace& other) const {
+        if (path == other.path) return component < other.component;
+        return std::lexicographical_compare(path.begin(), path.end(), other.path.begin(), other.path.end());
+    }
+};
+
+int SceneRank(const Scene& scene) {
+    const int loaded = SceneManager::sceneCount();
+    if (scene.IsPersistent()) return loaded;
+    for (int i = 0; i < loaded; ++i)
+        if (SceneManager::GetSceneAt(i) == &scene) return i;
+    return loaded + 1;
+}
+
+HierarchyPlace PlaceOf(const Canvas& canvas) {
+    HierarchyPlace place;
+    const GameObject& obj = canvas.gameObject();
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+        place.path.push_back(t->GetSiblingIndex());
+    place.path.push_back(SceneRank(obj.scene()));
+    std::reverse(place.path.begin(), place.path.end());
+    for (int i = 0; i < obj.componentCount() && obj.GetComponentAt(i) != &canvas; ++i) ++place.component;
+    return place;
+}
+
+// Puts each run of canvases that compare equal (by less, which sorted them) into hierarchy order.
+template <class Less>
+void OrderTies(std::vector<Canvas*>& canvases, Less less) {
+    for (auto first = canvases.begin(); first != canvases.end();) {
+        auto last = std::find_if(first, canvases.end(), [&](const Canvas* c) { return less(*first, c); });
+        if (last - first > 1) {
+            std::vector<std::pair<HierarchyPlace, Canvas*>> placed;
+            for (auto it = first; it != last; ++it) placed.emplace_back(PlaceOf(**it), *it);
+            std::sort(placed.begin(), placed.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::transform(placed.begin(), placed.end(), first, [](const auto& p) { return p.second; });
+        }
+        first = last;
+    }
+}
+
+bool Present(const Canvas& canvas) {
+    return !canvas.IsBeingDestroyed() && canvas.isRootCanvas();
+}
+
+}  // namespace
+
+void CanvasRegistry::Add(Canvas& canvas) {
+    Registry().canvases.push_back(&canvas);
+    ShapeChanged();
+}
+
+void CanvasRegistry::Remove(Canvas& canvas) {
+    std::erase(Registry().canvases, &canvas);
+    ShapeChanged();
+}
+
+void CanvasRegistry::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : Registry().canvases)
+        // A world-space canvas whose anchor is off the screen or behind the camera is not drawn.
+        if (c->isActiveAndEnabled() && Present(*c) && !c->isCulled()) out.push_back(c);
+    auto bySortingOrder = [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    };
+    std::sort(out.begin(), out.end(), bySortingOrder);
+    OrderTies(out, bySortingOrder);
+}
+
+void CanvasRegistry::RootCanvasesNamed(std::string_view name, std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : Registry().canvases)
+        if (!c->IsDestroyed() && c->gameObject().name() == name && Present(*c)) out.push_back(c);
+    OrderTies(out, [](const Canvas*, const Canvas*) { return false; });
+}
+
+std::uint64_t CanvasRegistry::ShapeVersion() {
+    return Registry().shapeChanges + GameObject::TreeVersion();
+}
+
+void CanvasRegistry::ShapeChanged() {
+    ++Registry().shapeChanges;
+}
+
+std::uint64_t CanvasRegistry::TextVersion() {
+    return Registry().textVersion;
+}
+
+void CanvasRegistry::TextChanged(const Text& label) {
+    State& state = Registry();
+    TextJournal& journal = state.journal;
+    const std::uint64_t shape = ShapeVersion();
+    if (journal.shape != shape || journal.changes.size() >= TextJournal::kMost) {
+        journal.shape = shape;
+        journal.base = state.textVersion;
+        journal.changes.clear();
+    }
+    ++state.textVersion;
+    // A label typing itself out changes on many frames in a row: it is kept once, with its last change.
+    if (!journal.changes.empty() && journal.changes.back().second == &label)
+        journal.changes.back().first = state.textVersion;
+    else
+        journal.changes.emplace_back(state.textVersion, &label);
+}
+
+bool CanvasRegistry::TextsChangedSince(std::uint64_t since, std::vector<const Text*>& out) {
+    out.clear();
+    const State& state = Registry();
+    if (since == state.textVersion) return true;
+    const TextJournal& journal = state.journal;
+    if (journal.shape != ShapeVersion() || since < journal.base) return false;
+    for (const auto& [version, label] : journal.changes)
+        if (version > since && std::find(out.begin(), out.end(), label) == out.end()) out.push_back(label);
+    return true;
+}
+
+}  // namespace hw::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hw::platform {
+
+class Text;
+
+// Answers, frame after frame, whether a visible node shows a text (as a UiQuery listing does), and lists
+// the UI again only when what changed since the last listing could change the answer: the shape of what
+// is shown (CanvasRegistry), or, while the text is not shown, a label that now holds it; while it is
+// shown, any label's text.
+class TextWatch {
+  public:
+    bool Shows(std::string_view text);
+    // How many listings it took so far.
+    int listings() const { return listings_; }
+
+  private:
+    bool List(std::string_view text);
+
+    std::string text_;
+    bool listed_ = false;
+    bool shown_ = false;
+    std::uint64_t shape_ = 0;
+    std::uint64_t texts_ = 0;
+    std::vector<const Text*> changed_;
+    int listings_ = 0;
+};
+
+}  // namespace hw::platform
