@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/model/DayTimeType.h"
@@ -18,7 +19,8 @@ std::string DescribeGameState() {
     std::ostringstream line;
     if (auto money = root->TryResolve<hw::core::MoneyController>())
         line << "money " << money->Money().Value();
-    line << "  hard currency 0";  // the hard currency arrives with the shop
+    if (auto hardCurrency = root->TryResolve<hw::core::HardCurrencyController>())
+        line << "  hard currency " << hardCurrency->Amount().Value();
     if (auto energy = root->TryResolve<hw::progression::EnergyController>())
         line << "  energy " << energy->Energy().Value() << "/" << energy->MaxEnergy();
     line << "  house " << hw::core::HouseIndexContainer::Instance().HouseIndex();

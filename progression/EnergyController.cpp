@@ -198,25 +198,17 @@ bool EnergyController::TryContinueStory(platform::Vector3 claimPos, bool isScene
     return TrySpendEnergy(StoryCost(), claimPos, isScenePos, std::move(target), true);
 }
 
-namespace {
-// Rewards have no upper bound, but the sum must stay a 32-bit count.
-std::int32_t SaturatedAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
-}
-}  // namespace
-
 void EnergyController::AddEnergy(std::int32_t energyCount, platform::Vector3 claimPos, bool isScenePos,
                                  platform::WeakRef<platform::Transform> target) {
     if (energyCount <= 0) return;
-    SetEnergy(SaturatedAdd(energy_.Value(), energyCount), energyCount, claimPos, isScenePos,
+    SetEnergy(platform::SaturatingAdd(energy_.Value(), energyCount), energyCount, claimPos, isScenePos,
               std::move(target), false);
     EvaluateRechargeState();
 }
 
 void EnergyController::AddEnergyImmediately(std::int32_t energyCount) {
     if (energyCount <= 0) return;
-    SetEnergy(SaturatedAdd(energy_.Value(), energyCount), energyCount, {}, false, {}, true);
+    SetEnergy(platform::SaturatingAdd(energy_.Value(), energyCount), energyCount, {}, false, {}, true);
     EvaluateRechargeState();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/economy/CurrentPlayerTotals.h"
+#include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/house/INewHouseListener.h"
@@ -17,6 +18,7 @@
 #include "progression/TrophyRoadRewardHandlers.h"
 #include "progression/TrophyRoadRewardProcessor.h"
 #include "progression/TrophyRoadWorksContainer.h"
+#include "services/ads/AdsSkipTicketsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace hw::progression {
@@ -58,7 +60,9 @@ TrophyRoadController::TrophyRoadController(std::shared_ptr<platform::IObjectReso
     rewardProcessor_ = TryGet<TrophyRoadRewardProcessor>(resolver_);
     if (!rewardProcessor_)
         rewardProcessor_ = std::make_shared<TrophyRoadRewardProcessor>(CreateTrophyRoadRewardHandlers(
-            TryGet<core::MoneyController>(resolver_), TryGet<TrophyRoadWorksContainer>(resolver_)));
+            {TryGet<core::MoneyController>(resolver_), TryGet<core::HardCurrencyController>(resolver_),
+             TryGet<services::AdsSkipTicketsController>(resolver_),
+             TryGet<TrophyRoadWorksContainer>(resolver_)}));
     newHouseListener_ = TryGet<core::INewHouseListener>(resolver_);
     instance_ = this;
     LoadUnlockedFeatures();

@@ -41,8 +41,9 @@ class TrophyRoadController {
     using Inject = platform::Deps<platform::IObjectResolver>;
     using FeatureEvent = platform::EngineEvent<core::TrophyRoadUnlockFeatureType>;
 
-    // The optional services (processor, analytics, HUD port, works container, the new-house listener) come
-    // from the resolver when it has them; without one, rewards are granted by the default handlers.
+    // The optional services (processor, analytics, HUD port, the new-house listener) come from the resolver
+    // when it has them; without a processor, rewards are granted by the default handlers, through the
+    // money, hard-currency, tickets and works services the resolver has.
     explicit TrophyRoadController(std::shared_ptr<platform::IObjectResolver> resolver = nullptr);
     ~TrophyRoadController();
     TrophyRoadController(const TrophyRoadController&) = delete;

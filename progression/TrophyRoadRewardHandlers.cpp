@@ -2,9 +2,11 @@
 
 #include "core/audio/SoundContainer.h"
 #include "core/audio/SoundsManager.h"
+#include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadWorksContainer.h"
+#include "services/ads/AdsSkipTicketsController.h"
 
 namespace hw::progression {
 
@@ -28,11 +30,15 @@ void MoneyRewardHandler::Process(const core::MoneyRewardPayload& payload, platfo
     if (money_) money_->AddMoney(kPlacement, payload.amount, pos, isScenePos);
 }
 
-void HardCurrencyRewardHandler::Process(const core::HardCurrencyRewardPayload&, platform::Vector3, bool) {
+void HardCurrencyRewardHandler::Process(const core::HardCurrencyRewardPayload& payload, platform::Vector3 pos,
+                                        bool isScenePos) {
+    if (hardCurrency_) hardCurrency_->Add(payload.amount, pos, isScenePos);
     PlayUnlockSound();
 }
 
-void TicketsRewardHandler::Process(const core::TicketsRewardPayload&, platform::Vector3, bool) {
+void TicketsRewardHandler::Process(const core::TicketsRewardPayload& payload, platform::Vector3 pos,
+                                   bool isScenePos) {
+    if (tickets_) tickets_->AddTickets(payload.amount, pos, isScenePos);
     PlayUnlockSound();
 }
 
@@ -59,12 +65,12 @@ void FarmCropRewardHandler::Process(const core::FarmCropRewardPayload&, platform
 }
 
 std::vector<std::shared_ptr<ITrophyRoadRewardHandler>> CreateTrophyRoadRewardHandlers(
-    std::shared_ptr<core::MoneyController> money, std::shared_ptr<TrophyRoadWorksContainer> works) {
-    return {std::make_shared<MoneyRewardHandler>(std::move(money)),
-            std::make_shared<HardCurrencyRewardHandler>(),
-            std::make_shared<TicketsRewardHandler>(),
+    TrophyRoadRewardServices services) {
+    return {std::make_shared<MoneyRewardHandler>(std::move(services.money)),
+            std::make_shared<HardCurrencyRewardHandler>(std::move(services.hardCurrency)),
+            std::make_shared<TicketsRewardHandler>(std::move(services.tickets)),
             std::make_shared<FeatureUnlockRewardHandler>(),
-            std::make_shared<WorkTypeRewardHandler>(std::move(works)),
+            std::make_shared<WorkTypeRewardHandler>(std::move(services.works)),
             std::make_shared<ClothesRewardHandler>(),
             std::make_shared<FurnitureSkinRewardHandler>(),
             std::make_shared<FarmPlotRewardHandler>(),

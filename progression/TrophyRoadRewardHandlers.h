@@ -8,7 +8,12 @@
 #include "progression/TrophyRoadRewardHandlerBase.h"
 
 namespace hw::core {
+class HardCurrencyController;
 class MoneyController;
+}  // namespace hw::core
+
+namespace hw::services {
+class AdsSkipTicketsController;
 }
 
 namespace hw::progression {
@@ -31,17 +36,31 @@ class MoneyRewardHandler final : public TrophyRoadRewardHandlerBase<core::MoneyR
     std::shared_ptr<core::MoneyController> money_;
 };
 
-// Hard currency has no balance yet: only the sound plays until its controller can add.
 class HardCurrencyRewardHandler final : public TrophyRoadRewardHandlerBase<core::HardCurrencyRewardPayload> {
+  public:
+    using Inject = platform::Deps<core::HardCurrencyController>;
+    explicit HardCurrencyRewardHandler(std::shared_ptr<core::HardCurrencyController> hardCurrency = nullptr)
+        : hardCurrency_(std::move(hardCurrency)) {}
+
   protected:
     void Process(const core::HardCurrencyRewardPayload& payload, platform::Vector3 pos,
                  bool isScenePos) override;
+
+  private:
+    std::shared_ptr<core::HardCurrencyController> hardCurrency_;
 };
 
-// Likewise for ad-skip tickets.
 class TicketsRewardHandler final : public TrophyRoadRewardHandlerBase<core::TicketsRewardPayload> {
+  public:
+    using Inject = platform::Deps<services::AdsSkipTicketsController>;
+    explicit TicketsRewardHandler(std::shared_ptr<services::AdsSkipTicketsController> tickets = nullptr)
+        : tickets_(std::move(tickets)) {}
+
   protected:
     void Process(const core::TicketsRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+
+  private:
+    std::shared_ptr<services::AdsSkipTicketsController> tickets_;
 };
 
 // The second to fifth houses are opened by the controller's SetupNewHouse, so their features are skipped
@@ -87,9 +106,17 @@ class FarmCropRewardHandler final : public TrophyRoadRewardHandlerBase<core::Far
     void Process(const core::FarmCropRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
 };
 
+// What the handlers grant through; a missing service leaves its rewards ungranted.
+struct TrophyRoadRewardServices {
+    std::shared_ptr<core::MoneyController> money;
+    std::shared_ptr<core::HardCurrencyController> hardCurrency;
+    std::shared_ptr<services::AdsSkipTicketsController> tickets;
+    std::shared_ptr<TrophyRoadWorksContainer> works;
+};
+
 // All nine in the processor's order: Money, HardCurrency, Tickets, FeatureUnlock, WorkType, Clothes,
 // FurnitureSkin, FarmPlot, FarmCrop.
 std::vector<std::shared_ptr<ITrophyRoadRewardHandler>> CreateTrophyRoadRewardHandlers(
-    std::shared_ptr<core::MoneyController> money, std::shared_ptr<TrophyRoadWorksContainer> works);
+    TrophyRoadRewardServices services);
 
 }  // namespace hw::progression

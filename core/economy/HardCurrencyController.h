@@ -1,17 +1,34 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/economy/HardCurrencyChangedEvent.h"
+#include "platform/runtime/Reactive.h"
+
 namespace hw::core {
 
-// The hard-currency balance ("HardCurrencyAmount"). Set up with the other global controllers; its own
-// behaviour arrives with its subsystem.
+// The hard-currency balance ("HardCurrencyAmount"). Unlike money it never goes below zero: a grant of zero
+// or less is ignored. Grants are saved at once and published for the HUD; they are not reported to
+// analytics.
 class HardCurrencyController {
   public:
-    void Setup() { isSetUp_ = true; }
-    void Dispose() { isSetUp_ = false; }
-    bool IsSetUp() const { return isSetUp_; }
+    static constexpr const char* AmountKey = "HardCurrencyAmount";
+
+    // Loads the saved balance; a new game starts from InitialAmount of HardCurrencySettings.
+    void Setup();
+    void Dispose() {}
+
+    platform::ReadOnlyReactiveProperty<std::int32_t> Amount() const { return amount_.AsReadOnly(); }
+    platform::Observable<HardCurrencyChangedEvent> OnHardCurrencyChanged() const {
+        return onHardCurrencyChanged_;
+    }
+
+    void Add(std::int32_t amount, platform::Vector3 claimPos, bool isScenePos,
+             platform::WeakRef<platform::Transform> target = {});
 
   private:
-    bool isSetUp_ = false;
+    platform::ReactiveProperty<std::int32_t> amount_{0};
+    platform::Subject<HardCurrencyChangedEvent> onHardCurrencyChanged_;
 };
 
 }  // namespace hw::core

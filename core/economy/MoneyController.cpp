@@ -1,6 +1,5 @@
 #include "core/economy/MoneyController.h"
 
-#include <limits>
 #include <utility>
 
 #include "platform/runtime/Preferences.h"
@@ -9,14 +8,6 @@
 namespace hw::core {
 
 namespace {
-
-// A balance pinned at the limit, instead of a huge grant wrapping it round to a huge debt.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(sum);
-}
 
 void Save(std::int32_t balance) {
     platform::Preferences::Current().SetInt(MoneyController::kMoneyKey, balance);
@@ -53,7 +44,7 @@ void MoneyController::AddMoney(std::string placement, std::int32_t moneyCount, p
         return;
     }
     if (moneyCount == 0) return;
-    const std::int32_t balance = SaturatingAdd(money_.Value(), moneyCount);
+    const std::int32_t balance = platform::SaturatingAdd(money_.Value(), moneyCount);
     Save(balance);
     SetMoney(balance);
     Publish(balance, moneyCount, claimPos, isScenePos, std::move(target), false);
@@ -62,15 +53,15 @@ void MoneyController::AddMoney(std::string placement, std::int32_t moneyCount, p
 
 void MoneyController::AddGraphMoney(std::int32_t moneyCount) {
     if (moneyCount == 0) return;
-    graphMoney_ = SaturatingAdd(graphMoney_, moneyCount);
+    graphMoney_ = platform::SaturatingAdd(graphMoney_, moneyCount);
 }
 
 void MoneyController::VisualizeGraphMoney(platform::Vector3 claimPos) {
-    Publish(SaturatingAdd(money_.Value(), graphMoney_), graphMoney_, claimPos, false, {}, false);
+    Publish(platform::SaturatingAdd(money_.Value(), graphMoney_), graphMoney_, claimPos, false, {}, false);
 }
 
 void MoneyController::SaveGraphMoney() {
-    const std::int32_t balance = SaturatingAdd(money_.Value(), graphMoney_);
+    const std::int32_t balance = platform::SaturatingAdd(money_.Value(), graphMoney_);
     Save(balance);
     if (graphMoney_ == 0) return;
     // The HUD jumps to the total it already animated towards, before the balance changes.

@@ -11,18 +11,34 @@ std::any BaseNode::GetValue(const platform::NodePort& port) const {
     return {};
 }
 
-void BaseNode::Complete(std::string_view portName) {
+template <class ActivateNext>
+void BaseNode::HandOn(ActivateNext&& activateNext) {
     // A late callback of a run that has ended hands nothing on.
     if (owner_ != nullptr && !graphActivePeopleContainer_) return;
     BaseGraph* graph = owner_;
     if (graph != nullptr) graph->EnterControl();
     waiting_ = false;
-    ActivateConnected(portName);
+    activateNext();
     if (graph != nullptr) graph->LeaveControl();
+}
+
+void BaseNode::Complete(std::string_view portName) {
+    HandOn([&] { ActivateConnected(portName); });
+}
+
+void BaseNode::CompleteTo(BaseNode* next) {
+    HandOn([next] {
+        if (next != nullptr) ActivateAsSuccessor(*next);
+    });
 }
 
 void BaseNode::Abandon() {
     Complete({});
+}
+
+void BaseNode::ActivateAsSuccessor(BaseNode& next) {
+    next.waiting_ = true;
+    next.Activate();
 }
 
 void BaseNode::ActivateConnected(std::string_view portName) {
@@ -35,9 +51,7 @@ void BaseNode::ActivateConnected(std::string_view portName) {
         if (graphActivePeopleContainer_.get() != run) return;
         platform::NodePort* connected = port->GetConnection(i);
         auto* next = dynamic_cast<BaseNode*>(connected ? connected->node() : nullptr);
-        if (next == nullptr) continue;
-        next->waiting_ = true;
-        next->Activate();
+        if (next != nullptr) ActivateAsSuccessor(*next);
     }
 }
 

@@ -32,6 +32,10 @@ class BaseNode : public platform::Node, public INode {
     // Gives up without handing on (after logging why): the run then ends as soon as nothing else of it
     // waits, instead of hanging on this node.
     void Abandon();
+    // Hands control on to one chosen node instead of a port's connections (a popup's picked answer). The
+    // node counts as completed either way, so a run that stops after it is still caught; null hands on
+    // to nothing.
+    void CompleteTo(BaseNode* next);
 
     void Initialize(std::shared_ptr<GraphActivePeopleContainer> graphActivePeopleContainer) override;
     void Reset() override;
@@ -48,7 +52,11 @@ class BaseNode : public platform::Node, public INode {
 
   private:
     friend class BaseGraph;
+    // Ends this node's wait and runs the successors that activateNext starts, inside the graph's control.
+    template <class ActivateNext>
+    void HandOn(ActivateNext&& activateNext);
     void ActivateConnected(std::string_view portName);
+    static void ActivateAsSuccessor(BaseNode& next);
 
     BaseGraph* owner_ = nullptr;  // the graph that indexed this node
     bool waiting_ = false;        // activated and not yet completed in the current run

@@ -4,11 +4,14 @@
 
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "core/economy/MoneyController.h"
+#include "core/house/HouseIndexContainer.h"
+#include "core/time/TotalPlayTimeController.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/NodeFields.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/PeopleNamesContainer.h"
 #include "people/person/Person.h"
+#include "people/person/PersonAnimationController.h"
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
 #include "people/pets/PetsController.h"
@@ -16,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace hw::events {
 
@@ -43,6 +47,10 @@ std::shared_ptr<people::AllPersonData> StoredPerson(int personId) {
     if (store == nullptr || !store->HasPersonId(personId)) return nullptr;
     auto container = store->GetPersonDataContainer(personId);
     return container ? container->AllPersonData() : nullptr;
+}
+
+int CurrentHouseIndex() {
+    return core::HouseIndexContainer::Instance().HouseIndex();
 }
 
 people::PersonConnectPeopleData& Family(people::AllPersonData& person) {
@@ -184,9 +192,14 @@ bool PersonAddToHouseNode::LoadFields(const nlohmann::json& fields, std::string&
 
 void PersonAddToHouseNode::Activate() {
     const int id = RolePersonId(*this, personType);
-    if (people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
-        house != nullptr && id > 0)
-        house->AddHousePerson(id, true);
+    people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+    if (house != nullptr && id > 0) house->AddHousePerson(id, true);
+    if (services::AnalyticsController* analytics = services::AnalyticsController::Instance();
+        analytics != nullptr && !analyticsAddHousePerson.empty()) {
+        const int members = house != nullptr ? static_cast<int>(house->GetAllHousePeopleIds().size()) : 0;
+        analytics->RecordNewPerson(analyticsAddHousePerson, members, CurrentHouseIndex(),
+                                   core::TotalPlayTimeController::Current());
+    }
     Complete(kOutputPort);
 }
 
@@ -213,8 +226,14 @@ void PersonRemoveConnectionNode::Activate() {
         return;
     }
     if (people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
-        house != nullptr && house->IsPersonInHouse(id))
+        house != nullptr && house->IsPersonInHouse(id)) {
+        // Whatever the run paused goes on, and the person stands idle, before leaving the house.
+        run->PeopleActionsStateInGraph().UnpauseHouseAction(id);
+        if (people::Person* inHouse = house->GetPerson(id))
+            if (auto* animation = inHouse->GetPersonController<people::PersonAnimationController>())
+                animation->Dispose();
         house->RemoveHousePerson(id);
+    }
 
     people::PersonConnectPeopleData& family = Family(*person);
     if (auto partner = StoredPerson(family.partnerId)) {
@@ -239,6 +258,10 @@ void PersonRemoveConnectionNode::Activate() {
     if (people::AllPeopleDataContainer* store = people::AllPeopleDataContainer::Instance();
         store != nullptr && id > 0 && store->HasPersonId(id))
         store->RemovePersonData(id);
+    if (services::AnalyticsController* analytics = services::AnalyticsController::Instance();
+        analytics != nullptr && !analyticsRemovePersonReason.empty())
+        analytics->RecordDead(analyticsRemovePersonReason, CurrentHouseIndex(),
+                              core::TotalPlayTimeController::Current());
     Complete(kOutputPort);
 }
 

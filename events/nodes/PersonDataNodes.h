@@ -128,6 +128,7 @@ class PersonSetReviveNode : public BasePersonNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// A stored person joins the household; with a reason it is reported as "new_person".
 class PersonAddToHouseNode : public BasePersonNode {
   public:
     std::string analyticsAddHousePerson;
@@ -142,7 +143,8 @@ class PersonSetModelIndexNode : public BasePersonNode {
     void Activate() override;
 };
 
-// Someone dies or leaves: out of the house, out of the family lists, records deleted.
+// Someone dies or leaves: out of the house, out of the family lists, records deleted; with a reason it is
+// reported as "dead".
 class PersonRemoveConnectionNode : public BaseNode {
   public:
     PersonType peronTypeToRemove = PersonType::ActivePerson;

@@ -70,8 +70,9 @@ std::vector<AnswerData> BaseAnswersPopupNode::BuildAnswers(
 }
 
 void BaseAnswersPopupNode::ActivateAnswer(const std::vector<AnswerDataNode*>& answerNodes, int index) {
-    if (index < 0 || index >= static_cast<int>(answerNodes.size())) return;
-    if (AnswerDataNode* node = answerNodes[static_cast<std::size_t>(index)]) node->Activate();
+    // An index without an answer node hands on to nothing, so the run ends as stalled instead of hanging.
+    const bool known = index >= 0 && index < static_cast<int>(answerNodes.size());
+    CompleteTo(known ? answerNodes[static_cast<std::size_t>(index)] : nullptr);
 }
 
 bool DialoguePopupNode::Load(const nlohmann::json& fields, std::string& error) {
@@ -92,7 +93,8 @@ void DialoguePopupNode::Activate() {
     auto person = RolePersonData(*this, personType);
     const bool isFirstPopup = TakeIsFirstPopup(*this);
     popup->Init(RolePersonId(*this, personType), PersonDisplayName(person.get()), isPhoneCall, isFirstPopup,
-                QuestionText(), answers, [answerNodes](int index) { ActivateAnswer(answerNodes, index); });
+                QuestionText(), answers,
+                [this, answerNodes](int index) { ActivateAnswer(answerNodes, index); });
     AdvanceNodeCounter(*this);
 }
 
@@ -111,7 +113,7 @@ void EventPopupNode::Activate() {
         return;
     }
     popup->Init(RolePersonId(*this, PersonType::ActivePerson), QuestionText(), answers,
-                [answerNodes](int index) { ActivateAnswer(answerNodes, index); });
+                [this, answerNodes](int index) { ActivateAnswer(answerNodes, index); });
 }
 
 bool MonologuePopupNode::Load(const nlohmann::json& fields, std::string& error) {

@@ -29,8 +29,8 @@ class BaseAnswersPopupNode : public BaseNode {
   protected:
     bool LoadAnswers(const nlohmann::json& fields, std::string& error);
     std::string QuestionText() const;
-    // Continues the event from the chosen answer.
-    static void ActivateAnswer(const std::vector<AnswerDataNode*>& answerNodes, int index);
+    // Continues the event from the chosen answer; this node has then completed.
+    void ActivateAnswer(const std::vector<AnswerDataNode*>& answerNodes, int index);
 
   private:
     int answersCount_ = 0;

@@ -102,6 +102,14 @@ inline float PerlinNoise(float x, float y) {
 }
 }  // namespace Mathf
 
+// The sum of two 32-bit counts, pinned at the limits instead of wrapping round (a huge grant must not turn
+// a balance into a huge debt).
+inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 struct Vector2 {
     float x = 0, y = 0;
     constexpr Vector2() = default;

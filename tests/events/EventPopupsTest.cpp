@@ -20,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/graph/GraphLoader.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -78,7 +79,7 @@ class EventPopupsTest : public ::testing::Test {
         platform::Preferences::SetCurrent(nullptr);
     }
 
-    void Tap(DialoguePopup& popup, int answer) {
+    void Tap(AnswersPopup& popup, int answer) {
         popup.answerViews[static_cast<std::size_t>(answer)]->button->onClick().Invoke();
     }
 
@@ -256,6 +257,75 @@ TEST_F(EventPopupsTest, DialogueGraphContinuesFromTheChosenAnswer) {
     EXPECT_EQ(person->personStatsData->happiness, 40);
     EXPECT_EQ(money_->GraphMoney(), 0);
 }
+
+// An answered card has completed: a run that stops later, at the answer or at a card after it, is still
+// ended with the logged error instead of hanging.
+struct AnsweredStallCase {
+    const char* card;     // the node type that asks
+    const char* fields;   // its extra fields
+    bool stallsAtAnswer;  // the answer leads nowhere; otherwise a monologue after it does
+};
+
+void PrintTo(const AnsweredStallCase& c, std::ostream* os) {
+    *os << c.card << (c.stallsAtAnswer ? " stalling at the answer" : " stalling at a later card");
+}
+
+class AnsweredCardStallTest : public EventPopupsTest,
+                              public ::testing::WithParamInterface<AnsweredStallCase> {};
+
+TEST_P(AnsweredCardStallTest, ALaterStallStillEndsTheEvent) {
+    const AnsweredStallCase& c = GetParam();
+    platform::NodeRegistry registry;
+    RegisterEventNodes(registry);
+    std::string error;
+    const std::string answerWiring =
+        c.stallsAtAnswer ? "" : R"(,{"from":"yes","port":"output","to":"after"})";
+    auto asset = platform::GraphLoader(registry).FromText(std::string(R"({"name":"Stalls","nodes":[
+        {"id":"start","type":"InitializeNode"},
+        {"id":"ask","type":")") + c.card + R"(","fields":{"textAreaInfo":{"text":"Go?"},"answersData":[0])" +
+                                                              c.fields + R"(}},
+        {"id":"yes","type":"AnswerDataNode","fields":{"textAreaInfo":{"text":"Yes"}}},
+        {"id":"after","type":"MonologuePopupNode","fields":{"isPhoneCall":false,"textAreaInfo":{"text":"Hm."}}},
+        {"id":"end","type":"CompleteNode"}],
+      "connections":[{"from":"start","port":"output","to":"ask"},{"from":"ask","port":"answersData 0","to":"yes"})" +
+                                                              answerWiring + "]}",
+                                                          "test", error);
+    ASSERT_NE(asset, nullptr) << error;
+    BaseGraph graph(std::move(asset));
+    int ends = 0;
+    bool progress = true;
+    graph.Activate(1, [&](std::shared_ptr<GraphActivePeopleContainer>, bool save) {
+        ++ends;
+        progress = save;
+    });
+    AnswersPopup* card = std::string(c.card) == "EventPopupNode" ? static_cast<AnswersPopup*>(event_)
+                                                                 : static_cast<AnswersPopup*>(dialogue_);
+    ASSERT_TRUE(card->gameObject().activeSelf());
+    platform::ScopedLogCapture log;
+    Tap(*card, 0);
+    loop_.RunFrames(3, kFrame);
+    if (!c.stallsAtAnswer) {
+        ASSERT_TRUE(monologue_->gameObject().activeSelf());
+        EXPECT_EQ(ends, 0);  // the monologue is pending work
+        monologue_->clickDetector->OnClick().Invoke();
+        monologue_->clickDetector->OnClick().Invoke();
+        loop_.RunFrames(3, kFrame);
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(progress);
+    EXPECT_FALSE(graph.IsRunning());
+    EXPECT_TRUE(log.Contains("[Graph] 'Stalls' stopped before reaching an end node; the event is ended"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, AnsweredCardStallTest,
+    ::testing::Values(AnsweredStallCase{"DialoguePopupNode", R"(,"isPhoneCall":false)", true},
+                      AnsweredStallCase{"DialoguePopupNode", R"(,"isPhoneCall":false)", false},
+                      AnsweredStallCase{"EventPopupNode", "", true},
+                      AnsweredStallCase{"EventPopupNode", "", false}),
+    [](const auto& info) {
+        return std::string(info.param.card) + (info.param.stallsAtAnswer ? "_AtTheAnswer" : "_AtALaterCard");
+    });
 
 TEST(AuthoredGraphs, EveryGraphLoadsWithAStartAndAnEnd) {
     platform::NodeRegistry registry;

@@ -2,8 +2,12 @@
 
 #include "tests/game/GameFixture.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/economy/HardCurrencyController.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "events/GraphsActionSystemController.h"
 #include "game/GameScenes.h"
@@ -12,10 +16,12 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPrefsKeys.h"
+#include "services/ads/AdsSkipTicketsController.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -71,4 +77,52 @@ TEST_F(TrophySaveTest, ScoreWonDuringAnEventIsSavedWhenItEndsAndItsPointsFeature
     EXPECT_NE(prefs.GetString(TrophyRoadPrefsKeys::UnlockedFeatures)
                   .find(std::to_string(static_cast<int>(feature))),
               std::string::npos);
+}
+
+TEST_F(TrophySaveTest, HardCurrencyAndTicketRewardsOfTheShippedRoadPayAndAreSaved) {
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    auto root = game::GlobalLifetimeScope::Root();
+    auto hardCurrency = root->Resolve<core::HardCurrencyController>();
+    auto tickets = root->Resolve<services::AdsSkipTicketsController>();
+    const std::int32_t hardCurrencyBefore = hardCurrency->Amount().Value();
+    const std::int32_t ticketsBefore = tickets->Tickets().Value();
+
+    // Every tier of the house's points that pays hard currency or tickets, claimed once reached.
+    std::int32_t hardCurrencyWon = 0, ticketsWon = 0;
+    std::int32_t score = 0;
+    std::vector<std::pair<const core::TrophyRoadRewardItem*, bool>> claims;
+    for (const core::TrophyRoadRewardItem& point : road->RewardData()) {
+        for (bool premium : {false, true}) {
+            if (auto p = point.GetPayload<core::HardCurrencyRewardPayload>(premium)) {
+                hardCurrencyWon += p->amount;
+            } else if (auto t = point.GetPayload<core::TicketsRewardPayload>(premium)) {
+                ticketsWon += t->amount;
+            } else {
+                continue;
+            }
+            claims.emplace_back(&point, premium);
+            score = std::max(score, point.scoreCountToUnlock);
+        }
+    }
+    ASSERT_GT(hardCurrencyWon, 0);
+    ASSERT_GT(ticketsWon, 0);
+    road->AddTrophyScore(score, true);
+    AnalyticsSdk::Instance().Reset();
+    for (const auto& [point, premium] : claims) road->CollectReward(*point, premium, {}, false);
+
+    Preferences& prefs = Preferences::Current();
+    EXPECT_EQ(hardCurrency->Amount().Value(), hardCurrencyBefore + hardCurrencyWon);
+    EXPECT_EQ(prefs.GetInt("HardCurrencyAmount", -1), hardCurrencyBefore + hardCurrencyWon);
+    EXPECT_EQ(tickets->Tickets().Value(), ticketsBefore + ticketsWon);
+    EXPECT_EQ(prefs.GetInt("AdsSkipTickets", -1), ticketsBefore + ticketsWon);
+    // Each claim is reported with the player's balance and play time.
+    const auto reports = AnalyticsSdk::Instance().Recent(50);
+    ASSERT_FALSE(reports.empty());
+    for (const AnalyticsEvent& e : reports) {
+        if (e.name != "trophy_road") continue;
+        EXPECT_EQ(e.parameters.at("money"), "1500");
+        EXPECT_TRUE(e.parameters.count("playTime"));
+    }
 }

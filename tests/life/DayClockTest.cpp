@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
+#include "events/CategoryGroupsLoader.h"
+#include "events/selection/BaseCategoryGroup.h"
+#include "events/selection/CategoryCatalogSO.h"
+#include "events/selection/CategoryGroupFactory.h"
+#include "events/selection/CategoryGroupRegistry.h"
 #include "house/settings/SettingsContainer.h"
 #include "life/DayDataCategoriesContainer.h"
 #include "life/DaySystemController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsLoader.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "services/analytics/AnalyticsController.h"
@@ -231,28 +237,54 @@ TEST_F(DayClockTest, ANewHouseStartsItsOwnPlanOnTheDayItOpensWithoutResettingThe
 namespace hw::life {
 namespace {
 
-TEST(ShippedDayPlanTest, EveryDayOfHouseZeroHasStepsInEachPeriod) {
+// Every day of the shipped plan of house zero, the scripted days first, then the looped ones.
+std::vector<DayCategoriesData> ShippedDaysOfHouseZero() {
     auto plan =
         platform::SettingsLoader::Load<DayDataCategoriesContainer>("DayDataCategoriesContainer_House0");
-    ASSERT_NE(plan, nullptr);
-    const DaysData& days = plan->daysDataForHouse;
-    ASSERT_FALSE(days.dayCategoriesData.empty());
-    ASSERT_FALSE(days.loopData.empty());
-    std::vector<const DayCategoriesData*> all;
-    for (const auto& d : days.dayCategoriesData) all.push_back(&d);
-    for (const auto& d : days.loopData) all.push_back(&d);
-    for (const DayCategoriesData* day : all) {
+    if (!plan) return {};
+    std::vector<DayCategoriesData> all = plan->daysDataForHouse.dayCategoriesData;
+    EXPECT_FALSE(all.empty());
+    EXPECT_FALSE(plan->daysDataForHouse.loopData.empty());
+    all.insert(all.end(), plan->daysDataForHouse.loopData.begin(), plan->daysDataForHouse.loopData.end());
+    return all;
+}
+
+TEST(ShippedDayPlanTest, EveryDayOfHouseZeroHasStepsInEachPeriod) {
+    const std::vector<DayCategoriesData> all = ShippedDaysOfHouseZero();
+    ASSERT_FALSE(all.empty());
+    for (const DayCategoriesData& day : all) {
         for (int period = 0; period < 4; ++period) {
-            const CategoryInfo* info = day->GetCategoryInfo(static_cast<core::DayTimeType>(period));
+            const CategoryInfo* info = day.GetCategoryInfo(static_cast<core::DayTimeType>(period));
             ASSERT_NE(info, nullptr);
             EXPECT_FALSE(info->CategoryTypes.empty());
             for (ActionCategoryType category : info->CategoryTypes)
                 EXPECT_NE(category, ActionCategoryType::None);
         }
     }
-    EXPECT_EQ(
-        days.dayCategoriesData.front().GetCategoryInfo(core::DayTimeType::Morning)->CategoryTypes.front(),
-        ActionCategoryType::StartGame);
+    EXPECT_EQ(all.front().GetCategoryInfo(core::DayTimeType::Morning)->CategoryTypes.front(),
+              ActionCategoryType::StartGame);
+}
+
+// A step whose category has no group plays nothing and logs "no category" each time the clock passes it.
+TEST(ShippedDayPlanTest, EveryCategoryOfHouseZerosPlanHasAShippedGroupThatLoads) {
+    auto catalog = platform::SettingsLoader::Load<events::CategoryCatalogSO>("CategoryCatalogSO");
+    ASSERT_NE(catalog, nullptr);
+    auto registry = std::make_shared<events::CategoryGroupRegistry>();
+    events::CategoryGroupsLoader loader(registry, std::make_shared<events::CategoryGroupFactory>(), catalog);
+    platform::ScopedLogCapture log;
+    auto load = loader.LoadAllAsync();
+    ASSERT_TRUE(loader.IsLoaded());
+    EXPECT_FALSE(log.Contains("[Categories]"));
+    for (const DayCategoriesData& day : ShippedDaysOfHouseZero()) {
+        for (const CategoryInfo& info : day.CategoriesInfo) {
+            for (ActionCategoryType category : info.CategoryTypes) {
+                events::BaseCategoryGroup* group = registry->Get(category).get();
+                ASSERT_NE(group, nullptr) << "no group for " << events::EnumName(category);
+                EXPECT_EQ(group->ActionCategoryType(), category);
+            }
+        }
+    }
+    registry->Dispose();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/economy/HardCurrencyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/house/INewHouseListener.h"
 #include "house/settings/SettingsContainer.h"
@@ -23,6 +24,7 @@
 #include "progression/TrophyRoadPayloadStamp.h"
 #include "progression/TrophyRoadRewardHandlers.h"
 #include "progression/TrophyRoadRewardProcessor.h"
+#include "services/ads/AdsSkipTicketsController.h"
 
 namespace hw::progression {
 namespace {
@@ -346,6 +348,62 @@ TEST_F(TrophyRoadTest, APayloadWithoutHandlerOrOfTheWrongTypeIsReportedAndNotGra
         log.Contains("[TrophyRoadRewardHandler] Invalid payload type. Expected MoneyRewardPayload, got "
                      "FeatureUnlockRewardPayload"));
 }
+
+// A claimed currency reward pays through its controller; what the controller refuses pays nothing.
+struct CurrencyClaimCase {
+    const char* name;
+    bool tickets;  // else hard currency
+    int amount;
+    int expectedBalance;  // from a saved balance of 2
+};
+
+void PrintTo(const CurrencyClaimCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurrencyRewardTest : public TrophyRoadTest, public ::testing::WithParamInterface<CurrencyClaimCase> {};
+
+TEST_P(CurrencyRewardTest, PaysThroughItsController) {
+    const CurrencyClaimCase& c = GetParam();
+    Preferences::Current().SetInt("HardCurrencyAmount", 2);
+    Preferences::Current().SetInt("AdsSkipTickets", 2);
+    auto hardCurrency = std::make_shared<core::HardCurrencyController>();
+    auto tickets = std::make_shared<services::AdsSkipTicketsController>();
+    hardCurrency->Setup();
+    tickets->Setup();
+    TrophyRoadRewardProcessor processor(
+        CreateTrophyRoadRewardHandlers({nullptr, hardCurrency, tickets, nullptr}));
+    std::shared_ptr<core::ITrophyRoadRewardPayload> payload;
+    if (c.tickets) {
+        auto p = std::make_shared<core::TicketsRewardPayload>();
+        p->amount = c.amount;
+        payload = p;
+    } else {
+        auto p = std::make_shared<core::HardCurrencyRewardPayload>();
+        p->amount = c.amount;
+        payload = p;
+    }
+    int published = 0;
+    auto onHardCurrency = hardCurrency->OnHardCurrencyChanged().Subscribe([&](const auto&) { ++published; });
+    auto onTickets = tickets->OnTicketsChanged().Subscribe([&](const auto&) { ++published; });
+    processor.ProcessReward(payload.get(), {1, 2, 3}, true);
+
+    const char* key = c.tickets ? "AdsSkipTickets" : "HardCurrencyAmount";
+    const std::int32_t balance = c.tickets ? tickets->Tickets().Value() : hardCurrency->Amount().Value();
+    EXPECT_EQ(balance, c.expectedBalance);
+    EXPECT_EQ(Preferences::Current().GetInt(key), c.expectedBalance);
+    EXPECT_EQ(published, c.expectedBalance != 2 ? 1 : 0);
+    // The other currency is untouched.
+    EXPECT_EQ(c.tickets ? hardCurrency->Amount().Value() : tickets->Tickets().Value(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, CurrencyRewardTest,
+                         ::testing::Values(CurrencyClaimCase{"HardCurrency", false, 5, 7},
+                                           CurrencyClaimCase{"HardCurrencyZero", false, 0, 2},
+                                           CurrencyClaimCase{"HardCurrencyNegative", false, -3, 2},
+                                           CurrencyClaimCase{"Tickets", true, 3, 5},
+                                           CurrencyClaimCase{"TicketsZero", true, 0, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- saved lists -------------------------------------------------------------------------------------------
 

@@ -42,6 +42,26 @@ TEST(AnalyticsControllerTest, EveryEventCarriesTheAttributionId) {
           {"money", "1200"},
           {"money_change_minus", "0"},
           {"money_change_plus", "15"}}},
+        // The house and step indexes count from 1 in the reports.
+        {[](AnalyticsController& a) {
+             a.RecordHouseUnlock(1, {900, 3600});
+         },
+         "unlock_house",
+         {{"af_id", id}, {"house", "2"}, {"money", "900"}, {"playTime", "3600"}}},
+        {[](AnalyticsController& a) {
+             a.RecordTrophyRoad(0, 4, {-20, 75});
+         },
+         "trophy_road",
+         {{"af_id", id}, {"house", "1"}, {"money", "-20"}, {"playTime", "75"}, {"reward_index", "5"}}},
+        {[](AnalyticsController& a) { a.RecordNewDay(6, 0, 1234); },
+         "new_day",
+         {{"af_id", id}, {"dayNumber", "6"}, {"house", "1"}, {"playTime", "1234"}}},
+        {[](AnalyticsController& a) { a.RecordNewPerson("baby", 3, 0, 50); },
+         "new_person",
+         {{"af_id", id}, {"house", "1"}, {"members_count", "3"}, {"playTime", "50"}, {"type", "baby"}}},
+        {[](AnalyticsController& a) { a.RecordDead("old_age", 2, 99); },
+         "dead",
+         {{"af_id", id}, {"house", "3"}, {"playTime", "99"}, {"reason", "old_age"}}},
         {[](AnalyticsController& a) {
              a.SendEvent("go_button_press", {{"af_id", "spoofed"}});
          },

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/engine/Math.h"
@@ -144,6 +146,15 @@ TEST(Mathf, DeltaAngleIsTheShortestWay) {
         float from, to, expected;
     } cases[] = {{10, 30, 20}, {350, 10, 20}, {10, 350, -20}, {0, 180, -180}, {-720, 45, 45}};
     for (const auto& c : cases) EXPECT_NEAR(Mathf::DeltaAngle(c.from, c.to), c.expected, 1e-4f);
+}
+
+TEST(SaturatingAdd, PinsAtTheLimitsInsteadOfWrapping) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t a, b, expected;
+    } cases[] = {{5, -7, -2}, {kMax - 1, 10, kMax}, {kMin + 1, -10, kMin}, {kMax, kMin, -1}};
+    for (const auto& c : cases) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
 }
 
 }  // namespace
