@@ -1,6 +1,6 @@
 // A long session through the front end, as a player who presses Go and answers whatever shows: no error
 // line, no event that never ends, no point where nothing can be pressed, and memory that stops growing
-// once the session is warm. CI plays 500 events over at least 100 game days; scripts/soak plays longer ones
+// once the session is warm. CI plays 1000 events (at least 100 game days); scripts/soak plays longer ones
 // (HW_SOAK_EVENTS, HW_SOAK_DAYS). Each run prints its figures.
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -103,7 +103,7 @@ int LiveComponents() {
 }
 
 TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
-    const int events = EnvInt("HW_SOAK_EVENTS", 500);
+    const int events = EnvInt("HW_SOAK_EVENTS", 1000);
     const int days = EnvInt("HW_SOAK_DAYS", 100);
     const auto dir = std::filesystem::temp_directory_path() / ("hw_soak_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -123,7 +123,9 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
     Log::SetStderrEnabled(false);
     const auto started = std::chrono::steady_clock::now();
     int answered = 0, daysPassed = 0, warmComponents = 0;
-    std::size_t warmHeap = 0, peakHeap = 0;
+    // The heap's peak over each half of the session: a peak is steadier than one reading, which catches
+    // whatever the event playing at that moment holds.
+    std::size_t firstHalfPeak = 0, secondHalfPeak = 0;
     {
         app::FrontEnd frontEnd(options, out, std::cerr);
         std::string error;
@@ -132,7 +134,7 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
         auto graphs = game::GlobalLifetimeScope::Root()->Resolve<events::GraphsActionSystemController>();
         auto day = [] { return life::DaySystemController::Instance()->DayData().DayNumber; };
         int lastDay = day();
-        const int warmAt = std::max(5, events / 10);
+        const int warmAt = std::max(5, events / 2);
         // Between events a popup may stand in the way (a reward, a visit); half a minute of game time with
         // nothing to press is a house where nothing can be played.
         int idle = 0;
@@ -155,25 +157,22 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
             }
             if (day() > lastDay) daysPassed += day() - lastDay;
             lastDay = day();
-            if (answered == warmAt && warmHeap == 0) {
-                warmHeap = HeapInUse();
-                warmComponents = LiveComponents();
-            }
-            peakHeap = std::max(peakHeap, HeapInUse());
+            if (answered == warmAt && warmComponents == 0) warmComponents = LiveComponents();
+            std::size_t& peak = answered <= warmAt ? firstHalfPeak : secondHalfPeak;
+            peak = std::max(peak, HeapInUse());
         }
-        const std::size_t endHeap = HeapInUse();
         const int endComponents = LiveComponents();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << "soak: " << answered << " events over " << daysPassed << " days in " << seconds
-                  << " s; heap when warm " << warmHeap / 1024 << " KiB, at the end " << endHeap / 1024
-                  << " KiB, peak " << peakHeap / 1024 << " KiB; components when warm " << warmComponents
+                  << " s; heap peak " << firstHalfPeak / 1024 << " KiB in the first half, "
+                  << secondHalfPeak / 1024 << " KiB in the second; components when warm " << warmComponents
                   << ", at the end " << endComponents << "; peak resident " << PeakResidentKiB() << " KiB\n";
         EXPECT_EQ(errors->count_, 0) << "first error: " << errors->first_;
         EXPECT_GE(answered, events);
-        // What the session keeps (the store's records, the log ring) settles once it is warm; a leak of
-        // a few hundred bytes per event would pass this bound only in the short run.
-        EXPECT_LE(endHeap, warmHeap + 4 * 1024 * 1024) << "the heap grew while playing";
+        // What the session keeps (the store's records, the log and analytics rings, the latest vibrations)
+        // is full by half-way; a leak of a hundred bytes per event breaks this bound.
+        EXPECT_LE(secondHalfPeak, firstHalfPeak + 16 * 1024) << "the heap grew while playing";
         EXPECT_LE(endComponents, warmComponents + 20) << "objects piled up while playing";
         frontEnd.Shutdown();
     }
