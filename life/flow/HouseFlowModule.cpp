@@ -3,10 +3,12 @@
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "people/household/ResetGameplayController.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "services/ads/RewardVideoController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
 
+#include "life/flow/EmptyHouseRecovery.h"
 #include "life/flow/HouseFlowData.h"
 #include "life/flow/HouseFlowService.h"
 #include "life/hudflow/HudFlowRunner.h"
@@ -26,6 +28,7 @@ void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
     // GameIntersService (also as its interfaces and itself), LoseHudService, FeatureTutorialHudService,
     // PopupHudFlowService, TutorialUnlockNewHouse, HouseActionsLoopService (its interfaces and itself).
     builder.Register<HudFlowRunner>(Lifetime::Singleton).AsSelf();
+    builder.Register<EmptyHouseRecovery>(Lifetime::Singleton).AsSelf();
     builder.Register<HouseFlowService>(Lifetime::Singleton).AsSelf();
 }
 
