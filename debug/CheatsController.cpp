@@ -184,9 +184,10 @@ void CheatsController::ResetPrefs() {
 void CheatsController::ShowGraphState(bool graphActive) {
     auto* graphs = events::GraphsActionSystemController::Instance();
     const auto& graph = graphs ? graphs->ActiveGraph() : nullptr;
-    if (graphActive && graph) {
+    if (graphActive) {
+        // The flag is raised before the controller holds the graph: the name may come a moment later.
         if (currentGraphButton) currentGraphButton->gameObject().SetActive(true);
-        if (currentGraphLabel) currentGraphLabel->SetText(graph->name());
+        if (currentGraphLabel) currentGraphLabel->SetText(graph ? graph->name() : std::string());
         if (nextCategoryLabel) nextCategoryLabel->gameObject().SetActive(false);
         return;
     }

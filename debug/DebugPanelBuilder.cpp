@@ -5,6 +5,7 @@
 #include "debug/ChangeTimeCheatProvider.h"
 #include "debug/CheatsActivator.h"
 #include "debug/CheatsController.h"
+#include "debug/CheatsPlayCustomGraph.h"
 #include "debug/NotificationCheats.h"
 #include "debug/PrefsConfigManager.h"
 #include "debug/TextInputPopup.h"
@@ -96,6 +97,15 @@ platform::Slider& MakeSlider(const std::string& name, Transform& parent, float x
     return slider;
 }
 
+platform::Dropdown& MakeDropdown(const std::string& name, Transform& parent, float x, int row, float width) {
+    RectTransform& node = At(name, parent, x, row, width);
+    B::AddImage(node, "debug/field");
+    platform::Dropdown& dropdown = node.gameObject().AddComponent<platform::Dropdown>();
+    dropdown.SetCaptionText(&Label(node, ""));
+    dropdown.captionText()->SetColor({0.1f, 0.1f, 0.1f, 1});
+    return dropdown;
+}
+
 void BuildEdits(CheatsController& panel, Transform& body) {
     const float field = 380, button = 400, x2 = kLeft + field + 20;
     panel.moneyInputField = &MakeField("MoneyInput", body, kLeft, 0, field, "money");
@@ -121,12 +131,7 @@ void BuildEdits(CheatsController& panel, Transform& body) {
 }
 
 void BuildSnapshots(PrefsConfigManager& snapshots, Transform& body) {
-    RectTransform& list = At("Snapshots", body, kLeft, 9, 380);
-    B::AddImage(list, "debug/field");
-    platform::Dropdown& dropdown = list.gameObject().AddComponent<platform::Dropdown>();
-    dropdown.SetCaptionText(&Label(list, ""));
-    dropdown.captionText()->SetColor({0.1f, 0.1f, 0.1f, 1});
-    snapshots.dropDown = &dropdown;
+    snapshots.dropDown = &MakeDropdown("Snapshots", body, kLeft, 9, 380);
     snapshots.setConfigButton = &MakeButton("ImportSnapshot", body, kLeft + 400, 9, 260, "Import");
     snapshots.addNewConfig = &MakeButton("ExportSnapshot", body, kLeft + 680, 9, 320, "Export");
 }
@@ -177,6 +182,14 @@ void BuildNotification(Transform& body) {
     cheats.minutesSlider->SetWholeNumbers(true);
     cheats.minutesValueText = &MakeLabel("NotificationMinutesValue", body, kLeft + 580, row + 2, 100, "");
     cheats.sendButton = &MakeButton("SendNotification", body, kLeft + 700, row + 2, 320, "Send");
+}
+
+void BuildGraphPlayer(Transform& body) {
+    auto& player = body.gameObject().AddComponent<CheatsPlayCustomGraph>();
+    const int row = 18;
+    player.inputField = &MakeField("GraphFilter", body, kLeft, row, 300, "filter");
+    player.dropDown = &MakeDropdown("Graphs", body, kLeft + 320, row, 440);
+    player.playButton = &MakeButton("PlayGraph", body, kLeft + 780, row, 240, "Play");
 }
 
 void BuildPrompt(TextInputPopup& prompt, Transform& parent) {
@@ -234,6 +247,7 @@ DebugPanel DebugPanelBuilder::Build() {
     snapshots.textInputPopup = &prompt;
     BuildClock(body);
     BuildNotification(body);
+    BuildGraphPlayer(body);
     BuildPrompt(prompt, menu);
     body.gameObject().SetActive(false);
     // Hidden until the opener shows it; the panel starts the first time it is shown.

@@ -8,6 +8,7 @@
 #include "core/economy/MoneyController.h"
 #include "core/time/TimeProviderRegistry.h"
 #include "debug/DebugPanelGate.h"
+#include "events/graph/BaseGraph.h"
 #include "game/GameScenes.h"
 #include "game/GlobalLifetimeScope.h"
 #include "platform/engine/GameObject.h"
@@ -243,4 +244,18 @@ TEST_F(DebugPanelTest, WipingTheStoreBootsANewGame) {
     ASSERT_TRUE(RestartedToHud());
     EXPECT_FALSE(Preferences::Current().HasKey("cheats_device_tier"));
     EXPECT_EQ(core::MoneyController::Instance()->Money().Value(), 1500);  // a new game's money
+}
+
+TEST_F(DebugPanelTest, TheGraphPlayerPlaysTheFilteredGraphAndRefusesASecond) {
+    OpenPanel();
+    loop.RunFrames(2);  // the list is collected a frame after the panel shows
+    Enter("GraphFilter", "n3_");
+    Press("PlayGraph");
+    auto* graphs = events::GraphsActionSystemController::Instance();
+    ASSERT_TRUE(graphs->IsGraphActive().Value());
+    const std::string playing = graphs->ActiveGraph()->name();
+    Enter("GraphFilter", "");
+    Press("PlayGraph");
+    EXPECT_TRUE(log.ContainsExactly("GRAPH ALREADY ACTIVE"));
+    EXPECT_EQ(graphs->ActiveGraph()->name(), playing);  // the running event is left alone
 }
