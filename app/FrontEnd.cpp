@@ -184,6 +184,7 @@ bool FrontEnd::Boot(std::string& error) {
     AdsSdk::Instance().Initialize("");
 
     Log::Info("hearthwick: runtime booted");
+    hw::game::AllowDebugPanel(options_.debug);
     if (!hw::game::StartGame()) {
         error = "the game could not start (see " + DataFolder::File("hearthwick.log") + ")";
         return false;

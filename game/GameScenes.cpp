@@ -3,6 +3,7 @@
 #include "ui/views/UiBuilders.h"
 
 #include "core/assets/IAddressableService.h"
+#include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectsManager.h"
 #include "core/feedback/HapticManager.h"
@@ -12,12 +13,18 @@
 #include "core/loading/LoadingOrchestrator.h"
 #include "core/loading/LoadingScreenView.h"
 #include "core/utils/DistanceTrigger.h"
+#include "debug/CheatsController.h"
+#include "debug/DebugPanelBuilder.h"
+#include "debug/DebugPanelGate.h"
+#include "debug/IGameRestart.h"
+#include "debug/PrefsConfigManager.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/HouseSceneEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
 #include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
+#include "game/SdkInit.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
@@ -59,6 +66,7 @@
 #include "progression/ShopFeatureUnlocker.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPopupController.h"
+#include "services/ads/AdsSkipTicketsController.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
@@ -224,6 +232,12 @@ HouseSceneObjects BuildHouseSceneObjects() {
 void BuildGameScene(Scene& scene) {
     BuildCameraRoot();
     HouseSceneObjects objects = BuildHouseSceneObjects();
+    // Built hidden; the scope below injects it.
+    debug::DebugPanel cheats;
+    if (debug::DebugPanelGate::IsOpen()) {
+        cheats = debug::DebugPanelBuilder::Build();
+        cheats.controller->setupDeviceTier = SdkInit::SetupDeviceTier;
+    }
     // The code modules, after the scene's own module; they must outlive the container's build.
     tutorials::FtueFlowLifeTimeModule ftue;
     life::HouseEntryFlowModule houseEntry;
@@ -264,6 +278,10 @@ void BuildGameScene(Scene& scene) {
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(
             builder, ui::PopupId::TrophyRoad);
+        if (cheats.controller) {
+            builder.RegisterComponent(cheats.controller);
+            builder.RegisterComponent(cheats.snapshots);
+        }
     });
 }
 
@@ -282,6 +300,10 @@ bool StartGame() {
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;
+}
+
+void AllowDebugPanel(bool allowed) {
+    debug::DebugPanelGate::Request(allowed);
 }
 
 void StopGame() {

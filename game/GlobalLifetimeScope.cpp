@@ -29,6 +29,7 @@
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
+#include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
 #include "game/PopupInstaller.h"
@@ -206,6 +207,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
 
     // The services over the outside SDKs, and their start-up (an entry point started before the global one).
     builder.RegisterEntryPoint<SdkInit>();
+    builder.Register<GameRestart>(Lifetime::Singleton).As<debug::IGameRestart>();
     builder.Register<services::AnalyticsController>(Lifetime::Singleton);
     for (auto& applier : house::HouseAreasCostRemoteApplier::CreateAll())
         builder.RegisterInstance(applier).As<services::IRemoteApplier>();
