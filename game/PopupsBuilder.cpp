@@ -1,6 +1,7 @@
 #include "game/PopupsBuilder.h"
 
 #include "core/localization/LocalizeStaticText.h"
+#include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -98,6 +99,19 @@ void BuildShopPopup(ui::PopupManager& manager, RectTransform& canvas) {
     popup.closeButton = parts.close;
 }
 
+void BuildAdsSkipTicketsTutorialPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<hud::AdsSkipTicketsTutorialPopup>(manager, canvas, "AdsSkipTicketsTutorialPopup",
+                                                               "ads_skip_tickets_tutorial_title", {900, 900},
+                                                               false, parts);
+    popup.closeButton = parts.close;
+    RectTransform& message = Centred("Message", *parts.body, {0, 80}, {760, 260});
+    AddStaticLabel(message, 44, "ads_skip_tickets_tutorial_message");
+    RectTransform& okNode = Centred("Ok", *parts.body, {0, -280}, {520, 140});
+    popup.okButton = &AddButton(okNode, "popups/button_green");
+    AddStaticLabel(Centred("Label", okNode, {0, 0}, {480, 110}), 48, "ads_skip_tickets_tutorial_ok");
+}
+
 }  // namespace
 
 ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
@@ -107,6 +121,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     RectTransform& root = *canvas.rectTransform();
     BuildEnergyPopup(manager, root);
     BuildShopPopup(manager, root);
+    BuildAdsSkipTicketsTutorialPopup(manager, root);
     return manager;
 }
 
