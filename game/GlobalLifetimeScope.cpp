@@ -29,6 +29,7 @@
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
+#include "game/AdBlockerWiring.h"
 #include "game/AdsSkipTicketsHost.h"
 #include "game/GlobalEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
@@ -338,6 +339,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterEventResults(builder);
 
     builder.RegisterEntryPoint<GlobalEntryPoint>();
+    builder.RegisterEntryPoint<AdBlockerWiring>();
 }
 
 }  // namespace
