@@ -26,11 +26,14 @@ struct RewardVideoController::Subscriptions {
                                                     hidden = 0;
 };
 
-RewardVideoController::RewardVideoController() = default;
+RewardVideoController::RewardVideoController() {
+    s_instance = this;
+}
 
 RewardVideoController::~RewardVideoController() {
     Dispose();
     *alive_ = false;
+    if (s_instance == this) s_instance = nullptr;
 }
 
 void RewardVideoController::Setup() {

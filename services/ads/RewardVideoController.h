@@ -35,6 +35,10 @@ class RewardVideoController {
     RewardVideoController(const RewardVideoController&) = delete;
     RewardVideoController& operator=(const RewardVideoController&) = delete;
 
+    // For the components built before the container (the event popups' video answers); absent before it
+    // makes one.
+    static RewardVideoController* Instance() { return s_instance; }
+
     // Listens to the SDK and starts loading; a second call does nothing.
     void Setup();
     void Dispose();
@@ -56,6 +60,7 @@ class RewardVideoController {
     platform::ReactiveProperty<bool> isRvAvailable_{false};
 
   private:
+    static inline RewardVideoController* s_instance = nullptr;
     bool IsLoaded() const;
     void RequestLoad();
     void RefreshAvailability();
