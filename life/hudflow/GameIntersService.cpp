@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/house/IRentVisit.h"
+#include "life/hudflow/GameIntersPopup.h"
 #include "life/hudflow/IInterstitialDisplayGateAggregate.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Observables.h"
@@ -11,6 +13,7 @@
 #include "services/ads/AdBlockerController.h"
 #include "services/ads/GameIntersSettings.h"
 #include "services/ads/RewardVideoController.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -54,10 +57,10 @@ void GameIntersService::Initialize() {
     const GameIntersSettings& settings = GameIntersSettings::Instance();
     platform::AdsSdk& sdk = platform::AdsSdk::Instance();
     hiddenId_ = sdk.onInterstitialHidden.Add([this](const platform::AdInfo& info) {
-        if (IsOurs(info) && running_) Finish();
+        if (IsOurs(info) && running_) Finish(true);
     });
     failedId_ = sdk.onInterstitialDisplayFailed.Add([this](const platform::AdInfo& info) {
-        if (IsOurs(info) && running_) Finish();
+        if (IsOurs(info) && running_) Finish(false);
     });
     sdk.LoadInterstitial(kInterstitialUnitId);
 
@@ -117,13 +120,35 @@ void GameIntersService::Run(std::function<void()> onComplete) {
     isReady_.SetValue(false);
     if (ui::GameScreen* screen = screens_ ? screens_->GetScreen<ui::GameScreen>() : nullptr)
         screen->HideViews(true);
-    const int houseNumber = core::HouseIndexContainer::Instance().HouseIndex() + 1;
-    if (houseNumber == GameIntersSettings::Instance().HouseStartIndex().Value()) ++shownInCappedHouse_;
-    sdk.ShowInterstitial(kInterstitialUnitId, GameIntersSettings::Instance().placement);
+    // The popup announces the advert and its reward; without one the advert plays at once.
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    GameIntersPopup* popup = popups ? popups->ShowPopup<GameIntersPopup>() : nullptr;
+    if (!popup) {
+        ShowAdvert();
+        return;
+    }
+    popup->SetAnswer([this](bool watch) {
+        if (!running_) return;
+        if (watch) {
+            ShowAdvert();
+        } else {
+            Finish(false);
+        }
+    });
 }
 
-void GameIntersService::Finish() {
+void GameIntersService::ShowAdvert() {
+    const int houseNumber = core::HouseIndexContainer::Instance().HouseIndex() + 1;
+    if (houseNumber == GameIntersSettings::Instance().HouseStartIndex().Value()) ++shownInCappedHouse_;
+    platform::AdsSdk::Instance().ShowInterstitial(kInterstitialUnitId,
+                                                  GameIntersSettings::Instance().placement);
+}
+
+void GameIntersService::Finish(bool watched) {
     running_ = false;
+    const std::int32_t reward = GameIntersSettings::Instance().rewardMoney;
+    if (core::MoneyController* money = core::MoneyController::Instance(); watched && money && reward > 0)
+        money->AddMoney(kRewardPlacement, reward, {}, false);
     if (ui::GameScreen* screen = screens_ ? screens_->GetScreen<ui::GameScreen>() : nullptr)
         screen->ShowViews(false, true);
     platform::AdsSdk::Instance().LoadInterstitial(kInterstitialUnitId);

@@ -26,11 +26,13 @@ class IInterstitialDisplayGateAggregate;
 
 // Paced interstitial adverts in the house: ready once the cooldown of the current house has run out and
 // adverts may be shown (no-ads not owned, from the settings' start house on, no rent visit, no gate
-// blocking). A run hides the HUD for the advert, shows it again and restarts the cooldown. In the first
+// blocking). A run hides the HUD, announces the advert and its money reward in a popup, plays the advert,
+// pays the reward when it ran to its end, shows the HUD again and restarts the cooldown. In the first
 // house that has adverts, at most GameIntersSettings::firstHouseRunCap are shown per run of the game.
 class GameIntersService final : public IHudFlowService {
   public:
     static constexpr const char* kInterstitialUnitId = "interstitial";
+    static constexpr const char* kRewardPlacement = "inters_reward";
 
     // Any source may be absent (nullptr): it then never holds the adverts back.
     GameIntersService(std::shared_ptr<services::AdBlockerController> adBlocker,
@@ -55,7 +57,9 @@ class GameIntersService final : public IHudFlowService {
     bool IsCapReached() const;
     void RestartCooldown(double seconds);
     void Refresh();
-    void Finish();
+    void ShowAdvert();
+    // watched: the advert ran to its end, so the popup's reward is paid.
+    void Finish(bool watched);
 
     std::shared_ptr<services::AdBlockerController> adBlocker_;
     std::shared_ptr<services::RewardVideoController> rewardVideo_;
