@@ -271,7 +271,7 @@ UiNote NoteOnButton(const GameObject& button) {
         return ShopNote();
     if (auto* answer = button.GetComponent<events::QuestionAnswerButtonView>();
         answer && !answer->CanBePicked()) {
-        if (answer->IsRvAnswer()) return {"video: none can be shown yet", true};
+        if (answer->IsRvAnswer()) return {"video: " + answer->RvUnavailableReason(), true};
         if (answer->IsHardCurrencyAnswer()) return {"hard currency: cannot be paid yet", true};
         return {"already answered", true};
     }

@@ -29,6 +29,8 @@
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
+#include "game/AdBlockerWiring.h"
+#include "game/AdsSkipTicketsHost.h"
 #include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
@@ -73,6 +75,7 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
 #include "progression/GoalsController.h"
+#include "progression/ShopFeatureUnlockRemoteApplier.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadWorksContainer.h"
 #include "services/ads/AdBlockerController.h"
@@ -81,6 +84,9 @@
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/ConfigService.h"
+#include "services/config/RemoteConfigSdkProvider.h"
+#include "services/config/ServicesRemoteAppliers.h"
+#include "services/notifications/NotificationManager.h"
 #include "shop/LowCashOfferManager.h"
 #include "shop/OfferController.h"
 #include "shop/ShopController.h"
@@ -180,6 +186,16 @@ void RegisterEventResults(ContainerBuilder& builder) {
     AddEventResult<events::GraphRewardsController>(builder, [](auto& rewards, int) { rewards.Save(); });
 }
 
+// Every remote applier, in one place: the services' own keys and the house area prices.
+void RegisterRemoteAppliers(ContainerBuilder& builder) {
+    for (auto& applier : services::CreateServicesRemoteAppliers())
+        builder.RegisterInstance(applier).As<services::IRemoteApplier>();
+    for (auto& applier : house::HouseAreasCostRemoteApplier::CreateAll())
+        builder.RegisterInstance(applier).As<services::IRemoteApplier>();
+    builder.RegisterInstance<services::IRemoteApplier>(
+        std::make_shared<progression::ShopFeatureUnlockRemoteApplier>());
+}
+
 void Configure(ContainerBuilder& builder, GameObject& tree) {
     auto houseConfig = house::HouseConfig::Load();
     builder.RegisterInstance(houseConfig);
@@ -209,11 +225,15 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.RegisterEntryPoint<SdkInit>();
     builder.Register<GameRestart>(Lifetime::Singleton).As<debug::IGameRestart>();
     builder.Register<services::AnalyticsController>(Lifetime::Singleton);
-    for (auto& applier : house::HouseAreasCostRemoteApplier::CreateAll())
-        builder.RegisterInstance(applier).As<services::IRemoteApplier>();
+    RegisterRemoteAppliers(builder);
     builder.Register<services::ConfigService>(Lifetime::Singleton).AsSelf().As<services::IConfigService>();
+    builder.RegisterInstance<services::IRemoteProvider>(
+        std::make_shared<services::RemoteConfigSdkProvider>());
     builder.Register<services::BannerController>(Lifetime::Singleton);
     builder.Register<services::RewardVideoController>(Lifetime::Singleton);
+    builder.RegisterFactory<services::NotificationManager>(
+        [](IObjectResolver&) { return std::make_shared<services::NotificationManager>(); },
+        Lifetime::Singleton);
     builder.RegisterFactory<events::SelectPersonForCategory>(
         [](IObjectResolver&) {
             auto rotation = std::make_shared<events::SelectPersonForCategory>();
@@ -262,7 +282,13 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<work::WorkRvController>(Lifetime::Singleton);
     builder.Register<shop::OfferController>(Lifetime::Singleton);
     builder.Register<shop::StarterPackOfferController>(Lifetime::Singleton);
-    builder.Register<services::AdsSkipTicketsController>(Lifetime::Singleton);
+    builder.RegisterFactory<services::AdsSkipTicketsController>(
+        [screen =
+             WeakRef<ui::GameScreen>(tree.GetComponentInChildren<ui::GameScreen>(true))](IObjectResolver& r) {
+            return std::make_shared<services::AdsSkipTicketsController>(
+                r.TryResolve<services::AnalyticsController>(), std::make_shared<AdsSkipTicketsHost>(screen));
+        },
+        Lifetime::Singleton);
 
     builder.Register<core::LoadingContext>(Lifetime::Singleton);
     builder.Register<core::LoadingSessionIntent>(Lifetime::Singleton).As<core::ILoadingSessionIntent>();
@@ -315,6 +341,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterEventResults(builder);
 
     builder.RegisterEntryPoint<GlobalEntryPoint>();
+    builder.RegisterEntryPoint<AdBlockerWiring>();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/PopupsBuilder.h"
 
 #include "core/localization/LocalizeStaticText.h"
+#include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
+#include "life/hudflow/GameIntersPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -98,6 +100,31 @@ void BuildShopPopup(ui::PopupManager& manager, RectTransform& canvas) {
     popup.closeButton = parts.close;
 }
 
+void BuildAdsSkipTicketsTutorialPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<hud::AdsSkipTicketsTutorialPopup>(manager, canvas, "AdsSkipTicketsTutorialPopup",
+                                                               "ads_skip_tickets_tutorial_title", {900, 900},
+                                                               false, parts);
+    popup.closeButton = parts.close;
+    RectTransform& message = Centred("Message", *parts.body, {0, 80}, {760, 260});
+    AddStaticLabel(message, 44, "ads_skip_tickets_tutorial_message");
+    RectTransform& okNode = Centred("Ok", *parts.body, {0, -280}, {520, 140});
+    popup.okButton = &AddButton(okNode, "popups/button_green");
+    AddStaticLabel(Centred("Label", okNode, {0, 0}, {480, 110}), 48, "ads_skip_tickets_tutorial_ok");
+}
+
+void BuildGameIntersPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<life::GameIntersPopup>(manager, canvas, "GameIntersPopup", "inters_popup_title",
+                                                    {900, 900}, false, parts);
+    popup.closeButton = parts.close;
+    RectTransform& message = Centred("Message", *parts.body, {0, 80}, {760, 260});
+    AddStaticLabel(message, 44, "inters_popup_message");
+    RectTransform& continueNode = Centred("Continue", *parts.body, {0, -280}, {520, 140});
+    popup.continueButton = &AddButton(continueNode, "popups/button_green");
+    AddStaticLabel(Centred("Label", continueNode, {0, 0}, {480, 110}), 48, "inters_popup_continue");
+}
+
 }  // namespace
 
 ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
@@ -107,6 +134,8 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     RectTransform& root = *canvas.rectTransform();
     BuildEnergyPopup(manager, root);
     BuildShopPopup(manager, root);
+    BuildAdsSkipTicketsTutorialPopup(manager, root);
+    BuildGameIntersPopup(manager, root);
     return manager;
 }
 

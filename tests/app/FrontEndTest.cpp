@@ -212,8 +212,9 @@ TEST_F(FrontEndTest, TheWorldListingGivesPointsATapReachesAndNamesWhatIsOffScree
 }
 
 TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
+    // With no video to show, a video answer says why, in the player's language.
     Outcome run = RunScript(
-        "until $1500 20\nwait 1\nui\nclick 1\n"
+        "ads none\nuntil $1500 20\nwait 1\nui\nclick 1\n"
         // The morning event, then the afternoon's groceries card, whose third answer is a video answer.
         "click GameScreen/EventButton\nuntil \"Tap to close\" 5\nclick Popups/MonologuePopup/ClickDetector\n"
         "until \"Coffee first, boxes later\" 5\nclick Popups/DialoguePopup/View/Answers/Answer0\n"
@@ -230,10 +231,10 @@ TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
     EXPECT_NE(run.out.find("[3] * Popups/EventPopup/View/Answers/Answer1  \"The discount store\"\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(
-        run.out.find("    * Popups/EventPopup/View/Answers/Answer2  \"Pasta again\"  (video: none can be "
-                     "shown yet)\n"),
-        std::string::npos)
+    EXPECT_NE(run.out.find(
+                  "    * Popups/EventPopup/View/Answers/Answer2  \"Pasta again\"  (video: No video is ready "
+                  "yet. Try again in a moment.)\n"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("> quit\nthe game was saved\n"), std::string::npos) << run.out;
 }
