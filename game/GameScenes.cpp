@@ -3,6 +3,7 @@
 #include "ui/views/UiBuilders.h"
 
 #include "core/assets/IAddressableService.h"
+#include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectsManager.h"
 #include "core/feedback/HapticManager.h"
@@ -24,6 +25,7 @@
 #include "house/areas/UpgradeRoomPopupController.h"
 #include "house/customize/ISkinMaterialsService.h"
 #include "hud/EnergyViewController.h"
+#include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
 #include "hud/PersonDataButtonViewController.h"
 #include "life/DaySystemController.h"
@@ -255,6 +257,7 @@ void BuildGameScene(Scene& scene) {
         });
         builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
         builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
+        builder.Register<hud::HardCurrencyViewController>(Lifetime::Singleton);
         builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton)
             .AsSelf()
             .As<people::IPersonDataButton>();

@@ -29,6 +29,7 @@
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
+#include "game/DeepLinksBootstrapper.h"
 #include "game/GlobalEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
 #include "game/PopupInstaller.h"
@@ -136,6 +137,8 @@ GameObject& BuildTree() {
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
     events::BuildEventPopups(popups, popups.transform());
+    // Takes the launch address at once; its popup waits until the HUD is free.
+    GameObject::Create("DeepLinksBootstrapper", &tree.transform()).AddComponent<DeepLinksBootstrapper>();
     BuildHouseTree(tree);
     return tree;
 }

@@ -1,6 +1,7 @@
 #include "game/PopupsBuilder.h"
 
 #include "core/localization/LocalizeStaticText.h"
+#include "hud/DeeplinkPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -98,6 +99,40 @@ void BuildShopPopup(ui::PopupManager& manager, RectTransform& canvas) {
     popup.closeButton = parts.close;
 }
 
+// The seasonal-event popup of the deep links: seven themed backgrounds, one shown at a time.
+void BuildDeeplinkPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<hud::DeeplinkPopup>(manager, canvas, "DeeplinkPopup", "deeplink_popup_title",
+                                                 {900, 1100}, false, parts);
+    struct Theme {
+        GameObject* hud::DeeplinkPopup::*field;
+        const char* name;
+        const char* text;
+    };
+    const Theme themes[] = {
+        {&hud::DeeplinkPopup::backgroundSpecial, "Special", "deeplink_popup_special"},
+        {&hud::DeeplinkPopup::backgroundReward, "Reward", "deeplink_popup_reward"},
+        {&hud::DeeplinkPopup::backgroundFootball, "Football", "deeplink_popup_football"},
+        {&hud::DeeplinkPopup::backgroundLGBT, "LGBT", "deeplink_popup_lgbt"},
+        {&hud::DeeplinkPopup::backgroundSummer, "Summer", "deeplink_popup_summer"},
+        {&hud::DeeplinkPopup::backgroundFourthJuly, "FourthJuly", "deeplink_popup_4thjuly"},
+        {&hud::DeeplinkPopup::backgroundFamilyDay, "FamilyDay", "deeplink_popup_familyday"}};
+    for (const Theme& theme : themes) {
+        RectTransform& node = Centred(theme.name, *parts.body, {0, 60}, {760, 600});
+        node.gameObject().AddComponent<Image>().SetSprite(std::string("popups/deeplink_") + theme.name);
+        AddStaticLabel(Centred("Label", node, {0, 0}, {700, 200}), 52, theme.text);
+        node.gameObject().SetActive(false);
+        popup.*theme.field = &node.gameObject();
+    }
+    RectTransform& ok = Centred("Ok", *parts.body, {0, -400}, {420, 140});
+    popup.okButton = &AddButton(ok, "popups/button_green");
+    AddStaticLabel(Centred("Label", ok, {0, 0}, {380, 110}), 48, "deeplink_popup_ok");
+    // The corner close does what OK does.
+    parts.close->onClick().AddListener([ref = platform::WeakRef<hud::DeeplinkPopup>(&popup)] {
+        if (auto* p = ref.Get()) p->Hide();
+    });
+}
+
 }  // namespace
 
 ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
@@ -107,6 +142,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     RectTransform& root = *canvas.rectTransform();
     BuildEnergyPopup(manager, root);
     BuildShopPopup(manager, root);
+    BuildDeeplinkPopup(manager, root);
     return manager;
 }
 

@@ -11,6 +11,7 @@
 #include "events/GraphsActionSystemController.h"
 #include "hud/EnergyView.h"
 #include "hud/EventButtonDateController.h"
+#include "hud/HardCurrencyView.h"
 #include "hud/MoneyView.h"
 #include "hud/StartEventButtonEnergyView.h"
 #include "hud/StartEventButtonView.h"
@@ -159,6 +160,24 @@ MoneyView& BuildMoney(RectTransform& screen) {
     view.moneyToTarget = &AddFlyIn(node, screen, icon, "MoneyParticle", "hud/money_icon");
     // More coins for bigger amounts, never more than the emitter holds.
     view.remapVisualMoney = {{10, 1}, {50, 3}, {200, 5}, {1000, 8}, {1000000, 10}};
+    return view;
+}
+
+HardCurrencyView& BuildHardCurrency(RectTransform& screen) {
+    RectTransform& node = Node("HardCurrency", screen, kTopLeft, {40, -190}, {400, 110});
+    AddImage(node, "hud/counter_back", true);
+    auto& view = node.gameObject().AddComponent<HardCurrencyView>();
+    AddFade(view);
+
+    RectTransform& icon = Node("Icon", node, kLeft, {10, 0}, {90, 90});
+    AddImage(icon, "hud/hard_currency_icon");
+    view.amountIcon = &icon;
+    RectTransform& label = Node("Label", node, kCentre, {0, 0}, {200, 70});
+    view.amountLabel = &AddLabel(label, 48);
+    view.parentRectTransform = &screen;
+    view.goToShopButton = &AddShopButton(node, view.openShopImage);
+    view.particlesToTarget = &AddFlyIn(node, screen, icon, "HardCurrencyParticle", "hud/hard_currency_icon");
+    view.remapVisualAmount = {{5, 1}, {20, 3}, {100, 5}, {1000000, 8}};
     return view;
 }
 
@@ -320,9 +339,10 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     gameScreen.graphicsRaycasters = {obj.GetComponent<platform::GraphicRaycaster>()};
 
     MoneyView& money = BuildMoney(screen);
+    HardCurrencyView& hardCurrency = BuildHardCurrency(screen);
     EnergyView& energy = BuildEnergy(screen);
     StartEventButtonView& eventButton = BuildEventButton(screen);
-    gameScreen.views = {&money, &energy, &eventButton};
+    gameScreen.views = {&money, &hardCurrency, &energy, &eventButton};
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;

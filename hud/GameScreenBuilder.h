@@ -16,6 +16,7 @@ namespace hw::hud {
 //
 //   GameScreen                  root canvas (sorting order 0) with the GameScreen view and its fade
 //     Money                     MoneyView: Label ("$1500"), Icon, Change, Fly, Shop (button, Plus)
+//     HardCurrency              HardCurrencyView: Label ("0"), Icon, Fly, Shop (button, Plus); below Money
 //     Energy                    EnergyView: Label ("50 / 50"), Icon, Timer (refill countdown), Change,
 //                               Fly, Evaporate, Shop (button, Plus)
 //     EventButton               the Go button: StartEventButtonView, StartEventButtonViewController and
@@ -33,7 +34,8 @@ namespace hw::hud {
 //    event button's injected components through RegisterGameScreenComponents; building the container
 //    calls their Construct (ScreenManager::Construct publishes Instance). EventButtonDateController needs
 //    no injection: it finds the day clock through DaySystemController::Instance() when enabled.
-//  - MoneyViewController and EnergyViewController are plain controllers, not scene objects: the house
+//  - MoneyViewController, HardCurrencyViewController and EnergyViewController are plain controllers, not
+//  scene objects: the house
 //    scope's HUD module and the farm scope's currency module register them (single), and their HUD entry
 //    points call EnergyViewController::Initialize() then MoneyViewController::Initialize() (the house once
 //    the current house has loaded, the farm at once). Both take their view from the game screen when they
