@@ -37,6 +37,7 @@
 #include "shop/EnergyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/SettingsToggleButtonView.h"
 
 namespace hw::app {
 
@@ -269,6 +270,9 @@ UiNote NoteOnButton(const GameObject& button) {
         IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note) ||
         IsHudShopButton(button, &hud::HardCurrencyView::goToShopButton, note))
         return note;
+    // A settings switch says where it stands.
+    if (auto* toggle = button.GetComponent<ui::SettingsToggleButtonView>(); toggle && toggle->IsActive())
+        return {toggle->IsActive()->Value() ? "on" : "off", false};
     if (auto* energy = button.GetComponentInParent<shop::EnergyPopup>();
         energy && Is(energy->shopButton, button))
         return ShopNote();

@@ -24,6 +24,7 @@
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupsBuilder.h"
+#include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
 #include "events/selection/SelectPersonForCategory.h"
@@ -51,6 +52,7 @@
 #include "house/rooms/RoomObjectLoader.h"
 #include "house/settings/HouseConfig.h"
 #include "hud/GameScreenBuilder.h"
+#include "hud/SettingsPopup.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
 #include "life/hudflow/IInterstitialDisplayGate.h"
@@ -299,6 +301,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<ui::GameScreenViewGateway>(Lifetime::Singleton).As<ui::IGameScreenViewGateway>();
     // The global scene components, in the order their Setup relies on.
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
+    RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
+    RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");

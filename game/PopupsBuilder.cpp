@@ -1,8 +1,12 @@
 #include "game/PopupsBuilder.h"
 
+#include <string>
+#include <utility>
+
 #include "core/localization/LocalizeStaticText.h"
 #include "hud/DeeplinkPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
+#include "hud/SettingsPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -15,6 +19,7 @@
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/PopupShowable.h"
+#include "ui/views/SettingsToggleButtonView.h"
 #include "ui/views/UiBuilders.h"
 
 namespace hw::game {
@@ -99,6 +104,50 @@ void BuildShopPopup(ui::PopupManager& manager, RectTransform& canvas) {
     popup.closeButton = parts.close;
 }
 
+// A switch: a track with the two knobs, the off knob drawn first.
+ui::SettingsToggleButtonView& BuildSwitch(RectTransform& parent, const char* name, Vector2 position) {
+    RectTransform& track = Centred(name, parent, position, {200, 90});
+    Button& button = AddButton(track, "popups/switch_track");
+    auto& toggle = track.gameObject().AddComponent<ui::SettingsToggleButtonView>();
+    toggle.button = &button;
+    toggle.padding = 45;
+    toggle.transitionDuration = 0.25f;
+    for (auto [icon, sprite] :
+         {std::pair{&toggle.iconOff, "popups/switch_off"}, {&toggle.iconOn, "popups/switch_on"}}) {
+        RectTransform& knob =
+            UiFactory::CreateNode(sprite == std::string("popups/switch_on") ? "On" : "Off", &track);
+        knob.SetAnchors({0, 0.5f}, {0, 0.5f});
+        knob.SetPivot({0.5f, 0.5f});
+        knob.SetSizeDelta({80, 80});
+        Image& image = knob.gameObject().AddComponent<Image>();
+        image.SetSprite(sprite);
+        image.SetRaycastTarget(false);  // the track takes the tap
+        *icon = &image;
+    }
+    return toggle;
+}
+
+void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<hud::SettingsPopup>(manager, canvas, "SettingsPopup", "settings_title",
+                                                 {900, 900}, false, parts);
+    popup.closeButton = parts.close;
+    struct Row {
+        ui::SettingsToggleButtonView* hud::SettingsPopup::*field;
+        const char* name;
+        const char* text;
+        float y;
+    };
+    const Row rows[] = {{&hud::SettingsPopup::soundToggleButton, "Sounds", "settings_sounds", 160},
+                        {&hud::SettingsPopup::musicToggleButton, "Music", "settings_music", 0},
+                        {&hud::SettingsPopup::hapticToggleButton, "Haptics", "settings_haptics", -160}};
+    for (const Row& row : rows) {
+        RectTransform& line = Centred(row.name, *parts.body, {0, row.y}, {760, 120});
+        AddStaticLabel(Centred("Label", line, {-140, 0}, {440, 100}), 48, row.text);
+        popup.*row.field = &BuildSwitch(line, "Switch", {250, 0});
+    }
+}
+
 // The seasonal-event popup of the deep links: seven themed backgrounds, one shown at a time.
 void BuildDeeplinkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
@@ -143,6 +192,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildEnergyPopup(manager, root);
     BuildShopPopup(manager, root);
     BuildDeeplinkPopup(manager, root);
+    BuildSettingsPopup(manager, root);
     return manager;
 }
 

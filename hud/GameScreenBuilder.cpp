@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/SoundsManager.h"
+#include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
 #include "core/localization/LocalizeStaticText.h"
 #include "core/time/HmsTimerFormatter.h"
@@ -13,6 +15,8 @@
 #include "hud/EventButtonDateController.h"
 #include "hud/HardCurrencyView.h"
 #include "hud/MoneyView.h"
+#include "hud/OpenSettingsButtonView.h"
+#include "hud/OpenSettingsButtonViewController.h"
 #include "hud/StartEventButtonEnergyView.h"
 #include "hud/StartEventButtonView.h"
 #include "hud/StartEventButtonViewController.h"
@@ -181,6 +185,16 @@ HardCurrencyView& BuildHardCurrency(RectTransform& screen) {
     return view;
 }
 
+// The settings button under the energy widget; its controller opens the settings popup.
+OpenSettingsButtonView& BuildSettingsButton(RectTransform& screen) {
+    RectTransform& node = Node("Settings", screen, kTopRight, {-40, -190}, {110, 110});
+    auto& view = node.gameObject().AddComponent<OpenSettingsButtonView>();
+    AddFade(view);
+    view.button = &AddButton(node, "hud/settings_button");
+    node.gameObject().AddComponent<OpenSettingsButtonViewController>().openSettingsButtonView = &view;
+    return view;
+}
+
 EnergyView& BuildEnergy(RectTransform& screen) {
     RectTransform& node = Node("Energy", screen, kTopRight, {-40, -60}, {400, 110});
     AddImage(node, "hud/counter_back", true);
@@ -341,8 +355,9 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     MoneyView& money = BuildMoney(screen);
     HardCurrencyView& hardCurrency = BuildHardCurrency(screen);
     EnergyView& energy = BuildEnergy(screen);
+    OpenSettingsButtonView& settings = BuildSettingsButton(screen);
     StartEventButtonView& eventButton = BuildEventButton(screen);
-    gameScreen.views = {&money, &hardCurrency, &energy, &eventButton};
+    gameScreen.views = {&money, &hardCurrency, &energy, &settings, &eventButton};
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;
@@ -356,6 +371,9 @@ ui::ScreenManager& BuildScreenManager(platform::Transform& parent, ui::GameScree
 }
 
 void RegisterGameScreenComponents(platform::ContainerBuilder& builder, ui::GameScreen& gameScreen) {
+    if (auto* settings = gameScreen.GetView<OpenSettingsButtonView>())
+        if (auto* controller = settings->GetComponent<OpenSettingsButtonViewController>())
+            builder.RegisterComponent(controller);
     StartEventButtonView* view = gameScreen.GetView<StartEventButtonView>();
     if (view == nullptr) return;
     builder.RegisterComponent(view);

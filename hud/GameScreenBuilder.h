@@ -19,6 +19,8 @@ namespace hw::hud {
 //     HardCurrency              HardCurrencyView: Label ("0"), Icon, Fly, Shop (button, Plus); below Money
 //     Energy                    EnergyView: Label ("50 / 50"), Icon, Timer (refill countdown), Change,
 //                               Fly, Evaporate, Shop (button, Plus)
+//     Settings                  OpenSettingsButtonView with its Button and OpenSettingsButtonViewController;
+//                               below Energy
 //     EventButton               the Go button: StartEventButtonView, StartEventButtonViewController and
 //                               StartEventButtonEnergyView on one object with its Button; Label, Day,
 //                               Cost (Available/Unavailable with the cost), Legacy, Rewards
@@ -31,7 +33,7 @@ namespace hw::hud {
 //
 // Wiring, in the order the scopes do it:
 //  - The global container registers the ScreenManager (BuildScreenManager) as a scene component and the
-//    event button's injected components through RegisterGameScreenComponents; building the container
+//    event button's and the settings button's injected components through RegisterGameScreenComponents; building the container
 //    calls their Construct (ScreenManager::Construct publishes Instance). EventButtonDateController needs
 //    no injection: it finds the day clock through DaySystemController::Instance() when enabled.
 //  - MoneyViewController, HardCurrencyViewController and EnergyViewController are plain controllers, not
