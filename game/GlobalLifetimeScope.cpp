@@ -130,9 +130,8 @@ GameObject& BuildTree() {
     // Turns the frame's touches into taps on the persistent canvases (and every scene's).
     GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
     // The tutorial overlay and its focus window; the house change puts them back to rest.
-    GameObject::Create("TutorialViewController", &tree.transform())
-        .AddComponent<ui::TutorialViewController>();
-    GameObject::Create("TutorialFocusWindow", &tree.transform()).AddComponent<ui::TutorialFocusWindow>();
+    ui::TutorialViewController::Create(tree.transform());
+    ui::TutorialFocusWindow::Create(tree.transform());
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     hud::BuildScreenManager(tree.transform(), gameScreen);
