@@ -277,9 +277,11 @@ UiNote NoteOnButton(const GameObject& button) {
         energy && Is(energy->shopButton, button))
         return ShopNote();
     if (auto* answer = button.GetComponent<events::QuestionAnswerButtonView>();
+        answer && answer->CanBePicked() && answer->IsHardCurrencyAnswer())
+        return {"costs " + std::to_string(answer->HardCurrencyCost()) + " hard currency", false};
+    if (auto* answer = button.GetComponent<events::QuestionAnswerButtonView>();
         answer && !answer->CanBePicked()) {
         if (answer->IsRvAnswer()) return {"video: none can be shown yet", true};
-        if (answer->IsHardCurrencyAnswer()) return {"hard currency: cannot be paid yet", true};
         return {"already answered", true};
     }
     return {};

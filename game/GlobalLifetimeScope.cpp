@@ -6,7 +6,9 @@
 #include "core/audio/MusicManager.h"
 #include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
+#include "core/economy/INotEnoughFlow.h"
 #include "core/economy/MoneyController.h"
+#include "core/economy/NotEnoughFlowConfig.h"
 #include "core/events/IEventGraphPlayer.h"
 #include "core/events/IEventResultParticipant.h"
 #include "core/events/IGraphActivity.h"
@@ -52,6 +54,7 @@
 #include "house/rooms/RoomObjectLoader.h"
 #include "house/settings/HouseConfig.h"
 #include "hud/GameScreenBuilder.h"
+#include "hud/NotEnoughFlow.h"
 #include "hud/SettingsPopup.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
@@ -83,6 +86,7 @@
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/ConfigService.h"
+#include "services/config/JsonConfigApplier.h"
 #include "shop/LowCashOfferManager.h"
 #include "shop/OfferController.h"
 #include "shop/ShopController.h"
@@ -213,6 +217,10 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<services::AnalyticsController>(Lifetime::Singleton);
     for (auto& applier : house::HouseAreasCostRemoteApplier::CreateAll())
         builder.RegisterInstance(applier).As<services::IRemoteApplier>();
+    builder
+        .RegisterInstance(std::make_shared<services::JsonConfigApplier<core::NotEnoughFlowConfig>>(
+            core::NotEnoughFlowConfig::kRemoteKey))
+        .As<services::IRemoteApplier>();
     builder.Register<services::ConfigService>(Lifetime::Singleton).AsSelf().As<services::IConfigService>();
     builder.Register<services::BannerController>(Lifetime::Singleton);
     builder.Register<services::RewardVideoController>(Lifetime::Singleton);
@@ -256,6 +264,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<people::AvailableClothContainer>(Lifetime::Singleton);
     builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
+    // Built with the container: the answer buttons find it through its Instance.
+    builder.Register<hud::NotEnoughFlow>(Lifetime::Singleton).AsSelf().As<core::INotEnoughFlow>();
+    builder.RegisterBuildCallback([](IObjectResolver& r) { r.Resolve<hud::NotEnoughFlow>(); });
     builder.Register<progression::TrophyRoadWorksContainer>(Lifetime::Singleton);
     builder.Register<people::ResetGameplayController>(Lifetime::Singleton)
         .AsSelf()

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "shop/EnergyPopup.h"
+#include "shop/NotEnoughHardCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/PopupShowable.h"
@@ -102,6 +103,21 @@ void BuildShopPopup(ui::PopupManager& manager, RectTransform& canvas) {
     auto& popup =
         BuildPopup<shop::ShopPopup>(manager, canvas, "ShopPopup", "shop_title", {1000, 1600}, true, parts);
     popup.closeButton = parts.close;
+}
+
+// The video refill of a short hard-currency balance.
+void BuildNotEnoughHardCurrencyPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<shop::NotEnoughHardCurrencyPopup>(manager, canvas, "NotEnoughHardCurrencyPopup",
+                                                               "not_enough_title", {900, 900}, true, parts);
+    popup.closeButton = parts.close;
+    AddStaticLabel(Centred("Message", *parts.body, {0, 160}, {760, 200}), 44, "not_enough_message");
+    RectTransform& reward = Centred("Reward", *parts.body, {0, -20}, {400, 100});
+    ui::UiBuilders::AddImage(reward, "hud/hard_currency_icon", false);
+    popup.amountLabel = &ui::UiBuilders::AddText(Centred("Amount", reward, {0, 0}, {360, 90}), 56);
+    RectTransform& watch = Centred("Watch", *parts.body, {0, -260}, {520, 140});
+    popup.watchButton = &AddButton(watch, "popups/button_green");
+    AddStaticLabel(Centred("Label", watch, {0, 0}, {480, 110}), 48, "not_enough_watch");
 }
 
 // A switch: a track with the two knobs, the off knob drawn first.
@@ -193,6 +209,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildShopPopup(manager, root);
     BuildDeeplinkPopup(manager, root);
     BuildSettingsPopup(manager, root);
+    BuildNotEnoughHardCurrencyPopup(manager, root);
     return manager;
 }
 

@@ -13,7 +13,13 @@ namespace hw::core {
 
 HardCurrencyController::HardCurrencyController(
     std::shared_ptr<services::AnalyticsController> analyticsController)
-    : analyticsController_(std::move(analyticsController)) {}
+    : analyticsController_(std::move(analyticsController)) {
+    instance_ = this;
+}
+
+HardCurrencyController::~HardCurrencyController() {
+    if (instance_ == this) instance_ = nullptr;
+}
 
 void HardCurrencyController::Setup() {
     std::int32_t saved =

@@ -26,6 +26,12 @@ class HardCurrencyController {
 
     explicit HardCurrencyController(
         std::shared_ptr<services::AnalyticsController> analyticsController = nullptr);
+    ~HardCurrencyController();
+    HardCurrencyController(const HardCurrencyController&) = delete;
+    HardCurrencyController& operator=(const HardCurrencyController&) = delete;
+
+    // For callers the container does not build (the answer buttons of the event cards).
+    static HardCurrencyController* Instance() { return instance_; }
 
     // Loads the saved balance; a new game starts from InitialAmount of HardCurrencySettings.
     void Setup();
@@ -43,6 +49,8 @@ class HardCurrencyController {
     bool Spend(std::int32_t amount, HardCurrencySource source, platform::Vector3 spendPos, bool isScenePos);
 
   private:
+    static inline HardCurrencyController* instance_ = nullptr;
+
     std::shared_ptr<services::AnalyticsController> analyticsController_;
     platform::ReactiveProperty<std::int32_t> amount_{0};
     platform::Subject<HardCurrencyChangedEvent> onHardCurrencyChanged_;

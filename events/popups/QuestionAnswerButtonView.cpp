@@ -1,10 +1,13 @@
 #include "events/popups/QuestionAnswerButtonView.h"
 
+#include "core/economy/HardCurrencyController.h"
+#include "core/economy/INotEnoughFlow.h"
 #include "core/feedback/UIButtonManager.h"
 #include "events/popups/HardCurrencyView.h"
 #include "events/popups/QuestionAnswerChanceView.h"
 #include "events/popups/QuestionAnswerMoneyView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -116,12 +119,33 @@ void QuestionAnswerButtonView::OnButtonClick() {
         if (buttons != nullptr) buttons->OnInvalidClick();
         return;
     }
+    if (isHardCurrencyAnswer_) {
+        PayWithHardCurrency();
+        return;
+    }
     if (buttons == nullptr) {
         Select();
         return;
     }
     buttons->OnClick(
         &transform(), [this] { Select(); }, core::HapticTypes::Selection);
+}
+
+// Paid at the tap; a short balance starts the not-enough flow instead, whose refill taps the answer again.
+void QuestionAnswerButtonView::PayWithHardCurrency() {
+    core::HardCurrencyController* hardCurrency = core::HardCurrencyController::Instance();
+    const platform::Vector3 at = transform().position();
+    if (hardCurrency == nullptr || hardCurrency->Amount().Value() < hardCurrencyCost_) {
+        if (core::INotEnoughFlow* flow = core::INotEnoughFlow::Instance()) {
+            platform::WeakRef<QuestionAnswerButtonView> self(this);
+            flow->CheckAndProcess(hardCurrencyCost_, at, [self] {
+                if (QuestionAnswerButtonView* view = self.Get()) view->OnButtonClick();
+            });
+        }
+        return;
+    }
+    if (!hardCurrency->Spend(hardCurrencyCost_, core::HardCurrencySource::Question, at, false)) return;
+    Select();
 }
 
 }  // namespace hw::events

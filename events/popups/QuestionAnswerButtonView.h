@@ -53,7 +53,8 @@ class QuestionAnswerButtonView : public platform::Component {
     void Disable();
 
     // Whether a press picks the answer now: neither a video, a ticket nor hard currency can pay yet.
-    bool CanBePicked() const { return onSelect_ && !isRvAnswer_ && !isHardCurrencyAnswer_; }
+    // A hard-currency answer can be picked: it pays, or starts the not-enough flow when the balance is short.
+    bool CanBePicked() const { return onSelect_ && !isRvAnswer_; }
     bool IsRvAnswer() const { return isRvAnswer_; }
     bool IsHardCurrencyAnswer() const { return isHardCurrencyAnswer_; }
     int HardCurrencyCost() const { return hardCurrencyCost_; }
@@ -63,6 +64,7 @@ class QuestionAnswerButtonView : public platform::Component {
 
   private:
     void OnButtonClick();
+    void PayWithHardCurrency();
     void RefreshRvAvailability(bool rvAvailable, bool ticketAvailable);
     void Select();
 

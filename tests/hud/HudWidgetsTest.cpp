@@ -30,6 +30,7 @@
 #include "progression/TrophyRoadPopup.h"
 #include "services/analytics/AnalyticsController.h"
 #include "shop/ShopPopup.h"
+#include "tests/support/PopupTestTools.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -45,10 +46,7 @@ using platform::Vector3;
 
 constexpr float k60Fps = 1.0f / 60.0f;
 
-template <class T>
-std::shared_ptr<T> Borrow(T* object) {
-    return std::shared_ptr<T>(std::shared_ptr<void>{}, object);
-}
+using hw::testing::Borrow;
 
 class FakeShopGate final : public core::IFarmTutorialHudCurrencyShopGate {
   public:
@@ -101,11 +99,7 @@ class HudWidgetsTest : public ::testing::Test {
 
     template <class T>
     T* AddPopup(const char* name) {
-        GameObject& obj = platform::UiFactory::CreateNode(name).gameObject();
-        obj.SetActive(false);
-        T* popup = &obj.AddComponent<T>();
-        popups_->popups.push_back(popup);
-        return popup;
+        return hw::testing::AddScenePopup<T>(*popups_, name);
     }
 
     static Text* AddLabel(platform::Transform& parent, const char* name) {

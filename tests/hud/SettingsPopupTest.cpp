@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "shop/EnergyPopup.h"
+#include "tests/support/PopupTestTools.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -28,10 +29,7 @@ using platform::GameObject;
 using platform::Preferences;
 using platform::RectTransform;
 
-template <class T>
-std::shared_ptr<T> Borrow(T* object) {
-    return std::shared_ptr<T>(std::shared_ptr<void>{}, object);
-}
+using hw::testing::Borrow;
 
 // The settings popup with its three switches, the HUD settings button on the game screen, and the
 // owners of the three settings.
