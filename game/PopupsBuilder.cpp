@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "core/localization/LanguageConfigMapping.h"
+#include "core/localization/LanguageDropdownController.h"
 #include "core/localization/LocalizeStaticText.h"
 #include "hud/DeeplinkPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
@@ -19,6 +22,7 @@
 #include "shop/NotEnoughHardCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/DropdownOptionButtons.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/SettingsToggleButtonView.h"
 #include "ui/views/UiBuilders.h"
@@ -143,10 +147,32 @@ ui::SettingsToggleButtonView& BuildSwitch(RectTransform& parent, const char* nam
     return toggle;
 }
 
+// The language dropdown, its options shown as one button per language (named by the locale code).
+void BuildLanguageRow(RectTransform& body, Vector2 position) {
+    RectTransform& row = Centred("Language", body, position, {800, 260});
+    AddStaticLabel(Centred("Label", row, {0, 80}, {760, 80}), 48, "settings_language");
+    platform::GameObject& obj = row.gameObject();
+    auto& dropdown = obj.AddComponent<platform::Dropdown>();
+    auto& controller = obj.AddComponent<core::LanguageDropdownController>();
+    controller.configMapping = &core::LanguageConfigMapping::Instance();
+    auto& options = obj.AddComponent<ui::DropdownOptionButtons>();
+    options.dropdown = &dropdown;
+    options.container = &Centred("Options", row, {0, -40}, {800, 100});
+    platform::WeakRef<ui::DropdownOptionButtons> optionsRef(&options);
+    platform::WeakRef<core::LanguageDropdownController> controllerRef(&controller);
+    controller.OnUpdateDuplicates.Add([optionsRef, controllerRef](int) {
+        ui::DropdownOptionButtons* view = optionsRef.Get();
+        core::LanguageDropdownController* languages = controllerRef.Get();
+        if (view == nullptr || languages == nullptr) return;
+        view->names = languages->DisplayableLocales();
+        view->Refresh();
+    });
+}
+
 void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
     auto& popup = BuildPopup<hud::SettingsPopup>(manager, canvas, "SettingsPopup", "settings_title",
-                                                 {900, 900}, false, parts);
+                                                 {900, 1200}, false, parts);
     popup.closeButton = parts.close;
     struct Row {
         ui::SettingsToggleButtonView* hud::SettingsPopup::*field;
@@ -154,14 +180,15 @@ void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
         const char* text;
         float y;
     };
-    const Row rows[] = {{&hud::SettingsPopup::soundToggleButton, "Sounds", "settings_sounds", 160},
-                        {&hud::SettingsPopup::musicToggleButton, "Music", "settings_music", 0},
-                        {&hud::SettingsPopup::hapticToggleButton, "Haptics", "settings_haptics", -160}};
+    const Row rows[] = {{&hud::SettingsPopup::soundToggleButton, "Sounds", "settings_sounds", 310},
+                        {&hud::SettingsPopup::musicToggleButton, "Music", "settings_music", 150},
+                        {&hud::SettingsPopup::hapticToggleButton, "Haptics", "settings_haptics", -10}};
     for (const Row& row : rows) {
         RectTransform& line = Centred(row.name, *parts.body, {0, row.y}, {760, 120});
         AddStaticLabel(Centred("Label", line, {-140, 0}, {440, 100}), 48, row.text);
         popup.*row.field = &BuildSwitch(line, "Switch", {250, 0});
     }
+    BuildLanguageRow(*parts.body, {0, -260});
 }
 
 // The seasonal-event popup of the deep links: seven themed backgrounds, one shown at a time.
