@@ -56,6 +56,7 @@
 #include "hud/GameScreenBuilder.h"
 #include "hud/NotEnoughFlow.h"
 #include "hud/SettingsPopup.h"
+#include "hud/StartNewGamePopup.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
 #include "life/hudflow/IInterstitialDisplayGate.h"
@@ -313,6 +314,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
     RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
     RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
+    RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");

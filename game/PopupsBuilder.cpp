@@ -9,6 +9,7 @@
 #include "hud/DeeplinkPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
 #include "hud/SettingsPopup.h"
+#include "hud/StartNewGamePopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -124,6 +125,20 @@ void BuildNotEnoughHardCurrencyPopup(ui::PopupManager& manager, RectTransform& c
     AddStaticLabel(Centred("Label", watch, {0, 0}, {480, 110}), 48, "not_enough_watch");
 }
 
+// The welcome of a house the family moves into; one header and text serve every house for now.
+void BuildStartNewGamePopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<hud::StartNewGamePopup>(manager, canvas, "StartNewGamePopup", "new_house_title",
+                                                     {900, 900}, false, parts);
+    popup.headerLabel = parts.body->Find("Title")->gameObject().GetComponent<Text>();
+    popup.label = &ui::UiBuilders::AddText(Centred("Text", *parts.body, {0, 40}, {760, 300}), 48);
+    RectTransform& ok = Centred("Ok", *parts.body, {0, -300}, {420, 140});
+    popup.closeButtons = {parts.close, &AddButton(ok, "popups/button_green")};
+    AddStaticLabel(Centred("Label", ok, {0, 0}, {380, 110}), 48, "deeplink_popup_ok");
+    popup.localizedHeaders = {platform::LocalizedString("UITable", "new_house_title")};
+    popup.localizedDescriptions = {platform::LocalizedString("UITable", "new_house_text")};
+}
+
 // A switch: a track with the two knobs, the off knob drawn first.
 ui::SettingsToggleButtonView& BuildSwitch(RectTransform& parent, const char* name, Vector2 position) {
     RectTransform& track = Centred(name, parent, position, {200, 90});
@@ -237,6 +252,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildDeeplinkPopup(manager, root);
     BuildSettingsPopup(manager, root);
     BuildNotEnoughHardCurrencyPopup(manager, root);
+    BuildStartNewGamePopup(manager, root);
     return manager;
 }
 

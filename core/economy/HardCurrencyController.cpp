@@ -63,8 +63,12 @@ bool HardCurrencyController::Spend(std::int32_t amount, HardCurrencySource sourc
     amount_.SetValue(left);
     platform::Preferences& prefs = platform::Preferences::Current();
     prefs.SetInt(AmountKey, left);
-    onHardCurrencyChanged_.OnNext(
-        {.CurrentAmount = left, .DeltaAmount = -amount, .ClaimPosition = spendPos, .IsScenePos = isScenePos});
+    onHardCurrencyChanged_.OnNext({.CurrentAmount = left,
+                                   .DeltaAmount = -amount,
+                                   .ClaimPosition = spendPos,
+                                   .IsScenePos = isScenePos,
+                                   .Target = {},
+                                   .Immediate = false});
     // A damaged negative total starts again from zero rather than hiding this spend.
     const std::int32_t spentBefore = std::max(0, prefs.GetInt(UsedCountKey, 0));
     const std::int32_t spent = platform::SaturatingAdd(spentBefore, amount);
