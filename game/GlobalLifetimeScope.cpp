@@ -9,6 +9,7 @@
 #include "core/economy/INotEnoughFlow.h"
 #include "core/economy/MoneyController.h"
 #include "core/economy/NotEnoughFlowConfig.h"
+#include "core/economy/StatItemsApplier.h"
 #include "core/events/IEventGraphPlayer.h"
 #include "core/events/IEventResultParticipant.h"
 #include "core/events/IGraphActivity.h"
@@ -57,6 +58,7 @@
 #include "hud/NotEnoughFlow.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
+#include "hud/rewards/StatItemHandlers.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
 #include "life/hudflow/IInterstitialDisplayGate.h"
@@ -321,6 +323,16 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<events::GraphRewardsController>(Lifetime::Singleton);
     builder.Register<core::MusicManager>(Lifetime::Singleton);
     builder.Register<progression::EnergyController>(Lifetime::Singleton);
+    // Every reward item, routed by kind to the service it credits.
+    builder.RegisterFactory<core::StatItemsApplier>(
+        [](IObjectResolver& r) {
+            return std::make_shared<core::StatItemsApplier>(hud::CreateStatItemHandlers(
+                {r.Resolve<core::MoneyController>(), r.Resolve<core::HardCurrencyController>(),
+                 r.Resolve<progression::EnergyController>(), r.Resolve<services::AdsSkipTicketsController>(),
+                 r.Resolve<progression::TrophyRoadController>(),
+                 r.Resolve<people::AllPeopleDataContainer>()}));
+        },
+        Lifetime::Singleton);
     builder.Register<progression::GoalsController>(Lifetime::Singleton);
     builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
     builder.Register<people::PetsController>(Lifetime::Singleton);
