@@ -6,9 +6,11 @@
 #include "core/audio/MusicManager.h"
 #include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
+#include "core/economy/HardCurrencySkipConfig.h"
 #include "core/economy/INotEnoughFlow.h"
 #include "core/economy/MoneyController.h"
 #include "core/economy/NotEnoughFlowConfig.h"
+#include "core/economy/SkipTimerPricingService.h"
 #include "core/economy/StatItemsApplier.h"
 #include "core/events/IEventGraphPlayer.h"
 #include "core/events/IEventResultParticipant.h"
@@ -267,6 +269,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<people::AvailableClothContainer>(Lifetime::Singleton);
     builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
+    builder.Register<core::SkipTimerPricingService>(Lifetime::Singleton)
+        .AsSelf()
+        .As<core::ISkipTimerPricing>();
     // Built with the container: the answer buttons find it through its Instance.
     builder.Register<hud::NotEnoughFlow>(Lifetime::Singleton).AsSelf().As<core::INotEnoughFlow>();
     builder.RegisterBuildCallback([](IObjectResolver& r) { r.Resolve<hud::NotEnoughFlow>(); });
