@@ -31,6 +31,7 @@
 #include "house/areas/UpgradeRoomPopupController.h"
 #include "house/customize/ISkinMaterialsService.h"
 #include "hud/EnergyViewController.h"
+#include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
 #include "hud/PersonDataButtonViewController.h"
 #include "life/DaySystemController.h"
@@ -269,6 +270,7 @@ void BuildGameScene(Scene& scene) {
         });
         builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
         builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
+        builder.Register<hud::HardCurrencyViewController>(Lifetime::Singleton);
         builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton)
             .AsSelf()
             .As<people::IPersonDataButton>();

@@ -6,7 +6,12 @@
 #include "core/audio/MusicManager.h"
 #include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
+#include "core/economy/HardCurrencySkipConfig.h"
+#include "core/economy/INotEnoughFlow.h"
 #include "core/economy/MoneyController.h"
+#include "core/economy/NotEnoughFlowConfig.h"
+#include "core/economy/SkipTimerPricingService.h"
+#include "core/economy/StatItemsApplier.h"
 #include "core/events/IEventGraphPlayer.h"
 #include "core/events/IEventResultParticipant.h"
 #include "core/events/IGraphActivity.h"
@@ -24,6 +29,7 @@
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupsBuilder.h"
+#include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
 #include "events/selection/SelectPersonForCategory.h"
@@ -31,6 +37,7 @@
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "game/AdBlockerWiring.h"
 #include "game/AdsSkipTicketsHost.h"
+#include "game/DeepLinksBootstrapper.h"
 #include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
@@ -53,6 +60,10 @@
 #include "house/rooms/RoomObjectLoader.h"
 #include "house/settings/HouseConfig.h"
 #include "hud/GameScreenBuilder.h"
+#include "hud/NotEnoughFlow.h"
+#include "hud/SettingsPopup.h"
+#include "hud/StartNewGamePopup.h"
+#include "hud/rewards/StatItemHandlers.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
 #include "life/hudflow/IInterstitialDisplayGate.h"
@@ -84,6 +95,7 @@
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/ConfigService.h"
+#include "services/config/JsonConfigApplier.h"
 #include "services/config/RemoteConfigSdkProvider.h"
 #include "services/config/ServicesRemoteAppliers.h"
 #include "services/notifications/NotificationManager.h"
@@ -134,15 +146,16 @@ GameObject& BuildTree() {
     // Turns the frame's touches into taps on the persistent canvases (and every scene's).
     GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
     // The tutorial overlay and its focus window; the house change puts them back to rest.
-    GameObject::Create("TutorialViewController", &tree.transform())
-        .AddComponent<ui::TutorialViewController>();
-    GameObject::Create("TutorialFocusWindow", &tree.transform()).AddComponent<ui::TutorialFocusWindow>();
+    ui::TutorialViewController::Create(tree.transform());
+    ui::TutorialFocusWindow::Create(tree.transform());
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
     events::BuildEventPopups(popups, popups.transform());
+    // Takes the launch address at once; its popup waits until the HUD is free.
+    GameObject::Create("DeepLinksBootstrapper", &tree.transform()).AddComponent<DeepLinksBootstrapper>();
     BuildHouseTree(tree);
     return tree;
 }
@@ -194,6 +207,10 @@ void RegisterRemoteAppliers(ContainerBuilder& builder) {
         builder.RegisterInstance(applier).As<services::IRemoteApplier>();
     builder.RegisterInstance<services::IRemoteApplier>(
         std::make_shared<progression::ShopFeatureUnlockRemoteApplier>());
+    builder
+        .RegisterInstance(std::make_shared<services::JsonConfigApplier<core::NotEnoughFlowConfig>>(
+            core::NotEnoughFlowConfig::kRemoteKey))
+        .As<services::IRemoteApplier>();
 }
 
 void Configure(ContainerBuilder& builder, GameObject& tree) {
@@ -274,6 +291,12 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<people::AvailableClothContainer>(Lifetime::Singleton);
     builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
+    builder.Register<core::SkipTimerPricingService>(Lifetime::Singleton)
+        .AsSelf()
+        .As<core::ISkipTimerPricing>();
+    // Built with the container: the answer buttons find it through its Instance.
+    builder.Register<hud::NotEnoughFlow>(Lifetime::Singleton).AsSelf().As<core::INotEnoughFlow>();
+    builder.RegisterBuildCallback([](IObjectResolver& r) { r.Resolve<hud::NotEnoughFlow>(); });
     builder.Register<progression::TrophyRoadWorksContainer>(Lifetime::Singleton);
     builder.Register<people::ResetGameplayController>(Lifetime::Singleton)
         .AsSelf()
@@ -324,12 +347,25 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<ui::GameScreenViewGateway>(Lifetime::Singleton).As<ui::IGameScreenViewGateway>();
     // The global scene components, in the order their Setup relies on.
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
+    RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
+    RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
+    RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");
     builder.Register<events::GraphRewardsController>(Lifetime::Singleton);
     builder.Register<core::MusicManager>(Lifetime::Singleton);
     builder.Register<progression::EnergyController>(Lifetime::Singleton);
+    // Every reward item, routed by kind to the service it credits.
+    builder.RegisterFactory<core::StatItemsApplier>(
+        [](IObjectResolver& r) {
+            return std::make_shared<core::StatItemsApplier>(hud::CreateStatItemHandlers(
+                {r.Resolve<core::MoneyController>(), r.Resolve<core::HardCurrencyController>(),
+                 r.Resolve<progression::EnergyController>(), r.Resolve<services::AdsSkipTicketsController>(),
+                 r.Resolve<progression::TrophyRoadController>(),
+                 r.Resolve<people::AllPeopleDataContainer>()}));
+        },
+        Lifetime::Singleton);
     builder.Register<progression::GoalsController>(Lifetime::Singleton);
     builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
     builder.Register<people::PetsController>(Lifetime::Singleton);

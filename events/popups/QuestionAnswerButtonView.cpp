@@ -1,5 +1,7 @@
 #include "events/popups/QuestionAnswerButtonView.h"
 
+#include "core/economy/HardCurrencyController.h"
+#include "core/economy/INotEnoughFlow.h"
 #include "core/feedback/UIButtonManager.h"
 #include "events/popups/HardCurrencyView.h"
 #include "events/popups/QuestionAnswerChanceView.h"
@@ -116,7 +118,7 @@ void QuestionAnswerButtonView::Select() {
 }
 
 bool QuestionAnswerButtonView::CanBePicked() const {
-    return onSelect_ && !isHardCurrencyAnswer_ && (!isRvAnswer_ || CanPayRv());
+    return onSelect_ && (!isRvAnswer_ || CanPayRv());
 }
 
 // A ticket pays first; otherwise a video that is ready.
@@ -165,12 +167,33 @@ void QuestionAnswerButtonView::OnButtonClick() {
         PayRv();
         return;
     }
+    if (isHardCurrencyAnswer_) {
+        PayWithHardCurrency();
+        return;
+    }
     if (buttons == nullptr) {
         Select();
         return;
     }
     buttons->OnClick(
         &transform(), [this] { Select(); }, core::HapticTypes::Selection);
+}
+
+// Paid at the tap; a short balance starts the not-enough flow instead, whose refill taps the answer again.
+void QuestionAnswerButtonView::PayWithHardCurrency() {
+    core::HardCurrencyController* hardCurrency = core::HardCurrencyController::Instance();
+    const platform::Vector3 at = transform().position();
+    if (hardCurrency == nullptr || hardCurrency->Amount().Value() < hardCurrencyCost_) {
+        if (core::INotEnoughFlow* flow = core::INotEnoughFlow::Instance()) {
+            platform::WeakRef<QuestionAnswerButtonView> self(this);
+            flow->CheckAndProcess(hardCurrencyCost_, at, [self] {
+                if (QuestionAnswerButtonView* view = self.Get()) view->OnButtonClick();
+            });
+        }
+        return;
+    }
+    if (!hardCurrency->Spend(hardCurrencyCost_, core::HardCurrencySource::Question, at, false)) return;
+    Select();
 }
 
 }  // namespace hw::events
