@@ -60,6 +60,7 @@
 #include "house/rooms/RoomObjectLoader.h"
 #include "house/settings/HouseConfig.h"
 #include "hud/GameScreenBuilder.h"
+#include "hud/RewardVideoOverlay.h"
 #include "hud/NotEnoughFlow.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
@@ -148,6 +149,7 @@ GameObject& BuildTree() {
     // The tutorial overlay and its focus window; the house change puts them back to rest.
     ui::TutorialViewController::Create(tree.transform());
     ui::TutorialFocusWindow::Create(tree.transform());
+    hud::RewardVideoOverlay::Create(tree.transform());
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     hud::BuildScreenManager(tree.transform(), gameScreen);
