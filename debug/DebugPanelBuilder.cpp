@@ -3,11 +3,14 @@
 #include <string>
 
 #include "debug/ChangeTimeCheatProvider.h"
+#include "debug/CheatSetParameterButton.h"
 #include "debug/CheatsActivator.h"
 #include "debug/CheatsController.h"
+#include "debug/CheatsParametresSetup.h"
 #include "debug/CheatsPlayCustomGraph.h"
 #include "debug/NotificationCheats.h"
 #include "debug/PrefsConfigManager.h"
+#include "debug/SkipEventPopup.h"
 #include "debug/TextInputPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -15,15 +18,18 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PerformanceMonitor.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/views/UiBuilders.h"
 
 namespace hw::debug {
 
+using platform::GameObject;
 using platform::RectTransform;
 using platform::Transform;
 using platform::Vector2;
@@ -192,6 +198,77 @@ void BuildGraphPlayer(Transform& body) {
     player.playButton = &MakeButton("PlayGraph", body, kLeft + 780, row, 240, "Play");
 }
 
+void BuildTools(CheatsController& panel, Transform& body) {
+    const int row = 19;
+    panel.skipGoButton = &MakeButton("SkipGo", body, kLeft, row, 300, "Skip Go");
+    panel.customParametersButton = &MakeButton("Parameters", body, kLeft + 320, row, 320, "Parameters");
+    panel.monitorToggleButton = &MakeButton("Monitor", body, kLeft + 660, row, 360, "");
+}
+
+// The on-screen performance monitor, made the first time a tester turns it on; it stays over the house
+// when the panel closes, in the bottom corner that neither the HUD nor the panel's rows use.
+GameObject* BuildMonitor(Transform& canvas) {
+    RectTransform& node =
+        B::AnchoredNode(platform::PerformanceMonitor::kObjectName, canvas, {1, 0}, {-20, 20}, {300, 110});
+    B::AddImage(node, "debug/overlay", false);
+    auto& monitor = node.gameObject().AddComponent<platform::PerformanceMonitor>();
+    monitor.label =
+        &B::AddText(B::Node("Stats", node, {0, 0}, node.sizeDelta()), 28, platform::Color::White());
+    return &node.gameObject();
+}
+
+CheatSetParameterButton* BuildParameterRow(Transform& parent) {
+    RectTransform& node = platform::UiFactory::CreateNode("Parameter", &parent);
+    node.SetSizeDelta({1020, kRow - 10});
+    auto& row = node.gameObject().AddComponent<CheatSetParameterButton>();
+    row.nameLabel = &B::AddText(B::AnchoredNode("Name", node, {0, 0.5f}, {0, 0}, {380, kRow - 10}), kFont);
+    RectTransform& input = B::AnchoredNode("Input", node, {0, 0.5f}, {400, 0}, {300, kRow - 10});
+    B::AddImage(input, "debug/field");
+    row.inputField = &input.gameObject().AddComponent<platform::InputField>();
+    row.inputField->SetTextComponent(&B::AddText(B::Node("Text", input, {0, 0}, input.sizeDelta()), kFont,
+                                                 platform::Color{0.1f, 0.1f, 0.1f, 1}));
+    RectTransform& apply = B::AnchoredNode("Apply", node, {0, 0.5f}, {720, 0}, {220, kRow - 10});
+    row.applyButton = &B::AddButton(apply, "debug/button");
+    Label(apply, "Apply");
+    row.applyImage =
+        &B::AddImage(B::AnchoredNode("Marker", node, {0, 0.5f}, {960, 0}, {50, 50}), "debug/marker", false);
+    return &row;
+}
+
+// On the canvas itself, not in the hidden menu, so that rows can be added from the scene's start.
+void BuildParameters(Transform& canvas) {
+    RectTransform& holder = platform::UiFactory::CreateNode("Parameters", &canvas);
+    platform::UiFactory::Stretch(holder);
+    auto& parameters = holder.gameObject().AddComponent<CheatsParametresSetup>();
+    RectTransform& box = platform::UiFactory::CreateNode("Panel", &holder);
+    platform::UiFactory::Stretch(box);
+    B::AddImage(box, "debug/panel");
+    parameters.visualRoot = &box.gameObject();
+    parameters.closeButton = &MakeButton("Close", box, 800, -1, 240, "Close");
+    RectTransform& rows = B::AnchoredNode("Rows", box, kTopLeft, {kLeft, RowY(0)}, {1020, 1600});
+    rows.SetPivot({0, 1});
+    auto& layout = rows.gameObject().AddComponent<platform::VerticalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildControlHeight(false);
+    layout.SetChildControlWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    parameters.spawnRoot = &rows;
+    parameters.setParameterButtonTemplate = BuildParameterRow;
+    // Hidden until the panel's Parameters button shows it.
+    box.gameObject().SetActive(false);
+}
+
+void BuildSkipPopup(Transform& menu) {
+    RectTransform& box = B::Node("SkipEvent", menu, {0, 0}, {900, 520});
+    B::AddImage(box, "debug/prompt");
+    auto& popup = box.gameObject().AddComponent<SkipEventPopup>();
+    popup.mainLabel = &MakeLabel("Question", box, 30, -1, 840, "");
+    for (int i = 0; i < 3; ++i)
+        popup.answerButtons.push_back(&MakeButton("Answer" + std::to_string(i + 1), box, 30, i, 840, ""));
+    popup.backCloseButton = &MakeButton("Back", box, 30, 3, 840, "Back");
+    box.gameObject().SetActive(false);
+}
+
 void BuildPrompt(TextInputPopup& prompt, Transform& parent) {
     RectTransform& box = B::Node("Prompt", parent, {0, 200}, {900, 360});
     B::AddImage(box, "debug/prompt");
@@ -248,10 +325,14 @@ DebugPanel DebugPanelBuilder::Build() {
     BuildClock(body);
     BuildNotification(body);
     BuildGraphPlayer(body);
+    BuildTools(controller, body);
+    controller.monitorTemplate = [&root] { return BuildMonitor(root); };
     BuildPrompt(prompt, menu);
+    BuildSkipPopup(menu);
     body.gameObject().SetActive(false);
     // Hidden until the opener shows it; the panel starts the first time it is shown.
     menu.gameObject().SetActive(false);
+    BuildParameters(root);
     canvas.gameObject().SetActive(true);
     return {&activator, &controller, &snapshots};
 }
