@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "core/utils/DeviceTierDetector.h"
+#include "debug/CameraSettingInput.h"
 #include "debug/ChangeTimeCheatProvider.h"
 #include "debug/CheatSetParameterButton.h"
 #include "debug/CheatsActivator.h"
 #include "debug/CheatsController.h"
 #include "debug/CheatsParametresSetup.h"
 #include "debug/CheatsPlayCustomGraph.h"
+#include "debug/FreeCameraSettingsTuner.h"
+#include "debug/LogMessageNotification.h"
 #include "debug/NotificationCheats.h"
 #include "debug/PrefsConfigManager.h"
 #include "debug/SkipEventPopup.h"
@@ -25,6 +29,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/camera/FreeCameraSettingsByTier.h"
 #include "ui/views/UiBuilders.h"
 
 namespace hw::debug {
@@ -205,6 +210,10 @@ void BuildTools(CheatsController& panel, Transform& body) {
     panel.monitorToggleButton = &MakeButton("Monitor", body, kLeft + 660, row, 360, "");
 }
 
+platform::Button& BuildCameraButton(Transform& body) {
+    return MakeButton("Camera", body, kLeft, 20, 300, "Camera");
+}
+
 // The on-screen performance monitor, made the first time a tester turns it on; it stays over the house
 // when the panel closes, in the bottom corner that neither the HUD nor the panel's rows use.
 GameObject* BuildMonitor(Transform& canvas) {
@@ -242,7 +251,7 @@ void BuildParameters(Transform& canvas) {
     auto& parameters = holder.gameObject().AddComponent<CheatsParametresSetup>();
     RectTransform& box = platform::UiFactory::CreateNode("Panel", &holder);
     platform::UiFactory::Stretch(box);
-    B::AddImage(box, "debug/panel");
+    B::AddImage(box, "debug/sheet");
     parameters.visualRoot = &box.gameObject();
     parameters.closeButton = &MakeButton("Close", box, 800, -1, 240, "Close");
     RectTransform& rows = B::AnchoredNode("Rows", box, kTopLeft, {kLeft, RowY(0)}, {1020, 1600});
@@ -267,6 +276,58 @@ void BuildSkipPopup(Transform& menu) {
         popup.answerButtons.push_back(&MakeButton("Answer" + std::to_string(i + 1), box, 30, i, 840, ""));
     popup.backCloseButton = &MakeButton("Back", box, 30, 3, 840, "Back");
     box.gameObject().SetActive(false);
+}
+
+// Shown by the panel's Camera button: one input per tuning value of the camera's settings for this
+// device's tier.
+void BuildCameraTuner(Transform& menu, platform::Button& open) {
+    RectTransform& box = platform::UiFactory::CreateNode("CameraTuner", &menu);
+    platform::UiFactory::Stretch(box);
+    B::AddImage(box, "debug/sheet");
+    auto& tuner = box.gameObject().AddComponent<FreeCameraSettingsTuner>();
+    tuner.settings =
+        &ui::FreeCameraSettingsByTier::Instance().ResolveForTier(core::DeviceTierDetector::CurrentTier());
+    int row = 0;
+    for (const FreeCameraSettingsTuner::Binding& b : FreeCameraSettingsTuner::Bindings()) {
+        MakeLabel(std::string(b.name) + "Name", box, kLeft, row, 560, b.name);
+        platform::InputField& field = MakeField(b.name, box, kLeft + 600, row, 400, "");
+        CameraSettingInput& input = field.gameObject().AddComponent<CameraSettingInput>();
+        input.inputField = &field;
+        tuner.*b.input = &input;
+        ++row;
+    }
+    platform::Button& close = MakeButton("Close", box, 800, -1, 240, "Close");
+    GameObject* shown = &box.gameObject();
+    open.onClick().AddListener([shown] { shown->SetActive(true); });
+    close.onClick().AddListener([shown] { shown->SetActive(false); });
+    box.gameObject().SetActive(false);
+}
+
+// Toasts of errors and of the tween code's warnings, over everything at the top of the screen, whether
+// the panel is open or not; they let taps through to what lies below.
+void BuildLogToasts(Transform& canvas) {
+    RectTransform& holder = platform::UiFactory::CreateNode("LogToasts", &canvas);
+    platform::UiFactory::Stretch(holder);
+    auto& toasts = holder.gameObject().AddComponent<LogMessageNotification>();
+    const struct {
+        platform::LogLevel level;
+        const char* name;
+        const char* sprite;
+    } kinds[] = {{platform::LogLevel::Error, "Error", "debug/toast_error"},
+                 {platform::LogLevel::Warning, "Warning", "debug/toast_warning"}};
+    float y = -130;
+    for (const auto& kind : kinds) {
+        RectTransform& toast = B::AnchoredNode(kind.name, holder, {0.5f, 1}, {0, y}, {760, 80});
+        B::AddImage(toast, kind.sprite, false);
+        LogMessageNotification::NotificationData data;
+        data.logType = kind.level;
+        data.toastObject = &toast.gameObject();
+        data.label = &B::AddText(B::AnchoredNode("Message", toast, {0, 0.5f}, {10, 0}, {660, 70}), 26);
+        data.counterLabel =
+            &B::AddText(B::AnchoredNode("Count", toast, {1, 0.5f}, {-10, 0}, {70, 70}), kFont);
+        toasts.notificationsData.push_back(data);
+        y -= 90;
+    }
 }
 
 void BuildPrompt(TextInputPopup& prompt, Transform& parent) {
@@ -329,10 +390,12 @@ DebugPanel DebugPanelBuilder::Build() {
     controller.monitorTemplate = [&root] { return BuildMonitor(root); };
     BuildPrompt(prompt, menu);
     BuildSkipPopup(menu);
+    BuildCameraTuner(menu, BuildCameraButton(body));
     body.gameObject().SetActive(false);
     // Hidden until the opener shows it; the panel starts the first time it is shown.
     menu.gameObject().SetActive(false);
     BuildParameters(root);
+    BuildLogToasts(root);
     canvas.gameObject().SetActive(true);
     return {&activator, &controller, &snapshots};
 }
