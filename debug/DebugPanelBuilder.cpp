@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/utils/DeviceTierDetector.h"
+#include "debug/AddressableMemoryOverlay.h"
 #include "debug/CameraSettingInput.h"
 #include "debug/ChangeTimeCheatProvider.h"
 #include "debug/CheatSetParameterButton.h"
@@ -14,6 +15,7 @@
 #include "debug/LogMessageNotification.h"
 #include "debug/NotificationCheats.h"
 #include "debug/PrefsConfigManager.h"
+#include "debug/ResourceMemoryMonitor.h"
 #include "debug/SkipEventPopup.h"
 #include "debug/TextInputPopup.h"
 #include "platform/engine/GameObject.h"
@@ -330,6 +332,33 @@ void BuildLogToasts(Transform& canvas) {
     }
 }
 
+OverlayBox MakeOverlayBox(const std::string& name, Transform& canvas) {
+    RectTransform& node = platform::UiFactory::CreateNode(name, &canvas);
+    OverlayBox box;
+    box.box = &node;
+    box.background = &B::AddImage(node, "debug/marker", false);
+    box.label = &B::AddText(B::Node("Stats", node, {0, 0}, {0, 0}), kFont, platform::Color::White());
+    box.label->SetRichText(true);
+    node.gameObject().SetActive(false);
+    return box;
+}
+
+// The two memory overlays, over everything whether the panel is open or not; each of the panel's two
+// buttons turns one on or off.
+void BuildMemoryOverlays(Transform& canvas, Transform& body) {
+    GameObject& holder = GameObject::Create("MemoryOverlays", &canvas);
+    auto& skins = holder.AddComponent<AddressableMemoryOverlay>();
+    skins.overlay = MakeOverlayBox("SkinMemory", canvas);
+    skins.SetEnabled(false);
+    auto& memory = holder.AddComponent<ResourceMemoryMonitor>();
+    memory.overlay = MakeOverlayBox("ResourceMemory", canvas);
+    memory.SetEnabled(false);
+    platform::Button& skinsButton = MakeButton("SkinMemory", body, kLeft + 320, 20, 320, "Skin memory");
+    platform::Button& memoryButton = MakeButton("ResourceMemory", body, kLeft + 660, 20, 360, "Memory");
+    skinsButton.onClick().AddListener([&skins] { skins.SetEnabled(!skins.enabled()); });
+    memoryButton.onClick().AddListener([&memory] { memory.SetEnabled(!memory.enabled()); });
+}
+
 void BuildPrompt(TextInputPopup& prompt, Transform& parent) {
     RectTransform& box = B::Node("Prompt", parent, {0, 200}, {900, 360});
     B::AddImage(box, "debug/prompt");
@@ -396,6 +425,7 @@ DebugPanel DebugPanelBuilder::Build() {
     menu.gameObject().SetActive(false);
     BuildParameters(root);
     BuildLogToasts(root);
+    BuildMemoryOverlays(root, body);
     canvas.gameObject().SetActive(true);
     return {&activator, &controller, &snapshots};
 }
