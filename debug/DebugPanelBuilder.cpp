@@ -11,6 +11,7 @@
 #include "debug/CheatsController.h"
 #include "debug/CheatsParametresSetup.h"
 #include "debug/CheatsPlayCustomGraph.h"
+#include "debug/CheatsSituations.h"
 #include "debug/FreeCameraSettingsTuner.h"
 #include "debug/LogMessageNotification.h"
 #include "debug/NotificationCheats.h"
@@ -359,6 +360,13 @@ void BuildMemoryOverlays(Transform& canvas, Transform& body) {
     memoryButton.onClick().AddListener([&memory] { memory.SetEnabled(!memory.enabled()); });
 }
 
+void BuildSituationPlayer(Transform& body) {
+    auto& player = body.gameObject().AddComponent<CheatsSituations>();
+    const int row = 21;
+    player.selectSituationDropdown = &MakeDropdown("Situations", body, kLeft, row, 440);
+    player.playButton = &MakeButton("PlaySituation", body, kLeft + 460, row, 300, "Play situation");
+}
+
 void BuildPrompt(TextInputPopup& prompt, Transform& parent) {
     RectTransform& box = B::Node("Prompt", parent, {0, 200}, {900, 360});
     B::AddImage(box, "debug/prompt");
@@ -415,6 +423,7 @@ DebugPanel DebugPanelBuilder::Build() {
     BuildClock(body);
     BuildNotification(body);
     BuildGraphPlayer(body);
+    BuildSituationPlayer(body);
     BuildTools(controller, body);
     controller.monitorTemplate = [&root] { return BuildMonitor(root); };
     BuildPrompt(prompt, menu);
