@@ -1,12 +1,12 @@
 #include "debug/CheatsController.h"
 
-#include <charconv>
-
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/utils/DeviceTierDetector.h"
+#include "debug/CheatsParametresSetup.h"
 #include "debug/IGameRestart.h"
 #include "debug/ListenerGroup.h"
+#include "debug/SkipGoButtonController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/graph/BaseGraph.h"
 #include "life/DaySystemController.h"
@@ -15,10 +15,13 @@
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PerformanceMonitor.h"
 #include "platform/ui/Text.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/AdsSkipTicketsController.h"
@@ -41,10 +44,8 @@ void CheatsController::Construct(std::shared_ptr<life::DaySystemController> dayS
 
 std::optional<std::int32_t> CheatsController::ParseAmount(const platform::InputField* field) {
     if (!field) return std::nullopt;
-    const std::string& text = field->text();
     std::int32_t value = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+    if (!platform::ParseInt(field->text(), value)) return std::nullopt;
     return value;
 }
 
@@ -76,7 +77,13 @@ void CheatsController::Awake() {
             .AddTo(disposables_);
     else
         ShowGraphState(false);
+    SetUpMonitor();
     ShowDeviceTier();
+    Subscribe(skipGoButton, [this] { FlipSkipFlag(); });
+    Subscribe(customParametersButton, [] {
+        if (auto* parameters = CheatsParametresSetup::Instance()) parameters->Activate();
+    });
+    ShowSkipFlag();
 }
 
 void CheatsController::OnDestroy() {
@@ -203,6 +210,63 @@ void CheatsController::ShowGraphState(bool graphActive) {
 void CheatsController::ShowDeviceTier() {
     if (deviceTierText)
         deviceTierText->SetText(std::string(core::DeviceTierName(core::DeviceTierDetector::CurrentTier())));
+}
+
+namespace {
+
+constexpr platform::Color kSetColor{0, 1, 0, 1};
+
+void Tint(platform::Button* button, bool set) {
+    if (button && button->targetGraphic())
+        button->targetGraphic()->SetColor(set ? kSetColor : platform::Color::White());
+}
+
+}  // namespace
+
+void CheatsController::FlipSkipFlag() {
+    SkipGoButtonController::SetIsActive(!SkipGoButtonController::IsActive());
+    ShowSkipFlag();
+}
+
+void CheatsController::ShowSkipFlag() {
+    Tint(skipGoButton, SkipGoButtonController::IsActive());
+}
+
+void CheatsController::SetUpMonitor() {
+    if (!monitorToggleButton) return;
+    if (!monitorToggleText)
+        monitorToggleText = monitorToggleButton->gameObject().GetComponentInChildren<platform::Text>(true);
+    if (auto* monitor = platform::FindObjectOfType<platform::PerformanceMonitor>(true))
+        monitorInstance_ = &monitor->gameObject();
+    else
+        monitorInstance_ = platform::GameObject::Find(platform::PerformanceMonitor::kObjectName);
+    UpdateMonitorUi();
+    // The toggle is the button's one listener, whatever else scene data gave it.
+    monitorToggleButton->onClick().RemoveAllListeners();
+    Subscribe(monitorToggleButton, [this] { ToggleMonitor(); });
+}
+
+void CheatsController::UpdateMonitorUi() {
+    const bool shown = monitorInstance_ && monitorInstance_->activeSelf();
+    if (monitorToggleText) monitorToggleText->SetText(shown ? "Monitor Enabled" : "Monitor Disabled");
+    Tint(monitorToggleButton, shown);
+}
+
+void CheatsController::ToggleMonitor() {
+    if (!monitorInstance_) {
+        if (!monitorTemplate) {
+            platform::Log::Warning(
+                "[Cheats] The performance monitor is neither in the scene nor available as a template");
+            return;
+        }
+        monitorInstance_ = monitorTemplate();
+        if (!monitorInstance_) return;
+        monitorInstance_->SetName(platform::PerformanceMonitor::kObjectName);
+        monitorInstance_->SetActive(true);
+    } else {
+        monitorInstance_->SetActive(!monitorInstance_->activeSelf());
+    }
+    UpdateMonitorUi();
 }
 
 }  // namespace hw::debug

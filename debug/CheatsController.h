@@ -73,11 +73,20 @@ class CheatsController final : public platform::Component {
     platform::Button* deviceTierButton = nullptr;
     platform::Text* deviceTierText = nullptr;
     platform::Button* debugAllPeopleDataButton = nullptr;
+    platform::Button* skipGoButton = nullptr;
+    platform::Button* customParametersButton = nullptr;
+    platform::Button* monitorToggleButton = nullptr;  // optional
+    platform::Text* monitorToggleText = nullptr;      // optional: else the button's first label
+    // Makes the performance monitor when the scene has none; may be empty.
+    std::function<platform::GameObject*()> monitorTemplate;
     // The platform's device-tier set-up, run after each tier change.
     std::function<void()> setupDeviceTier;
 
     // The whole number an amount field holds, or none (then its button does nothing).
     static std::optional<std::int32_t> ParseAmount(const platform::InputField* field);
+
+    void UpdateMonitorUi();
+    void ToggleMonitor();
 
   protected:
     void Awake() override;
@@ -99,12 +108,16 @@ class CheatsController final : public platform::Component {
     void ResetPrefs();
     void ShowGraphState(bool graphActive);
     void ShowDeviceTier();
+    void FlipSkipFlag();
+    void ShowSkipFlag();
+    void SetUpMonitor();
 
     std::shared_ptr<life::DaySystemController> daySystemController_;
     std::shared_ptr<people::AllPeopleDataContainer> allPeopleDataContainer_;
     std::shared_ptr<services::AdsSkipTicketsController> adsSkipTicketsController_;
     std::shared_ptr<core::HardCurrencyController> hardCurrencyController_;
     std::shared_ptr<IGameRestart> gameRestart_;
+    platform::GameObject* monitorInstance_ = nullptr;
     platform::CompositeDisposable disposables_;
 };
 

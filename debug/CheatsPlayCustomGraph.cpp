@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "debug/ButtonFlash.h"
 #include "debug/ListenerGroup.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/graph/BaseGraph.h"
@@ -114,14 +115,15 @@ void CheatsPlayCustomGraph::UpdateDropdown(std::vector<Entry> entries) {
 }
 
 void CheatsPlayCustomGraph::Flash() {
-    // Red until the next press: the refusal stays visible for the tester.
-    if (auto* image = playButton ? playButton->gameObject().GetComponent<platform::Image>() : nullptr)
-        image->SetColor({1, 0, 0, 1});
+    ButtonFlash::Red(playButton ? playButton->gameObject().GetComponent<platform::Image>() : nullptr,
+                     platform::Color::White(), 1, 1);
 }
 
 void CheatsPlayCustomGraph::Play() {
-    if (auto* image = playButton ? playButton->gameObject().GetComponent<platform::Image>() : nullptr)
+    if (auto* image = playButton ? playButton->gameObject().GetComponent<platform::Image>() : nullptr) {
+        ButtonFlash::Stop(image);
         image->SetColor(platform::Color::White());
+    }
     auto* graphs = events::GraphsActionSystemController::Instance();
     if (graphs && graphs->IsGraphActive().Value()) {
         platform::Log::Error("GRAPH ALREADY ACTIVE");

@@ -2,12 +2,22 @@
 
 #include <string>
 
+#include "core/utils/DeviceTierDetector.h"
+#include "debug/AddressableMemoryOverlay.h"
+#include "debug/CameraSettingInput.h"
 #include "debug/ChangeTimeCheatProvider.h"
+#include "debug/CheatSetParameterButton.h"
 #include "debug/CheatsActivator.h"
 #include "debug/CheatsController.h"
+#include "debug/CheatsParametresSetup.h"
 #include "debug/CheatsPlayCustomGraph.h"
+#include "debug/CheatsSituations.h"
+#include "debug/FreeCameraSettingsTuner.h"
+#include "debug/LogMessageNotification.h"
 #include "debug/NotificationCheats.h"
 #include "debug/PrefsConfigManager.h"
+#include "debug/ResourceMemoryMonitor.h"
+#include "debug/SkipEventPopup.h"
 #include "debug/TextInputPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -15,15 +25,19 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PerformanceMonitor.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/camera/FreeCameraSettingsByTier.h"
 #include "ui/views/UiBuilders.h"
 
 namespace hw::debug {
 
+using platform::GameObject;
 using platform::RectTransform;
 using platform::Transform;
 using platform::Vector2;
@@ -192,6 +206,167 @@ void BuildGraphPlayer(Transform& body) {
     player.playButton = &MakeButton("PlayGraph", body, kLeft + 780, row, 240, "Play");
 }
 
+void BuildTools(CheatsController& panel, Transform& body) {
+    const int row = 19;
+    panel.skipGoButton = &MakeButton("SkipGo", body, kLeft, row, 300, "Skip Go");
+    panel.customParametersButton = &MakeButton("Parameters", body, kLeft + 320, row, 320, "Parameters");
+    panel.monitorToggleButton = &MakeButton("Monitor", body, kLeft + 660, row, 360, "");
+}
+
+platform::Button& BuildCameraButton(Transform& body) {
+    return MakeButton("Camera", body, kLeft, 20, 300, "Camera");
+}
+
+// The on-screen performance monitor, made the first time a tester turns it on; it stays over the house
+// when the panel closes, in the bottom corner that neither the HUD nor the panel's rows use.
+GameObject* BuildMonitor(Transform& canvas) {
+    RectTransform& node =
+        B::AnchoredNode(platform::PerformanceMonitor::kObjectName, canvas, {1, 0}, {-20, 20}, {300, 110});
+    B::AddImage(node, "debug/overlay", false);
+    auto& monitor = node.gameObject().AddComponent<platform::PerformanceMonitor>();
+    monitor.label =
+        &B::AddText(B::Node("Stats", node, {0, 0}, node.sizeDelta()), 28, platform::Color::White());
+    return &node.gameObject();
+}
+
+CheatSetParameterButton* BuildParameterRow(Transform& parent) {
+    RectTransform& node = platform::UiFactory::CreateNode("Parameter", &parent);
+    node.SetSizeDelta({1020, kRow - 10});
+    auto& row = node.gameObject().AddComponent<CheatSetParameterButton>();
+    row.nameLabel = &B::AddText(B::AnchoredNode("Name", node, {0, 0.5f}, {0, 0}, {380, kRow - 10}), kFont);
+    RectTransform& input = B::AnchoredNode("Input", node, {0, 0.5f}, {400, 0}, {300, kRow - 10});
+    B::AddImage(input, "debug/field");
+    row.inputField = &input.gameObject().AddComponent<platform::InputField>();
+    row.inputField->SetTextComponent(&B::AddText(B::Node("Text", input, {0, 0}, input.sizeDelta()), kFont,
+                                                 platform::Color{0.1f, 0.1f, 0.1f, 1}));
+    RectTransform& apply = B::AnchoredNode("Apply", node, {0, 0.5f}, {720, 0}, {220, kRow - 10});
+    row.applyButton = &B::AddButton(apply, "debug/button");
+    Label(apply, "Apply");
+    row.applyImage =
+        &B::AddImage(B::AnchoredNode("Marker", node, {0, 0.5f}, {960, 0}, {50, 50}), "debug/marker", false);
+    return &row;
+}
+
+// On the canvas itself, not in the hidden menu, so that rows can be added from the scene's start.
+void BuildParameters(Transform& canvas) {
+    RectTransform& holder = platform::UiFactory::CreateNode("Parameters", &canvas);
+    platform::UiFactory::Stretch(holder);
+    auto& parameters = holder.gameObject().AddComponent<CheatsParametresSetup>();
+    RectTransform& box = platform::UiFactory::CreateNode("Panel", &holder);
+    platform::UiFactory::Stretch(box);
+    B::AddImage(box, "debug/sheet");
+    parameters.visualRoot = &box.gameObject();
+    parameters.closeButton = &MakeButton("Close", box, 800, -1, 240, "Close");
+    RectTransform& rows = B::AnchoredNode("Rows", box, kTopLeft, {kLeft, RowY(0)}, {1020, 1600});
+    rows.SetPivot({0, 1});
+    auto& layout = rows.gameObject().AddComponent<platform::VerticalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildControlHeight(false);
+    layout.SetChildControlWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    parameters.spawnRoot = &rows;
+    parameters.setParameterButtonTemplate = BuildParameterRow;
+    // Hidden until the panel's Parameters button shows it.
+    box.gameObject().SetActive(false);
+}
+
+void BuildSkipPopup(Transform& menu) {
+    RectTransform& box = B::Node("SkipEvent", menu, {0, 0}, {900, 520});
+    B::AddImage(box, "debug/prompt");
+    auto& popup = box.gameObject().AddComponent<SkipEventPopup>();
+    popup.mainLabel = &MakeLabel("Question", box, 30, -1, 840, "");
+    for (int i = 0; i < 3; ++i)
+        popup.answerButtons.push_back(&MakeButton("Answer" + std::to_string(i + 1), box, 30, i, 840, ""));
+    popup.backCloseButton = &MakeButton("Back", box, 30, 3, 840, "Back");
+    box.gameObject().SetActive(false);
+}
+
+// Shown by the panel's Camera button: one input per tuning value of the camera's settings for this
+// device's tier.
+void BuildCameraTuner(Transform& menu, platform::Button& open) {
+    RectTransform& box = platform::UiFactory::CreateNode("CameraTuner", &menu);
+    platform::UiFactory::Stretch(box);
+    B::AddImage(box, "debug/sheet");
+    auto& tuner = box.gameObject().AddComponent<FreeCameraSettingsTuner>();
+    tuner.settings =
+        &ui::FreeCameraSettingsByTier::Instance().ResolveForTier(core::DeviceTierDetector::CurrentTier());
+    int row = 0;
+    for (const FreeCameraSettingsTuner::Binding& b : FreeCameraSettingsTuner::Bindings()) {
+        MakeLabel(std::string(b.name) + "Name", box, kLeft, row, 560, b.name);
+        platform::InputField& field = MakeField(b.name, box, kLeft + 600, row, 400, "");
+        CameraSettingInput& input = field.gameObject().AddComponent<CameraSettingInput>();
+        input.inputField = &field;
+        tuner.*b.input = &input;
+        ++row;
+    }
+    platform::Button& close = MakeButton("Close", box, 800, -1, 240, "Close");
+    GameObject* shown = &box.gameObject();
+    open.onClick().AddListener([shown] { shown->SetActive(true); });
+    close.onClick().AddListener([shown] { shown->SetActive(false); });
+    box.gameObject().SetActive(false);
+}
+
+// Toasts of errors and of the tween code's warnings, over everything at the top of the screen, whether
+// the panel is open or not; they let taps through to what lies below.
+void BuildLogToasts(Transform& canvas) {
+    RectTransform& holder = platform::UiFactory::CreateNode("LogToasts", &canvas);
+    platform::UiFactory::Stretch(holder);
+    auto& toasts = holder.gameObject().AddComponent<LogMessageNotification>();
+    const struct {
+        platform::LogLevel level;
+        const char* name;
+        const char* sprite;
+    } kinds[] = {{platform::LogLevel::Error, "Error", "debug/toast_error"},
+                 {platform::LogLevel::Warning, "Warning", "debug/toast_warning"}};
+    float y = -130;
+    for (const auto& kind : kinds) {
+        RectTransform& toast = B::AnchoredNode(kind.name, holder, {0.5f, 1}, {0, y}, {760, 80});
+        B::AddImage(toast, kind.sprite, false);
+        LogMessageNotification::NotificationData data;
+        data.logType = kind.level;
+        data.toastObject = &toast.gameObject();
+        data.label = &B::AddText(B::AnchoredNode("Message", toast, {0, 0.5f}, {10, 0}, {660, 70}), 26);
+        data.counterLabel =
+            &B::AddText(B::AnchoredNode("Count", toast, {1, 0.5f}, {-10, 0}, {70, 70}), kFont);
+        toasts.notificationsData.push_back(data);
+        y -= 90;
+    }
+}
+
+OverlayBox MakeOverlayBox(const std::string& name, Transform& canvas) {
+    RectTransform& node = platform::UiFactory::CreateNode(name, &canvas);
+    OverlayBox box;
+    box.box = &node;
+    box.background = &B::AddImage(node, "debug/marker", false);
+    box.label = &B::AddText(B::Node("Stats", node, {0, 0}, {0, 0}), kFont, platform::Color::White());
+    box.label->SetRichText(true);
+    node.gameObject().SetActive(false);
+    return box;
+}
+
+// The two memory overlays, over everything whether the panel is open or not; each of the panel's two
+// buttons turns one on or off.
+void BuildMemoryOverlays(Transform& canvas, Transform& body) {
+    GameObject& holder = GameObject::Create("MemoryOverlays", &canvas);
+    auto& skins = holder.AddComponent<AddressableMemoryOverlay>();
+    skins.overlay = MakeOverlayBox("SkinMemory", canvas);
+    skins.SetEnabled(false);
+    auto& memory = holder.AddComponent<ResourceMemoryMonitor>();
+    memory.overlay = MakeOverlayBox("ResourceMemory", canvas);
+    memory.SetEnabled(false);
+    platform::Button& skinsButton = MakeButton("SkinMemory", body, kLeft + 320, 20, 320, "Skin memory");
+    platform::Button& memoryButton = MakeButton("ResourceMemory", body, kLeft + 660, 20, 360, "Memory");
+    skinsButton.onClick().AddListener([&skins] { skins.SetEnabled(!skins.enabled()); });
+    memoryButton.onClick().AddListener([&memory] { memory.SetEnabled(!memory.enabled()); });
+}
+
+void BuildSituationPlayer(Transform& body) {
+    auto& player = body.gameObject().AddComponent<CheatsSituations>();
+    const int row = 21;
+    player.selectSituationDropdown = &MakeDropdown("Situations", body, kLeft, row, 440);
+    player.playButton = &MakeButton("PlaySituation", body, kLeft + 460, row, 300, "Play situation");
+}
+
 void BuildPrompt(TextInputPopup& prompt, Transform& parent) {
     RectTransform& box = B::Node("Prompt", parent, {0, 200}, {900, 360});
     B::AddImage(box, "debug/prompt");
@@ -248,10 +423,18 @@ DebugPanel DebugPanelBuilder::Build() {
     BuildClock(body);
     BuildNotification(body);
     BuildGraphPlayer(body);
+    BuildSituationPlayer(body);
+    BuildTools(controller, body);
+    controller.monitorTemplate = [&root] { return BuildMonitor(root); };
     BuildPrompt(prompt, menu);
+    BuildSkipPopup(menu);
+    BuildCameraTuner(menu, BuildCameraButton(body));
     body.gameObject().SetActive(false);
     // Hidden until the opener shows it; the panel starts the first time it is shown.
     menu.gameObject().SetActive(false);
+    BuildParameters(root);
+    BuildLogToasts(root);
+    BuildMemoryOverlays(root, body);
     canvas.gameObject().SetActive(true);
     return {&activator, &controller, &snapshots};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/utils/DeviceTier.h"
 #include "platform/engine/ScriptableSingleton.h"
 #include "ui/camera/FreeCameraSettings.h"
@@ -14,6 +16,10 @@ struct FreeCameraSettingsByTier : platform::ScriptableSingleton<FreeCameraSettin
     FreeCameraSettings low;
     FreeCameraSettings high;
 
+    // Writable for the developer panel's camera tuner, whose edits the camera reads at once.
+    FreeCameraSettings& ResolveForTier(core::DeviceTier tier) {
+        return const_cast<FreeCameraSettings&>(std::as_const(*this).ResolveForTier(tier));
+    }
     const FreeCameraSettings& ResolveForTier(core::DeviceTier tier) const {
         switch (tier) {
             case core::DeviceTier::UltraLow:
