@@ -40,6 +40,7 @@
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
 #include "people/household/PeopleGrowUpController.h"
+#include "people/person/FurnitureLiveActions.h"
 #include "people/person/PersonTemplates.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Animator.h"
@@ -276,6 +277,7 @@ void RegisterGameScenes() {
 
 bool StartGame() {
     RegisterGameScenes();
+    house::SetRoomObjectUsesBuilder(std::make_shared<people::FurnitureLiveActions>());
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     RegisterEffectTemplates(TemplateRegistry::Global());

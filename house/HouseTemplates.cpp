@@ -14,6 +14,7 @@
 #include "house/buying/LockedAreaGroundButtonView.h"
 #include "house/customize/CustomizeHousesRegistrySO.h"
 #include "house/customize/SkinMaterialsSO.h"
+#include "house/rooms/IRoomObjectUsesBuilder.h"
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "house/settings/BasePetAction.h"
@@ -327,13 +328,19 @@ void BuildLockedAreaGroundButton(GameObject& root) {
     view.buyLocalizedString = platform::LocalizedString("HouseTable", "locked_area_tooltip");
 }
 
+std::shared_ptr<IRoomObjectUsesBuilder>& UsesBuilder() {
+    static std::shared_ptr<IRoomObjectUsesBuilder> builder;
+    return builder;
+}
+
 // A room-object template: the piece with one spot people use.
-std::shared_ptr<Template> RoomObjectTemplate(const std::string& modelGuid) {
-    return std::make_shared<Template>(modelGuid, [](GameObject& root, const nlohmann::json*) {
+std::shared_ptr<Template> RoomObjectTemplate(const std::string& modelGuid, RoomObjectType type) {
+    return std::make_shared<Template>(modelGuid, [type](GameObject& root, const nlohmann::json*) {
         RoomObject& piece = root.AddComponent<RoomObject>();
         Child(root, "Model");
         GameObject& use = Child(root, "Use", {0, 0, 0.6f});
         piece.InteractiveObjects.push_back(&use.AddComponent<InteractiveObject>());
+        if (const auto& uses = UsesBuilder()) uses->BuildUses(piece, type);
     });
 }
 
@@ -398,7 +405,7 @@ std::shared_ptr<HouseFurnitureContainerSO> Catalogue(const HouseLayout& layout) 
                     models.insert(models.end(), more->second.begin(), more->second.end());
                 for (const std::string& model : models) {
                     object->Models->entries.push_back(
-                        {model, RoomObjectTemplate(model), core::AssetReference(model)});
+                        {model, RoomObjectTemplate(model, piece.type), core::AssetReference(model)});
                     ModelSkinsEntry skins{model, {}};
                     for (auto& skin : ModelSkins(model)) skins.skins.push_back({skin->SkinGuid, skin});
                     object->Skins->entries.push_back(std::move(skins));
@@ -459,8 +466,12 @@ std::shared_ptr<AreasContainer> HouseAreasContainer(int houseIndex) {
     return containers[static_cast<std::size_t>(houseIndex)];
 }
 
+void SetRoomObjectUsesBuilder(std::shared_ptr<IRoomObjectUsesBuilder> builder) {
+    UsesBuilder() = std::move(builder);
+}
+
 void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {
-    std::set<std::string> models;
+    std::map<std::string, RoomObjectType> models;
     for (const HouseLayout& layout : HouseLayouts()) {
         int index = layout.houseIndex;
         templates.Register(HouseTemplateKey(index), [index](GameObject& root, const nlohmann::json*) {
@@ -472,16 +483,20 @@ void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {
                 if (const HouseLayoutRoom* found = FindRoom(type)) BuildArea(root, *found);
             });
             for (const auto& stage : room.stages)
-                for (const HouseLayoutFurniture& piece : stage) models.insert(piece.modelGuid);
+                for (const HouseLayoutFurniture& piece : stage) {
+                    models.emplace(piece.modelGuid, piece.type);
+                    if (auto more = AlternativeModels().find(piece.objectGuid);
+                        more != AlternativeModels().end())
+                        for (const std::string& model : more->second) models.emplace(model, piece.type);
+                }
         }
     }
     templates.Register(kBuyAreaGroundButtonTemplate,
                        [](GameObject& root, const nlohmann::json*) { BuildBuyAreaGroundButton(root); });
     templates.Register(kLockedAreaGroundButtonTemplate,
                        [](GameObject& root, const nlohmann::json*) { BuildLockedAreaGroundButton(root); });
-    for (const auto& [object, more] : AlternativeModels()) models.insert(more.begin(), more.end());
-    for (const std::string& model : models) {
-        auto prefab = RoomObjectTemplate(model);
+    for (const auto& [model, type] : models) {
+        auto prefab = RoomObjectTemplate(model, type);
         assets.Register<Template>(model, [prefab] { return prefab; });
     }
     auto registry = CreateCustomizeRegistry();

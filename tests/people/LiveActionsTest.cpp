@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "house/rooms/InteractiveObject.h"
+#include "people/person/BaseActionCondition.h"
+#include "people/person/BasePreparePersonToAction.h"
+#include "people/person/NotForHouseSimulationActionsContainer.h"
+#include "people/person/Person.h"
+#include "people/person/PersonAnimationAction.h"
+#include "people/person/PersonAnimationController.h"
+#include "people/person/PersonLiveActionController.h"
+#include "people/person/PersonMovementController.h"
+#include "platform/engine/ClipPlayer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/NavMesh.h"
+#include "platform/engine/NavMeshAgent.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
+
+using namespace hw::people;
+using hw::platform::GameObject;
+using hw::platform::Quaternion;
+using hw::platform::Vector3;
+
+namespace {
+
+class LogLines final : public hw::platform::ILogSink {
+  public:
+    void Write(const hw::platform::LogEntry& entry) override { lines.push_back(entry.message); }
+    std::vector<std::string> lines;
+};
+
+// Refuses everybody.
+class NobodyCondition final : public BaseActionCondition {
+  public:
+    bool CanProcess(const Person*) const override { return false; }
+    std::string UnProcessReasonMessage() const override { return "no"; }
+};
+
+// A person on a walkable floor 20 x 20 that walks at 2 per second, and furniture to use.
+class LiveActionsTest : public ::testing::Test {
+  protected:
+    LiveActionsTest() {
+        hw::platform::NavMesh::SetData(hw::platform::NavMeshData({{-10, -10, 10, 10, 0}}));
+        person_ = &MakePerson("Ann", 1);
+    }
+    ~LiveActionsTest() override {
+        loop_.RunFrames(1, 0.02);
+        hw::platform::SceneManager::Reset();
+        hw::platform::NavMesh::Clear();
+    }
+
+    Person& MakePerson(const char* name, int id) {
+        GameObject& root = GameObject::Create(name);
+        Person& person = root.AddComponent<Person>();
+        auto& agent = root.AddComponent<hw::platform::NavMeshAgent>();
+        agent.SetEnabled(false);
+        agent.SetSpeed(2);
+        auto& animation = root.AddComponent<PersonAnimationController>();
+        animation.animationPlayer = &root.AddComponent<hw::platform::ClipPlayer>();
+        auto& movement = root.AddComponent<PersonMovementController>();
+        movement.navmeshAgent = &agent;
+        auto& live = root.AddComponent<PersonLiveActionController>();
+        person.personControllers = {&animation, &movement, &live};
+        person.Initialize(id, false);
+        return person;
+    }
+
+    // A piece with one interactive object: its actions have their move point at `at`, facing +z, and
+    // are done on the piece 1 further on.
+    hw::house::InteractiveObject& MakePiece(Vector3 at, int actions = 1) {
+        GameObject& spot = GameObject::Create("Piece");
+        auto& interactive = spot.AddComponent<hw::house::InteractiveObject>();
+        GameObject& move = GameObject::Create("MovePoint", &spot.transform());
+        move.transform().SetPosition(at);
+        GameObject& assign = GameObject::Create("AssignPoint", &spot.transform());
+        assign.transform().SetPosition(at + Vector3{0, 0, 1});
+        for (int i = 0; i < actions; ++i) {
+            auto& action = spot.AddComponent<PersonAnimationAction>();
+            action.movePoint = &move.transform();
+            action.assignPoint = &assign.transform();
+            action.SetupInteractiveObject(&interactive);
+        }
+        return interactive;
+    }
+    static PersonAnimationAction& ActionOf(hw::house::InteractiveObject& piece, int index = 0) {
+        return *piece.GetComponents<PersonAnimationAction>()[static_cast<std::size_t>(index)];
+    }
+    PersonLiveActionController& Live(const Person& person) const {
+        return *person.GetPersonController<PersonLiveActionController>();
+    }
+    // Records every state the action passes through.
+    void Watch(BaseLiveAction& action) {
+        watches_.push_back(
+            action.ActionState().Subscribe([this](ActionState state) { states_.push_back(state); }));
+    }
+    void Run(double seconds) { loop_.RunFor(seconds, 0.05); }
+
+    hw::platform::FrameLoop loop_;
+    Person* person_ = nullptr;
+    std::vector<ActionState> states_;
+    std::vector<hw::platform::Subscription> watches_;
+};
+
+TEST_F(LiveActionsTest, AnActionGoesComingActiveCompletedDisposedAndThePersonEndsOnTheMovePoint) {
+    hw::house::InteractiveObject& piece = MakePiece({4, 0, 0});
+    PersonAnimationAction& action = ActionOf(piece);
+    Watch(action);
+    int done = 0;
+    Live(*person_).DoAction(&action, false, 3, [&] { ++done; });
+    EXPECT_EQ(Live(*person_).CurrentAction().Value(), &action);
+    EXPECT_EQ(action.ActivePerson(), person_);
+    Run(2.5);  // a 2 s walk, then on the piece
+    EXPECT_EQ(action.ActionState().Value(), ActionState::Active);
+    EXPECT_LT(Vector3::Distance(person_->transform().position(), {4, 0, 1}), 1e-3f);
+    EXPECT_GT(action.ActionProgress(), 0.0f);
+    EXPECT_LT(action.ActionProgress(), 0.5f);
+    Run(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Live(*person_).CurrentAction().Value(), nullptr);
+    EXPECT_EQ(action.ActivePerson(), nullptr);
+    EXPECT_LT(Vector3::Distance(person_->transform().position(), {4, 0, 0}), 1e-3f);
+    const std::vector<ActionState> expected = {ActionState::Available, ActionState::Coming,
+                                               ActionState::Active,    ActionState::Completed,
+                                               ActionState::Disposed,  ActionState::Available};
+    EXPECT_EQ(states_, expected);
+}
+
+// A walk stopped by someone else (a scripted event taking the person, a teleport) tells the action, which
+// lets the person go, so the controller's chain goes on instead of waiting for an arrival that never comes.
+TEST_F(LiveActionsTest, AWalkThatIsStoppedDisposesItsActionAndTheCallbackRuns) {
+    hw::house::InteractiveObject& piece = MakePiece({8, 0, 0});
+    PersonAnimationAction& action = ActionOf(piece);
+    Watch(action);
+    int done = 0;
+    Live(*person_).DoAction(&action, false, 3, [&] { ++done; });
+    Run(1);
+    auto* movement = person_->GetPersonController<PersonMovementController>();
+    ASSERT_TRUE(movement->IsMovementActive());
+    movement->Dispose();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Live(*person_).CurrentAction().Value(), nullptr);
+    EXPECT_EQ(action.ActionState().Value(), ActionState::Available);
+    EXPECT_EQ(states_[2], ActionState::Disposed);
+    // The controller's own stop is no stranger's: no callback, the action is simply free.
+    Live(*person_).DoAction(&action, false, 3, [&] { ++done; });
+    Run(1);
+    Live(*person_).StopCurrentLiveAction();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(action.ActionState().Value(), ActionState::Available);
+    EXPECT_FALSE(movement->IsMovementActive());
+}
+
+TEST_F(LiveActionsTest, AStoppedOrReplacedWalkCallsItsStopAndAnArrivalDoesNot) {
+    auto* movement = person_->GetPersonController<PersonMovementController>();
+    int arrived = 0, stopped = 0;
+    const auto walk = [&](Vector3 to) {
+        movement->Move(
+            false, to, Quaternion::Identity(), [&] { ++arrived; }, [&] { ++stopped; });
+    };
+    walk({6, 0, 0});
+    Run(0.5);
+    walk({-6, 0, 0});  // replaces the first walk
+    EXPECT_EQ(stopped, 1);
+    Run(5);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(stopped, 1);
+    movement->Dispose();  // nothing under way
+    EXPECT_EQ(stopped, 1);
+}
+
+// Whoever removes a piece (a room stage, the end of the house scene) leaves nobody waiting on it.
+TEST_F(LiveActionsTest, AnActionOnAPieceThatIsRemovedEndsDisposedAndThePersonCarriesOn) {
+    hw::house::InteractiveObject& piece = MakePiece({2, 0, 0});
+    hw::house::InteractiveObject& next = MakePiece({-2, 0, 0});
+    PersonAnimationAction& action = ActionOf(piece);
+    Watch(action);
+    bool handedOn = false;
+    Live(*person_).DoAction(&action, false, 30, [&] {
+        handedOn = true;
+        Live(*person_).DoAction(&ActionOf(next), false, 1, nullptr);
+    });
+    Run(2);
+    ASSERT_EQ(action.ActionState().Value(), ActionState::Active);
+    GameObject::Destroy(&piece.gameObject());
+    Run(0.1);
+    EXPECT_TRUE(handedOn);
+    const std::vector<ActionState> expected = {ActionState::Available, ActionState::Coming,
+                                               ActionState::Active, ActionState::Disposed,
+                                               ActionState::Available};
+    EXPECT_EQ(states_, expected);
+    EXPECT_EQ(Live(*person_).CurrentAction().Value(), &ActionOf(next));
+    Run(4);
+    EXPECT_EQ(Live(*person_).CurrentAction().Value(), nullptr);
+}
+
+TEST_F(LiveActionsTest, AResumedActionFinishesTheTimeLeftAtThePauseThroughItsOwnCallback) {
+    hw::house::InteractiveObject& piece = MakePiece({0, 0, 0});
+    PersonAnimationAction& action = ActionOf(piece);
+    int done = 0;
+    Live(*person_).DoAction(&action, false, 4, [&] { ++done; });
+    Run(1);
+    Live(*person_).PauseCurrentAction();
+    EXPECT_EQ(action.ActionState().Value(), ActionState::Paused);
+    EXPECT_EQ(Live(*person_).CurrentAction().Value(), &action);  // simulation stays off for the person
+    EXPECT_NEAR(action.RemainDuration(), 3, 0.06);
+    Run(10);
+    EXPECT_EQ(done, 0);
+    Live(*person_).TrySimulateActionAfterPause();
+    EXPECT_FALSE(Live(*person_).HasPausedAction());
+    Run(2.5);
+    EXPECT_EQ(done, 0);
+    Run(1);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(LiveActionsTest, PausingAgainKeepsOnlyTheNewerActionAndTheOlderCallbackNeverRuns) {
+    hw::house::InteractiveObject& first = MakePiece({0, 0, 0});
+    hw::house::InteractiveObject& second = MakePiece({0, 0, 0});
+    int firstDone = 0, secondDone = 0;
+    Live(*person_).DoAction(&ActionOf(first), false, 2, [&] { ++firstDone; });
+    Live(*person_).PauseCurrentAction();
+    Live(*person_).DoAction(&ActionOf(second), false, 2, [&] { ++secondDone; });
+    Live(*person_).PauseCurrentAction();
+    EXPECT_EQ(ActionOf(first).ActionState().Value(), ActionState::Available);
+    EXPECT_EQ(ActionOf(second).ActionState().Value(), ActionState::Paused);
+    Live(*person_).TrySimulateActionAfterPause();
+    Run(3);
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_EQ(secondDone, 1);
+}
+
+TEST_F(LiveActionsTest, OnePersonOnAnObjectKeepsHouseSimulationOffAllItsActions) {
+    hw::house::InteractiveObject& bed = MakePiece({3, 0, 0}, 2);
+    Person& ben = MakePerson("Ben", 2);
+    PersonAnimationAction& sleep = ActionOf(bed, 0);
+    PersonAnimationAction& read = ActionOf(bed, 1);
+    EXPECT_TRUE(read.IsActionAvailableForPerson(&ben, false));
+    Live(*person_).DoAction(&sleep, false, 10, nullptr);
+    for (double t : {0.0, 2.0}) {  // coming, then active
+        Run(t);
+        EXPECT_FALSE(read.IsActionAvailableForPerson(&ben, false));
+        EXPECT_TRUE(read.IsActionAvailableForPerson(&ben, true));  // the player may still order it
+    }
+    Live(*person_).PauseCurrentAction();
+    EXPECT_FALSE(read.IsActionAvailableForPerson(&ben, false));
+    EXPECT_FALSE(read.IsActionAvailableForPerson(&ben, true));
+    EXPECT_FALSE(sleep.IsActionAvailableForPerson(&ben, true));  // a paused action is nobody's
+    Live(*person_).ClearPausedAction();
+    Live(*person_).StopCurrentLiveAction();
+    EXPECT_TRUE(read.IsActionAvailableForPerson(&ben, false));
+}
+
+TEST_F(LiveActionsTest, ConditionsAndTheExcludedSetRefuseAnAction) {
+    hw::house::InteractiveObject& piece = MakePiece({0, 0, 0});
+    PersonAnimationAction& action = ActionOf(piece);
+    {
+        NotForHouseSimulationActionsContainer excluded;
+        excluded.AddLiveAction(&action);
+        EXPECT_FALSE(action.IsActionAvailableForPerson(person_, false));
+        EXPECT_TRUE(action.IsActionAvailableForPerson(person_, true));
+    }
+    auto& nobody = piece.gameObject().AddComponent<NobodyCondition>();
+    action.conditions.push_back(&nobody);
+    const BaseActionCondition* failed = nullptr;
+    EXPECT_FALSE(action.IsActionAvailableForPerson(person_, true, &failed));
+    EXPECT_EQ(failed, &nobody);
+}
+
+struct DurationCase {
+    const char* name;
+    PersonLiveActionController::ActionPlayType type;
+    float seconds;
+    const char* logged;  // "" for nothing
+};
+
+class LiveActionDurationTest : public ::testing::TestWithParam<DurationCase> {};
+
+TEST_P(LiveActionDurationTest, EachPlayTypeHasItsDuration) {
+    const DurationCase& c = GetParam();
+    auto sink = std::make_shared<LogLines>();
+    hw::platform::Log::AddSink(sink);
+    EXPECT_EQ(PersonLiveActionController::GetActionDuration(c.type), c.seconds);
+    hw::platform::Log::RemoveSink(sink);
+    if (*c.logged)
+        EXPECT_EQ(sink->lines, std::vector<std::string>{c.logged});
+    else
+        EXPECT_TRUE(sink->lines.empty());
+}
+
+using Play = PersonLiveActionController::ActionPlayType;
+INSTANTIATE_TEST_SUITE_P(PlayTypes, LiveActionDurationTest,
+                         ::testing::Values(DurationCase{"HouseSimulation", Play::HouseSimulation, 10, ""},
+                                           DurationCase{"Interactive", Play::Interactive, 8, ""},
+                                           DurationCase{"NightSleep", Play::NightSleep,
+                                                        std::numeric_limits<float>::max(), ""},
+                                           DurationCase{"LiveBalanceInteract", Play::LiveBalanceInteract, 0,
+                                                        "unknown case: LiveBalanceInteract"},
+                                           DurationCase{"None", Play::None, 0, "unknown case: None"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
