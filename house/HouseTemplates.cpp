@@ -358,12 +358,13 @@ std::shared_ptr<FurnitureSkinData> Skin(std::string guid, UnlockFurnitureType ty
     return skin;
 }
 
-// The skins of one model: a default one and three to obtain.
+// The skins of one model: a default one, three to obtain and one that comes with the furniture offer.
 std::vector<std::shared_ptr<FurnitureSkinData>> ModelSkins(const std::string& modelGuid) {
     return {Skin(modelGuid + "-natural", UnlockFurnitureType::Default, 0, true),
             Skin(modelGuid + "-walnut", UnlockFurnitureType::Money, 300),
             Skin(modelGuid + "-pastel", UnlockFurnitureType::RewardVideo, 2),
-            Skin(modelGuid + "-gold", UnlockFurnitureType::HardCurrency, 15)};
+            Skin(modelGuid + "-gold", UnlockFurnitureType::HardCurrency, 15),
+            Skin(modelGuid + "-retro", UnlockFurnitureType::Purchase, 0)};
 }
 
 std::vector<std::shared_ptr<FurnitureSkinData>> WallSkins(const std::string& roomGuid) {

@@ -34,4 +34,16 @@ void HardCurrencyController::Add(std::int32_t amount, platform::Vector3 claimPos
                                    .Target = std::move(target)});
 }
 
+bool HardCurrencyController::Spend(std::int32_t price, platform::Vector3 claimPos, bool isScenePos) {
+    if (price <= 0 || amount_.Value() < price) return false;
+    const std::int32_t balance = amount_.Value() - price;
+    amount_.SetValue(balance);
+    platform::Preferences::Current().SetInt(AmountKey, balance);
+    onHardCurrencyChanged_.OnNext({.CurrentAmount = balance,
+                                   .DeltaAmount = -price,
+                                   .ClaimPosition = claimPos,
+                                   .IsScenePos = isScenePos});
+    return true;
+}
+
 }  // namespace hw::core

@@ -25,6 +25,9 @@ class HardCurrencyController {
 
     void Add(std::int32_t amount, platform::Vector3 claimPos, bool isScenePos,
              platform::WeakRef<platform::Transform> target = {});
+    // Takes the price from the balance and saves; false (nothing taken) when the balance is short or the
+    // price is not positive.
+    bool Spend(std::int32_t price, platform::Vector3 claimPos, bool isScenePos);
 
   private:
     platform::ReactiveProperty<std::int32_t> amount_{0};
