@@ -83,15 +83,22 @@ void FurnitureLiveActions::BuildUses(house::RoomObject& piece, RoomObjectType ty
             platform::Quaternion::Euler(0, entry.frontIsBack ? 0.0f : 180.0f, 0));
         GameObject* assign = nullptr;
         if (entry.onThePiece) assign = &Child(spot.gameObject(), "AssignPoint", {0, 0, -0.6f});
-        TeleportPreparePersonToAction* teleport =
-            assign ? &spot.gameObject().AddComponent<TeleportPreparePersonToAction>() : nullptr;
+        BasePreparePersonToAction* step = nullptr;
+        if (assign) step = &spot.gameObject().AddComponent<TeleportPreparePersonToAction>();
+        if (type == RoomObjectType::Fridge) {
+            // The door swings open for the snack and shut after it.
+            auto& door = spot.gameObject().AddComponent<FridgePreparePersonToAction>();
+            door.targetObject = &Child(piece.gameObject(), "Door", {0.3f, 0, 0.3f}).transform();
+            door.startRotation = {0, -100, 0};
+            step = &door;
+        }
         for (const Use& use : entry.uses) {
             auto& action = spot.gameObject().AddComponent<PersonAnimationAction>();
             action.SetActionType(use.action);
             action.animationType = use.animation;
             action.movePoint = &move.transform();
             action.assignPoint = assign ? &assign->transform() : nullptr;
-            action.preparePersonToAction = teleport;
+            action.preparePersonToAction = step;
             action.SetupInteractiveObject(&spot);
         }
         return;

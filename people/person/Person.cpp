@@ -1,6 +1,7 @@
 #include "people/person/Person.h"
 
 #include "people/person/PersonAgingController.h"
+#include "platform/engine/Transform.h"
 
 namespace hw::people {
 
@@ -16,6 +17,12 @@ void Person::Initialize(int id, bool refreshModel) {
     for (BasePersonController* controller : personControllers) {
         if (controller) controller->Initialize(*this, id);
     }
+}
+
+void Person::PlaceOn(const platform::Transform* point) {
+    if (!point) return;
+    transform().SetPosition(point->position());
+    transform().SetRotation(point->rotation());
 }
 
 }  // namespace hw::people

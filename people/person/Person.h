@@ -6,6 +6,10 @@
 #include "people/person/BasePersonController.h"
 #include "platform/engine/Component.h"
 
+namespace hw::platform {
+class Transform;
+}
+
 namespace hw::people {
 
 class IPersonIdentityProvider;
@@ -28,6 +32,9 @@ class Person : public platform::Component {
         }
         return nullptr;
     }
+
+    // Stands the person on the point, turned as it is (nothing for no point).
+    void PlaceOn(const platform::Transform* point);
 
     IPersonIdentityProvider* GetIdentityProvider() const { return identityProvider_; }
     void SetIdentityProvider(IPersonIdentityProvider* provider) { identityProvider_ = provider; }

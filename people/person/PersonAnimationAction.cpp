@@ -5,6 +5,7 @@
 #include "people/person/BasePreparePersonToAction.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
+#include "people/person/PreparePersonClothesToAction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
@@ -14,13 +15,11 @@ namespace hw::people {
 
 namespace {
 
-constexpr float kFade = 0.25f;
-
-void PlaceOn(Person* person, const platform::Transform* point) {
-    if (!person || !point) return;
-    person->transform().SetPosition(point->position());
-    person->transform().SetRotation(point->rotation());
+void Place(Person* person, const platform::Transform* point) {
+    if (person) person->PlaceOn(point);
 }
+
+constexpr float kFade = 0.25f;
 
 }  // namespace
 
@@ -37,6 +36,15 @@ void PersonAnimationAction::StartAction() {
     Prepare(true, assignPoint, [this] { Play(); });
 }
 
+void PersonAnimationAction::Clothes(bool toAction) {
+    Person* person = ActivePerson();
+    if (!preparePersonClothesToAction || !person || !person->gameObject().activeInHierarchy()) return;
+    if (toAction)
+        preparePersonClothesToAction->PrepareToAction(person);
+    else
+        preparePersonClothesToAction->PrepareAfterAction(person);
+}
+
 void PersonAnimationAction::Prepare(bool toAction, platform::Transform* point, std::function<void()> then) {
     Person* person = ActivePerson();
     if (!person) {
@@ -46,8 +54,11 @@ void PersonAnimationAction::Prepare(bool toAction, platform::Transform* point, s
     if (preparePersonToAction) {
         const unsigned run = ++run_;
         platform::WeakRef<PersonAnimationAction> self(this);
-        auto ready = [self, run, then = std::move(then)] {
-            if (PersonAnimationAction* action = self.Get(); action && action->run_ == run) then();
+        auto ready = [self, run, toAction, then = std::move(then)] {
+            PersonAnimationAction* action = self.Get();
+            if (!action || action->run_ != run) return;
+            action->Clothes(toAction);
+            then();
         };
         if (toAction)
             preparePersonToAction->PrepareToAction(person, point, std::move(ready));
@@ -55,7 +66,8 @@ void PersonAnimationAction::Prepare(bool toAction, platform::Transform* point, s
             preparePersonToAction->PrepareAfterAction(person, point, std::move(ready));
         return;
     }
-    PlaceOn(person, point);
+    Clothes(toAction);
+    Place(person, point);
     then();
 }
 
@@ -95,7 +107,10 @@ void PersonAnimationAction::Stop() {
     ++run_;
     customDurationDisposable_.Dispose();
     if (preparePersonToAction) preparePersonToAction->Dispose();
-    if (ActionState().Value() == people::ActionState::Active) PlaceOn(ActivePerson(), movePoint);
+    if (ActionState().Value() == people::ActionState::Active) {
+        Place(ActivePerson(), movePoint);
+        Clothes(false);
+    }
     if (objectToShow) objectToShow->SetActive(false);
 }
 

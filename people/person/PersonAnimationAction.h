@@ -11,6 +11,7 @@ class GameObject;
 namespace hw::people {
 
 class BasePreparePersonToAction;
+class PreparePersonClothesToAction;
 
 // A furniture action (sleep, read, eat): the person is set at the assign point, optionally through a
 // preparation step, plays one animation with an object shown for the action's duration, and is brought
@@ -22,7 +23,7 @@ class PersonAnimationAction : public BaseLiveAction {
     PersonAnimationType animationType = PersonAnimationType::Idle;
     platform::GameObject* objectToShow = nullptr;  // shown only while the action runs
     BasePreparePersonToAction* preparePersonToAction = nullptr;
-    // The clothes the action hides (a shower) come with the clothes of the people.
+    PreparePersonClothesToAction* preparePersonClothesToAction = nullptr;
 
     void Dispose() override;
     void SetPaused() override;
@@ -33,6 +34,7 @@ class PersonAnimationAction : public BaseLiveAction {
     void OnDestroy() override;
 
   private:
+    void Clothes(bool toAction);  // hides them toward the action, shows them after
     void Prepare(bool toAction, platform::Transform* point, std::function<void()> then);
     void Play();
     void Tick();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "people/person/PersonAnimationController.h"
 #include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonMovementController.h"
+#include "people/person/PersonWorkTaskAction.h"
 #include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
@@ -303,6 +305,95 @@ INSTANTIATE_TEST_SUITE_P(PlayTypes, LiveActionDurationTest,
                                            DurationCase{"LiveBalanceInteract", Play::LiveBalanceInteract, 0,
                                                         "unknown case: LiveBalanceInteract"},
                                            DurationCase{"None", Play::None, 0, "unknown case: None"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A fridge door that a pause or a stop catches mid-swing is closed at once.
+TEST_F(LiveActionsTest, AFridgeDoorIsLeftClosedWhenTheActionIsPausedMidSwing) {
+    hw::house::InteractiveObject& fridge = MakePiece({0, 0, 0});
+    GameObject& door = GameObject::Create("Door", &fridge.transform());
+    auto& step = fridge.gameObject().AddComponent<FridgePreparePersonToAction>();
+    step.targetObject = &door.transform();
+    step.durationOfState = 1;
+    step.startRotation = {0, 90, 0};
+    step.endRotation = {0, 0, 0};
+    PersonAnimationAction& action = ActionOf(fridge);
+    action.preparePersonToAction = &step;
+    Live(*person_).DoAction(&action, false, 5, nullptr);
+    Run(0.5);
+    EXPECT_GT(door.transform().localRotation().EulerAngles().y, 10.0f);
+    Live(*person_).PauseCurrentAction();
+    EXPECT_LT(Quaternion::Dot(door.transform().localRotation(), Quaternion::Identity()), 1.0001f);
+    EXPECT_GT(Quaternion::Dot(door.transform().localRotation(), Quaternion::Identity()), 0.9999f);
+    Run(1);
+    EXPECT_GT(Quaternion::Dot(door.transform().localRotation(), Quaternion::Identity()), 0.9999f);
+}
+
+// A chair step with its chair missing still seats the person, and says so.
+TEST_F(LiveActionsTest, AChairStepWithoutItsChairStillPlaysAndLogs) {
+    hw::house::InteractiveObject& seat = MakePiece({0, 0, 0});
+    auto& step = seat.gameObject().AddComponent<ChairPreparePersonToAction>();
+    PersonAnimationAction& action = ActionOf(seat);
+    action.preparePersonToAction = &step;
+    auto sink = std::make_shared<LogLines>();
+    hw::platform::Log::AddSink(sink);
+    int done = 0;
+    Live(*person_).DoAction(&action, false, 1, [&] { ++done; });
+    Run(0.1);
+    EXPECT_EQ(action.ActionState().Value(), ActionState::Active);
+    Run(2);
+    hw::platform::Log::RemoveSink(sink);
+    EXPECT_EQ(done, 1);
+    EXPECT_NE(std::find(sink->lines.begin(), sink->lines.end(), "No target for chair"), sink->lines.end());
+    EXPECT_LT(Vector3::Distance(person_->transform().position(), {0, 0, 0}),
+              1e-3f);  // back on the move point
+}
+
+// The work system drives a task's time from outside; left alone a task never ends.
+TEST_F(LiveActionsTest, AWorkTaskEndsOnlyWhenItsRemainingTimeIsSetFromOutside) {
+    GameObject& spot = GameObject::Create("Desk");
+    auto& task = spot.AddComponent<PersonWorkTaskAction>();
+    int done = 0;
+    Live(*person_).DoAction(&task, false, 4, [&] { ++done; });
+    Run(10);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(task.ActionState().Value(), ActionState::Active);
+    task.SetCustomDuration(4, 1);
+    Run(0.1);
+    EXPECT_FLOAT_EQ(task.ActionProgress(), 0.75f);
+    task.SetCustomDuration(4, 0);
+    Run(0.1);
+    EXPECT_EQ(done, 1);
+}
+
+struct StepCheckCase {
+    const char* name;
+    bool point, person;
+    const char* logged;
+};
+
+class AnimationStepCheckTest : public LiveActionsTest, public ::testing::WithParamInterface<StepCheckCase> {};
+
+TEST_P(AnimationStepCheckTest, AStepMissingWhatItNeedsLogsAndCallsBackAtOnce) {
+    const StepCheckCase& c = GetParam();
+    GameObject& root = GameObject::Create("Bed");
+    auto& step = root.AddComponent<AnimationPreparePersonToAction>();
+    auto sink = std::make_shared<LogLines>();
+    hw::platform::Log::AddSink(sink);
+    int called = 0;
+    step.PrepareToAction(c.person ? person_ : nullptr, c.point ? &root.transform() : nullptr,
+                         [&] { ++called; });
+    hw::platform::Log::RemoveSink(sink);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(sink->lines, std::vector<std::string>{c.logged});
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, AnimationStepCheckTest,
+                         ::testing::Values(StepCheckCase{"NoPoint", false, true, "No assign point for Bed"},
+                                           StepCheckCase{"NoPerson", true, false, "No person for Bed"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
