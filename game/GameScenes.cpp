@@ -41,6 +41,7 @@
 #include "people/household/IPersonDataButton.h"
 #include "people/household/PeopleGrowUpController.h"
 #include "people/person/FurnitureLiveActions.h"
+#include "people/person/NotForHouseSimulationActionsContainer.h"
 #include "people/person/PersonTemplates.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Animator.h"
@@ -260,6 +261,12 @@ void BuildGameScene(Scene& scene) {
             .AsSelf()
             .As<people::IPersonDataButton>();
         builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
+        // The house's actions people never take up on their own: made with the scene, so it is there for
+        // whoever adds to it.
+        builder.Register<people::NotForHouseSimulationActionsContainer>(Lifetime::Singleton);
+        builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+            resolver.Resolve<people::NotForHouseSimulationActionsContainer>();
+        });
         InstallHouseSceneServices(builder, scene);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");

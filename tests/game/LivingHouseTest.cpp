@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/house/HouseIndexContainer.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/areas/Area.h"
@@ -11,6 +12,7 @@
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "people/person/BaseLiveAction.h"
+#include "people/person/NotForHouseSimulationActionsContainer.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
 #include "tests/game/GameFixture.h"
@@ -19,7 +21,14 @@ using namespace hw;
 
 namespace {
 
-class LivingHouseTest : public test::GameFixture {};
+// Starts in the first house whatever an earlier test of the binary left.
+class LivingHouseTest : public test::GameFixture {
+  protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        core::HouseIndexContainer::ResetForTests();
+    }
+};
 
 // Every live action of the house's furniture, in house order.
 std::vector<people::BaseLiveAction*> HouseActions() {
@@ -65,6 +74,39 @@ TEST_F(LivingHouseTest, InAFurnishedHouseThePersonGoesFromActionToActionByItself
                 ++completed;
     }
     EXPECT_GE(completed, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The house scene keeps the set of actions people never take up on their own; house simulation passes
+// them by.
+TEST_F(LivingHouseTest, ActionsInTheExcludedSetAreNeverChosenByThemselves) {
+    platform::Preferences::Current().SetString(
+        "AreasController_0",
+        R"([{"areaType":1,"unlockedLevel":2},{"areaType":2,"unlockedLevel":2},{"areaType":3,"unlockedLevel":2},)"
+        R"({"areaType":4,"unlockedLevel":2},{"areaType":5,"unlockedLevel":1},{"areaType":6,"unlockedLevel":3}])");
+    ASSERT_NE(BootToHud(), nullptr);
+    auto* excluded = people::NotForHouseSimulationActionsContainer::Instance();
+    ASSERT_NE(excluded, nullptr);
+    const std::vector<people::BaseLiveAction*> actions = HouseActions();
+    const house::InteractiveObject* allowed = actions.back()->InteractiveObject();
+    for (people::BaseLiveAction* action : actions)
+        if (action->InteractiveObject() != allowed) excluded->AddLiveAction(action);
+
+    int comingToAllowed = 0, comingToExcluded = 0;
+    std::vector<platform::Subscription> watches;
+    for (people::BaseLiveAction* action : actions)
+        watches.push_back(action->ActionState().Subscribe([&, action](people::ActionState state) {
+            if (state != people::ActionState::Coming) return;
+            ++(action->InteractiveObject() == allowed ? comingToAllowed : comingToExcluded);
+        }));
+    comingToAllowed = comingToExcluded = 0;  // what was under way when the set was made does not count
+    loop.RunFor(60.0);
+    for (auto& watch : watches) watch.Dispose();
+    EXPECT_GE(comingToAllowed, 1);
+    EXPECT_EQ(comingToExcluded, 0);
 }
 
 }  // namespace
