@@ -42,7 +42,9 @@ bool HardCurrencyController::Spend(std::int32_t price, platform::Vector3 claimPo
     onHardCurrencyChanged_.OnNext({.CurrentAmount = balance,
                                    .DeltaAmount = -price,
                                    .ClaimPosition = claimPos,
-                                   .IsScenePos = isScenePos});
+                                   .IsScenePos = isScenePos,
+                                   .Target = {},
+                                   .Immediate = false});
     return true;
 }
 

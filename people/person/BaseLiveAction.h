@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/model/AreaType.h"
+#include "house/rooms/IActionSwappable.h"
 #include "people/person/ActionType.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/ReactiveProperty.h"
@@ -26,17 +27,10 @@ class BaseActionCondition;
 enum class ActionState { Available = 0, Coming = 1, Active = 2, Completed = 3, Disposed = 4, Paused = 5 };
 std::string_view EnumName(ActionState state);
 
-// Lets a furniture piece whose model is swapped hand an action's moving parts to the new model.
-class IActionSwappable {
-  public:
-    virtual ~IActionSwappable() = default;
-    virtual bool TryCopyFrom(class BaseLiveAction* other) = 0;
-};
-
 // One thing a person can do at an interactive object of a piece of furniture (sleep in the bed, read at
 // the bookshelf). It serves one person at a time: the person comes to the move point, does it, and the
 // action completes. The person's live-action controller runs it.
-class BaseLiveAction : public platform::Component, public IActionSwappable {
+class BaseLiveAction : public platform::Component, public house::IActionSwappable {
   public:
     // Authored.
     platform::Transform* movePoint = nullptr;  // none: done where the person stands
@@ -72,7 +66,7 @@ class BaseLiveAction : public platform::Component, public IActionSwappable {
     void Complete();
     virtual void Dispose();
     virtual void SetPaused();
-    bool TryCopyFrom(BaseLiveAction* /*other*/) override { return false; }
+    bool TryCopyFrom(platform::Component* /*other*/) override { return false; }
 
     void SetCustomDuration(float duration, float remainDuration) {
         actionDuration_ = duration;

@@ -124,7 +124,7 @@ void PersonAnimationAction::SetPaused() {
     BaseLiveAction::SetPaused();
 }
 
-bool PersonAnimationAction::TryCopyFrom(BaseLiveAction* other) {
+bool PersonAnimationAction::TryCopyFrom(platform::Component* other) {
     auto* from = dynamic_cast<PersonAnimationAction*>(other);
     if (!from || !preparePersonToAction || !from->preparePersonToAction) return false;
     return preparePersonToAction->TryCopyFrom(from->preparePersonToAction);

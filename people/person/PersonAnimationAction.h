@@ -27,7 +27,7 @@ class PersonAnimationAction : public BaseLiveAction {
 
     void Dispose() override;
     void SetPaused() override;
-    bool TryCopyFrom(BaseLiveAction* other) override;
+    bool TryCopyFrom(platform::Component* other) override;
 
   protected:
     void StartAction() override;

@@ -397,3 +397,27 @@ INSTANTIATE_TEST_SUITE_P(Checks, AnimationStepCheckTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// After a model swap the kept action moves the new model's chair or door.
+TEST_F(LiveActionsTest, AKeptActionTakesTheNewModelsChairOrDoor) {
+    hw::house::InteractiveObject& kept = MakePiece({0, 0, 0});
+    hw::house::InteractiveObject& fresh = MakePiece({0, 0, 0});
+    GameObject& oldChair = GameObject::Create("OldChair");
+    GameObject& newChair = GameObject::Create("NewChair");
+    auto& keptStep = kept.gameObject().AddComponent<ChairPreparePersonToAction>();
+    keptStep.targetObject = &oldChair.transform();
+    auto& freshStep = fresh.gameObject().AddComponent<ChairPreparePersonToAction>();
+    freshStep.targetObject = &newChair.transform();
+    EXPECT_FALSE(ActionOf(kept).TryCopyFrom(&ActionOf(fresh)));  // no steps set on the actions yet
+    ActionOf(kept).preparePersonToAction = &keptStep;
+    ActionOf(fresh).preparePersonToAction = &freshStep;
+    EXPECT_TRUE(ActionOf(kept).TryCopyFrom(&ActionOf(fresh)));
+    EXPECT_EQ(keptStep.targetObject, &newChair.transform());
+    auto& door = fresh.gameObject().AddComponent<FridgePreparePersonToAction>();
+    ActionOf(fresh).preparePersonToAction = &door;
+    EXPECT_FALSE(ActionOf(kept).TryCopyFrom(&ActionOf(fresh)));  // a chair takes no door
+}
+
+}  // namespace
