@@ -1,8 +1,11 @@
 #include "house/HouseTemplates.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "core/lighting/AdditionalLight.h"
+#include "core/lighting/AdditionalLightController.h"
 #include "house/House.h"
 #include "house/HouseFloor.h"
 #include "house/areas/Area.h"
@@ -145,6 +148,14 @@ const HouseLayoutRoom* FindRoom(core::AreaType areaType) {
 // A room: stage s shows the furniture of stages 1..s unpacked and the boxes of the stages after s.
 void BuildArea(GameObject& root, const HouseLayoutRoom& room) {
     Area& area = root.AddComponent<Area>();
+    // The room's fill light covers its floor; the area and its furniture take it when they are built.
+    core::AdditionalLight& light =
+        Child(root, "FillLight", {0, room.size.y, 0}).AddComponent<core::AdditionalLight>();
+    light.layer = room.areaType;
+    light.center = {room.size.x / 2, 0, room.size.z / 2};
+    light.size = {room.size.x, room.size.y, room.size.z};
+    light.range = std::max(room.size.x, room.size.z);
+    root.AddComponent<core::AdditionalLightController>().initializeOnEnable = false;
     GameObject& buyPoints = Child(root, "BuyPoints");
     GameObject& packed = Child(root, "Packed");
     GameObject& unpacked = Child(root, "Unpacked");
@@ -337,6 +348,7 @@ std::shared_ptr<IRoomObjectUsesBuilder>& UsesBuilder() {
 std::shared_ptr<Template> RoomObjectTemplate(const std::string& modelGuid, RoomObjectType type) {
     return std::make_shared<Template>(modelGuid, [type](GameObject& root, const nlohmann::json*) {
         RoomObject& piece = root.AddComponent<RoomObject>();
+        root.AddComponent<core::AdditionalLightController>().initializeOnEnable = false;
         Child(root, "Model");
         GameObject& use = Child(root, "Use", {0, 0, 0.6f});
         piece.InteractiveObjects.push_back(&use.AddComponent<InteractiveObject>());

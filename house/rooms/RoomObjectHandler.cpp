@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/lighting/AdditionalLightController.h"
 #include "house/areas/AreaObject.h"
 #include "house/rooms/IActionSwappable.h"
 #include "house/rooms/RoomObject.h"
@@ -85,6 +86,11 @@ house::RoomObject* RoomObjectHandler::HandleRoomObjectChange(const platform::Tem
             }
         }
     }
+
+    // The new model takes the fill light of the room the old one had.
+    if (auto* lit = current->GetComponent<core::AdditionalLightController>())
+        if (auto* light = fresh->GetComponent<core::AdditionalLightController>())
+            light->Initialize(lit->layer);
 
     current->InteractiveObjects.clear();
     GameObject::Destroy(&current->gameObject());

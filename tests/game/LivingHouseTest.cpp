@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
+#include "core/lighting/AdditionalLight.h"
+#include "core/lighting/AdditionalLightController.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/areas/Area.h"
 #include "house/areas/AreasController.h"
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
+#include "life/AdditionalLightManager.h"
 #include "people/person/BaseLiveAction.h"
 #include "people/person/NotForHouseSimulationActionsContainer.h"
 #include "platform/runtime/FrameLoop.h"
@@ -107,6 +110,27 @@ TEST_F(LivingHouseTest, ActionsInTheExcludedSetAreNeverChosenByThemselves) {
     for (auto& watch : watches) watch.Dispose();
     EXPECT_GE(comingToAllowed, 1);
     EXPECT_EQ(comingToExcluded, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every room of the house brings its fill light, and the room and its furniture take it.
+TEST_F(LivingHouseTest, EveryRoomHasItsFillLightAndItsFurnitureTakesIt) {
+    platform::Preferences::Current().SetString("AreasController_0", R"([{"areaType":1,"unlockedLevel":2}])");
+    ASSERT_NE(BootToHud(), nullptr);
+    auto* lights = life::AdditionalLightManager::Instance();
+    ASSERT_NE(lights, nullptr);
+    house::House* current = house::HousesContainer::Instance()->CurrentHouse();
+    for (house::Area* area : current->AreasController()->Areas()) {
+        core::AdditionalLight* light = lights->GetAdditionLight(area->AreaType());
+        ASSERT_NE(light, nullptr) << core::EnumName(area->AreaType());
+        EXPECT_EQ(area->GetComponent<core::AdditionalLightController>()->BoundLight(), light);
+        for (const auto& handler : area->RoomObjectsHandlers())
+            EXPECT_EQ(handler->RoomObject()->GetComponent<core::AdditionalLightController>()->BoundLight(),
+                      light);
+    }
 }
 
 }  // namespace
