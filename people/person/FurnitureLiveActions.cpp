@@ -5,6 +5,7 @@
 
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
+#include "people/person/ActionAgeCondition.h"
 #include "people/person/ActionType.h"
 #include "people/person/BasePreparePersonToAction.h"
 #include "people/person/PersonAnimationAction.h"
@@ -22,6 +23,7 @@ namespace {
 struct Use {
     ActionType action;
     PersonAnimationType animation;
+    int minAge = 0;  // 0: anybody
 };
 
 struct PieceUses {
@@ -43,7 +45,7 @@ const std::vector<PieceUses>& Catalogue() {
         {RoomObjectType::Computer,
          false,
          false,
-         {{A::ComputerWork, P::Typing}, {A::ComputerPlayGames, P::Excited}}},
+         {{A::ComputerWork, P::Typing, 13}, {A::ComputerPlayGames, P::Excited}}},
         {RoomObjectType::Bookshelf, true, false, {{A::BookshelfRead, P::OpenReadCloseBook}}},
         {RoomObjectType::Fridge, true, false, {{A::FridgeEatFast, P::FridgeOpenCloseDoor}}},
         {RoomObjectType::Stove, true, false, {{A::KitchenMakeFood, P::KitchenMakeFood}}},
@@ -100,6 +102,11 @@ void FurnitureLiveActions::BuildUses(house::RoomObject& piece, RoomObjectType ty
             action.assignPoint = assign ? &assign->transform() : nullptr;
             action.preparePersonToAction = step;
             action.SetupInteractiveObject(&spot);
+            if (use.minAge > 0) {
+                auto& age = spot.gameObject().AddComponent<ActionAgeCondition>();
+                age.minMaxAge = {use.minAge, 0};
+                action.conditions.push_back(&age);
+            }
         }
         return;
     }

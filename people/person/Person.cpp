@@ -6,6 +6,7 @@
 namespace hw::people {
 
 void Person::Initialize(int id, bool refreshModel) {
+    id_ = id;
     if (!refreshModel) {
         for (BasePersonController* controller : personControllers) {
             if (auto* aging = dynamic_cast<PersonAgingController*>(controller)) {

@@ -23,6 +23,8 @@ class Person : public platform::Component {
 
     // With refreshModel false, the aging controller leaves the model to the spawner.
     void Initialize(int id, bool refreshModel);
+    // The id it was initialised with; 0 before.
+    int Id() const { return id_; }
 
     // The first controller whose type is exactly T (a subclass does not count); nullptr when none.
     template <class T>
@@ -41,6 +43,7 @@ class Person : public platform::Component {
 
   private:
     IPersonIdentityProvider* identityProvider_ = nullptr;
+    int id_ = 0;
 };
 
 }  // namespace hw::people

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "house/rooms/InteractiveObject.h"
+#include "people/household/PersonSetupData.h"
+#include "people/person/ActionAgeCondition.h"
 #include "people/person/BaseActionCondition.h"
 #include "people/person/BasePreparePersonToAction.h"
 #include "people/person/NotForHouseSimulationActionsContainer.h"
@@ -16,6 +18,8 @@
 #include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonMovementController.h"
 #include "people/person/PersonWorkTaskAction.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/AllPersonData.h"
 #include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
@@ -24,6 +28,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
 
 using namespace hw::people;
 using hw::platform::GameObject;
@@ -419,5 +424,44 @@ TEST_F(LiveActionsTest, AKeptActionTakesTheNewModelsChairOrDoor) {
     ActionOf(fresh).preparePersonToAction = &door;
     EXPECT_FALSE(ActionOf(kept).TryCopyFrom(&ActionOf(fresh)));  // a chair takes no door
 }
+
+}  // namespace
+
+namespace {
+
+struct AgeCase {
+    const char* name;
+    int age;
+    std::pair<int, int> range;
+    bool allowed;
+};
+
+class ActionAgeConditionTest : public LiveActionsTest, public ::testing::WithParamInterface<AgeCase> {};
+
+TEST_P(ActionAgeConditionTest, OnlyPeopleOfTheAgeRangeTakeTheAction) {
+    const AgeCase& c = GetParam();
+    hw::platform::Preferences::SetCurrent(hw::platform::Preferences::CreateInMemory());
+    AllPeopleDataContainer store;
+    store.Setup();
+    auto data = std::make_shared<AllPersonData>(PersonSetupData{});
+    data->personMainData->age = c.age;
+    Person& person = MakePerson("Kid", store.AddNewPerson(data));
+    hw::house::InteractiveObject& computer = MakePiece({0, 0, 0});
+    auto& age = computer.gameObject().AddComponent<ActionAgeCondition>();
+    age.minMaxAge = c.range;
+    ActionOf(computer).conditions.push_back(&age);
+    const BaseActionCondition* failed = nullptr;
+    EXPECT_EQ(ActionOf(computer).IsActionAvailableForPerson(&person, true, &failed), c.allowed);
+    EXPECT_EQ(failed, c.allowed ? nullptr : &age);
+    if (!c.allowed) EXPECT_EQ(failed->UnProcessReasonMessage(), "Too young");
+    hw::platform::Preferences::SetCurrent(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, ActionAgeConditionTest,
+                         ::testing::Values(AgeCase{"ChildAtATeenAction", 8, {13, 0}, false},
+                                           AgeCase{"TeenAtATeenAction", 13, {13, 0}, true},
+                                           AgeCase{"AdultWithoutUpperBound", 70, {13, 0}, true},
+                                           AgeCase{"PastTheUpperBound", 70, {13, 60}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
