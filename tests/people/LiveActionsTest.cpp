@@ -295,10 +295,11 @@ TEST_P(LiveActionDurationTest, EachPlayTypeHasItsDuration) {
     hw::platform::Log::AddSink(sink);
     EXPECT_EQ(PersonLiveActionController::GetActionDuration(c.type), c.seconds);
     hw::platform::Log::RemoveSink(sink);
-    if (*c.logged)
+    if (*c.logged) {
         EXPECT_EQ(sink->lines, std::vector<std::string>{c.logged});
-    else
+    } else {
         EXPECT_TRUE(sink->lines.empty());
+    }
 }
 
 using Play = PersonLiveActionController::ActionPlayType;
@@ -453,7 +454,9 @@ TEST_P(ActionAgeConditionTest, OnlyPeopleOfTheAgeRangeTakeTheAction) {
     const BaseActionCondition* failed = nullptr;
     EXPECT_EQ(ActionOf(computer).IsActionAvailableForPerson(&person, true, &failed), c.allowed);
     EXPECT_EQ(failed, c.allowed ? nullptr : &age);
-    if (!c.allowed) EXPECT_EQ(failed->UnProcessReasonMessage(), "Too young");
+    if (!c.allowed) {
+        EXPECT_EQ(failed->UnProcessReasonMessage(), "Too young");
+    }
     hw::platform::Preferences::SetCurrent(nullptr);
 }
 
