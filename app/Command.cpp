@@ -45,7 +45,8 @@ constexpr CommandInfo kCommands[] = {
      "where the camera is; with moved, fails unless it moved since the last camera", false},
     {"prefs", CommandKind::Prefs, "[KEY [VALUE]]",
      "the stored entries as JSON lines; with VALUE, fails unless KEY holds it", false},
-    {"ads", CommandKind::Ads, "watched|skipped|failed|none", "how the next adverts end", false},
+    {"ads", CommandKind::Ads, "watched|skipped|failed|none|shown [N]",
+     "how the next adverts end; shown: the adverts shown so far (with N, fails unless N were)", false},
     {"notifications", CommandKind::Notifications, "", "the scheduled local notifications", false},
     {"analytics", CommandKind::Analytics, "[N]", "the last N analytics events (10 by default)", false},
     {"remote", CommandKind::Remote, "reload", "reads remote_config.json of the data folder again", true},
@@ -275,6 +276,11 @@ bool ParseArguments(const Words& words, const CommandInfo& info, Command& out, s
             }
             return true;
         case CommandKind::Ads:
+            if (n >= 2 && words[1] == "shown") {
+                out.target = "shown";
+                out.hasValue = n == 3;
+                return n == 2 || (n == 3 && ParseWhole(words[2], out.number)) || usage();
+            }
             return (n == 2 && platform::ParseAdOutcome(std::string(words[1]), out.adOutcome)) || usage();
         case CommandKind::Analytics:
             return ParseCount(words, info, Command::kDefaultAnalyticsCount, out, error);

@@ -184,6 +184,7 @@ bool FrontEnd::Boot(std::string& error) {
     AdsSdk::Instance().Initialize("");
 
     Log::Info("hearthwick: runtime booted");
+    hw::game::AllowDebugPanel(options_.debug);
     if (!hw::game::StartGame()) {
         error = "the game could not start (see " + DataFolder::File("hearthwick.log") + ")";
         return false;
@@ -428,6 +429,20 @@ bool FrontEnd::Click(const Command& command) {
     return true;
 }
 
+bool FrontEnd::AdsShown(const Command& command) {
+    const std::vector<AdInfo>& shown = AdsSdk::Instance().ShownHistory();
+    if (shown.empty()) out_ << "(no advert was shown)\n";
+    for (const AdInfo& ad : shown)
+        out_ << (ad.format == AdFormat::Interstitial ? "interstitial"
+                 : ad.format == AdFormat::Rewarded   ? "rewarded"
+                                                     : "banner")
+             << "  " << ad.placement << "\n";
+    if (command.hasValue && shown.size() != static_cast<std::size_t>(command.number))
+        return Fail(std::to_string(shown.size()) + " adverts were shown, not " +
+                    std::to_string(command.number));
+    return true;
+}
+
 bool FrontEnd::Prefs(const Command& command) {
     for (const auto& e : store_->Entries()) {
         if (!command.target.empty() && e.key != command.target) continue;
@@ -506,6 +521,7 @@ bool FrontEnd::Perform(const Command& command) {
         case CommandKind::Prefs:
             return Prefs(command);
         case CommandKind::Ads:
+            if (command.target == "shown") return AdsShown(command);
             AdsSdk::Instance().SetOutcome(command.adOutcome);
             out_ << "adverts: " << ToString(command.adOutcome) << "\n";
             return true;

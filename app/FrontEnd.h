@@ -72,6 +72,7 @@ class FrontEnd {
     bool Perform(const Command& command);
     bool Click(const Command& command);
     bool Prefs(const Command& command);
+    bool AdsShown(const Command& command);
     bool Fail(const std::string& message);
     void PrintUi();
     // Runs a few frames, and on until no text is being typed out, so that a player sees what a command did.

@@ -22,6 +22,7 @@
 #include "house/buying/LockedAreaGroundButtonView.h"
 #include "house/rooms/RoomObject.h"
 #include "hud/EnergyView.h"
+#include "hud/HardCurrencyView.h"
 #include "hud/MoneyView.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
@@ -37,6 +38,7 @@
 #include "shop/EnergyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/SettingsToggleButtonView.h"
 
 namespace hw::app {
 
@@ -252,11 +254,11 @@ UiNote ShopNote() {
     return ShopIsEmpty() ? UiNote{"leads nowhere yet: the shop has nothing for sale", false} : UiNote{};
 }
 
-// The HUD money and energy widgets show their plus sign while their shop button opens the shop.
+// The HUD currency widgets show their plus sign while their shop button opens the shop.
 template <class View>
-bool IsHudShopButton(const GameObject& button, UiNote& note) {
+bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButton, UiNote& note) {
     auto* view = button.GetComponentInParent<View>();
-    if (!view || !Is(view->goToShopSectionButton, button)) return false;
+    if (!view || !Is(view->*shopButton, button)) return false;
     if (view->openShopImage && !view->openShopImage->activeSelf())
         note = {"locked: the shop opens later", false};
     else
@@ -280,15 +282,22 @@ std::string DescribeGame(GameListing which) {
 
 UiNote NoteOnButton(const GameObject& button) {
     UiNote note;
-    if (IsHudShopButton<hud::MoneyView>(button, note) || IsHudShopButton<hud::EnergyView>(button, note))
+    if (IsHudShopButton(button, &hud::MoneyView::goToShopSectionButton, note) ||
+        IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note) ||
+        IsHudShopButton(button, &hud::HardCurrencyView::goToShopButton, note))
         return note;
+    // A settings switch says where it stands.
+    if (auto* toggle = button.GetComponent<ui::SettingsToggleButtonView>(); toggle && toggle->IsActive())
+        return {toggle->IsActive()->Value() ? "on" : "off", false};
     if (auto* energy = button.GetComponentInParent<shop::EnergyPopup>();
         energy && Is(energy->shopButton, button))
         return ShopNote();
     if (auto* answer = button.GetComponent<events::QuestionAnswerButtonView>();
+        answer && answer->CanBePicked() && answer->IsHardCurrencyAnswer())
+        return {"costs " + std::to_string(answer->HardCurrencyCost()) + " hard currency", false};
+    if (auto* answer = button.GetComponent<events::QuestionAnswerButtonView>();
         answer && !answer->CanBePicked()) {
-        if (answer->IsRvAnswer()) return {"video: none can be shown yet", true};
-        if (answer->IsHardCurrencyAnswer()) return {"hard currency: cannot be paid yet", true};
+        if (answer->IsRvAnswer()) return {"video: " + answer->RvUnavailableReason(), true};
         return {"already answered", true};
     }
     return {};

@@ -8,14 +8,15 @@ namespace hw::app {
 
 const char* UsageText() {
     return "usage: hearthwick [--data DIR] [--script FILE|-] [--now ISO8601] [--seed N] [--link URL] "
-           "[--import FILE]\n"
+           "[--import FILE] [--debug]\n"
            "  --data DIR     data folder (default $XDG_DATA_HOME/hearthwick or ~/.local/share/hearthwick)\n"
            "  --script FILE  run commands from FILE ('-' for stdin) on a virtual clock, then exit\n"
            "  --now ISO8601  the UTC clock's start in script mode\n"
            "  --seed N       seed of the random generator\n"
            "  --link URL     the deep link the game is launched with\n"
            "  --import FILE  write a snapshot {\"entries\":[{\"key\",\"value\",\"type\"}]} into the store "
-           "first\n";
+           "first\n"
+           "  --debug        the developer panel in the house (always there in a debug build)\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -23,6 +24,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             out.help = true;
+            continue;
+        }
+        if (arg == "--debug") {
+            out.debug = true;
             continue;
         }
         std::string* target = nullptr;

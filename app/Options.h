@@ -13,6 +13,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string link;        // launch deep link
     std::string importFile;  // snapshot written into the store before the game boots
+    bool debug = false;      // the developer panel, in a build that does not carry it
     bool help = false;
 };
 

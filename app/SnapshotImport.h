@@ -8,7 +8,7 @@
 
 namespace hw::app {
 
-// Reads a snapshot {"entries":[{"key","value","type"}]} and checks all of it; nothing is written unless
+// Reads a snapshot file (see PreferencesSnapshot) and checks all of it; nothing is written unless
 // every entry is sound. "type" is "int", "float" or "string" in any letter case; "value" is text (decimal
 // for an int, a number for a float).
 bool ReadSnapshot(const std::string& path, std::vector<hw::platform::PreferenceEntry>& entries,

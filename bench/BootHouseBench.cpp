@@ -16,9 +16,11 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/FrontEnd.h"
@@ -372,21 +374,40 @@ BENCHMARK(BM_HundredEventsWithWait)->UseManualTime()->Iterations(1)->Unit(benchm
 
 // ---- the process: boot to the HUD with an existing store, against `--help` ----
 
-double RunProcess(const std::vector<std::string>& args) {
+// Runs the process with its output on a pipe; the time is taken when a line starting with `marker` comes
+// (the whole run when marker is empty), and the process is then let finish untimed.
+double RunProcess(const std::vector<std::string>& args, std::string_view marker = {}) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     auto start = Clock::now();
     pid_t pid = 0;
     int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    close(out[1]);
+    std::optional<Clock::time_point> seen;
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; spawned && (n = read(out[0], chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<std::size_t>(n));
+        if (!seen && !marker.empty() &&
+            (text.rfind(marker, 0) == 0 || text.find("\n" + std::string(marker)) != std::string::npos))
+            seen = Clock::now();
+    }
+    close(out[0]);
+    if (spawned) waitpid(pid, &status, 0);
+    const auto stop = seen.value_or(Clock::now());
     posix_spawn_file_actions_destroy(&actions);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+    if (!marker.empty() && !seen) return -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::chrono::duration<double>(stop - start).count()
+                                                         : -1;
 }
 
 // The game's executable of this build, or another one named by HW_BENCH_GAME (to compare builds).
@@ -395,9 +416,9 @@ std::string GameBinary() {
     return other ? other : HW_GAME_BINARY;
 }
 
-void Spawn(benchmark::State& state, const std::vector<std::string>& args) {
+void Spawn(benchmark::State& state, const std::vector<std::string>& args, std::string_view marker = {}) {
     for (auto _ : state) {
-        double seconds = RunProcess(args);
+        double seconds = RunProcess(args, marker);
         if (seconds < 0) return state.SkipWithError("the process failed");
         state.SetIterationTime(seconds);
     }
@@ -408,7 +429,21 @@ void BM_ProcessHelp(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessHelp)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Until the HUD is up: the script's next command is echoed once `until` has seen the Go button.
 void BM_ProcessBootToHud(benchmark::State& state) {
+    HouseCopy house(kFullHouse);
+    BenchFolder scriptFolder;
+    const fs::path script = scriptFolder.Path() / "boot.hws";
+    std::ofstream(script) << "until GO! 20\nstate\n";
+    Spawn(state,
+          {GameBinary(), "--data", house.Path().string(), "--now", kNow, "--seed", std::to_string(kSeed),
+           "--script", script.string()},
+          "> state");
+}
+BENCHMARK(BM_ProcessBootToHud)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same run to its end: the save at the end of the script and the shutdown as well.
+void BM_ProcessBootToHudAndExit(benchmark::State& state) {
     HouseCopy house(kFullHouse);
     BenchFolder scriptFolder;
     const fs::path script = scriptFolder.Path() / "boot.hws";
@@ -416,7 +451,7 @@ void BM_ProcessBootToHud(benchmark::State& state) {
     Spawn(state, {GameBinary(), "--data", house.Path().string(), "--now", kNow, "--seed",
                   std::to_string(kSeed), "--script", script.string()});
 }
-BENCHMARK(BM_ProcessBootToHud)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessBootToHudAndExit)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

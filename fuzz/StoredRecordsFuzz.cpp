@@ -7,6 +7,8 @@
 #include "fuzz/FuzzSupport.h"
 #include "house/areas/AreaCostSaveData.h"
 #include "house/areas/AreaProgressData.h"
+#include "house/areas/AreasController.h"
+#include "house/areas/BuildableAreasContainer.h"
 #include "house/areas/CurrentAreaCostController.h"
 #include "house/customize/EquippedCustomizeData.h"
 #include "life/DaySystemController.h"
@@ -80,6 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         hw::life::DaySystemController clock;
         clock.Load();
     }
+
+    // A room record as the loading scene's furniture preload reads it, before any house exists.
+    store->SetString(hw::house::AreasController::GetAreasKey(0), text);
+    (void)hw::house::AreasController::GetAreasProgress(
+        0, {{"", hw::core::AreaType::H01BedRoom, 2}, {"", hw::core::AreaType::H01KitchenRoom, 3}});
 
     store->SetString(hw::house::CurrentAreaCostController::PlayerPrefsKey, text);
     hw::house::CurrentAreaCostController().Initialize();

@@ -3,6 +3,7 @@
 #include "ui/views/UiBuilders.h"
 
 #include "core/assets/IAddressableService.h"
+#include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectsManager.h"
 #include "core/feedback/HapticManager.h"
@@ -12,18 +13,25 @@
 #include "core/loading/LoadingOrchestrator.h"
 #include "core/loading/LoadingScreenView.h"
 #include "core/utils/DistanceTrigger.h"
+#include "debug/CheatsController.h"
+#include "debug/DebugPanelBuilder.h"
+#include "debug/DebugPanelGate.h"
+#include "debug/IGameRestart.h"
+#include "debug/PrefsConfigManager.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/HouseSceneEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
 #include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
+#include "game/SdkInit.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
 #include "house/areas/UpgradeRoomPopupController.h"
 #include "house/customize/ISkinMaterialsService.h"
 #include "hud/EnergyViewController.h"
+#include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
 #include "hud/PersonDataButtonViewController.h"
 #include "life/DaySystemController.h"
@@ -61,6 +69,7 @@
 #include "progression/ShopFeatureUnlocker.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPopupController.h"
+#include "services/ads/AdsSkipTicketsController.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
@@ -226,6 +235,12 @@ HouseSceneObjects BuildHouseSceneObjects() {
 void BuildGameScene(Scene& scene) {
     BuildCameraRoot();
     HouseSceneObjects objects = BuildHouseSceneObjects();
+    // Built hidden; the scope below injects it.
+    debug::DebugPanel cheats;
+    if (debug::DebugPanelGate::IsOpen()) {
+        cheats = debug::DebugPanelBuilder::Build();
+        cheats.controller->setupDeviceTier = SdkInit::SetupDeviceTier;
+    }
     // The code modules, after the scene's own module; they must outlive the container's build.
     tutorials::FtueFlowLifeTimeModule ftue;
     life::HouseEntryFlowModule houseEntry;
@@ -257,6 +272,7 @@ void BuildGameScene(Scene& scene) {
         });
         builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
         builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
+        builder.Register<hud::HardCurrencyViewController>(Lifetime::Singleton);
         builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton)
             .AsSelf()
             .As<people::IPersonDataButton>();
@@ -272,6 +288,10 @@ void BuildGameScene(Scene& scene) {
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(
             builder, ui::PopupId::TrophyRoad);
+        if (cheats.controller) {
+            builder.RegisterComponent(cheats.controller);
+            builder.RegisterComponent(cheats.snapshots);
+        }
     });
 }
 
@@ -291,6 +311,10 @@ bool StartGame() {
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;
+}
+
+void AllowDebugPanel(bool allowed) {
+    debug::DebugPanelGate::Request(allowed);
 }
 
 void StopGame() {

@@ -9,6 +9,9 @@ void RegisterGameScenes();
 // the loading scene. False when the global container could not be built (logged).
 bool StartGame();
 
+// Whether the house scene carries the developer panel in a build without it (the front end's --debug).
+void AllowDebugPanel(bool allowed);
+
 // The end of a run: the loaded scenes and the global container are disposed.
 void StopGame();
 

@@ -6,7 +6,12 @@
 #include "core/audio/MusicManager.h"
 #include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
+#include "core/economy/HardCurrencySkipConfig.h"
+#include "core/economy/INotEnoughFlow.h"
 #include "core/economy/MoneyController.h"
+#include "core/economy/NotEnoughFlowConfig.h"
+#include "core/economy/SkipTimerPricingService.h"
+#include "core/economy/StatItemsApplier.h"
 #include "core/events/IEventGraphPlayer.h"
 #include "core/events/IEventResultParticipant.h"
 #include "core/events/IGraphActivity.h"
@@ -24,11 +29,16 @@
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupsBuilder.h"
+#include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
+#include "game/AdBlockerWiring.h"
+#include "game/AdsSkipTicketsHost.h"
+#include "game/DeepLinksBootstrapper.h"
+#include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
 #include "game/PopupInstaller.h"
@@ -50,6 +60,10 @@
 #include "house/rooms/RoomObjectLoader.h"
 #include "house/settings/HouseConfig.h"
 #include "hud/GameScreenBuilder.h"
+#include "hud/NotEnoughFlow.h"
+#include "hud/SettingsPopup.h"
+#include "hud/StartNewGamePopup.h"
+#include "hud/rewards/StatItemHandlers.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
 #include "life/hudflow/IInterstitialDisplayGate.h"
@@ -72,6 +86,7 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
 #include "progression/GoalsController.h"
+#include "progression/ShopFeatureUnlockRemoteApplier.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadWorksContainer.h"
 #include "services/ads/AdBlockerController.h"
@@ -80,6 +95,10 @@
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/ConfigService.h"
+#include "services/config/JsonConfigApplier.h"
+#include "services/config/RemoteConfigSdkProvider.h"
+#include "services/config/ServicesRemoteAppliers.h"
+#include "services/notifications/NotificationManager.h"
 #include "shop/LowCashOfferManager.h"
 #include "shop/OfferController.h"
 #include "shop/ShopController.h"
@@ -127,15 +146,16 @@ GameObject& BuildTree() {
     // Turns the frame's touches into taps on the persistent canvases (and every scene's).
     GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
     // The tutorial overlay and its focus window; the house change puts them back to rest.
-    GameObject::Create("TutorialViewController", &tree.transform())
-        .AddComponent<ui::TutorialViewController>();
-    GameObject::Create("TutorialFocusWindow", &tree.transform()).AddComponent<ui::TutorialFocusWindow>();
+    ui::TutorialViewController::Create(tree.transform());
+    ui::TutorialFocusWindow::Create(tree.transform());
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
     events::BuildEventPopups(popups, popups.transform());
+    // Takes the launch address at once; its popup waits until the HUD is free.
+    GameObject::Create("DeepLinksBootstrapper", &tree.transform()).AddComponent<DeepLinksBootstrapper>();
     BuildHouseTree(tree);
     return tree;
 }
@@ -179,6 +199,20 @@ void RegisterEventResults(ContainerBuilder& builder) {
     AddEventResult<events::GraphRewardsController>(builder, [](auto& rewards, int) { rewards.Save(); });
 }
 
+// Every remote applier, in one place: the services' own keys and the house area prices.
+void RegisterRemoteAppliers(ContainerBuilder& builder) {
+    for (auto& applier : services::CreateServicesRemoteAppliers())
+        builder.RegisterInstance(applier).As<services::IRemoteApplier>();
+    for (auto& applier : house::HouseAreasCostRemoteApplier::CreateAll())
+        builder.RegisterInstance(applier).As<services::IRemoteApplier>();
+    builder.RegisterInstance<services::IRemoteApplier>(
+        std::make_shared<progression::ShopFeatureUnlockRemoteApplier>());
+    builder
+        .RegisterInstance(std::make_shared<services::JsonConfigApplier<core::NotEnoughFlowConfig>>(
+            core::NotEnoughFlowConfig::kRemoteKey))
+        .As<services::IRemoteApplier>();
+}
+
 void Configure(ContainerBuilder& builder, GameObject& tree) {
     auto houseConfig = house::HouseConfig::Load();
     builder.RegisterInstance(houseConfig);
@@ -206,12 +240,17 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
 
     // The services over the outside SDKs, and their start-up (an entry point started before the global one).
     builder.RegisterEntryPoint<SdkInit>();
+    builder.Register<GameRestart>(Lifetime::Singleton).As<debug::IGameRestart>();
     builder.Register<services::AnalyticsController>(Lifetime::Singleton);
-    for (auto& applier : house::HouseAreasCostRemoteApplier::CreateAll())
-        builder.RegisterInstance(applier).As<services::IRemoteApplier>();
+    RegisterRemoteAppliers(builder);
     builder.Register<services::ConfigService>(Lifetime::Singleton).AsSelf().As<services::IConfigService>();
+    builder.RegisterInstance<services::IRemoteProvider>(
+        std::make_shared<services::RemoteConfigSdkProvider>());
     builder.Register<services::BannerController>(Lifetime::Singleton);
     builder.Register<services::RewardVideoController>(Lifetime::Singleton);
+    builder.RegisterFactory<services::NotificationManager>(
+        [](IObjectResolver&) { return std::make_shared<services::NotificationManager>(); },
+        Lifetime::Singleton);
     builder.RegisterFactory<events::SelectPersonForCategory>(
         [](IObjectResolver&) {
             auto rotation = std::make_shared<events::SelectPersonForCategory>();
@@ -252,6 +291,12 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<people::AvailableClothContainer>(Lifetime::Singleton);
     builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
+    builder.Register<core::SkipTimerPricingService>(Lifetime::Singleton)
+        .AsSelf()
+        .As<core::ISkipTimerPricing>();
+    // Built with the container: the answer buttons find it through its Instance.
+    builder.Register<hud::NotEnoughFlow>(Lifetime::Singleton).AsSelf().As<core::INotEnoughFlow>();
+    builder.RegisterBuildCallback([](IObjectResolver& r) { r.Resolve<hud::NotEnoughFlow>(); });
     builder.Register<progression::TrophyRoadWorksContainer>(Lifetime::Singleton);
     builder.Register<people::ResetGameplayController>(Lifetime::Singleton)
         .AsSelf()
@@ -260,7 +305,13 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<work::WorkRvController>(Lifetime::Singleton);
     builder.Register<shop::OfferController>(Lifetime::Singleton);
     builder.Register<shop::StarterPackOfferController>(Lifetime::Singleton);
-    builder.Register<services::AdsSkipTicketsController>(Lifetime::Singleton);
+    builder.RegisterFactory<services::AdsSkipTicketsController>(
+        [screen =
+             WeakRef<ui::GameScreen>(tree.GetComponentInChildren<ui::GameScreen>(true))](IObjectResolver& r) {
+            return std::make_shared<services::AdsSkipTicketsController>(
+                r.TryResolve<services::AnalyticsController>(), std::make_shared<AdsSkipTicketsHost>(screen));
+        },
+        Lifetime::Singleton);
 
     builder.Register<core::LoadingContext>(Lifetime::Singleton);
     builder.Register<core::LoadingSessionIntent>(Lifetime::Singleton).As<core::ILoadingSessionIntent>();
@@ -296,12 +347,25 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<ui::GameScreenViewGateway>(Lifetime::Singleton).As<ui::IGameScreenViewGateway>();
     // The global scene components, in the order their Setup relies on.
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
+    RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
+    RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
+    RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");
     builder.Register<events::GraphRewardsController>(Lifetime::Singleton);
     builder.Register<core::MusicManager>(Lifetime::Singleton);
     builder.Register<progression::EnergyController>(Lifetime::Singleton);
+    // Every reward item, routed by kind to the service it credits.
+    builder.RegisterFactory<core::StatItemsApplier>(
+        [](IObjectResolver& r) {
+            return std::make_shared<core::StatItemsApplier>(hud::CreateStatItemHandlers(
+                {r.Resolve<core::MoneyController>(), r.Resolve<core::HardCurrencyController>(),
+                 r.Resolve<progression::EnergyController>(), r.Resolve<services::AdsSkipTicketsController>(),
+                 r.Resolve<progression::TrophyRoadController>(),
+                 r.Resolve<people::AllPeopleDataContainer>()}));
+        },
+        Lifetime::Singleton);
     builder.Register<progression::GoalsController>(Lifetime::Singleton);
     builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
     builder.Register<people::PetsController>(Lifetime::Singleton);
@@ -319,6 +383,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterEventResults(builder);
 
     builder.RegisterEntryPoint<GlobalEntryPoint>();
+    builder.RegisterEntryPoint<AdBlockerWiring>();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "house/HousesContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
 #include "hud/EnergyViewController.h"
+#include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
 #include "life/DaySystemController.h"
 #include "life/flow/HouseFlowService.h"
@@ -39,7 +40,8 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
     std::shared_ptr<life::DaySystemController> daySystem,
     std::shared_ptr<progression::TrophyRoadController> trophyRoad,
     std::shared_ptr<core::ISceneTransitionReveal> reveal, std::shared_ptr<work::RentHouseController> rent,
-    std::shared_ptr<ui::GameplayStateChecker> gameplayState)
+    std::shared_ptr<ui::GameplayStateChecker> gameplayState,
+    std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView)
     : houses_(std::move(houses)),
       camera_(std::move(camera)),
       addressables_(std::move(addressables)),
@@ -51,6 +53,7 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
              std::move(growUp),     std::move(houseFlow),       std::move(daySystem),
              std::move(trophyRoad), std::move(reveal),          std::move(rent)},
       gameplayState_(std::move(gameplayState)),
+      hardCurrencyView_(std::move(hardCurrencyView)),
       householdRef_(parts_.household.get()),
       rentRef_(parts_.rent.get()),
       screensRef_(screens_.get()) {}
@@ -76,6 +79,7 @@ Task<> HouseSceneEntryPoint::InitializeAsync() {
     // The HUD widgets follow their services once the house is in place.
     if (energyView_) energyView_->Initialize();
     if (moneyView_) moneyView_->Initialize();
+    if (hardCurrencyView_) hardCurrencyView_->Initialize();
     started_ = true;
     if (rentVisit_) {
         // A look at a house the player has left: no growing up and no house flow, only the HUD.

@@ -15,6 +15,7 @@ class ScreenManager;
 }  // namespace hw::ui
 namespace hw::hud {
 class EnergyViewController;
+class HardCurrencyViewController;
 class MoneyViewController;
 }  // namespace hw::hud
 
@@ -63,7 +64,7 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
                        life::SelectInteractivePersonController, events::SelectPersonForCategory,
                        people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
                        progression::TrophyRoadController, core::ISceneTransitionReveal,
-                       work::RentHouseController, ui::GameplayStateChecker>;
+                       work::RentHouseController, ui::GameplayStateChecker, hud::HardCurrencyViewController>;
     HouseSceneEntryPoint(std::shared_ptr<house::HousesContainer> houses,
                          std::shared_ptr<ui::CameraController> camera,
                          std::shared_ptr<core::IAddressableService> addressables,
@@ -80,7 +81,8 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
                          std::shared_ptr<progression::TrophyRoadController> trophyRoad,
                          std::shared_ptr<core::ISceneTransitionReveal> reveal,
                          std::shared_ptr<work::RentHouseController> rent,
-                         std::shared_ptr<ui::GameplayStateChecker> gameplayState);
+                         std::shared_ptr<ui::GameplayStateChecker> gameplayState,
+                         std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView);
 
     void Initialize() override;
     void Dispose() override;
@@ -114,6 +116,7 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
     HouseParts parts_;
     // Its registrations belong to this scene: the ground buttons' focus, the work timers.
     std::shared_ptr<ui::GameplayStateChecker> gameplayState_;
+    std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView_;
     // The scene's objects are destroyed before its container is disposed: these tell which are left.
     platform::WeakRef<people::HousePeopleContainer> householdRef_;
     platform::WeakRef<work::RentHouseController> rentRef_;

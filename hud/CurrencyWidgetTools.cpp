@@ -9,7 +9,12 @@
 #include "platform/engine/TweenManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/TrophyRoadPopup.h"
 #include "ui/camera/CameraController.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/views/BaseView.h"
 #include "ui/views/UIParticlesToTarget.h"
 
 namespace hw::hud::CurrencyWidgetTools {
@@ -23,6 +28,11 @@ constexpr Vector3 kLabelPunch{0.1f, 0.5f, 0.1f};
 constexpr float kLabelPunchSeconds = 0.2f;
 constexpr float kChangeLabelSeconds = 0.5f;
 constexpr Vector2 kChangeLabelRaised{0, 64};
+
+ui::GameScreen* FindGameScreen() {
+    ui::ScreenManager* screens = ui::ScreenManager::Instance();
+    return screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+}
 }  // namespace
 
 void PunchLabel(platform::Text& label) {
@@ -113,6 +123,45 @@ void Fly(const FlyRequest& request, Vector3 canvasPos, int amount, std::function
 
 void PlaySound(const core::SoundData& sound) {
     if (core::SoundsManager* sounds = core::SoundsManager::Instance()) (void)sounds->PlaySound(sound);
+}
+
+bool IsTrophyRoadPopupShown() {
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    if (popups == nullptr) return false;
+    auto* popup = popups->GetPopup<progression::TrophyRoadPopup>();
+    return popup != nullptr && popup->gameObject().activeInHierarchy();
+}
+
+void WatchUntilIdleThenHide(ui::BaseView& view, ui::UIParticlesToTarget* flyIn,
+                            platform::ReadOnlyReactiveProperty<bool> counting,
+                            platform::CompositeDisposable& watch) {
+    watch.Clear();
+    ui::GameScreen* gameScreen = FindGameScreen();
+    if (gameScreen == nullptr || gameScreen->AreViewsActive()) return;
+    if (flyIn == nullptr) return;
+    platform::WeakRef<ui::BaseView> self(&view);
+    platform::WeakRef<ui::UIParticlesToTarget> fly(flyIn);
+    platform::CompositeDisposable* holder = &watch;  // owned by the view, which the weak refs guard
+    platform::Observables::CombineLatest(flyIn->IsPlaying(), counting,
+                                         [](bool flying, bool isCounting) { return flying || isCounting; })
+        .Where([](bool busy) { return !busy; })
+        .Subscribe([self, fly, counting, holder] {
+            if (self.Get() == nullptr) return;
+            // Looked at again a frame later: a new count or flight may have started in between.
+            platform::Observables::Timer(0, true)
+                .Subscribe([self, fly, counting, holder] {
+                    ui::BaseView* v = self.Get();
+                    if (v == nullptr) return;
+                    ui::GameScreen* screen = FindGameScreen();
+                    const bool idle = !counting.Value() && !(fly.Get() && fly->IsPlaying().Value());
+                    if (screen && !screen->AreViewsActive() && idle) {
+                        holder->Clear();
+                        v->Hide(false);
+                    }
+                })
+                .AddTo(*holder);
+        })
+        .AddTo(watch);
 }
 
 }  // namespace hw::hud::CurrencyWidgetTools

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "core/utils/RemapValue.h"
 #include "platform/engine/Math.h"
+#include "platform/runtime/Disposable.h"
+#include "platform/runtime/Reactive.h"
 
 namespace hw::platform {
 class RectTransform;
@@ -17,6 +20,7 @@ struct SoundData;
 }
 
 namespace hw::ui {
+class BaseView;
 class UIParticlesToTarget;
 }  // namespace hw::ui
 
@@ -52,6 +56,15 @@ void Fly(const FlyRequest& request, platform::Vector3 canvasPos, int amount, std
          std::function<void()> onLast);
 
 void PlaySound(const core::SoundData& sound);
+
+// True while the trophy-road popup is open and active (it shows the currency widgets over a hidden HUD).
+bool IsTrophyRoadPopupShown();
+
+// Over a hidden HUD, hides `view` again once nothing flies into it and its count has ended; nothing when
+// the HUD's views are shown. `watch` holds the running watch (cleared first).
+void WatchUntilIdleThenHide(ui::BaseView& view, ui::UIParticlesToTarget* flyIn,
+                            platform::ReadOnlyReactiveProperty<bool> counting,
+                            platform::CompositeDisposable& watch);
 
 }  // namespace CurrencyWidgetTools
 

@@ -1,5 +1,7 @@
 #include "hud/EnergyView.h"
 
+#include "hud/CurrencyCounter.h"
+
 #include <cstdlib>
 
 #include "core/audio/SoundContainer.h"
@@ -18,19 +20,7 @@ namespace hw::hud {
 
 using platform::TweenManager;
 
-namespace {
-
-// Each step is below the lower bound of its band, so a count never passes the target.
-std::int64_t EnergyStep(std::int64_t remaining) {
-    if (remaining <= 40) return 1;
-    if (remaining <= 100) return 5;
-    if (remaining <= 200) return 10;
-    if (remaining <= 500) return 20;
-    if (remaining <= 1000) return 50;
-    return 100;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void EnergyView::SetEnergy(std::int32_t energy, std::int32_t maxEnergy, bool immediately) {
     targetEnergy_ = energy;
@@ -57,7 +47,7 @@ void EnergyView::StopCounting() {
 void EnergyView::CountStep() {
     const std::int64_t difference = static_cast<std::int64_t>(targetEnergy_) - currentEnergy_;
     if (difference != 0) {
-        const std::int64_t step = EnergyStep(std::llabs(difference));
+        const std::int64_t step = CurrencyCounter::BandedStep(std::llabs(difference));
         currentEnergy_ += static_cast<std::int32_t>(difference > 0 ? step : -step);
         Redraw();
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/SoundsManager.h"
+#include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
 #include "core/localization/LocalizeStaticText.h"
 #include "core/time/HmsTimerFormatter.h"
@@ -11,7 +13,10 @@
 #include "events/GraphsActionSystemController.h"
 #include "hud/EnergyView.h"
 #include "hud/EventButtonDateController.h"
+#include "hud/HardCurrencyView.h"
 #include "hud/MoneyView.h"
+#include "hud/OpenSettingsButtonView.h"
+#include "hud/OpenSettingsButtonViewController.h"
 #include "hud/StartEventButtonEnergyView.h"
 #include "hud/StartEventButtonView.h"
 #include "hud/StartEventButtonViewController.h"
@@ -159,6 +164,34 @@ MoneyView& BuildMoney(RectTransform& screen) {
     view.moneyToTarget = &AddFlyIn(node, screen, icon, "MoneyParticle", "hud/money_icon");
     // More coins for bigger amounts, never more than the emitter holds.
     view.remapVisualMoney = {{10, 1}, {50, 3}, {200, 5}, {1000, 8}, {1000000, 10}};
+    return view;
+}
+
+HardCurrencyView& BuildHardCurrency(RectTransform& screen) {
+    RectTransform& node = Node("HardCurrency", screen, kTopLeft, {40, -190}, {400, 110});
+    AddImage(node, "hud/counter_back", true);
+    auto& view = node.gameObject().AddComponent<HardCurrencyView>();
+    AddFade(view);
+
+    RectTransform& icon = Node("Icon", node, kLeft, {10, 0}, {90, 90});
+    AddImage(icon, "hud/hard_currency_icon");
+    view.amountIcon = &icon;
+    RectTransform& label = Node("Label", node, kCentre, {0, 0}, {200, 70});
+    view.amountLabel = &AddLabel(label, 48);
+    view.parentRectTransform = &screen;
+    view.goToShopButton = &AddShopButton(node, view.openShopImage);
+    view.particlesToTarget = &AddFlyIn(node, screen, icon, "HardCurrencyParticle", "hud/hard_currency_icon");
+    view.remapVisualAmount = {{5, 1}, {20, 3}, {100, 5}, {1000000, 8}};
+    return view;
+}
+
+// The settings button under the energy widget; its controller opens the settings popup.
+OpenSettingsButtonView& BuildSettingsButton(RectTransform& screen) {
+    RectTransform& node = Node("Settings", screen, kTopRight, {-40, -190}, {110, 110});
+    auto& view = node.gameObject().AddComponent<OpenSettingsButtonView>();
+    AddFade(view);
+    view.button = &AddButton(node, "hud/settings_button");
+    node.gameObject().AddComponent<OpenSettingsButtonViewController>().openSettingsButtonView = &view;
     return view;
 }
 
@@ -320,9 +353,11 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     gameScreen.graphicsRaycasters = {obj.GetComponent<platform::GraphicRaycaster>()};
 
     MoneyView& money = BuildMoney(screen);
+    HardCurrencyView& hardCurrency = BuildHardCurrency(screen);
     EnergyView& energy = BuildEnergy(screen);
+    OpenSettingsButtonView& settings = BuildSettingsButton(screen);
     StartEventButtonView& eventButton = BuildEventButton(screen);
-    gameScreen.views = {&money, &energy, &eventButton};
+    gameScreen.views = {&money, &hardCurrency, &energy, &settings, &eventButton};
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;
@@ -336,6 +371,9 @@ ui::ScreenManager& BuildScreenManager(platform::Transform& parent, ui::GameScree
 }
 
 void RegisterGameScreenComponents(platform::ContainerBuilder& builder, ui::GameScreen& gameScreen) {
+    if (auto* settings = gameScreen.GetView<OpenSettingsButtonView>())
+        if (auto* controller = settings->GetComponent<OpenSettingsButtonViewController>())
+            builder.RegisterComponent(controller);
     StartEventButtonView* view = gameScreen.GetView<StartEventButtonView>();
     if (view == nullptr) return;
     builder.RegisterComponent(view);

@@ -16,8 +16,11 @@ namespace hw::hud {
 //
 //   GameScreen                  root canvas (sorting order 0) with the GameScreen view and its fade
 //     Money                     MoneyView: Label ("$1500"), Icon, Change, Fly, Shop (button, Plus)
+//     HardCurrency              HardCurrencyView: Label ("0"), Icon, Fly, Shop (button, Plus); below Money
 //     Energy                    EnergyView: Label ("50 / 50"), Icon, Timer (refill countdown), Change,
 //                               Fly, Evaporate, Shop (button, Plus)
+//     Settings                  OpenSettingsButtonView with its Button and OpenSettingsButtonViewController;
+//                               below Energy
 //     EventButton               the Go button: StartEventButtonView, StartEventButtonViewController and
 //                               StartEventButtonEnergyView on one object with its Button; Label, Day,
 //                               Cost (Available/Unavailable with the cost), Legacy, Rewards
@@ -30,10 +33,11 @@ namespace hw::hud {
 //
 // Wiring, in the order the scopes do it:
 //  - The global container registers the ScreenManager (BuildScreenManager) as a scene component and the
-//    event button's injected components through RegisterGameScreenComponents; building the container
+//    event button's and the settings button's injected components through RegisterGameScreenComponents; building the container
 //    calls their Construct (ScreenManager::Construct publishes Instance). EventButtonDateController needs
 //    no injection: it finds the day clock through DaySystemController::Instance() when enabled.
-//  - MoneyViewController and EnergyViewController are plain controllers, not scene objects: the house
+//  - MoneyViewController, HardCurrencyViewController and EnergyViewController are plain controllers, not
+//  scene objects: the house
 //    scope's HUD module and the farm scope's currency module register them (single), and their HUD entry
 //    points call EnergyViewController::Initialize() then MoneyViewController::Initialize() (the house once
 //    the current house has loaded, the farm at once). Both take their view from the game screen when they

@@ -1,20 +1,13 @@
 #include "hud/MoneyView.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "core/audio/SoundContainer.h"
 #include "hud/CurrencyWidgetTools.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TweenManager.h"
-#include "platform/runtime/FrameLoop.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "progression/TrophyRoadPopup.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/screens/GameScreen.h"
-#include "ui/screens/ScreenManager.h"
 #include "ui/views/UIParticlesToTarget.h"
 
 namespace hw::hud {
@@ -22,8 +15,6 @@ namespace hw::hud {
 using platform::TweenManager;
 
 namespace {
-
-constexpr double kCountSeconds = 2.0;
 
 // The least step for what is left to count, so that small remainders do not crawl.
 std::int64_t MinimumStep(std::int64_t remaining) {
@@ -34,61 +25,23 @@ std::int64_t MinimumStep(std::int64_t remaining) {
     return 50;
 }
 
-ui::GameScreen* FindGameScreen() {
-    ui::ScreenManager* screens = ui::ScreenManager::Instance();
-    return screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-}
-
 }  // namespace
 
+MoneyView::MoneyView() : counter_(MinimumStep, [this] { Redraw(); }) {}
+
 void MoneyView::SetMoney(std::int32_t money, bool immediately) {
-    targetMoney_ = money;
     if (moneyLabel) CurrencyWidgetTools::PunchLabel(*moneyLabel);
     if (immediately) {
-        StopCounting();
-        currentMoney_.SetValue(targetMoney_);
-        Redraw();
+        counter_.SetNow(money);
         return;
     }
     if (IsTrophyRoadPopupShown()) StartAutoHideWatch();
-    StartCounting();
-}
-
-void MoneyView::StartCounting() {
-    StopCounting();
-    isCounting_.SetValue(true);
-    countStartMoney_ = currentMoney_.Value();
-    counting_ = platform::Observables::EveryUpdate().Subscribe([this] { CountStep(); });
-}
-
-void MoneyView::StopCounting() {
-    counting_.Dispose();
-    isCounting_.SetValue(false);
-}
-
-void MoneyView::CountStep() {
-    const std::int64_t difference = static_cast<std::int64_t>(targetMoney_) - currentMoney_.Value();
-    if (difference != 0) {
-        platform::FrameLoop* loop = platform::FrameLoop::Current();
-        const double dt = loop ? loop->UnscaledDeltaTime() : 0;
-        const std::int64_t span = std::llabs(static_cast<std::int64_t>(targetMoney_) - countStartMoney_);
-        const auto share =
-            static_cast<std::int64_t>(std::ceil(static_cast<double>(span) / kCountSeconds * dt));
-        const std::int64_t remaining = std::llabs(difference);
-        const std::int64_t step = std::max(share, MinimumStep(remaining));
-        if (step < remaining)
-            currentMoney_.SetValue(currentMoney_.Value() +
-                                   static_cast<std::int32_t>(difference > 0 ? step : -step));
-        else
-            currentMoney_.SetValue(targetMoney_);
-        Redraw();
-    }
-    if (currentMoney_.Value() == targetMoney_) StopCounting();
+    counter_.CountTo(money);
 }
 
 void MoneyView::Redraw() {
     if (moneyLabel == nullptr) return;
-    const std::int64_t money = currentMoney_.Value();
+    const std::int64_t money = counter_.Current().Value();
     if (money < 0) {
         moneyLabel->SetColor(notEnoughMoneyColor);
         moneyLabel->SetText("-$" + std::to_string(-money));
@@ -148,41 +101,13 @@ void MoneyView::BlinkNotEnoughMoney() {
 }
 
 bool MoneyView::IsTrophyRoadPopupShown() const {
-    ui::PopupManager* popups = ui::PopupManager::Instance();
-    if (popups == nullptr) return false;
-    auto* popup = popups->GetPopup<progression::TrophyRoadPopup>();
-    return popup != nullptr && popup->gameObject().activeInHierarchy();
+    return CurrencyWidgetTools::IsTrophyRoadPopupShown();
 }
 
 // Over a hidden HUD (the trophy-road popup shows the money widget alone), the widget goes away again once
 // its coins have landed and the count has ended.
 void MoneyView::StartAutoHideWatch() {
-    autoHide_.Clear();
-    ui::GameScreen* gameScreen = FindGameScreen();
-    if (gameScreen == nullptr || gameScreen->AreViewsActive()) return;
-    if (moneyToTarget == nullptr) return;
-    platform::WeakRef<MoneyView> self(this);
-    platform::Observables::CombineLatest(moneyToTarget->IsPlaying(), isCounting_.AsReadOnly(),
-                                         [](bool flying, bool counting) { return flying || counting; })
-        .Where([](bool busy) { return !busy; })
-        .Subscribe([self] {
-            MoneyView* view = self.Get();
-            if (view == nullptr) return;
-            platform::Observables::Timer(0, true)
-                .Subscribe([self] {
-                    MoneyView* v = self.Get();
-                    if (v == nullptr) return;
-                    ui::GameScreen* screen = FindGameScreen();
-                    const bool idle = !v->isCounting_.Value() &&
-                                      !(v->moneyToTarget && v->moneyToTarget->IsPlaying().Value());
-                    if (screen && !screen->AreViewsActive() && idle) {
-                        v->autoHide_.Clear();
-                        v->Hide(false);
-                    }
-                })
-                .AddTo(view->autoHide_);
-        })
-        .AddTo(autoHide_);
+    CurrencyWidgetTools::WatchUntilIdleThenHide(*this, moneyToTarget, counter_.Counting(), autoHide_);
 }
 
 void MoneyView::Start() {
@@ -197,7 +122,7 @@ void MoneyView::Start() {
 }
 
 void MoneyView::OnDestroy() {
-    StopCounting();
+    counter_.Stop();
     if (moneyLabel) TweenManager::KillAll(&moneyLabel->transform());
     if (addMoneyLabel) TweenManager::KillAll(&addMoneyLabel->transform());
     autoHide_.Dispose();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/utils/RemapValue.h"
+#include "hud/CurrencyCounter.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
@@ -30,6 +31,8 @@ class MoneyView : public ui::BaseView {
   public:
     using Action = std::function<void()>;
 
+    MoneyView();
+
     // Authored.
     platform::Text* moneyLabel = nullptr;
     platform::Transform* moneyIcon = nullptr;
@@ -46,11 +49,9 @@ class MoneyView : public ui::BaseView {
     platform::Color subMoneyColor{1, 0.3f, 0.3f, 1};
 
     // The displayed amount.
-    platform::ReadOnlyReactiveProperty<std::int32_t> CurrentMoney() const {
-        return currentMoney_.AsReadOnly();
-    }
-    std::int32_t TargetMoney() const { return targetMoney_; }
-    bool IsCounting() const { return isCounting_.Value(); }
+    platform::ReadOnlyReactiveProperty<std::int32_t> CurrentMoney() const { return counter_.Current(); }
+    std::int32_t TargetMoney() const { return counter_.Target(); }
+    bool IsCounting() const { return counter_.Counting().Value(); }
 
     void SetMoney(std::int32_t money, bool immediately);
     // `action` runs when the change label ends.
@@ -67,18 +68,11 @@ class MoneyView : public ui::BaseView {
     void OnDestroy() override;
 
   private:
-    void StartCounting();
-    void StopCounting();
-    void CountStep();
     void Redraw();
     bool IsTrophyRoadPopupShown() const;
     void StartAutoHideWatch();
 
-    platform::ReactiveProperty<std::int32_t> currentMoney_{0};
-    std::int32_t targetMoney_ = 0;
-    std::int32_t countStartMoney_ = 0;
-    platform::Subscription counting_;
-    platform::ReactiveProperty<bool> isCounting_{false};
+    CurrencyCounter counter_;
     platform::CompositeDisposable autoHide_;
 };
 

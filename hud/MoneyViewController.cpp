@@ -2,12 +2,7 @@
 
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
-#include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "hud/MoneyView.h"
-#include "platform/ui/Button.h"
-#include "progression/TrophyRoadController.h"
-#include "shop/ShopOpening.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -20,9 +15,7 @@ MoneyViewController::MoneyViewController(
     std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<core::HapticManager> hapticManager)
     : screenManager_(std::move(screenManager)),
       moneyController_(std::move(moneyController)),
-      trophyRoadController_(std::move(trophyRoadController)),
-      shopGate_(std::move(shopGate)),
-      popupManager_(std::move(popupManager)),
+      shop_{std::move(trophyRoadController), std::move(shopGate), std::move(popupManager)},
       hapticManager_(std::move(hapticManager)) {
     ui::GameScreen* gameScreen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr;
     view_ = gameScreen ? gameScreen->GetView<MoneyView>() : nullptr;
@@ -37,34 +30,15 @@ void MoneyViewController::Initialize() {
     if (view == nullptr || !moneyController_) return;
     view->SetMoney(moneyController_->Money().Value(), true);
 
-    if (view->goToShopSectionButton) {
-        shopListener_ = view->goToShopSectionButton->onClick().AddListener([this] { OnShopClicked(); });
-        listening_ = true;
-    }
-
+    shopButton_.Bind(view->goToShopSectionButton, view->openShopImage, shop::ShopSectionType::Money, shop_);
     moneyController_->OnMoneyChanged()
         .Subscribe([this](const core::MoneyChangedEvent& event) { OnMoneyChanged(event); })
-        .AddTo(disposables_);
-
-    // The plus sign: unlocked and not blocked by the farm tutorial.
-    shop::ShopAvailableFromHud(trophyRoadController_.get(), shopGate_.get())
-        .Subscribe([ref = view_](bool active) {
-            if (MoneyView* v = ref.Get()) v->ChangePlusIconActivity(active);
-        })
         .AddTo(disposables_);
 }
 
 void MoneyViewController::Dispose() {
-    MoneyView* view = view_.Get();
-    if (listening_ && view && view->goToShopSectionButton)
-        view->goToShopSectionButton->onClick().RemoveListener(shopListener_);
-    listening_ = false;
+    shopButton_.Unbind();
     disposables_.Clear();
-}
-
-void MoneyViewController::OnShopClicked() {
-    if (!shop::CanOpenShopFromHud(trophyRoadController_.get(), shopGate_.get())) return;
-    shop::OpenShopAtSection(popupManager_.get(), shop::ShopSectionType::Money);
 }
 
 void MoneyViewController::OnMoneyChanged(const core::MoneyChangedEvent& event) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "hud/CurrencyShopButton.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
-#include "platform/ui/UiEvent.h"
 
 namespace hw::core {
 class HapticManager;
@@ -51,18 +51,14 @@ class MoneyViewController {
     MoneyView* View() const { return view_.Get(); }
 
   private:
-    void OnShopClicked();
     void OnMoneyChanged(const core::MoneyChangedEvent& event);
 
     std::shared_ptr<ui::ScreenManager> screenManager_;
     std::shared_ptr<core::MoneyController> moneyController_;
-    std::shared_ptr<progression::TrophyRoadController> trophyRoadController_;
-    std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate_;
-    std::shared_ptr<ui::PopupManager> popupManager_;
+    CurrencyShopButton::Services shop_;
     std::shared_ptr<core::HapticManager> hapticManager_;
     platform::WeakRef<MoneyView> view_;  // the scene may destroy it first
-    platform::UiEvent<>::ListenerId shopListener_ = 0;
-    bool listening_ = false;
+    CurrencyShopButton shopButton_;
     platform::CompositeDisposable disposables_;
 };
 

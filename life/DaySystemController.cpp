@@ -1,5 +1,6 @@
 #include "life/DaySystemController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/house/HouseIndexContainer.h"
@@ -7,6 +8,7 @@
 #include "core/time/TotalPlayTimeController.h"
 #include "house/settings/SettingsContainer.h"
 #include "life/DayDataCategoriesContainer.h"
+#include "platform/engine/Math.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
@@ -15,6 +17,43 @@
 namespace hw::life {
 
 using platform::Preferences;
+
+namespace {
+
+bool HasDays(const DayDataCategoriesContainer* plan) {
+    return plan &&
+           (!plan->daysDataForHouse.dayCategoriesData.empty() || !plan->daysDataForHouse.loopData.empty());
+}
+
+// The plan of the house, or, for a house the content gives none (a house index imported or saved by a
+// later version), the plan of the nearest house before it that has one: events keep playing.
+const DayDataCategoriesContainer* PlanOfHouse(int houseIndex) {
+    const house::SettingsContainer& settings = house::SettingsContainer::Instance();
+    for (int house = std::min(houseIndex, settings.GetSettingsCount() - 1); house >= 0; --house) {
+        const house::HouseSettings* houseSettings = settings.GetSettings(house);
+        const DayDataCategoriesContainer* plan =
+            houseSettings ? houseSettings->dayDataCategoriesContainer.Get() : nullptr;
+        if (HasDays(plan)) return plan;
+    }
+    return nullptr;
+}
+
+// A stored record may hold any integers. The day stays one below the limit so that the day shown
+// (DayNumber + 1) and the next day can be counted; the period is one the clock knows. The step index is
+// left to the event selection's clamp, which pulls it back into the period's plan.
+DayTimeData InRange(DayTimeData data) {
+    const DayTimeData read = data;
+    data.DayNumber = std::clamp(data.DayNumber, 0, DaySystemController::kLastDayNumber);
+    data.DayTimeType = static_cast<core::DayTimeType>(std::clamp(
+        static_cast<std::int32_t>(data.DayTimeType), static_cast<std::int32_t>(core::DayTimeType::Morning),
+        static_cast<std::int32_t>(core::DayTimeType::Night)));
+    if (data.DayNumber != read.DayNumber || data.DayTimeType != read.DayTimeType)
+        platform::Log::Warning("[DaySystemController] The stored day " + read.ToString() +
+                               " is out of range; the clock goes on from " + data.ToString());
+    return data;
+}
+
+}  // namespace
 
 DaySystemController::DaySystemController(std::shared_ptr<services::AnalyticsController> analytics)
     : analytics_(std::move(analytics)) {
@@ -30,8 +69,15 @@ DaySystemController::~DaySystemController() {
 }
 
 void DaySystemController::Setup() {
-    unlockHouseDayNumber_ = PrefsUnlockHouseDayNumber();
     Load();
+    // The house opened on a day between day 0 and the day after today (a lose in a later house restarts
+    // the day before): any other stored day would leave the house without a plan for ever.
+    const std::int32_t stored = PrefsUnlockHouseDayNumber();
+    unlockHouseDayNumber_ = std::clamp(stored, 0, dayData_.DayNumber + 1);
+    if (unlockHouseDayNumber_ != stored)
+        platform::Log::Warning(platform::Format(
+            "[DaySystemController] The stored unlock day {0} is out of range; the house counts from day {1}",
+            stored, unlockHouseDayNumber_));
     SetMaxStepsInDayType();
     onRefresh_.Invoke();
 }
@@ -42,7 +88,7 @@ void DaySystemController::Load() {
     if (text.empty()) return;
     DayTimeData loaded;
     // An unreadable record starts the clock afresh rather than half-filled.
-    if (platform::TryParse(text, loaded, nullptr, kDayTimeDataKey)) dayData_ = loaded;
+    if (platform::TryParse(text, loaded, nullptr, kDayTimeDataKey)) dayData_ = InRange(loaded);
 }
 
 void DaySystemController::Save() {
@@ -55,10 +101,11 @@ void DaySystemController::SaveStep() {
 }
 
 void DaySystemController::StepTime() {
-    if (dayData_.StepIndex + 1 == dayData_.MaxStepsCount) {
+    if (static_cast<std::int64_t>(dayData_.StepIndex) + 1 == dayData_.MaxStepsCount) {
         dayData_.StepIndex = 0;
         if (dayData_.DayTimeType == core::DayTimeType::Night) {
-            ++dayData_.DayNumber;
+            // The last day repeats rather than overflowing the count.
+            dayData_.DayNumber = std::min(platform::SaturatingAdd(dayData_.DayNumber, 1), kLastDayNumber);
             dayData_.DayTimeType = core::DayTimeType::Morning;
             if (analytics_) {
                 const int house = core::HouseIndexContainer::Instance().HouseIndex();
@@ -71,7 +118,7 @@ void DaySystemController::StepTime() {
         SetMaxStepsInDayType();
     } else {
         // An index already past the count keeps growing; the event selection clamps it before the next step.
-        ++dayData_.StepIndex;
+        dayData_.StepIndex = platform::SaturatingAdd(dayData_.StepIndex, 1);
     }
     onRefresh_.Invoke();
 }
@@ -83,8 +130,7 @@ void DaySystemController::SetMaxStepsInDayType() {
 }
 
 const DayCategoriesData* DaySystemController::GetCurrentDayCategoryData() const {
-    const house::HouseSettings* settings = house::SettingsContainer::Instance().GetSettings(-1);
-    const DayDataCategoriesContainer* plan = settings ? settings->dayDataCategoriesContainer.Get() : nullptr;
+    const DayDataCategoriesContainer* plan = PlanOfHouse(core::HouseIndexContainer::Instance().HouseIndex());
     return plan ? plan->GetDayCategoriesData(dayData_.DayNumber, unlockHouseDayNumber_) : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "core/time/IDayClock.h"
@@ -26,6 +27,8 @@ class DaySystemController final : public core::IDayClock, public events::IEventD
 
     static constexpr const char* kDayTimeDataKey = "DayTimeData";
     static constexpr const char* kUnlockHouseDayNumberKey = "UnlockHouseDayNumber";
+    // The highest day the clock counts to: the day shown, DayNumber + 1, must still be a 32-bit count.
+    static constexpr std::int32_t kLastDayNumber = std::numeric_limits<std::int32_t>::max() - 1;
 
     explicit DaySystemController(std::shared_ptr<services::AnalyticsController> analytics = nullptr);
     ~DaySystemController();
@@ -38,6 +41,7 @@ class DaySystemController final : public core::IDayClock, public events::IEventD
     // Reads the unlock day and the clock, recomputes the period's step count and raises OnRefresh. Runs
     // at start-up and again whenever a house scene starts.
     void Setup();
+    // The stored record, its day and period pulled into range (logged); a fresh one when unreadable.
     void Load();
     void Save();
     // Saves unless a rent visit is shown: then the clock moves in memory only.
@@ -45,7 +49,8 @@ class DaySystemController final : public core::IDayClock, public events::IEventD
     // One step on; a period's last step moves to the next period, Night's to the next day. Does not save.
     void StepTime() override;
     void SetMaxStepsInDayType();
-    // The current house's plan for today; nullptr when the plan has none.
+    // The current house's plan for today (a house without a plan plays the nearest earlier house's);
+    // nullptr when the plan has none.
     const DayCategoriesData* GetCurrentDayCategoryData() const;
     // After a lose: day 0 again, the unlock day 1 outside the first house (so day 0 plays the first house's
     // first plan). Saves at once; no OnRefresh (the scene change that follows raises it).

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/house/HouseIndexContainer.h"
 #include "core/time/TimeProviderRegistry.h"
 #include "core/time/Timer.h"
 #include "platform/engine/Application.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/TextFormat.h"
 #include "progression/EnergySettings.h"
 
 namespace hw::progression {
@@ -91,6 +92,13 @@ void EnergyController::CalculateProgressSinceLastSave() {
     if (!rechargeTimer_) return;
     const Preferences& prefs = Preferences::Current();
     std::int32_t count = prefs.GetInt(kEnergyCountKey, currentConfig_.MaxEnergy);
+    // Spending never goes below zero, so a negative stored count is damage; it would keep the event
+    // button closed for as many recharge cycles.
+    if (count < 0) {
+        platform::Log::Warning(platform::Format(
+            "[EnergyController] The stored energy {0} is below zero; recharging from 0", count));
+        count = 0;
+    }
     const std::string stamp = prefs.GetString(kEnergyLastUpdateUtcKey);
     if (count < currentConfig_.MaxEnergy) {
         const DateTime now = UtcNow();

@@ -1,8 +1,10 @@
 #include "core/economy/DynamicGraphMultiplier.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/economy/MoneyController.h"
+#include "platform/engine/Math.h"
 #include "platform/runtime/Preferences.h"
 
 namespace hw::core {
@@ -21,7 +23,8 @@ std::int32_t CurrentMoney() {
 }  // namespace
 
 bool DynamicGraphMultiplier::Check100Chance() {
-    const std::int32_t next = currentChanceCount_ + 1;
+    // A count stored at the limit makes this roll the guaranteed one instead of overflowing.
+    const std::int32_t next = platform::SaturatingAdd(currentChanceCount_, 1);
     currentChanceCount_ = next < countToGet100Chance ? next : 0;
     Save();
     return next >= countToGet100Chance;
@@ -61,7 +64,8 @@ void DynamicGraphMultiplier::Save() const {
 }
 
 void DynamicGraphMultiplier::Load() {
-    currentChanceCount_ = platform::Preferences::Current().GetInt(kChanceCountKey, 0);
+    // Rolls are counted from 0; a negative stored count would hold the guarantee back.
+    currentChanceCount_ = std::max(0, platform::Preferences::Current().GetInt(kChanceCountKey, 0));
 }
 
 }  // namespace hw::core

@@ -11,8 +11,9 @@ namespace hw::core {
 struct HardCurrencySettings : platform::ScriptableSingleton<HardCurrencySettings> {
     static constexpr const char* kAssetPath = "HardCurrencySettings";
 
+    bool IsFeatureEnabled = true;    // false hides the HUD widget and the shop's hard-currency parts
     std::int32_t InitialAmount = 0;  // the balance of a new game
 };
-HW_JSON_RECORD(HardCurrencySettings, InitialAmount)
+HW_JSON_RECORD(HardCurrencySettings, IsFeatureEnabled, InitialAmount)
 
 }  // namespace hw::core

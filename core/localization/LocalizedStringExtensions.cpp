@@ -8,11 +8,14 @@
 
 namespace hw::core::LocalizedStringExtensions {
 
-std::string FixForSelectedLocale(std::string text) {
-    const std::string& code = platform::LocalizationSettings::Instance().SelectedLocale().Code();
+std::string FixForLocale(std::string_view code, std::string text) {
     if (code == "ar") return platform::TextShaping::Fix(text);
     if (code == "he") return HebrewFixer::FixLine(text);
     return text;
+}
+
+std::string FixForSelectedLocale(std::string text) {
+    return FixForLocale(platform::LocalizationSettings::Instance().SelectedLocale().Code(), std::move(text));
 }
 
 std::string GetFixedLocalizedString(const platform::LocalizedString& localizedString) {

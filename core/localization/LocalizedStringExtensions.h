@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/Task.h"
 #include "platform/ui/LocalizedString.h"
@@ -10,6 +11,8 @@ namespace hw::core::LocalizedStringExtensions {
 // The right-to-left repair of the selected locale: "ar" is shaped and reordered, "he" goes through
 // HebrewFixer; any other code (regional ones included, "he-IL") and no locale leave the text as it is.
 std::string FixForSelectedLocale(std::string text);
+// The same repair for a text in the language `code`.
+std::string FixForLocale(std::string_view code, std::string text);
 
 // The entry's text in the selected language, ready for display ("" for an empty reference).
 std::string GetFixedLocalizedString(const platform::LocalizedString& localizedString);

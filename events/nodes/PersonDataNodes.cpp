@@ -72,7 +72,8 @@ bool PersonChangeAgeNode::LoadFields(const nlohmann::json& fields, std::string& 
 }
 
 void PersonChangeAgeNode::Activate() {
-    if (auto person = Person(); person && person->personMainData) person->personMainData->age += ageToAdd;
+    if (auto person = Person(); person && person->personMainData)
+        person->personMainData->age = platform::SaturatingAdd(person->personMainData->age, ageToAdd);
     Complete(kOutputPort);
 }
 
@@ -366,7 +367,7 @@ bool IncrementModelIndexNode::Load(const nlohmann::json&, std::string&) {
 
 void IncrementModelIndexNode::Activate() {
     platform::Preferences& prefs = platform::Preferences::Current();
-    prefs.SetInt(kModelIndexKey, prefs.GetInt(kModelIndexKey, 0) + 1);
+    prefs.SetInt(kModelIndexKey, platform::SaturatingAdd(prefs.GetInt(kModelIndexKey, 0), 1));
     Complete(kOutputPort);
 }
 
@@ -401,7 +402,7 @@ bool IncrementCustomIndexNode::Load(const nlohmann::json& fields, std::string& e
 void IncrementCustomIndexNode::Activate() {
     platform::Preferences& prefs = platform::Preferences::Current();
     const std::string key = CustomIndexKey(indexType);
-    prefs.SetInt(key, prefs.GetInt(key, 0) + 1);
+    prefs.SetInt(key, platform::SaturatingAdd(prefs.GetInt(key, 0), 1));
     Complete(kOutputPort);
 }
 

@@ -8,8 +8,10 @@
 #include "events/popups/DialoguePopup.h"
 #include "events/popups/EventPopup.h"
 #include "events/popups/MonologuePopup.h"
+#include "events/popups/RateUsPopup.h"
 #include "platform/graph/NodePort.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ScenesTransitionPopup.h"
 
@@ -219,7 +221,15 @@ bool RateUsNode::Load(const nlohmann::json& fields, std::string& error) {
 }
 
 void RateUsNode::Activate() {
-    Complete(kOutputPort);
+    platform::Preferences& prefs = platform::Preferences::Current();
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    RateUsPopup* popup = popups != nullptr ? popups->GetPopup<RateUsPopup>() : nullptr;
+    if (prefs.GetInt(kShowedKey, 0) == 1 || popup == nullptr) {
+        Complete(kOutputPort);
+        return;
+    }
+    prefs.SetInt(kShowedKey, 1);
+    popup->Initialize(kRewardMoney, [this] { Complete(kOutputPort); });
 }
 
 }  // namespace hw::events

@@ -107,10 +107,14 @@ class HotOfferPopupNode : public BaseNode {
     void Activate() override;
 };
 
-// Asks once per installation for a rating. Until the rating popup exists the event goes straight on and
-// the question is kept for later ("IsRateUsShowed" stays unset).
+// Asks once per installation for a rating: "IsRateUsShowed" is written before the popup shows, so a game
+// that stops meanwhile does not ask again. Without the popup the event goes straight on and the question
+// is kept for later.
 class RateUsNode : public BaseNode {
   public:
+    static constexpr const char* kShowedKey = "IsRateUsShowed";
+    static constexpr std::int32_t kRewardMoney = 1500;
+
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };

@@ -11,6 +11,7 @@
 #include "events/popups/QuestionAnswerButtonView.h"
 #include "events/popups/QuestionAnswerChanceView.h"
 #include "events/popups/QuestionAnswerMoneyView.h"
+#include "events/popups/RateUsPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -174,12 +175,32 @@ MonologuePopup& BuildMonologue(Transform& parent) {
     return popup;
 }
 
+// The rating question: a title, the reward and the two answers, both of which pay.
+RateUsPopup& BuildRateUs(Transform& parent) {
+    RectTransform& root = PopupRoot("RateUsPopup", parent);
+    auto& popup = root.gameObject().AddComponent<RateUsPopup>();
+    RectTransform& panel = Node("Body", root, {0, 0}, {900, 900});
+    ui::UiBuilders::AddImage(panel, "popups/body");
+    ui::UiBuilders::AddStaticLabel(Node("Title", panel, {0, 330}, {800, 90}), 60, "rate_us_title");
+    ui::UiBuilders::AddStaticLabel(Node("Message", panel, {0, 150}, {780, 200}), 44, "rate_us_message");
+    RectTransform& reward = Node("Reward", panel, {0, -40}, {400, 100});
+    ui::UiBuilders::AddImage(reward, "hud/money_icon", false);
+    popup.rewardCountLabel = &ui::UiBuilders::AddText(Node("Count", reward, {0, 0}, {360, 90}), 56);
+    RectTransform& yes = Node("Yes", panel, {0, -280}, {520, 140});
+    popup.yesButton = &ui::UiBuilders::AddButton(yes, "popups/button_green");
+    ui::UiBuilders::AddStaticLabel(Node("Label", yes, {0, 0}, {480, 110}), 48, "rate_us_yes");
+    popup.closeButton =
+        &ui::UiBuilders::AddButton(Node("Close", panel, {400, 400}, {110, 110}), "popups/close");
+    return popup;
+}
+
 }  // namespace
 
 void BuildEventPopups(ui::PopupManager& popupManager, Transform& parent) {
     popupManager.popups.push_back(&BuildDialogue(parent));
     popupManager.popups.push_back(&BuildEvent(parent));
     popupManager.popups.push_back(&BuildMonologue(parent));
+    popupManager.popups.push_back(&BuildRateUs(parent));
 }
 
 }  // namespace hw::events

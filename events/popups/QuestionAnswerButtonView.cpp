@@ -1,14 +1,21 @@
 #include "events/popups/QuestionAnswerButtonView.h"
 
+#include "core/economy/HardCurrencyController.h"
+#include "core/economy/INotEnoughFlow.h"
 #include "core/feedback/UIButtonManager.h"
 #include "events/popups/HardCurrencyView.h"
 #include "events/popups/QuestionAnswerChanceView.h"
 #include "events/popups/QuestionAnswerMoneyView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedString.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/ads/AdsSource.h"
+#include "services/ads/RewardVideoController.h"
 
 namespace hw::events {
 
@@ -66,8 +73,10 @@ void QuestionAnswerButtonView::Init(const AnswerData& answerData, SelectCallback
         SetLabel(rvLabel, answerData.text);
         SetLabel(noRvLabel, answerData.text);
         SetShown(backImage, false);
-        // No advert or ticket source is running in this build, so a video answer cannot be taken yet.
-        RefreshRvAvailability(false, false);
+        const services::AdsSkipTicketsController* tickets = services::AdsSkipTicketsController::Instance();
+        const services::RewardVideoController* videos = services::RewardVideoController::Instance();
+        RefreshRvAvailability(videos && videos->IsRvAvailable().Value(),
+                              tickets && tickets->TicketsAvailable().Value());
     } else if (isHardCurrencyAnswer_) {
         const int price = answerData.hardCurrencyAnswerData->count;
         if (questionAnswerHardView != nullptr) questionAnswerHardView->SetData(-price);
@@ -108,6 +117,44 @@ void QuestionAnswerButtonView::Select() {
     }
 }
 
+bool QuestionAnswerButtonView::CanBePicked() const {
+    return onSelect_ && (!isRvAnswer_ || CanPayRv());
+}
+
+// A ticket pays first; otherwise a video that is ready.
+bool QuestionAnswerButtonView::CanPayRv() const {
+    const services::AdsSkipTicketsController* tickets = services::AdsSkipTicketsController::Instance();
+    if (tickets && tickets->TicketsAvailable().Value()) return true;
+    const services::RewardVideoController* videos = services::RewardVideoController::Instance();
+    return videos && !videos->IsRvShowing().Value() && videos->IsRvAvailable().Value();
+}
+
+std::string QuestionAnswerButtonView::RvUnavailableReason() const {
+    platform::LocalizedString reason(services::RewardVideoController::kReasonTable,
+                                     services::RewardVideoController::kNotReadyEntry);
+    if (services::RewardVideoController* videos = services::RewardVideoController::Instance())
+        videos->TryGetRewardedVideoAvailability(reason);
+    return reason.GetLocalizedString();
+}
+
+// The answer is picked once paid: at once for a ticket, after the video only when it was watched.
+void QuestionAnswerButtonView::PayRv() {
+    if (services::AdsSkipTicketsController* tickets = services::AdsSkipTicketsController::Instance();
+        tickets && tickets->TicketsAvailable().Value()) {
+        tickets->UseTicket(services::AdsSource::Question, transform().position(), false);
+        Select();
+        return;
+    }
+    services::RewardVideoController* videos = services::RewardVideoController::Instance();
+    if (!videos) return;
+    platform::WeakRef<QuestionAnswerButtonView> self(this);
+    videos->TryShowRewardVideo(services::AnalyticsString(services::AdsSource::Question),
+                               [self](bool rewarded) {
+                                   QuestionAnswerButtonView* view = self.Get();
+                                   if (rewarded && view) view->Select();
+                               });
+}
+
 void QuestionAnswerButtonView::OnButtonClick() {
     if (!onSelect_) return;
     core::UIButtonManager* buttons = core::UIButtonManager::Instance();
@@ -116,12 +163,37 @@ void QuestionAnswerButtonView::OnButtonClick() {
         if (buttons != nullptr) buttons->OnInvalidClick();
         return;
     }
+    if (isRvAnswer_) {
+        PayRv();
+        return;
+    }
+    if (isHardCurrencyAnswer_) {
+        PayWithHardCurrency();
+        return;
+    }
     if (buttons == nullptr) {
         Select();
         return;
     }
     buttons->OnClick(
         &transform(), [this] { Select(); }, core::HapticTypes::Selection);
+}
+
+// Paid at the tap; a short balance starts the not-enough flow instead, whose refill taps the answer again.
+void QuestionAnswerButtonView::PayWithHardCurrency() {
+    core::HardCurrencyController* hardCurrency = core::HardCurrencyController::Instance();
+    const platform::Vector3 at = transform().position();
+    if (hardCurrency == nullptr || hardCurrency->Amount().Value() < hardCurrencyCost_) {
+        if (core::INotEnoughFlow* flow = core::INotEnoughFlow::Instance()) {
+            platform::WeakRef<QuestionAnswerButtonView> self(this);
+            flow->CheckAndProcess(hardCurrencyCost_, at, [self] {
+                if (QuestionAnswerButtonView* view = self.Get()) view->OnButtonClick();
+            });
+        }
+        return;
+    }
+    if (!hardCurrency->Spend(hardCurrencyCost_, core::HardCurrencySource::Question, at, false)) return;
+    Select();
 }
 
 }  // namespace hw::events

@@ -52,8 +52,11 @@ class QuestionAnswerButtonView : public platform::Component {
     // Drops the callback and the subscriptions: no second pick is possible.
     void Disable();
 
-    // Whether a press picks the answer now: neither a video, a ticket nor hard currency can pay yet.
-    bool CanBePicked() const { return onSelect_ && !isRvAnswer_ && !isHardCurrencyAnswer_; }
+    // Whether a press picks the answer now: a video answer once a ticket or a video can pay for it; a
+    // hard-currency answer always (it pays, or starts the not-enough flow when the balance is short).
+    bool CanBePicked() const;
+    // Why a video answer cannot be paid for now (the rewarded videos' localized reason).
+    std::string RvUnavailableReason() const;
     bool IsRvAnswer() const { return isRvAnswer_; }
     bool IsHardCurrencyAnswer() const { return isHardCurrencyAnswer_; }
     int HardCurrencyCost() const { return hardCurrencyCost_; }
@@ -63,6 +66,9 @@ class QuestionAnswerButtonView : public platform::Component {
 
   private:
     void OnButtonClick();
+    bool CanPayRv() const;
+    void PayRv();
+    void PayWithHardCurrency();
     void RefreshRvAvailability(bool rvAvailable, bool ticketAvailable);
     void Select();
 

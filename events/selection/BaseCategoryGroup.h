@@ -31,6 +31,8 @@ class BaseCategoryGroup {
     virtual void Save() {}
     // Releases the graphs.
     virtual void Dispose() = 0;
+    // Every graph the group can play, in its list order (the developer panel lists them).
+    virtual std::vector<std::shared_ptr<BaseGraph>> ReferencedGraphs() const { return {}; }
 
     // Walks the person rotation from whose turn it is, asking each household member once; null (with the
     // starting person's id, -1 for an empty house) when nobody has a graph.

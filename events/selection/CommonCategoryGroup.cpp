@@ -1,5 +1,8 @@
 #include "events/selection/CommonCategoryGroup.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/house/HouseIndexContainer.h"
 #include "events/graph/BaseGraph.h"
 #include "platform/runtime/Log.h"
@@ -29,7 +32,8 @@ std::string CommonCategoryGroup::ProgressKey() const {
 }
 
 int CommonCategoryGroup::Progress() const {
-    return platform::Preferences::Current().GetInt(ProgressKey(), 0);
+    // A negative stored count would index before the list; it counts as no progress.
+    return std::max(0, platform::Preferences::Current().GetInt(ProgressKey(), 0));
 }
 
 bool CommonCategoryGroup::TryGetGraphForPerson(int personId, std::shared_ptr<BaseGraph>& graph) {
@@ -39,8 +43,7 @@ bool CommonCategoryGroup::TryGetGraphForPerson(int personId, std::shared_ptr<Bas
         platform::Log::Error("[Categories] " + data_->ActionCategoryName + " has no graphs");
         return false;
     }
-    // A negative stored count would index before the list; it counts as no progress.
-    const int progress = std::max(0, Progress());
+    const int progress = Progress();
     const std::shared_ptr<BaseGraph> candidate =
         data_->categorySelectionType == CategorySelectionType::Random
             ? ShuffleList(progress / count, data_->graphs)[static_cast<std::size_t>(progress % count)]
@@ -53,7 +56,14 @@ bool CommonCategoryGroup::TryGetGraphForPerson(int personId, std::shared_ptr<Bas
 void CommonCategoryGroup::MarkGraphCompleted(int personId, const std::shared_ptr<BaseGraph>& graph) {
     (void)personId;
     (void)graph;
-    const int progress = Progress() + 1;
+    int progress = Progress();
+    const int count = static_cast<int>(data_->graphs.size());
+    if (progress < std::numeric_limits<int>::max()) {
+        ++progress;
+    } else if (count > 0) {
+        // A count stored at the limit goes on from the same place in the list instead of overflowing.
+        progress = progress % count + 1;
+    }
     platform::Preferences::Current().SetInt(ProgressKey(), progress);
     if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
         analytics->RecordNarrative(EnumName(data_->ActionCategoryType), "",

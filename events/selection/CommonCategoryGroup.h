@@ -29,6 +29,7 @@ class CommonCategoryGroup : public BaseCategoryGroup {
     void Dispose() override;
 
     const std::vector<std::shared_ptr<BaseGraph>>& Graphs() const { return data_->graphs; }
+    std::vector<std::shared_ptr<BaseGraph>> ReferencedGraphs() const override { return data_->graphs; }
     // Graphs of the category completed so far.
     int Progress() const;
     std::string ProgressKey() const;

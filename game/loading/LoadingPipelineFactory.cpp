@@ -3,8 +3,14 @@
 #include "core/house/HouseIndexContainer.h"
 #include "core/loading/SceneLoadingSteps.h"
 #include "game/loading/HouseLoadingSteps.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Log.h"
 
 namespace hw::game {
+
+namespace {
+constexpr const char* kFarmScene = "Farm";
+}  // namespace
 
 LoadingPipelineFactory::LoadingPipelineFactory(
     std::shared_ptr<core::ILoadingSessionIntent> intent, std::shared_ptr<house::HouseConfig> houseConfig,
@@ -27,12 +33,18 @@ std::unique_ptr<core::LoadingPipeline> LoadingPipelineFactory::CreatePipeline(
     core::ILoadingProgressView* view, const house::BuildableAreasContainer* buildableAreas) {
     auto pipeline = std::make_unique<core::LoadingPipeline>(view);
     if (intent_ && intent_->NextDestination() == core::LoadingDestination::Farm) {
-        pipeline->AddStep(std::make_shared<core::GarbageCollectionStep>())
-            .AddStep(std::make_shared<PrepareInitialStateStep>(intent_))
-            .AddStep(std::make_shared<LoadGraphsStep>(categoryGroupsLoader_))
-            .AddStep(std::make_shared<core::LoadSceneAsyncStep>("Farm"))
-            .AddStep(std::make_shared<core::ActivateSceneStep>());
-        return pipeline;
+        if (platform::SceneManager::IsRegistered(kFarmScene)) {
+            pipeline->AddStep(std::make_shared<core::GarbageCollectionStep>())
+                .AddStep(std::make_shared<PrepareInitialStateStep>(intent_))
+                .AddStep(std::make_shared<LoadGraphsStep>(categoryGroupsLoader_))
+                .AddStep(std::make_shared<core::LoadSceneAsyncStep>(kFarmScene))
+                .AddStep(std::make_shared<core::ActivateSceneStep>());
+            return pipeline;
+        }
+        // A save that left for the farm would otherwise fail every start of a build without one.
+        platform::Log::Warning(
+            "[LoadingPipelineFactory] The farm cannot be loaded; loading the house instead");
+        intent_->ClearFarmUnloadRequest();
     }
     int houseIndex = core::HouseIndexContainer::Instance().HouseIndex();
     pipeline->AddStep(std::make_shared<core::GarbageCollectionStep>())

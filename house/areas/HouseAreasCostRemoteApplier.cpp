@@ -33,9 +33,9 @@ void HouseAreasCostRemoteApplier::Apply(const std::string& value, services::ICon
 
 void HouseAreasCostRemoteApplier::ApplyDefault(services::IConfigService& configService) {
     (void)configService;
-    // The table in use is the default of a key without a remote value: it passes its own checks, and the
+    // The table in use is the default of a key without a remote value: it stays as it is, and the
     // remembered prices go all the same.
-    if (AreaCostsSettings* costs = Costs()) ApplyText(platform::Dump(costs->HouseAreasCostData()));
+    if (Costs()) AreasController::InvalidatePersistentAndRuntimeAreaCostCaches();
 }
 
 AreaCostsSettings* HouseAreasCostRemoteApplier::Costs() const {

@@ -64,7 +64,8 @@ void FurnitureSkinPurchase::Buy(const FurnitureSkinChoice& choice, const Furnitu
         }
         case UnlockFurnitureType::HardCurrency: {
             // Granted only when the spend went through.
-            if (!hardCurrency_ || !hardCurrency_->Spend(skin.HardCurrencyPrice, {}, false)) {
+            if (!hardCurrency_ || !hardCurrency_->Spend(skin.HardCurrencyPrice,
+                                                        core::HardCurrencySource::Furniture, {}, false)) {
                 done(Result::NotEnough);
                 return;
             }

@@ -3,16 +3,21 @@
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "people/household/ResetGameplayController.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "services/ads/RewardVideoController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
 
+#include "life/flow/EmptyHouseRecovery.h"
 #include "life/flow/HouseFlowData.h"
 #include "life/flow/HouseFlowService.h"
+#include "life/hudflow/GameIntersService.h"
 #include "life/hudflow/HudFlowRunner.h"
+#include "life/hudflow/IInterstitialDisplayGateAggregate.h"
 #include "life/lose/LoseConditionService.h"
 #include "life/lose/LoseExecutionService.h"
 #include "platform/runtime/ContainerBuilder.h"
+#include "services/ads/AdBlockerController.h"
 
 namespace hw::life {
 
@@ -25,7 +30,20 @@ void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
     // The HUD flow services register here as IHudFlowService, in this order, as they are built:
     // GameIntersService (also as its interfaces and itself), LoseHudService, FeatureTutorialHudService,
     // PopupHudFlowService, TutorialUnlockNewHouse, HouseActionsLoopService (its interfaces and itself).
+    // A source the scope lacks never blocks the adverts.
+    builder
+        .RegisterFactory<GameIntersService>(
+            [](platform::IObjectResolver& r) {
+                return std::make_shared<GameIntersService>(r.TryResolve<services::AdBlockerController>(),
+                                                           r.TryResolve<services::RewardVideoController>(),
+                                                           r.TryResolve<IInterstitialDisplayGateAggregate>(),
+                                                           r.TryResolve<ui::ScreenManager>());
+            },
+            Lifetime::Singleton)
+        .As<IHudFlowService>()
+        .AsSelf();
     builder.Register<HudFlowRunner>(Lifetime::Singleton).AsSelf();
+    builder.Register<EmptyHouseRecovery>(Lifetime::Singleton).AsSelf();
     builder.Register<HouseFlowService>(Lifetime::Singleton).AsSelf();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/hud/IGameScreenHudOrchestrator.h"
 #include "life/FtueFlowRunner.h"
+#include "life/flow/EmptyHouseRecovery.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "life/hudflow/HudFlowRunner.h"
 #include "life/lose/LoseConditionService.h"
@@ -22,7 +23,10 @@ HouseFlowService::HouseFlowService(std::shared_ptr<FtueFlowRunner> ftueFlowRunne
       hudFlowRunner_(std::move(hudFlowRunner)),
       screenManager_(std::move(screenManager)),
       loseConditionService_(std::move(loseConditionService)) {
-    if (resolver) hudOrchestrator_ = resolver->TryResolve<core::IGameScreenHudOrchestrator>();
+    if (resolver) {
+        hudOrchestrator_ = resolver->TryResolve<core::IGameScreenHudOrchestrator>();
+        emptyHouseRecovery_ = resolver->TryResolve<EmptyHouseRecovery>();
+    }
 }
 
 HouseFlowService::~HouseFlowService() {
@@ -30,6 +34,8 @@ HouseFlowService::~HouseFlowService() {
 }
 
 void HouseFlowService::Setup() {
+    // Someone to play with before any flow looks at the household.
+    if (emptyHouseRecovery_) emptyHouseRecovery_->Run();
     // The lose reason is known before any entry step looks at it.
     if (loseConditionService_) loseConditionService_->Setup();
     std::weak_ptr<bool> alive = alive_;

@@ -17,16 +17,18 @@ class IGameScreenHudOrchestrator;
 
 namespace hw::life {
 
+class EmptyHouseRecovery;
 class FtueFlowRunner;
 class HouseEntryFlowRunner;
 class HudFlowRunner;
 class LoseConditionService;
 
-// What the player meets first in a house visit: the lose watch, then the first-time sequence or the
-// entry steps, and when they are done the house HUD and the HUD flow scheduler. Keeps no state.
+// What the player meets first in a house visit: someone in the house, the lose watch, then the first-time
+// sequence or the entry steps, and when they are done the house HUD and the HUD flow scheduler. Keeps no
+// state.
 class HouseFlowService {
   public:
-    // The HUD orchestrator is taken when the container has one.
+    // The HUD orchestrator and the empty-house recovery are taken when the container has them.
     using Inject = platform::Deps<FtueFlowRunner, HouseEntryFlowRunner, HudFlowRunner, ui::ScreenManager,
                                   LoseConditionService, platform::IObjectResolver>;
     HouseFlowService(std::shared_ptr<FtueFlowRunner> ftueFlowRunner,
@@ -53,6 +55,7 @@ class HouseFlowService {
     std::shared_ptr<ui::ScreenManager> screenManager_;
     std::shared_ptr<LoseConditionService> loseConditionService_;
     std::shared_ptr<core::IGameScreenHudOrchestrator> hudOrchestrator_;
+    std::shared_ptr<EmptyHouseRecovery> emptyHouseRecovery_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

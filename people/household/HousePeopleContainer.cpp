@@ -1,5 +1,7 @@
 #include "people/household/HousePeopleContainer.h"
 
+#include <algorithm>
+
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/settings/PeopleHousePointsContainer.h"
@@ -70,14 +72,23 @@ void HousePeopleContainer::LoadAllPeople() {
         platform::Log::Error("HousePeopleContainer: the saved household is not a list of ids: " + text);
         ids.clear();
     }
+    AllPeopleDataContainer* people = AllPeopleDataContainer::Instance();
+    // A stored household that names nobody the person store knows (unreadable, or ids without people)
+    // would leave a house where nothing can be played: everyone the store knows lives here instead.
+    auto known = [people](int id) { return people && people->HasPersonId(id); };
+    if (people && std::none_of(ids.begin(), ids.end(), known) && !people->GetAllPeopleIds().empty()) {
+        ids = people->GetAllPeopleIds();
+        platform::Log::Warning("HousePeopleContainer: the saved household names nobody known; it is now " +
+                               platform::Dump(ids));
+        hasChangesToSave_ = true;
+    }
     if (!ids.empty()) {
         std::vector<platform::Transform*> points;
         if (house::PeopleHousePointsContainer* container = CurrentPoints())
             points = container->PeopleSpawnPoints;
-        AllPeopleDataContainer* people = AllPeopleDataContainer::Instance();
         for (std::size_t i = 0; i < ids.size(); ++i) {
             const int id = ids[i];
-            if (!people || !people->HasPersonId(id)) {
+            if (!known(id)) {
                 platform::Log::Error(platform::Format("unknown id: {0}", id));
                 continue;
             }

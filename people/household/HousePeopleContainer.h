@@ -32,6 +32,8 @@ class HousePeopleContainer : public platform::Component {
     // The injection step: publishes Instance.
     void Construct(std::shared_ptr<HousePersonIdentityProvider> identityProvider);
 
+    // Spawns the saved household. One that names nobody the person store knows (unreadable, or every id
+    // unknown) is rebuilt from everyone the store knows, saved at the next Save.
     void LoadAllPeople();
     void AddHousePerson(int personId, bool refreshModelOnSpawn);
     // The id must be in the house; an unknown id is ignored.

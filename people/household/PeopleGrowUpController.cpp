@@ -6,6 +6,7 @@
 #include "people/person/Person.h"
 #include "people/person/PersonAgingController.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/Math.h"
 
 namespace hw::people {
 
@@ -43,7 +44,10 @@ void PeopleGrowUpController::OnRefresh() {
             auto container = people_->GetPersonDataContainer(id);
             if (!container || !container->AllPersonData()) continue;
             const std::shared_ptr<AllPersonData> bundle = container->AllPersonData();
-            if (bundle->personMainData) bundle->personMainData->age += difference;
+            // A stored age at the limit stays there.
+            if (bundle->personMainData)
+                bundle->personMainData->age =
+                    platform::SaturatingAdd(bundle->personMainData->age, difference);
             people_->SavePersonData(id, bundle);
             Person* person = household ? household->GetPerson(id) : nullptr;
             if (!person) continue;

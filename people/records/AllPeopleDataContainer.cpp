@@ -48,6 +48,16 @@ std::optional<std::vector<int>> AllPeopleDataContainer::ReadSavedIds() {
     return ids;
 }
 
+std::vector<int> AllPeopleDataContainer::StoredPeopleIds() {
+    std::vector<int> ids;
+    for (const platform::PreferenceEntry& entry : Preferences::Current().Entries()) {
+        std::optional<int> id = PersonMainDataController::PersonIdOfKey(entry.key);
+        if (id && PersonMainDataController::HasDataForPerson(*id)) ids.push_back(*id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 void AllPeopleDataContainer::Setup() {
     removedPeopleDataContainers_.clear();
     ClearSlots();
@@ -60,6 +70,18 @@ void AllPeopleDataContainer::Setup() {
                 continue;
             }
             AddSlot(id, std::make_shared<PersonDataContainer>());
+        }
+    }
+    // A stored list that names nobody who is stored (unreadable, of another type, or ids without records)
+    // would leave a family whose records are all there unplayable: the family is rebuilt from those
+    // records, and the next Save writes the list again. An empty text is a list of nobody.
+    const Preferences& prefs = Preferences::Current();
+    if (slots_.empty() && prefs.HasKey(kIdsKey) && !prefs.GetString(kIdsKey, "?").empty()) {
+        for (int id : StoredPeopleIds()) AddSlot(id, std::make_shared<PersonDataContainer>());
+        if (!slots_.empty()) {
+            Log::Warning(Format("[AllPeopleDataContainer] {0} names nobody who is stored; the people are {1}",
+                                kIdsKey, platform::Dump(GetAllPeopleIds())));
+            hasChangesToSave_ = true;
         }
     }
     for (Slot& slot : slots_) {

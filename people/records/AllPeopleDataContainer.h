@@ -26,7 +26,8 @@ class AllPeopleDataContainer {
 
     static AllPeopleDataContainer* Instance() { return instance_; }
 
-    // (Re)loads every listed person that has a main record, dropping what memory held.
+    // (Re)loads every listed person that has a main record, dropping what memory held. When the stored
+    // list names nobody with a record, every person with a readable main record is loaded instead.
     void Setup();
     void Dispose();
 
@@ -70,6 +71,8 @@ class AllPeopleDataContainer {
     void ClearSlots();
     // Missing list: nullopt. A list that is not a JSON array of ids is logged and treated as missing.
     static std::optional<std::vector<int>> ReadSavedIds();
+    // Every id with a readable main record in the store, ascending.
+    static std::vector<int> StoredPeopleIds();
 
     static inline AllPeopleDataContainer* instance_ = nullptr;
 

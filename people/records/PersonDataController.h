@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,20 @@ class PersonDataController : public IPersonDataController {
 
     static std::string Key(int personId) {
         return platform::Format("{0}_id{1}", Derived::kTypeName, personId);
+    }
+
+    // The person a key of this record belongs to: the id N of "<type name>_idN", from 1 up; nullopt for
+    // any other key.
+    static std::optional<int> PersonIdOfKey(std::string_view key) {
+        const std::string prefix = std::string(Derived::kTypeName) + "_id";
+        if (!key.starts_with(prefix)) return std::nullopt;
+        const std::string_view digits = key.substr(prefix.size());
+        int personId = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), personId);
+        if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0' ||
+            personId < 1)
+            return std::nullopt;
+        return personId;
     }
 
     void Initialize(int personId) { personId_ = personId; }

@@ -12,6 +12,8 @@ struct State {
     bool paused = false;
     bool quitRequested = false;
     std::string version = "1.0";
+    int targetFrameRate = -1;
+    bool runInBackground = true;
     EngineEvent<bool> pauseChanged;
     EngineEvent<bool> focusChanged;
     EngineEvent<> quitting;
@@ -59,6 +61,18 @@ bool Application::isFocused() {
 bool Application::isPaused() {
     return S().paused;
 }
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    S().targetFrameRate = framesPerSecond;
+}
+bool Application::runInBackground() {
+    return S().runInBackground;
+}
+void Application::SetRunInBackground(bool run) {
+    S().runInBackground = run;
+}
 const std::string& Application::version() {
     return S().version;
 }
@@ -80,6 +94,8 @@ void Application::ResetState() {
     s.focused = true;
     s.paused = false;
     s.quitRequested = false;
+    s.targetFrameRate = -1;
+    s.runInBackground = true;
     s.pauseChanged.Clear();
     s.focusChanged.Clear();
     s.quitting.Clear();

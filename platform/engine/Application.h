@@ -20,6 +20,13 @@ class Application {
     static bool isFocused();
     static bool isPaused();
 
+    // Frames per second the front end aims at (-1: the platform's default).
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    // Whether the game keeps running while it is not in front.
+    static bool runInBackground();
+    static void SetRunInBackground(bool run);
+
     static const std::string& version();
     static void SetVersion(std::string version);
 

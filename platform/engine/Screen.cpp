@@ -10,6 +10,7 @@ struct ScreenState {
     Rect safeArea{0, 0, static_cast<float>(Screen::kDefaultWidth),
                   static_cast<float>(Screen::kDefaultHeight)};
     float dpi = 440.0f;
+    int sleepTimeout = Screen::kSystemSetting;
 };
 ScreenState& State() {
     static ScreenState state;
@@ -42,6 +43,12 @@ float Screen::dpi() {
 }
 void Screen::SetDpi(float dpi) {
     State().dpi = dpi;
+}
+int Screen::sleepTimeout() {
+    return State().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int timeout) {
+    State().sleepTimeout = timeout;
 }
 void Screen::Reset() {
     State() = ScreenState{};

@@ -10,6 +10,9 @@ class Screen {
   public:
     static constexpr int kDefaultWidth = 1080;
     static constexpr int kDefaultHeight = 1920;
+    // sleepTimeout: the screen never dims while the game runs.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
 
     static int width();
     static int height();
@@ -19,6 +22,8 @@ class Screen {
     static void SetSafeArea(Rect area);
     static float dpi();
     static void SetDpi(float dpi);
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
     static void Reset();
 };
 

@@ -12,9 +12,11 @@ namespace {
 std::string FixedDigits(double absValue, int decimals) {
     if (!std::isfinite(absValue)) return std::isnan(absValue) ? "NaN" : "Infinity";
     constexpr int kGuard = 20;
-    std::vector<char> buf(400 + decimals + kGuard);
-    std::snprintf(buf.data(), buf.size(), "%.*f", decimals + kGuard, absValue);
-    std::string s(buf.data());
+    // to_chars writes the exact binary value's digits, as printf does, without its locale and buffer work.
+    std::string s(400 + static_cast<std::size_t>(decimals) + kGuard, '\0');
+    const auto written =
+        std::to_chars(s.data(), s.data() + s.size(), absValue, std::chars_format::fixed, decimals + kGuard);
+    s.resize(static_cast<std::size_t>(written.ptr - s.data()));
     std::size_t point = s.find('.');
     std::string intPart = s.substr(0, point);
     std::string frac = s.substr(point + 1);

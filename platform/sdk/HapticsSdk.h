@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 namespace hw::platform {
@@ -10,7 +12,8 @@ struct VibrationRecord {
     int repeat = -1;
 };
 
-// The device's vibrator: every request is recorded.
+// The device's vibrator: the latest requests are recorded (a game that runs for days asks for a
+// vibration at every button press, so older ones are dropped).
 class HapticsSdk {
   public:
     static HapticsSdk& Instance() {
@@ -31,16 +34,19 @@ class HapticsSdk {
         if (!HasAmplitudeControl()) amplitudes.clear();
         for (int& a : amplitudes) a = a < 0 ? 0 : (a > 255 ? 255 : a);
         records_.push_back({std::move(timings), std::move(amplitudes), repeat});
+        if (records_.size() > kKeptRecords) records_.pop_front();
     }
     void Cancel() { ++cancelCount_; }
-    const std::vector<VibrationRecord>& Records() const { return records_; }
+    static constexpr std::size_t kKeptRecords = 256;
+    // Oldest first; at most kKeptRecords.
+    const std::deque<VibrationRecord>& Records() const { return records_; }
     int CancelCount() const { return cancelCount_; }
 
   private:
     int apiLevel_ = 33;
     bool hasVibrator_ = true;
     int cancelCount_ = 0;
-    std::vector<VibrationRecord> records_;
+    std::deque<VibrationRecord> records_;
 };
 
 }  // namespace hw::platform

@@ -57,6 +57,44 @@ class AnalyticsController {
     // "narrative": a step of a story line was completed; "house" counts from 1.
     void RecordNarrative(std::string_view categoryType, std::string_view step, int houseIndex, int index);
 
+    // "buy_furniture": spaces in the model and skin names become "_"; "house" counts from 1.
+    void RecordBuyFurniture(std::string_view modelName, std::string_view skinName, int houseIndex,
+                            std::string_view areaType, std::string_view unlockFurnitureType,
+                            const PlayerTotals& totals);
+    // "tutorial" with the step and its status.
+    void RecordTutorial(std::string_view step, std::string_view status, std::int32_t playTime);
+    // "change_person": how the controlled person was chosen.
+    void RecordChangePerson(std::string_view selectionType);
+    // "lose": "house" counts from 1; loseIndex is the caller's count of loses.
+    void RecordLose(std::string_view loseReason, int houseIndex, int loseIndex, std::int32_t playTime);
+    // "needs" and "situations" with a state text.
+    void RecordNeeds(std::string_view state);
+    void RecordSituation(std::string_view state);
+    // "cutscene": "progress" is "started" or "completed".
+    void RecordCutSceneProgress(std::string_view cutSceneName, bool isStart, std::int32_t playTime);
+    // "goal": "house" and "goal_Index" count from 1.
+    void RecordSequenceGoal(int houseIndex, int goalIndex, std::int32_t money);
+    // "profession": "progress" is "started" or "completed"; "house" counts from 1.
+    void RecordProfessionProgress(int houseIndex, std::string_view workType, bool isStart,
+                                  std::int32_t playTime);
+    void RecordGhost(std::string_view state);
+    void RecordWelcomeBack(std::string_view state);
+    // "p2p_action": spaces in the action type become "_".
+    void RecordP2PAction(std::string_view actionType, std::string_view state);
+    void RecordJobPopup(int houseIndex, std::string_view status);
+    void RecordJobTask(int houseIndex, std::string_view taskLevelType, std::string_view workStatusType,
+                       int completedCount, std::string_view status, std::int32_t sumMoney);
+    void RecordFarmCropInteraction(std::string_view action, std::string_view cropGroup,
+                                   std::string_view cropItem, std::int32_t income);
+    void RecordFarmOrderCapping(std::string_view cappingType);
+    void RecordFarmOrderInteraction(std::string_view status, std::string_view type, std::string_view guid,
+                                    std::int32_t paid);
+    void RecordFarmVisit(std::string_view visitType);
+    // "ads_skip_ticket_use": a ticket paid in place of a video at the source; count is the uses so far.
+    void RecordAdsSkipTicketUse(std::string_view source, std::int32_t count);
+    // "device_tier": the tier found at start-up, by name.
+    void RecordDeviceTier(std::string_view tier);
+
     // Sends an event with the common parameters added (they win over same-named ones).
     void SendEvent(const std::string& name, std::map<std::string, std::string> parameters);
 

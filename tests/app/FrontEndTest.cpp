@@ -8,13 +8,20 @@
 #include <functional>
 #include <sstream>
 
+#include "hud/StartEventButtonView.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AdsSdk.h"
+#include "platform/ui/Button.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/tutorial/TutorialFocusWindow.h"
 
 using namespace hw::app;
 using namespace hw::platform;
+namespace ui = hw::ui;
+namespace hud = hw::hud;
 
 namespace {
 
@@ -213,8 +220,9 @@ TEST_F(FrontEndTest, TheWorldListingGivesPointsATapReachesAndNamesWhatIsOffScree
 }
 
 TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
+    // With no video to show, a video answer says why, in the player's language.
     Outcome run = RunScript(
-        "until $1500 20\nwait 1\nui\nclick 1\n"
+        "ads none\nuntil $1500 20\nwait 1\nui\nclick 1\n"
         // The morning event, then the afternoon's groceries card, whose third answer is a video answer.
         "click GameScreen/EventButton\nuntil \"Tap to close\" 5\nclick Popups/MonologuePopup/ClickDetector\n"
         "until \"Coffee first, boxes later\" 5\nclick Popups/DialoguePopup/View/Answers/Answer0\n"
@@ -231,10 +239,10 @@ TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
     EXPECT_NE(run.out.find("[3] * Popups/EventPopup/View/Answers/Answer1  \"The discount store\"\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(
-        run.out.find("    * Popups/EventPopup/View/Answers/Answer2  \"Pasta again\"  (video: none can be "
-                     "shown yet)\n"),
-        std::string::npos)
+    EXPECT_NE(run.out.find(
+                  "    * Popups/EventPopup/View/Answers/Answer2  \"Pasta again\"  (video: No video is ready "
+                  "yet. Try again in a moment.)\n"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("> quit\nthe game was saved\n"), std::string::npos) << run.out;
 }
@@ -281,4 +289,52 @@ TEST_F(FrontEndTest, AnotherFrontEndsCommandsAndFrameHookRunInTheScript) {
     EXPECT_NE(run.err.find("error: usage: shout TEXT"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("script stopped at line 3"), std::string::npos) << run.err;
     EXPECT_GE(frames, 60);  // every frame of the second's wait
+}
+
+namespace {
+
+// A "focus" command that puts the tutorial focus window over the HUD event button, as a tutorial does.
+std::function<void(FrontEnd&)> FocusOnTheEventButton(int& callbacks) {
+    return [&callbacks](FrontEnd& frontEnd) {
+        frontEnd.AddCommand("focus", [&callbacks](const std::string&, std::ostream&, std::string& error) {
+            ui::ScreenManager* screens = ui::ScreenManager::Instance();
+            ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+            auto* go = screen ? screen->GetView<hud::StartEventButtonView>() : nullptr;
+            auto* button = go ? go->GetComponent<Button>() : nullptr;
+            if (button == nullptr || ui::TutorialFocusWindow::Instance() == nullptr) {
+                error = "no event button or focus window";
+                return false;
+            }
+            ui::TutorialFocusWindow::Instance()->Activate(nullptr, button, [&callbacks] { ++callbacks; });
+            return true;
+        });
+        frontEnd.AddCommand("focused", [](const std::string&, std::ostream& out, std::string&) {
+            ui::TutorialFocusWindow* window = ui::TutorialFocusWindow::Instance();
+            out << "focus window " << (window && window->IsActive() ? "on" : "off") << "\n";
+            return true;
+        });
+    };
+}
+
+}  // namespace
+
+TEST_F(FrontEndTest, AFocusWindowOverAHudButtonLetsOnlyThatButtonBeTappedAndATapClosesIt) {
+    int callbacks = 0;
+    prepare_ = FocusOnTheEventButton(callbacks);
+    Outcome run = RunScript("until GO! 20\nfocus\nui\nclick GameScreen/Settings\n");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find("[1]   GameScreen/EventButton  \"GO!\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("      GameScreen/Settings\n"), std::string::npos) << "unreachable: " << run.out;
+    EXPECT_NE(run.err.find("cannot click 'GameScreen/Settings': covered by TutorialFocusWindow/"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(callbacks, 0);
+
+    run = RunScript(
+        "until GO! 20\nfocus\nfocused\nclick GameScreen/EventButton\nfocused\nuntil \"Tap to close\" 10\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(callbacks, 1);
+    const std::size_t on = run.out.find("focus window on");
+    ASSERT_NE(on, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("focus window off", on), std::string::npos) << "the tap closed it: " << run.out;
 }

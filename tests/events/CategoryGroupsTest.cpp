@@ -86,6 +86,33 @@ TEST_F(CommonGroupTest, RandomOrderHasOneFixedShufflePerPass) {
     }
 }
 
+struct StoredProgressCase {
+    int stored;
+    int candidate;  // the graph of the queue offered next
+    int saved;      // the progress saved when it is completed
+};
+
+class StoredProgressTest : public CommonGroupTest,
+                           public ::testing::WithParamInterface<StoredProgressCase> {};
+
+// A stored count at the edges of an int neither overflows nor stops the queue: it goes on from the same
+// place in the list (a negative count is no progress).
+TEST_P(StoredProgressTest, GoesOnThroughTheQueue) {
+    const StoredProgressCase& c = GetParam();
+    CommonCategoryGroup group = Make(CategorySelectionType::Queue, 5);
+    platform::Preferences::Current().SetInt("CategoryGraphsProgress_Daily", c.stored);
+    EXPECT_EQ(Candidate(group), graphs_[static_cast<std::size_t>(c.candidate)]);
+    group.MarkGraphCompleted(1, nullptr);
+    EXPECT_EQ(platform::Preferences::Current().GetInt("CategoryGraphsProgress_Daily"), c.saved);
+    EXPECT_EQ(Candidate(group), graphs_[static_cast<std::size_t>((c.candidate + 1) % 5)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, StoredProgressTest,
+                         ::testing::Values(StoredProgressCase{2147483647, 2, 3},
+                                           StoredProgressCase{2147483646, 1, 2147483647},
+                                           StoredProgressCase{-2147483648, 0, 1},
+                                           StoredProgressCase{-3, 0, 1}));
+
 TEST_F(CommonGroupTest, EmptyCategoryIsALoggedMiss) {
     CommonCategoryGroup group = Make(CategorySelectionType::Queue, 0);
     platform::ScopedLogCapture log;

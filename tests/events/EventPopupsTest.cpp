@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/economy/DynamicGraphMultiplier.h"
+#include "core/economy/HardCurrencyController.h"
+#include "core/economy/HardCurrencySettings.h"
+#include "core/economy/INotEnoughFlow.h"
 #include "core/economy/MoneyController.h"
 #include "events/EventNodeRegistry.h"
 #include "events/GraphActivePeopleContainer.h"
@@ -202,6 +207,59 @@ TEST_F(EventPopupsTest, HardCurrencyAnswerShowsItsPrice) {
     EXPECT_TRUE(event_->answerViews[0]->IsHardCurrencyAnswer());
     EXPECT_EQ(event_->answerViews[0]->HardCurrencyCost(), 5);
     EXPECT_FALSE(ActiveAt(*root_, "EventPopup/View/Answers/Answer1/HardCurrency"));
+}
+
+// Stands in for the hud's flow: records the shortfalls it is asked to cover.
+class FakeNotEnoughFlow final : public core::INotEnoughFlow {
+  public:
+    FakeNotEnoughFlow() { Publish(this); }
+    ~FakeNotEnoughFlow() override { Withdraw(this); }
+    void CheckAndProcess(std::int32_t price, platform::Vector3,
+                         std::function<void()> onRefillSuccess) override {
+        prices.push_back(price);
+        retry = std::move(onRefillSuccess);
+    }
+    std::vector<std::int32_t> prices;
+    std::function<void()> retry;
+};
+
+TEST_F(EventPopupsTest, AHardCurrencyAnswerPaysAtTheTapOrStartsTheNotEnoughFlowAndItsRefillPicksIt) {
+    platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
+    auto settings = std::make_shared<core::HardCurrencySettings>();
+    settings->InitialAmount = 7;
+    core::HardCurrencySettings::SetInstanceForTests(settings);
+    core::HardCurrencyController hardCurrency;
+    hardCurrency.Setup();
+    FakeNotEnoughFlow flow;
+    AnswerData paid = Plain("Bribe");
+    paid.hardCurrencyAnswerData = HardCurrencyAnswerData{5};
+    std::vector<int> picks;
+    const auto ask = [&] {
+        manager_->ShowPopup<EventPopup>();
+        event_->Init(1, "A guard", {paid, Plain("Leave")}, [&](int index) { picks.push_back(index); });
+    };
+
+    ask();
+    EXPECT_TRUE(event_->answerViews[0]->CanBePicked());
+    Tap(*event_, 0);
+    loop_.RunFrames(3, kFrame);
+    EXPECT_EQ(picks, std::vector<int>{0});
+    EXPECT_EQ(hardCurrency.Amount().Value(), 2);
+    EXPECT_EQ(platform::Preferences::Current().GetInt("HardCurrencyUsedCount"), 5);
+
+    ask();
+    Tap(*event_, 0);
+    loop_.RunFrames(3, kFrame);
+    EXPECT_EQ(picks, std::vector<int>{0}) << "short by 3: not picked";
+    EXPECT_EQ(flow.prices, std::vector<std::int32_t>{5});
+    EXPECT_EQ(hardCurrency.Amount().Value(), 2);
+    hardCurrency.Add(5, {}, false);  // the video refill
+    ASSERT_TRUE(flow.retry);
+    flow.retry();
+    loop_.RunFrames(3, kFrame);
+    EXPECT_EQ(picks, (std::vector<int>{0, 0}));
+    EXPECT_EQ(hardCurrency.Amount().Value(), 2);
+    core::HardCurrencySettings::ResetForTests();
 }
 
 // A whole event: the dialogue's chosen answer decides the branch, and the branch's money stays pending

@@ -136,6 +136,30 @@ TEST_F(NodesTest, ChanceRollIsGuaranteedAfterARunOfFailuresAndASuccessRestartsTh
     EXPECT_EQ(Reached(), (std::vector<std::string>{"good", "bad", "bad"}));
 }
 
+struct StoredChanceCountCase {
+    int stored;
+    std::vector<std::string> reached;  // three rolls of a chance that never succeeds by itself
+};
+
+class StoredChanceCountTest : public NodesTest,
+                              public ::testing::WithParamInterface<StoredChanceCountCase> {};
+
+// "GraphChanceCount" may hold any integer: one at the limit makes the next roll the guaranteed one
+// instead of overflowing, and a negative one counts from 0.
+TEST_P(StoredChanceCountTest, CountsOnWithoutOverflowing) {
+    Preferences::Current().SetInt("GraphChanceCount", GetParam().stored);
+    multiplier_->Initialize();
+    Build(std::string(R"({"id":"n","type":"ChanceNode","fields":{"goodChance":0}},)") + kTwoProbes,
+          kToProbes);
+    for (int i = 0; i < 3; ++i) Fire("n");
+    EXPECT_EQ(Reached(), GetParam().reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, StoredChanceCountTest,
+                         ::testing::Values(StoredChanceCountCase{2147483647, {"good", "bad", "bad"}},
+                                           StoredChanceCountCase{-2147483648, {"bad", "bad", "good"}},
+                                           StoredChanceCountCase{-1, {"bad", "bad", "good"}}));
+
 TEST_F(NodesTest, ChanceFollowsTheBoundPersonsStat) {
     auto table = std::make_shared<StatsChanceConfigContainer>();
     table->configsData.push_back({core::StatType::Happiness, {{{0, 30}, 0.0f}, {{31, 100}, 10.0f}}});
@@ -317,6 +341,26 @@ TEST_F(NodesTest, CountersLiveInThePreferences) {
     EXPECT_EQ(Preferences::Current().GetInt("CustomIndex_SelectWork", -1), 2);
     EXPECT_FALSE(Preferences::Current().HasKey("CustomIndex_None"));
     EXPECT_EQ(people_->GetPersonData(PersonType::ActivePerson)->personMainData->modelIndex, 1);
+}
+
+// Stored counters and ages may hold any integer: one at the limit stays there instead of overflowing.
+TEST_F(NodesTest, CountersAndAnAgeAtTheLimitStayThere) {
+    constexpr int kLimit = 2147483647;
+    Preferences::Current().SetInt("CustomIndex_SelectWork", kLimit);
+    Preferences::Current().SetInt("PersonModelIndex", kLimit);
+    auto person = MakePerson("A");
+    person->personMainData->age = kLimit;
+    people_->AddPerson(PersonType::ActivePerson, 1, person, false);
+    Build(R"({"id":"inc","type":"IncrementCustomIndexNode","fields":{"indexType":1}},
+             {"id":"model","type":"IncrementModelIndexNode"},
+             {"id":"age","type":"PersonChangeAgeNode","fields":{"ageToAdd":1}})",
+          "");
+    Fire("inc");
+    Fire("model");
+    Fire("age");
+    EXPECT_EQ(Preferences::Current().GetInt("CustomIndex_SelectWork"), kLimit);
+    EXPECT_EQ(Preferences::Current().GetInt("PersonModelIndex"), kLimit);
+    EXPECT_EQ(person->personMainData->age, kLimit);
 }
 
 TEST_F(NodesTest, StatsChangesScaleLossesAndStayWithinBounds) {

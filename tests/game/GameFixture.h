@@ -12,6 +12,7 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
+#include "tests/support/PopupAnswers.h"
 
 namespace hw::test {
 
@@ -43,21 +44,7 @@ class GameFixture : public ::testing::Test {
         return shown ? go : nullptr;
     }
 
-    // Taps the first answer of the popup on top, or else whatever on it takes a tap (tap to close).
-    // Returns what was clicked, empty when nothing on a popup could be clicked.
-    static std::string AnswerTopPopup() {
-        std::string fallback;
-        for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes()) {
-            if (!node.onTopPopup || !node.clickable) continue;
-            if (node.path.find("/Answers/Answer") != std::string::npos) {
-                platform::UiQuery::Click(node.path);
-                return node.path;
-            }
-            if (fallback.empty()) fallback = node.path;
-        }
-        if (!fallback.empty()) platform::UiQuery::Click(fallback);
-        return fallback;
-    }
+    static std::string AnswerTopPopup() { return test::AnswerTopPopup(); }
 
     // Answers every popup of the event that plays until it ends; false when it is still playing after two
     // minutes of game time.

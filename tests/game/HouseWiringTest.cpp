@@ -15,11 +15,15 @@
 #include "people/person/Person.h"
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/QualitySettings.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/DeviceInfo.h"
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
@@ -163,6 +167,8 @@ struct TierCase {
     core::DeviceTier tier;
     const char* logged;
     bool lowTierKeyword;
+    int frameRate;
+    int qualityLevel;
 };
 
 class DeviceTierAtStartTest : public test::GameFixture, public ::testing::WithParamInterface<TierCase> {
@@ -182,12 +188,23 @@ TEST_P(DeviceTierAtStartTest, TheTierIsDetectedAndAppliedWhenTheGameStarts) {
     EXPECT_EQ(core::DeviceTierDetector::CurrentTier(), GetParam().tier);
     EXPECT_TRUE(log.ContainsExactly(std::string("[DeviceTier] Tier detected: ") + GetParam().logged));
     EXPECT_EQ(Shader::IsKeywordEnabled(core::DeviceTierShaderKeyword::kKeyword), GetParam().lowTierKeyword);
+    EXPECT_EQ(Application::targetFrameRate(), GetParam().frameRate);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), GetParam().qualityLevel);
+    EXPECT_FALSE(Application::runInBackground());
+    EXPECT_EQ(Screen::sleepTimeout(), Screen::kNeverSleep);
+    // The tier is reported once the services run.
+    bool recorded = false;
+    for (const AnalyticsEvent& event : AnalyticsSdk::Instance().Recent(1000))
+        if (event.name == "device_tier") recorded = event.parameters.at("tier") == GetParam().logged;
+    EXPECT_TRUE(recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, DeviceTierAtStartTest,
-                         ::testing::Values(TierCase{8192, core::DeviceTier::High, "High", false},
-                                           TierCase{4096, core::DeviceTier::Low, "Low", true},
-                                           TierCase{0, core::DeviceTier::Medium, "Medium", false}),
-                         [](const ::testing::TestParamInfo<TierCase>& info) { return std::string(info.param.logged); });
+                         ::testing::Values(TierCase{8192, core::DeviceTier::High, "High", false, 60, 3},
+                                           TierCase{4096, core::DeviceTier::Low, "Low", true, 30, 1},
+                                           TierCase{0, core::DeviceTier::Medium, "Medium", false, 60, 2}),
+                         [](const ::testing::TestParamInfo<TierCase>& info) {
+                             return std::string(info.param.logged);
+                         });
 
 }  // namespace

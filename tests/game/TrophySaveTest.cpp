@@ -12,6 +12,8 @@
 #include "events/GraphsActionSystemController.h"
 #include "game/GameScenes.h"
 #include "game/GlobalLifetimeScope.h"
+#include "hud/AdsSkipTicketsTutorialPopup.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Json.h"
@@ -125,4 +127,41 @@ TEST_F(TrophySaveTest, HardCurrencyAndTicketRewardsOfTheShippedRoadPayAndAreSave
         EXPECT_EQ(e.parameters.at("money"), "1500");
         EXPECT_TRUE(e.parameters.count("playTime"));
     }
+}
+
+// The first tickets ever show their introduction once; later grants do not. And the play time the claim
+// reports is the one saved when the game loses focus at that moment.
+TEST_F(TrophySaveTest, TheFirstTicketRewardIntroducesTicketsOnceAndReportsTheSavedPlayTime) {
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    const core::TrophyRoadRewardItem* ticketsPoint = nullptr;
+    for (const core::TrophyRoadRewardItem& point : road->RewardData())
+        if (!ticketsPoint && point.GetPayload<core::TicketsRewardPayload>(false)) ticketsPoint = &point;
+    ASSERT_NE(ticketsPoint, nullptr);
+    road->AddTrophyScore(ticketsPoint->scoreCountToUnlock, true);
+    loop.RunFor(12.5);
+    AnalyticsSdk::Instance().Reset();
+    Preferences& prefs = Preferences::Current();
+    ASSERT_FALSE(prefs.HasKey("AdsSkipTicketsCompleteFirstPurchase"));
+
+    road->CollectReward(*ticketsPoint, false, {}, false);
+    Application::SendFocus(false);
+    Application::SendFocus(true);
+    std::string reported;
+    for (const AnalyticsEvent& e : AnalyticsSdk::Instance().Recent(50))
+        if (e.name == "trophy_road") reported = e.parameters.at("playTime");
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(std::to_string(static_cast<int>(prefs.GetFloat("TotalPlayTime", -1))), reported);
+
+    EXPECT_GT(prefs.GetInt("AdsSkipTickets", 0), 0);
+    EXPECT_EQ(prefs.GetInt("AdsSkipTicketsCompleteFirstPurchase"), 1);
+    auto* introduction = FindObjectOfType<hud::AdsSkipTicketsTutorialPopup>(true);
+    ASSERT_NE(introduction, nullptr);
+    EXPECT_TRUE(introduction->gameObject().activeInHierarchy());
+    introduction->Hide(true);
+    loop.RunFor(1);
+    services::AdsSkipTicketsController::Instance()->AddTickets(2, {}, false);
+    loop.RunFor(1);
+    EXPECT_FALSE(introduction->gameObject().activeInHierarchy());
 }

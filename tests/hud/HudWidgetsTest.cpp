@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/economy/HardCurrencyController.h"
+#include "core/economy/HardCurrencySettings.h"
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
 #include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "hud/EnergyView.h"
 #include "hud/EnergyViewController.h"
+#include "hud/HardCurrencyView.h"
+#include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyView.h"
 #include "hud/MoneyViewController.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +30,7 @@
 #include "progression/TrophyRoadPopup.h"
 #include "services/analytics/AnalyticsController.h"
 #include "shop/ShopPopup.h"
+#include "tests/support/PopupTestTools.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -40,10 +46,7 @@ using platform::Vector3;
 
 constexpr float k60Fps = 1.0f / 60.0f;
 
-template <class T>
-std::shared_ptr<T> Borrow(T* object) {
-    return std::shared_ptr<T>(std::shared_ptr<void>{}, object);
-}
+using hw::testing::Borrow;
 
 class FakeShopGate final : public core::IFarmTutorialHudCurrencyShopGate {
   public:
@@ -61,6 +64,7 @@ class HudWidgetsTest : public ::testing::Test {
   protected:
     HudWidgetsTest() {
         Preferences::SetCurrent(Preferences::CreateInMemory());
+        core::HardCurrencySettings::SetInstanceForTests(hardCurrencySettings_);
         energyController_->energyConfigs = {{60, 1, 50}};
         platform::HapticsSdk::Instance().Reset();
         haptics_->Setup();
@@ -73,7 +77,8 @@ class HudWidgetsTest : public ::testing::Test {
         screens_->screens.push_back(gameScreen_);
         money_ = MakeMoneyView(screenNode);
         energy_ = MakeEnergyView(screenNode);
-        gameScreen_->views = {money_, energy_};
+        hardCurrency_ = MakeHardCurrencyView(screenNode);
+        gameScreen_->views = {money_, energy_, hardCurrency_};
 
         popups_ = &GameObject::Create("Popups").AddComponent<PopupManager>();
         shopPopup_ = AddPopup<shop::ShopPopup>("Shop");
@@ -81,21 +86,20 @@ class HudWidgetsTest : public ::testing::Test {
         popups_->Construct(nullptr);
 
         moneyController_->Setup();
+        hardCurrencyController_->Setup();
     }
     ~HudWidgetsTest() override {
         moneyViewController_.reset();
         energyViewController_.reset();
+        hardCurrencyViewController_.reset();
+        core::HardCurrencySettings::ResetForTests();
         platform::HapticsSdk::Instance().Reset();
         Preferences::SetCurrent(nullptr);
     }
 
     template <class T>
     T* AddPopup(const char* name) {
-        GameObject& obj = platform::UiFactory::CreateNode(name).gameObject();
-        obj.SetActive(false);
-        T* popup = &obj.AddComponent<T>();
-        popups_->popups.push_back(popup);
-        return popup;
+        return hw::testing::AddScenePopup<T>(*popups_, name);
     }
 
     static Text* AddLabel(platform::Transform& parent, const char* name) {
@@ -148,6 +152,26 @@ class HudWidgetsTest : public ::testing::Test {
         return view;
     }
 
+    hud::HardCurrencyView* MakeHardCurrencyView(platform::Transform& screen) {
+        auto& node = platform::UiFactory::CreateNode("HardCurrencyView", &screen);
+        auto* view = &node.gameObject().AddComponent<hud::HardCurrencyView>();
+        view->amountLabel = AddLabel(node, "Label");
+        view->amountIcon = &platform::UiFactory::CreateNode("Icon", &node);
+        view->particlesToTarget = MakeEmitter(node, view->amountIcon);
+        view->remapVisualAmount = {{5, 3}, {100, 6}};
+        view->goToShopButton =
+            &platform::UiFactory::CreateNode("Shop", &node).gameObject().AddComponent<platform::Button>();
+        view->openShopImage = &platform::UiFactory::CreateNode("Plus", &node).gameObject();
+        return view;
+    }
+
+    hud::HardCurrencyViewController& BindHardCurrency() {
+        hardCurrencyViewController_ = std::make_unique<hud::HardCurrencyViewController>(
+            Borrow(screens_), hardCurrencyController_, trophyRoad_, shopGate_, Borrow(popups_), haptics_);
+        hardCurrencyViewController_->Initialize();
+        return *hardCurrencyViewController_;
+    }
+
     hud::MoneyViewController& BindMoney() {
         moneyViewController_ = std::make_unique<hud::MoneyViewController>(
             Borrow(screens_), moneyController_, trophyRoad_, shopGate_, Borrow(popups_), haptics_);
@@ -180,15 +204,24 @@ class HudWidgetsTest : public ::testing::Test {
     std::shared_ptr<progression::TrophyRoadController> trophyRoad_ =
         std::make_shared<progression::TrophyRoadController>();
     std::shared_ptr<FakeShopGate> shopGate_ = std::make_shared<FakeShopGate>();
+    std::shared_ptr<core::HardCurrencySettings> hardCurrencySettings_ = [] {
+        auto settings = std::make_shared<core::HardCurrencySettings>();
+        settings->InitialAmount = 40;
+        return settings;
+    }();
+    std::shared_ptr<core::HardCurrencyController> hardCurrencyController_ =
+        std::make_shared<core::HardCurrencyController>();
     ScreenManager* screens_ = nullptr;
     GameScreen* gameScreen_ = nullptr;
     hud::MoneyView* money_ = nullptr;
     hud::EnergyView* energy_ = nullptr;
+    hud::HardCurrencyView* hardCurrency_ = nullptr;
     PopupManager* popups_ = nullptr;
     shop::ShopPopup* shopPopup_ = nullptr;
     progression::TrophyRoadPopup* trophyPopup_ = nullptr;
     std::unique_ptr<hud::MoneyViewController> moneyViewController_;
     std::unique_ptr<hud::EnergyViewController> energyViewController_;
+    std::unique_ptr<hud::HardCurrencyViewController> hardCurrencyViewController_;
     std::vector<std::int32_t> shownMoney_;
     platform::Subscription moneySub_;
 };
@@ -209,15 +242,19 @@ void PrintTo(const CountCase& c, std::ostream* os) {
 
 class MoneyCountTest : public HudWidgetsTest, public ::testing::WithParamInterface<CountCase> {};
 
-TEST_P(MoneyCountTest, CountsTowardsTheTargetOncePerFrameAndLandsExactly) {
-    const CountCase& c = GetParam();
-    money_->SetMoney(c.from, true);
-    auto& shown = RecordMoney();
-    money_->SetMoney(c.to, false);
-
+// Sets the counter to `c.from` at once, then counts it to `c.to` frame by frame at 60 fps and checks the
+// frames and the first steps it took.
+void ExpectCount(platform::FrameLoop& loop, const CountCase& c,
+                 platform::ReadOnlyReactiveProperty<std::int32_t> shownValue,
+                 const std::function<void(std::int32_t, bool)>& set) {
+    set(c.from, true);
+    std::vector<std::int32_t> shown;
+    platform::Subscription sub = shownValue.Subscribe([&](std::int32_t v) { shown.push_back(v); });
+    shown.clear();
+    set(c.to, false);
     int frames = 0;
-    while (money_->CurrentMoney().Value() != c.to && frames < 1000) {
-        loop_.Tick(k60Fps);
+    while (shownValue.Value() != c.to && frames < 1000) {
+        loop.Tick(k60Fps);
         ++frames;
     }
     EXPECT_EQ(frames, c.frames);
@@ -228,6 +265,12 @@ TEST_P(MoneyCountTest, CountsTowardsTheTargetOncePerFrameAndLandsExactly) {
         previous = shown[i];
     }
     EXPECT_EQ(shown.back(), c.to);
+}
+
+TEST_P(MoneyCountTest, CountsTowardsTheTargetOncePerFrameAndLandsExactly) {
+    const CountCase& c = GetParam();
+    ExpectCount(loop_, c, money_->CurrentMoney(),
+                [this](std::int32_t v, bool now) { money_->SetMoney(v, now); });
     EXPECT_FALSE(money_->IsCounting());
     EXPECT_EQ(money_->moneyLabel->text(), "$" + std::to_string(c.to));
 }
@@ -377,14 +420,16 @@ void PrintTo(const ShopCase& c, std::ostream* os) {
 
 class ShopButtonTest : public HudWidgetsTest, public ::testing::WithParamInterface<ShopCase> {};
 
-TEST_P(ShopButtonTest, BothCurrencyButtonsOpenTheShopOnlyWhenUnlockedAndNotBlocked) {
+TEST_P(ShopButtonTest, TheCurrencyButtonsOpenTheShopOnlyWhenUnlockedAndNotBlocked) {
     const ShopCase& c = GetParam();
     shopGate_->SetBlocked(c.blocked);
     BindMoney();
     BindEnergy();
+    BindHardCurrency();
     if (c.unlocked) trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
     EXPECT_EQ(money_->openShopImage->activeSelf(), c.opens);
     EXPECT_EQ(energy_->openShopImage->activeSelf(), c.opens);
+    EXPECT_EQ(hardCurrency_->openShopImage->activeSelf(), c.opens);
 
     money_->goToShopSectionButton->onClick().Invoke();
     EXPECT_EQ(shopPopup_->gameObject().activeSelf(), c.opens);
@@ -396,6 +441,10 @@ TEST_P(ShopButtonTest, BothCurrencyButtonsOpenTheShopOnlyWhenUnlockedAndNotBlock
     energy_->goToShopSectionButton->onClick().Invoke();
     if (c.opens) {
         EXPECT_EQ(shopPopup_->ScrolledTo(), shop::ShopSectionType::Energy);
+    }
+    hardCurrency_->GoToShopButton()->onClick().Invoke();
+    if (c.opens) {
+        EXPECT_EQ(shopPopup_->ScrolledTo(), shop::ShopSectionType::HardCurrency);
     }
     EXPECT_EQ(shopPopup_->gameObject().activeSelf(), c.opens);
 }
@@ -414,6 +463,75 @@ TEST_F(HudWidgetsTest, PlusSignFollowsTheFarmTutorialBlock) {
     EXPECT_FALSE(money_->openShopImage->activeSelf());
     shopGate_->SetBlocked(false);
     EXPECT_TRUE(money_->openShopImage->activeSelf());
+}
+
+// --- hard currency --------------------------------------------------------------------------------------
+
+class HardCurrencyCountTest : public HudWidgetsTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(HardCurrencyCountTest, CountsInTheBandsOfWhatIsLeftAndLandsExactly) {
+    const CountCase& c = GetParam();
+    ExpectCount(loop_, c, hardCurrency_->CurrentAmount(),
+                [this](std::int32_t v, bool now) { hardCurrency_->SetAmount(v, now); });
+    EXPECT_FALSE(hardCurrency_->IsCounting());
+    EXPECT_EQ(hardCurrency_->amountLabel->text(), std::to_string(c.to));
+}
+
+std::vector<std::int32_t> Repeat(std::int32_t step, int times) {
+    return std::vector<std::int32_t>(static_cast<std::size_t>(times), step);
+}
+
+std::vector<std::int32_t> Concat(std::initializer_list<std::vector<std::int32_t>> parts) {
+    std::vector<std::int32_t> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, HardCurrencyCountTest,
+    ::testing::Values(
+        // 50 until 500 remain, then 20 to 200 and 10 to 100; below 100 the frame's share of the whole
+        // distance (1000 / 2 s / 60 fps, rounded up: 9) is larger than the least steps of 5 and 1.
+        CountCase{"ThousandInBands", 0, 1000,
+                  Concat({Repeat(50, 10), Repeat(20, 15), Repeat(10, 10), Repeat(9, 11), {1}}),
+                  10 + 15 + 10 + 12},
+        CountCase{"SmallSpendByOne", 30, 0, Repeat(-1, 30), 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HudWidgetsTest, HardCurrencyShowsTheBalanceAndASpendCountsDownWithAHeavyHaptic) {
+    BindHardCurrency();
+    EXPECT_EQ(hardCurrency_->amountLabel->text(), "40");
+    const std::size_t haptics = HapticCount();
+    ASSERT_TRUE(hardCurrencyController_->Spend(15, core::HardCurrencySource::Furniture, {}, false));
+    EXPECT_EQ(HapticCount(), haptics + 1);
+    EXPECT_FALSE(hardCurrency_->particlesToTarget->IsPlaying().Value());
+    loop_.RunFor(1.0, k60Fps);
+    EXPECT_EQ(hardCurrency_->amountLabel->text(), "25");
+}
+
+TEST_F(HudWidgetsTest, AHardCurrencyGrantFliesGemsAndCountsToTheBalanceAtArrival) {
+    BindHardCurrency();
+    hardCurrencyController_->Add(3, {10, 10, 0}, false);
+    EXPECT_TRUE(hardCurrency_->particlesToTarget->IsPlaying().Value());
+    EXPECT_EQ(hardCurrency_->CurrentAmount().Value(), 40) << "nothing counts before the gems land";
+    // A second grant while the first flies: the arrival shows the balance as it is then.
+    hardCurrencyController_->Add(100, {10, 10, 0}, false);
+    loop_.RunFor(3.0, k60Fps);
+    EXPECT_EQ(hardCurrency_->amountLabel->text(), "143");
+}
+
+TEST_F(HudWidgetsTest, HardCurrencyFeatureOffKeepsTheWidgetOutOfTheHudAndItsButtonUnbound) {
+    hardCurrencySettings_->IsFeatureEnabled = false;
+    trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
+    BindHardCurrency();
+    EXPECT_FALSE(hardCurrency_->gameObject().activeSelf());
+    gameScreen_->ShowViews(true);
+    EXPECT_FALSE(hardCurrency_->gameObject().activeSelf());
+    hardCurrency_->Show(true);
+    EXPECT_FALSE(hardCurrency_->gameObject().activeSelf());
+    EXPECT_EQ(hardCurrency_->GoToShopButton()->onClick().ListenerCount(), 0u);
+    hardCurrency_->GoToShopButton()->onClick().Invoke();
+    EXPECT_FALSE(shopPopup_->gameObject().activeSelf());
 }
 
 // --- energy ---------------------------------------------------------------------------------------------

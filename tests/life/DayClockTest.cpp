@@ -177,6 +177,87 @@ TEST_F(DayClockTest, DuringARentVisitTheClockMovesInMemoryOnly) {
     EXPECT_EQ(Saved(), "");
 }
 
+struct StoredDayCase {
+    const char* name;
+    const char* stored;
+    int unlockDay;
+    const char* loaded;  // the clock after Setup
+};
+
+class StoredDayTest : public DayClockTest, public ::testing::WithParamInterface<StoredDayCase> {};
+
+// A stored record may hold any integers: the day and the period are pulled into what the clock counts,
+// and the unlock day into what leaves the house a plan, instead of overflowing or finding no plan.
+TEST_P(StoredDayTest, IsPulledIntoRangeAtSetup) {
+    const StoredDayCase& c = GetParam();
+    Days(0).dayCategoriesData = {Plan({1, 1, 1, 1})};
+    Days(0).loopData = {Plan({2, 1, 1, 3})};
+    Preferences::Current().SetString("DayTimeData", c.stored);
+    Preferences::Current().SetInt("UnlockHouseDayNumber", c.unlockDay);
+    platform::ScopedLogCapture log;
+    clock_.Setup();
+    EXPECT_EQ(clock_.DayData().ToString(), c.loaded);
+    EXPECT_NE(clock_.GetCurrentDayCategoryData(), nullptr) << "the house has a plan for the day";
+    EXPECT_EQ(Saved(), c.stored) << "the record is written again only by the next step's save";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, StoredDayTest,
+    ::testing::Values(
+        StoredDayCase{"LastDay",
+                      R"({"DayNumber":2147483647,"DayTimeType":0,"StepIndex":0,"MaxStepsCount":2})", 0,
+                      "DayNumber: 2147483647 DayTimeType: Morning Steps: 0/2"},
+        StoredDayCase{"NegativeDay",
+                      R"({"DayNumber":-2147483648,"DayTimeType":1,"StepIndex":0,"MaxStepsCount":1})", 0,
+                      "DayNumber: 1 DayTimeType: Afternoon Steps: 0/1"},
+        StoredDayCase{"PeriodPastNight", R"({"DayNumber":3,"DayTimeType":7,"StepIndex":0,"MaxStepsCount":1})",
+                      0, "DayNumber: 4 DayTimeType: Night Steps: 0/3"},
+        StoredDayCase{"NegativePeriod", R"({"DayNumber":3,"DayTimeType":-1,"StepIndex":0,"MaxStepsCount":1})",
+                      0, "DayNumber: 4 DayTimeType: Morning Steps: 0/2"},
+        StoredDayCase{"UnlockDayAfterToday",
+                      R"({"DayNumber":3,"DayTimeType":0,"StepIndex":0,"MaxStepsCount":1})", 2147483647,
+                      "DayNumber: 4 DayTimeType: Morning Steps: 0/1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DayClockTest, TheLastDayRepeatsInsteadOfOverflowing) {
+    Days(0).dayCategoriesData = {Plan({1, 1, 1, 1})};
+    Preferences::Current().SetString(
+        "DayTimeData", R"({"DayNumber":2147483647,"DayTimeType":3,"StepIndex":0,"MaxStepsCount":1})");
+    Preferences::Current().SetInt("UnlockHouseDayNumber", 2147483646);
+    clock_.Setup();
+    clock_.StepTime();
+    EXPECT_EQ(clock_.DayData().DayNumber, DaySystemController::kLastDayNumber);
+    EXPECT_EQ(clock_.DayData().DayTimeType, core::DayTimeType::Morning);
+    EXPECT_EQ(NewDayEvents(), 1);
+}
+
+TEST_F(DayClockTest, AStepIndexAtTheLimitIsPulledBackByTheEventSelection) {
+    Days(0).dayCategoriesData = {Plan({2, 1, 1, 1})};
+    Preferences::Current().SetString(
+        "DayTimeData", R"({"DayNumber":0,"DayTimeType":0,"StepIndex":2147483647,"MaxStepsCount":2})");
+    clock_.Setup();
+    clock_.StepTime();
+    EXPECT_EQ(clock_.DayData().StepIndex, 2147483647);
+    platform::ScopedLogCapture log;
+    EXPECT_EQ(clock_.GetActionCategory(), ActionCategoryType::Daily);
+    EXPECT_EQ(clock_.DayData().StepIndex, 1);
+    clock_.StepTime();
+    EXPECT_EQ(clock_.DayData().DayTimeType, core::DayTimeType::Afternoon);
+}
+
+TEST_F(DayClockTest, AHouseWithoutAPlanPlaysTheNearestEarlierHousesPlan) {
+    Days(0).dayCategoriesData = {Marked(3)};
+    Preferences::Current().SetInt("HouseId", 1);
+    core::HouseIndexContainer::ResetForTests();
+    clock_.Setup();
+    EXPECT_EQ(clock_.DayData().MaxStepsCount, 3);
+    EXPECT_EQ(clock_.GetActionCategory(), ActionCategoryType::Daily);
+
+    Days(1).dayCategoriesData = {Marked(5)};  // once the house has a plan of its own, it plays that
+    clock_.Setup();
+    EXPECT_EQ(clock_.DayData().MaxStepsCount, 5);
+}
+
 struct LoseCase {
     const char* name;
     int house;

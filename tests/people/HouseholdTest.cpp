@@ -159,6 +159,48 @@ INSTANTIATE_TEST_SUITE_P(Lists, HouseholdSpawnTest,
                          ::testing::Values(SpawnCase{"[4,9,2]", 2, {4, 9, 2}, {10, 20, 10}, false},
                                            SpawnCase{"[4,8,9]", 3, {4, 9}, {10, 30}, true}));
 
+class HouseholdNamingNobodyTest : public HouseholdTest, public ::testing::WithParamInterface<const char*> {};
+
+// A saved household that names nobody the store knows would leave a house where nothing can be played.
+TEST_P(HouseholdNamingNobodyTest, IsEveryoneTheStoreKnows) {
+    MakeWorld(3);
+    AddPeople({30, 30, 30, 30});
+    people_->RemovePersonData(2);
+    people_->Save();
+    if (GetParam()) Preferences::Current().SetString(HousePeopleContainer::kSaveKey, GetParam());
+    household_->LoadAllPeople();
+    EXPECT_EQ(household_->GetAllHousePeopleIds(), (std::vector<int>{1, 3, 4}));
+    EXPECT_TRUE(log_.ContainsExactly(
+        "HousePeopleContainer: the saved household names nobody known; it is now [1,3,4]"));
+    household_->Save();
+    EXPECT_EQ(Preferences::Current().GetString(HousePeopleContainer::kSaveKey), "[1,3,4]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, HouseholdNamingNobodyTest,
+                         ::testing::Values("abc", "[-5]", "{}", "[]", "[2]", "", nullptr));
+
+TEST_F(HouseholdTest, ANewGameBeforeItsFirstPersonHasAnEmptyHouse) {
+    MakeWorld(3);
+    household_->LoadAllPeople();
+    EXPECT_TRUE(household_->GetAllHousePeopleIds().empty());
+    household_->Save();
+    EXPECT_FALSE(Preferences::Current().HasKey(HousePeopleContainer::kSaveKey));
+}
+
+TEST_F(HouseholdTest, AnAgeAtTheLimitStaysThereWhenDaysPass) {
+    MakeWorld(1);
+    AddPeople({2147483647});
+    hw::test::FakeDayClock days;
+    days.SetDay(3);
+    PeopleGrowUpController growUp(std::shared_ptr<hw::test::FakeDayClock>(&days, [](auto*) {}), nullptr,
+                                  people_);
+    growUp.Setup();
+    days.SetDay(10);
+    days.OnRefresh().Invoke();
+    EXPECT_EQ(people_->GetPersonDataContainer(1)->AllPersonData()->personMainData->age, 2147483647);
+    growUp.Dispose();
+}
+
 TEST_F(HouseholdTest, EachPersonGetsTheModelOfItsAgeGroupAndSwapsWhenGrowingUp) {
     MakeWorld(3);
     AddPeople({5, 15, 40});

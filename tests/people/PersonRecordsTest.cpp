@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  true},                                  // wrong type: field kept
                       StoredText{"{\"name\":", false, "Sam", 22, true},  // cut off
                       StoredText{"[1,2]", false, "Sam", 22, true}));     // not a record
+
+struct KeyCase {
+    std::string key;
+    std::optional<int> personId;
+};
+
+class PersonIdOfKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+// The inverse of Key, which rebuilding a family from its stored records leans on.
+TEST_P(PersonIdOfKeyTest, ReadsOnlyTheKeysTheRecordWrites) {
+    EXPECT_EQ(PersonMainDataController::PersonIdOfKey(GetParam().key), GetParam().personId) << GetParam().key;
+}
+
+const std::string kMain = PersonMainDataController::kTypeName;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PersonIdOfKeyTest,
+    ::testing::Values(KeyCase{PersonMainDataController::Key(1), 1},
+                      KeyCase{PersonMainDataController::Key(42), 42},
+                      KeyCase{kMain + "_id2147483647", 2147483647},
+                      KeyCase{kMain + "_id2147483648", std::nullopt}, KeyCase{kMain + "_id0", std::nullopt},
+                      KeyCase{kMain + "_id-5", std::nullopt}, KeyCase{kMain + "_id07", std::nullopt},
+                      KeyCase{kMain + "_id7x", std::nullopt}, KeyCase{kMain + "_id", std::nullopt},
+                      KeyCase{PersonStatsDataController::Key(3), std::nullopt},
+                      KeyCase{"AllPersonDataIds", std::nullopt}));
 
 struct StatCase {
     StatType kind;

@@ -231,17 +231,46 @@ TEST_F(PersonStoreTest, ListedIdsWithoutAReadableMainRecordAreDroppedButKeepThei
     EXPECT_EQ(Prefs().GetString(PersonMainDataController::Key(6)), "{broken");
 }
 
+// A list that names nobody who is stored (unreadable, or only unknown ids) gives back every person whose
+// main record is readable; the empty text is a list of nobody.
 TEST_F(PersonStoreTest, AnUnreadableOrRepeatingIdListIsSurvived) {
     const std::vector<std::pair<std::string, std::vector<int>>> cases = {
-        {"", {}}, {"not a list", {}}, {R"({"ids":[1]})", {}}, {"[1,1,2]", {1, 2}}};
-    StorePerson(1);
+        {"", {}},         {"not a list", {1, 2}}, {"abc", {1, 2}}, {R"({"ids":[1]})", {1, 2}}, {"{}", {1, 2}},
+        {"[-5]", {1, 2}}, {"[]", {1, 2}},         {"[2]", {2}},    {"[1,1,2]", {1, 2}}};
     StorePerson(2);
+    StorePerson(1);
+    StorePerson(7);
+    Prefs().SetString(PersonMainDataController::Key(7), "{broken");
+    Prefs().SetString(std::string(PersonMainDataController::kTypeName) + "_id01", R"({"name":"no one"})");
     for (const auto& [text, ids] : cases) {
         Prefs().SetString(kIds, text);
         ScopedLogCapture capture;
         EXPECT_EQ(Start().GetAllPeopleIds(), ids) << text;
         EXPECT_EQ(Prefs().GetString(kIds), text) << "left for the next Save to replace";
     }
+}
+
+TEST_F(PersonStoreTest, ARebuiltFamilyIsWrittenByTheNextSave) {
+    StorePerson(3);
+    StorePerson(1);
+    Prefs().SetInt(kIds, 5);  // not even text
+    ScopedLogCapture capture;
+    auto& store = Start();
+    EXPECT_EQ(store.GetAllPeopleIds(), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(capture.ContainsExactly(
+        "[AllPeopleDataContainer] AllPersonDataIds names nobody who is stored; the people are [1,3]"));
+    EXPECT_EQ(NameOf(3), "P3");
+    store.Save();
+    EXPECT_EQ(Prefs().GetString(kIds), "[1,3]");
+}
+
+TEST_F(PersonStoreTest, WithNoReadableRecordAnUnreadableListLeavesNobody) {
+    Prefs().SetString(PersonMainDataController::Key(1), "{broken");
+    Prefs().SetString(kIds, "abc");
+    ScopedLogCapture capture;
+    auto& store = Start();
+    EXPECT_TRUE(store.GetAllPeopleIds().empty());
+    EXPECT_EQ(AddPerson("New"), 1);
 }
 
 TEST_F(PersonStoreTest, RemovedPeopleNoLongerSpeakForTheStore) {

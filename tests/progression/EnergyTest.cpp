@@ -120,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         CatchUpCase{"StampAYearInTheFuture", 27, kYear + 30, nullptr, 27, 90.0},
         // More cycles than a 32-bit count holds must not wrap the sum into a negative energy.
         CatchUpCase{"CenturyGapOverTinyCycles", 0, -100 * kYear, nullptr, 32, std::nullopt, {0.5f, 1000, 32}},
-        CatchUpCase{"ASavedValueAboveTheMaximumStays", 40, std::nullopt, nullptr, 40, std::nullopt}),
+        CatchUpCase{"ASavedValueAboveTheMaximumStays", 40, std::nullopt, nullptr, 40, std::nullopt},
+        // Spending never goes below zero: a negative stored count recharges from 0.
+        CatchUpCase{"ANegativeSavedValueCountsAsEmpty", -5, -150, nullptr, 2, 30.0},
+        CatchUpCase{"TheLowestSavedValueCountsAsEmpty", INT_MIN, -600, nullptr, 10, 60.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnergyTest, SpendingStartsACycleThatAddsOneUnitAfterItsRealTime) {

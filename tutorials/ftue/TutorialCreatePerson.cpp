@@ -1,7 +1,6 @@
 #include "tutorials/ftue/TutorialCreatePerson.h"
 
 #include "life/hudflow/MainPersonFactory.h"
-#include "people/household/HousePeopleContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
 
 namespace hw::tutorials {
@@ -10,15 +9,8 @@ TutorialCreatePerson::TutorialCreatePerson(std::shared_ptr<people::AllPeopleData
     : people_(std::move(people)) {}
 
 void TutorialCreatePerson::Activate(std::function<void()> callback) {
-    if (people::AllPeopleDataContainer* store = people_.get()) {
-        createdPersonId_ = life::CreateMainPerson(*store);
-        // No scripted event follows yet whose end would write the id lists, so they are written here.
-        store->Save();
-        if (auto* household = people::HousePeopleContainer::Instance()) {
-            household->AddHousePerson(createdPersonId_, true);
-            household->Save();
-        }
-    }
+    if (people::AllPeopleDataContainer* store = people_.get())
+        createdPersonId_ = life::CreateFirstPersonInHouse(*store);
     if (callback) callback();
 }
 

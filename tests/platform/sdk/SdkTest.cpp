@@ -11,6 +11,7 @@
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/HapticsSdk.h"
 #include "platform/sdk/NotificationsSdk.h"
 #include "platform/sdk/RemoteConfigSdk.h"
 
@@ -98,6 +99,18 @@ TEST(AnalyticsSdk, AppendsJsonLinesWithUserAttributes) {
     analytics.Reset();
     DeviceClock::SetCurrent(nullptr);
     std::filesystem::remove_all(dir);
+}
+
+// A game that runs for days asks for a vibration at every press: only the latest are kept.
+TEST(HapticsSdk, KeepsTheLatestRequestsOnly) {
+    HapticsSdk& haptics = HapticsSdk::Instance();
+    haptics.Reset();
+    const long requests = static_cast<long>(HapticsSdk::kKeptRecords) + 10;
+    for (long i = 1; i <= requests; ++i) haptics.Vibrate(i);
+    ASSERT_EQ(haptics.Records().size(), HapticsSdk::kKeptRecords);
+    EXPECT_EQ(haptics.Records().front().timings, (std::vector<long>{0, 11}));
+    EXPECT_EQ(haptics.Records().back().timings, (std::vector<long>{0, requests}));
+    haptics.Reset();
 }
 
 TEST(RemoteConfigSdk, ReloadReportsChangesAndIgnoresMalformedFiles) {

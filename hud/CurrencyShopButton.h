@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
+#include "platform/ui/Button.h"
+#include "shop/ShopSectionType.h"
+
+namespace hw::core {
+class IFarmTutorialHudCurrencyShopGate;
+}
+namespace hw::platform {
+class GameObject;
+}
+namespace hw::progression {
+class TrophyRoadController;
+}
+namespace hw::ui {
+class PopupManager;
+}
+
+namespace hw::hud {
+
+// The shop button of a HUD currency widget: a tap opens the shop at the widget's section while the
+// trophy road has unlocked the shop and the farm tutorial does not block it, and the plus sign shows
+// exactly then. The services outlive the binding (they belong to the scope that owns it).
+class CurrencyShopButton {
+  public:
+    struct Services {
+        std::shared_ptr<progression::TrophyRoadController> trophyRoad;
+        std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate;
+        std::shared_ptr<ui::PopupManager> popupManager;
+    };
+
+    ~CurrencyShopButton() { Unbind(); }
+
+    // `plusSign` may be empty; a missing button binds only the plus sign.
+    void Bind(platform::Button* button, platform::GameObject* plusSign, shop::ShopSectionType section,
+              Services services);
+    void Unbind();
+
+  private:
+    platform::WeakRef<platform::Button> button_;  // the scene may destroy it first
+    platform::UiEvent<>::ListenerId listener_ = 0;
+    platform::CompositeDisposable plusSign_;
+};
+
+}  // namespace hw::hud

@@ -1,0 +1,53 @@
+#include "ui/tutorial/TutorialHandView.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Observables.h"
+#include "ui/camera/CameraController.h"
+
+namespace hw::ui {
+
+void TutorialHandView::Activate(platform::Transform* point, bool isScenePos) {
+    if (isLocked_) return;
+    pendingShow_.Dispose();
+    BaseView::Hide(true);
+    point_ = point;
+    isScenePos_ = isScenePos;
+    gameObject().SetActive(true);  // follows from now on, unseen until the show
+    Follow();
+    platform::WeakRef<TutorialHandView> self(this);
+    pendingShow_ = platform::Observables::Timer(0, true).Subscribe([self] {
+        if (TutorialHandView* hand = self.Get()) hand->Show();
+    });
+}
+
+void TutorialHandView::Hide(bool immediately, Callback callback) {
+    isLocked_ = false;
+    pendingShow_.Dispose();
+    BaseView::Hide(immediately, std::move(callback));
+}
+
+void TutorialHandView::LateUpdate() {
+    Follow();
+}
+
+void TutorialHandView::Follow() {
+    platform::Transform* point = point_.Get();
+    if (point == nullptr) return;
+    platform::Vector3 at = point->position();
+    if (isScenePos_) {
+        CameraController* controller = CameraController::Instance();
+        platform::Camera* camera = controller ? controller->SceneCamera() : nullptr;
+        if (camera == nullptr) return;
+        at = camera->WorldToScreenPoint(at);
+        at.z = 0;
+    }
+    transform().SetPosition(at + pointOffset);
+}
+
+void TutorialHandView::OnDestroy() {
+    pendingShow_.Dispose();
+}
+
+}  // namespace hw::ui
