@@ -1,6 +1,7 @@
 #include "app/GameListings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -67,10 +68,25 @@ std::string WhatPersonDoes(int personId, const people::Person& person) {
     auto* live = person.GetPersonController<people::PersonLiveActionController>();
     auto* movement = person.GetPersonController<people::PersonMovementController>();
     const bool walking = movement && movement->IsMovementActive();
-    if (live && live->CurrentAction().Value() == &live->SelectedPersonMoveAction())
+    const people::BaseLiveAction* action = live ? live->CurrentAction().Value() : nullptr;
+    if (action && action == live->selectedPersonMoveAction)
         return walking ? "walking to where the player sent them" : "going where the player sent them";
-    if (live && live->CurrentAction().Value()) return "busy with an action";
+    if (action) {
+        // The furniture action: its kind, the piece and how far it has got.
+        std::string text(people::EnumName(action->ActionType()));
+        if (text.empty()) text = "an action";
+        if (const auto* piece = action->GetComponentInParent<house::RoomObject>(true))
+            text += " at " + piece->name();
+        return text + " (" + std::string(people::EnumName(action->ActionState().Value())) + ")";
+    }
     return walking ? "walking" : "standing";
+}
+
+std::string Position(const people::Person& person) {
+    const platform::Vector3 at = person.transform().position();
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f,%.1f", static_cast<double>(at.x), static_cast<double>(at.z));
+    return text;
 }
 
 std::string DescribePeople() {
@@ -95,7 +111,7 @@ std::string DescribePeople() {
         out << FullName(main) << "  age " << main.age << "  health " << stats.health << "  intellect "
             << stats.intellect << "  happiness " << stats.happiness;
         if (const people::Person* person = household->GetPerson(id)) {
-            out << "  " << WhatPersonDoes(id, *person);
+            out << "  at " << Position(*person) << "  " << WhatPersonDoes(id, *person);
             if (person == selected) out << " (selected)";
         }
         out << "\n";

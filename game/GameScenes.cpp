@@ -48,6 +48,8 @@
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
 #include "people/household/PeopleGrowUpController.h"
+#include "people/person/FurnitureLiveActions.h"
+#include "people/person/NotForHouseSimulationActionsContainer.h"
 #include "people/person/PersonTemplates.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Animator.h"
@@ -275,6 +277,12 @@ void BuildGameScene(Scene& scene) {
             .AsSelf()
             .As<people::IPersonDataButton>();
         builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
+        // The house's actions people never take up on their own: made with the scene, so it is there for
+        // whoever adds to it.
+        builder.Register<people::NotForHouseSimulationActionsContainer>(Lifetime::Singleton);
+        builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+            resolver.Resolve<people::NotForHouseSimulationActionsContainer>();
+        });
         InstallHouseSceneServices(builder, scene);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
@@ -296,6 +304,7 @@ void RegisterGameScenes() {
 
 bool StartGame() {
     RegisterGameScenes();
+    house::SetRoomObjectUsesBuilder(std::make_shared<people::FurnitureLiveActions>());
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     RegisterEffectTemplates(TemplateRegistry::Global());

@@ -372,7 +372,13 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
     builder.Register<people::PetsController>(Lifetime::Singleton);
     builder.Register<shop::ShopController>(Lifetime::Singleton);
-    builder.Register<house::FurniturePrefsController>(Lifetime::Singleton);
+    builder.RegisterFactory<house::FurniturePrefsController>(
+        [](IObjectResolver& r) {
+            return std::make_shared<house::FurniturePrefsController>(
+                r.TryResolve<house::ICustomizeLibraryService>(), r.TryResolve<house::RoomGuidsContainer>(),
+                r.TryResolve<house::ObjectsCustomizeDataController>());
+        },
+        Lifetime::Singleton);
     builder.Register<life::AdditionalLightManager>(Lifetime::Singleton);
 
     InstallHouseServices(builder, tree);

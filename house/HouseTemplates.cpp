@@ -1,8 +1,11 @@
 #include "house/HouseTemplates.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "core/lighting/AdditionalLight.h"
+#include "core/lighting/AdditionalLightController.h"
 #include "house/House.h"
 #include "house/HouseFloor.h"
 #include "house/areas/Area.h"
@@ -14,6 +17,7 @@
 #include "house/buying/LockedAreaGroundButtonView.h"
 #include "house/customize/CustomizeHousesRegistrySO.h"
 #include "house/customize/SkinMaterialsSO.h"
+#include "house/rooms/IRoomObjectUsesBuilder.h"
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "house/settings/BasePetAction.h"
@@ -144,6 +148,14 @@ const HouseLayoutRoom* FindRoom(core::AreaType areaType) {
 // A room: stage s shows the furniture of stages 1..s unpacked and the boxes of the stages after s.
 void BuildArea(GameObject& root, const HouseLayoutRoom& room) {
     Area& area = root.AddComponent<Area>();
+    // The room's fill light covers its floor; the area and its furniture take it when they are built.
+    core::AdditionalLight& light =
+        Child(root, "FillLight", {0, room.size.y, 0}).AddComponent<core::AdditionalLight>();
+    light.layer = room.areaType;
+    light.center = {room.size.x / 2, 0, room.size.z / 2};
+    light.size = {room.size.x, room.size.y, room.size.z};
+    light.range = std::max(room.size.x, room.size.z);
+    root.AddComponent<core::AdditionalLightController>().initializeOnEnable = false;
     GameObject& buyPoints = Child(root, "BuyPoints");
     GameObject& packed = Child(root, "Packed");
     GameObject& unpacked = Child(root, "Unpacked");
@@ -327,13 +339,20 @@ void BuildLockedAreaGroundButton(GameObject& root) {
     view.buyLocalizedString = platform::LocalizedString("HouseTable", "locked_area_tooltip");
 }
 
+std::shared_ptr<IRoomObjectUsesBuilder>& UsesBuilder() {
+    static std::shared_ptr<IRoomObjectUsesBuilder> builder;
+    return builder;
+}
+
 // A room-object template: the piece with one spot people use.
-std::shared_ptr<Template> RoomObjectTemplate(const std::string& modelGuid) {
-    return std::make_shared<Template>(modelGuid, [](GameObject& root, const nlohmann::json*) {
+std::shared_ptr<Template> RoomObjectTemplate(const std::string& modelGuid, RoomObjectType type) {
+    return std::make_shared<Template>(modelGuid, [type](GameObject& root, const nlohmann::json*) {
         RoomObject& piece = root.AddComponent<RoomObject>();
+        root.AddComponent<core::AdditionalLightController>().initializeOnEnable = false;
         Child(root, "Model");
         GameObject& use = Child(root, "Use", {0, 0, 0.6f});
         piece.InteractiveObjects.push_back(&use.AddComponent<InteractiveObject>());
+        if (const auto& uses = UsesBuilder()) uses->BuildUses(piece, type);
     });
 }
 
@@ -351,12 +370,13 @@ std::shared_ptr<FurnitureSkinData> Skin(std::string guid, UnlockFurnitureType ty
     return skin;
 }
 
-// The skins of one model: a default one and three to obtain.
+// The skins of one model: a default one, three to obtain and one that comes with the furniture offer.
 std::vector<std::shared_ptr<FurnitureSkinData>> ModelSkins(const std::string& modelGuid) {
     return {Skin(modelGuid + "-natural", UnlockFurnitureType::Default, 0, true),
             Skin(modelGuid + "-walnut", UnlockFurnitureType::Money, 300),
             Skin(modelGuid + "-pastel", UnlockFurnitureType::RewardVideo, 2),
-            Skin(modelGuid + "-gold", UnlockFurnitureType::HardCurrency, 15)};
+            Skin(modelGuid + "-gold", UnlockFurnitureType::HardCurrency, 15),
+            Skin(modelGuid + "-retro", UnlockFurnitureType::Purchase, 0)};
 }
 
 std::vector<std::shared_ptr<FurnitureSkinData>> WallSkins(const std::string& roomGuid) {
@@ -398,7 +418,7 @@ std::shared_ptr<HouseFurnitureContainerSO> Catalogue(const HouseLayout& layout) 
                     models.insert(models.end(), more->second.begin(), more->second.end());
                 for (const std::string& model : models) {
                     object->Models->entries.push_back(
-                        {model, RoomObjectTemplate(model), core::AssetReference(model)});
+                        {model, RoomObjectTemplate(model, piece.type), core::AssetReference(model)});
                     ModelSkinsEntry skins{model, {}};
                     for (auto& skin : ModelSkins(model)) skins.skins.push_back({skin->SkinGuid, skin});
                     object->Skins->entries.push_back(std::move(skins));
@@ -459,8 +479,12 @@ std::shared_ptr<AreasContainer> HouseAreasContainer(int houseIndex) {
     return containers[static_cast<std::size_t>(houseIndex)];
 }
 
+void SetRoomObjectUsesBuilder(std::shared_ptr<IRoomObjectUsesBuilder> builder) {
+    UsesBuilder() = std::move(builder);
+}
+
 void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {
-    std::set<std::string> models;
+    std::map<std::string, RoomObjectType> models;
     for (const HouseLayout& layout : HouseLayouts()) {
         int index = layout.houseIndex;
         templates.Register(HouseTemplateKey(index), [index](GameObject& root, const nlohmann::json*) {
@@ -472,16 +496,20 @@ void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {
                 if (const HouseLayoutRoom* found = FindRoom(type)) BuildArea(root, *found);
             });
             for (const auto& stage : room.stages)
-                for (const HouseLayoutFurniture& piece : stage) models.insert(piece.modelGuid);
+                for (const HouseLayoutFurniture& piece : stage) {
+                    models.emplace(piece.modelGuid, piece.type);
+                    if (auto more = AlternativeModels().find(piece.objectGuid);
+                        more != AlternativeModels().end())
+                        for (const std::string& model : more->second) models.emplace(model, piece.type);
+                }
         }
     }
     templates.Register(kBuyAreaGroundButtonTemplate,
                        [](GameObject& root, const nlohmann::json*) { BuildBuyAreaGroundButton(root); });
     templates.Register(kLockedAreaGroundButtonTemplate,
                        [](GameObject& root, const nlohmann::json*) { BuildLockedAreaGroundButton(root); });
-    for (const auto& [object, more] : AlternativeModels()) models.insert(more.begin(), more.end());
-    for (const std::string& model : models) {
-        auto prefab = RoomObjectTemplate(model);
+    for (const auto& [model, type] : models) {
+        auto prefab = RoomObjectTemplate(model, type);
         assets.Register<Template>(model, [prefab] { return prefab; });
     }
     auto registry = CreateCustomizeRegistry();

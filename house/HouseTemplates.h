@@ -17,6 +17,7 @@ namespace hw::house {
 
 struct AreasContainer;
 struct CustomizeHousesRegistrySO;
+class IRoomObjectUsesBuilder;
 
 // The authored layout of the houses: every house's rooms in unlock order, each room's stages and the
 // furniture each stage unpacks. The house, room and furniture templates are built from it.
@@ -63,5 +64,7 @@ std::shared_ptr<AreasContainer> HouseAreasContainer(int houseIndex);
 void RegisterHouseTemplates(platform::TemplateRegistry& templates, platform::AssetService& assets);
 // The furniture catalogues of the houses.
 std::shared_ptr<CustomizeHousesRegistrySO> CreateCustomizeRegistry();
+// What people do at the furniture, added to every room object built from then on (nullptr: nothing).
+void SetRoomObjectUsesBuilder(std::shared_ptr<IRoomObjectUsesBuilder> builder);
 
 }  // namespace hw::house

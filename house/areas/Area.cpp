@@ -1,5 +1,7 @@
 #include "house/areas/Area.h"
 
+#include "core/lighting/AdditionalLightController.h"
+
 #include <algorithm>
 
 #include "core/utils/DeviceTierDetector.h"
@@ -42,6 +44,7 @@ int Area::ClampStage(int stageIndex) const {
 Task<> Area::InitializeArea(core::AreaType areaType, int stageIndex) {
     areaType_ = areaType;
     roomObjectsHandlers_.clear();
+    if (auto* light = GetComponent<core::AdditionalLightController>()) light->Initialize(areaType);
     if (areasStages.empty()) co_return;
     const int stage = ClampStage(stageIndex);
 
@@ -178,6 +181,8 @@ void Area::AddNewRoomObjects(const std::vector<AreaObject*>& added) {
     for (AreaObject* object : added) {
         if (!object) continue;
         for (RoomObject* roomObject : object->GetActiveRoomObjects()) {
+            if (auto* light = roomObject->GetComponent<core::AdditionalLightController>())
+                light->Initialize(areaType_);
             auto handler = std::make_shared<RoomObjectHandler>();
             handler->Initialize(object, roomObject);
             roomObjectsHandlers_.push_back(std::move(handler));

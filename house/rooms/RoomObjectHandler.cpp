@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/lighting/AdditionalLightController.h"
 #include "house/areas/AreaObject.h"
+#include "house/rooms/IActionSwappable.h"
 #include "house/rooms/RoomObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -14,6 +16,14 @@ using platform::Transform;
 
 namespace {
 
+// Each live action of the kept spot takes over the moving parts of the new model's action at its place.
+void CopyLiveActions(const InteractiveObject& from, InteractiveObject& to) {
+    const std::vector<IActionSwappable*> fresh = from.GetComponents<IActionSwappable>();
+    const std::vector<IActionSwappable*> kept = to.GetComponents<IActionSwappable>();
+    for (std::size_t i = 0; i < std::min(fresh.size(), kept.size()); ++i)
+        kept[i]->TryCopyFrom(dynamic_cast<platform::Component*>(fresh[i]));
+}
+
 // The new model keeps the current spots: each current one takes the place of the new one at its index,
 // the new ones are destroyed, and current ones beyond the new model's count are appended.
 template <class Spot>
@@ -23,6 +33,7 @@ void MergeSpots(const std::vector<Spot*>& current, std::vector<Spot*>& fresh, Tr
         Spot* c = current[i];
         Spot* n = fresh[i];
         if (c) c->transform().SetParent(&newParent, true);
+        if (c && n) CopyLiveActions(*n, *c);
         if (n) GameObject::Destroy(&n->gameObject());
         fresh[i] = c;
     }
@@ -75,6 +86,11 @@ house::RoomObject* RoomObjectHandler::HandleRoomObjectChange(const platform::Tem
             }
         }
     }
+
+    // The new model takes the fill light of the room the old one had.
+    if (auto* lit = current->GetComponent<core::AdditionalLightController>())
+        if (auto* light = fresh->GetComponent<core::AdditionalLightController>())
+            light->Initialize(lit->layer);
 
     current->InteractiveObjects.clear();
     GameObject::Destroy(&current->gameObject());

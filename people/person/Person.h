@@ -6,6 +6,10 @@
 #include "people/person/BasePersonController.h"
 #include "platform/engine/Component.h"
 
+namespace hw::platform {
+class Transform;
+}
+
 namespace hw::people {
 
 class IPersonIdentityProvider;
@@ -19,6 +23,8 @@ class Person : public platform::Component {
 
     // With refreshModel false, the aging controller leaves the model to the spawner.
     void Initialize(int id, bool refreshModel);
+    // The id it was initialised with; 0 before.
+    int Id() const { return id_; }
 
     // The first controller whose type is exactly T (a subclass does not count); nullptr when none.
     template <class T>
@@ -29,11 +35,15 @@ class Person : public platform::Component {
         return nullptr;
     }
 
+    // Stands the person on the point, turned as it is (nothing for no point).
+    void PlaceOn(const platform::Transform* point);
+
     IPersonIdentityProvider* GetIdentityProvider() const { return identityProvider_; }
     void SetIdentityProvider(IPersonIdentityProvider* provider) { identityProvider_ = provider; }
 
   private:
     IPersonIdentityProvider* identityProvider_ = nullptr;
+    int id_ = 0;
 };
 
 }  // namespace hw::people

@@ -1,62 +1,99 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
+#include "people/person/ActionType.h"
 #include "people/person/BasePersonController.h"
 #include "people/person/SelectedPersonMoveAction.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/ReactiveProperty.h"
 #include "platform/runtime/Subscription.h"
 
 namespace hw::people {
 
-// Runs the person's live actions one at a time: the person walks to the action, performs it for its
-// duration and lets it go. The person's autonomous life is not simulated yet: handing the person back to
-// it (SimulateHouseActions) only records that the person is no longer directed by the player.
+// Runs the person's live actions one at a time, keeps one paused action aside while something else
+// borrows the person and, in house simulation, keeps the person busy on its own: a random available
+// action anywhere in the house, then the next; with nothing available it looks again 5 seconds later.
 class PersonLiveActionController : public BasePersonController {
   public:
+    enum class ActionPlayType {
+        None = 0,
+        HouseSimulation = 1,
+        Interactive = 2,
+        Need = 3,
+        Situation = 4,
+        NightSleep = 5,
+        LiveBalanceInteract = 6,
+    };
+    static constexpr float kRetrySeconds = 5;
+
+    // Authored on the person template.
+    people::SelectedPersonMoveAction* selectedPersonMoveAction = nullptr;
+
     ~PersonLiveActionController() override;
 
-    // The running action; null while the person is idle.
+    void Initialize(Person& person, int id) override;
+
+    // The running (or paused) action; null while the person is idle.
     platform::ReadOnlyReactiveProperty<BaseLiveAction*> CurrentAction() const {
         return currentAction_.AsReadOnly();
     }
-    // The person lives by itself (since the last SimulateHouseActions, until an action is ordered or
-    // stopped).
+    // The current action was chosen by house simulation.
     bool IsInHouseSimulation() const { return isInHouseSimulation_; }
+    // Nothing was available at the last look of house simulation: it looks again soon.
+    bool IsWaitingForNewAction() const { return !waitForNewActionTimeDisposable_.IsDisposed(); }
 
-    // Stops the running action, then brings the person to this one and performs it for duration seconds
-    // (remainDuration of them when positive). The callback runs when it ends by itself, not when stopped.
-    void DoAction(BaseLiveAction* liveAction, bool allowTeleport, float duration = 0,
-                  std::function<void()> callback = nullptr, float remainDuration = 0);
-    void StopCurrentLiveAction();
+    // Runs the action for duration seconds (remainDuration of them when given). The callback runs once it
+    // has ended by itself, not when it is stopped.
+    void DoAction(BaseLiveAction* action, bool allowTeleport, float duration,
+                  std::function<void()> callback = nullptr, float remainDuration = -1);
+    // One step of house simulation: an available action of the house, or another look in 5 seconds.
     void SimulateHouseActions();
+    // Lets the current action go without its callback; the person stops walking and stands idle.
+    void StopCurrentLiveAction();
+    void SetupLiveActionForExecution(BaseLiveAction* action);
+    // Sets the current action aside (only one stays paused) while someone borrows the person.
+    void PauseCurrentAction();
+    // Back to the paused action for its remaining time, or to house simulation without one.
+    void TrySimulateActionAfterPause();
+    void RemoveActionFromPaused(BaseLiveAction* action);
+    void ClearPausedAction();
+    void SetOccupiedByP2PActionSelection(bool occupied) { isOccupiedByP2PActionSelection_ = occupied; }
+
+    static float GetActionDuration(ActionPlayType actionPlayType, ActionType actionType = ActionType::None);
+    static std::string_view PlayTypeName(ActionPlayType type);
 
     // The walk the player orders for this person.
-    people::SelectedPersonMoveAction& SelectedPersonMoveAction() { return selectedPersonMoveAction_; }
+    people::SelectedPersonMoveAction& SelectedPersonMoveAction() { return *selectedPersonMoveAction; }
+    bool HasPausedAction() const { return pausedActionData_.liveAction.Get() != nullptr; }
 
   protected:
     void OnDestroy() override;
 
   private:
-    struct Running {
-        BaseLiveAction* action = nullptr;
-        bool allowTeleport = false;
-        float seconds = 0;
+    struct PausedActionData {
+        platform::WeakRef<BaseLiveAction> liveAction;
         std::function<void()> callback;
-        bool isComing = true;  // the person is still on the way to it
+        float actionDuration = 0;
+        float remainDuration = 0;
+        bool wasInHouseSimulation = false;
     };
 
-    void Perform(unsigned run);
-    void Complete(unsigned run);
-    // Lets the running action go without its callback; the person stops walking.
-    void Halt(people::ActionState releasedAs);
+    BaseLiveAction* ChooseSoloAction() const;
+    // Stops the walk and the animation of the person (not while the controller is being destroyed).
+    void StopPerson();
 
     platform::ReactiveProperty<BaseLiveAction*> currentAction_{nullptr};
-    people::SelectedPersonMoveAction selectedPersonMoveAction_;
-    Running running_;
-    platform::Subscription durationTimer_;
-    unsigned run_ = 0;  // tells a stale arrival or timer from the current one
+    platform::WeakRef<BaseLiveAction> current_;  // the same, safe to reach after its piece was destroyed
     bool isInHouseSimulation_ = false;
+    platform::Subscription waitForNewActionTimeDisposable_;
+    platform::Subscription checkActionStateDisposable_;
+    std::function<void()> actionCallback_;
+    PausedActionData pausedActionData_;
+    bool isOccupiedByP2PActionSelection_ = false;
+    platform::WeakRef<BaseLiveAction> lastAction_;
+    bool isDestroying_ = false;
 };
 
 }  // namespace hw::people

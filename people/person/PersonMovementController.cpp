@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "people/household/PersonAgeInfo.h"
 #include "people/person/PersonAnimationController.h"
@@ -44,7 +45,8 @@ void PersonMovementController::SetAgeDataInfo(const PersonAgeInfo* ageInfo) {
 }
 
 void PersonMovementController::Move(bool allowTeleport, platform::Vector3 movePos,
-                                    platform::Quaternion rotation, std::function<void()> callback) {
+                                    platform::Quaternion rotation, std::function<void()> callback,
+                                    std::function<void()> onStopped) {
     platform::Transform& t = transform();
     const platform::Vector3 offset = movePos - t.position();
     if (platform::Vector3::Dot(offset, offset) < 0.01f && AngleBetween(t.rotation(), rotation) < 1.0f) {
@@ -56,6 +58,9 @@ void PersonMovementController::Move(bool allowTeleport, platform::Vector3 movePo
         if (callback) callback();
         return;
     }
+    // The walk this one replaces hears of its stop once this one is under way: what it does then (start
+    // a walk of its own) must not be overwritten here.
+    std::function<void()> replaced = std::exchange(onStopped_, nullptr);
     Dispose();
     isMovementActive_ = true;
     if (!navmeshAgent) {
@@ -63,9 +68,11 @@ void PersonMovementController::Move(bool allowTeleport, platform::Vector3 movePo
         t.SetRotation(rotation);
         isMovementActive_ = false;
         onMoved_.Invoke();
+        if (replaced) replaced();
         if (callback) callback();
         return;
     }
+    onStopped_ = std::move(onStopped);
     if (personAnimationController) personAnimationController->PlayAnimation(movementAnimationType_, kFade);
     navmeshAgent->SetEnabled(true);
     navmeshAgent->SetDestination(movePos);
@@ -75,6 +82,7 @@ void PersonMovementController::Move(bool allowTeleport, platform::Vector3 movePo
         [this, agent, movePos, rotation, callback = std::move(callback)](std::int64_t) {
             if (!agent.IsAlive()) {
                 std::function<void()> done = callback;
+                onStopped_ = nullptr;
                 navmeshAgent = nullptr;
                 moveDisposable_.Dispose();
                 isMovementActive_ = false;
@@ -84,6 +92,7 @@ void PersonMovementController::Move(bool allowTeleport, platform::Vector3 movePo
             }
             CheckWalk(movePos, rotation, callback);
         });
+    if (replaced) replaced();
 }
 
 void PersonMovementController::CheckWalk(platform::Vector3 movePos, platform::Quaternion rotation,
@@ -105,6 +114,7 @@ void PersonMovementController::CheckWalk(platform::Vector3 movePos, platform::Qu
                 // The position tween ends in the same frame; make sure it is exact whichever runs last.
                 transform().SetPosition(movePos);
                 transform().SetRotation(rotation);
+                onStopped_ = nullptr;  // arrived: this end is not a stop
                 Dispose();
                 if (done) done();
             });
@@ -134,10 +144,12 @@ void PersonMovementController::Dispose() {
     if (navmeshAgent) navmeshAgent->SetEnabled(false);
     isMovementActive_ = false;
     onMoved_.Invoke();
+    if (std::function<void()> stopped = std::exchange(onStopped_, nullptr)) stopped();
 }
 
 void PersonMovementController::OnDestroy() {
     moveDisposable_.Dispose();
+    onStopped_ = nullptr;
 }
 
 }  // namespace hw::people

@@ -31,11 +31,12 @@ class PersonMovementController : public BasePersonController {
 
     void Initialize(Person& person, int id) override;
     void SetAgeDataInfo(const PersonAgeInfo* ageInfo);
-    // Brings the person to the pose, then calls callback (may be empty). A stop never calls it.
+    // Brings the person to the pose, then calls callback (may be empty). A stop never calls it, but calls
+    // onStopped (may be empty) instead, so whoever waits for the arrival hears that none will come.
     void Move(bool allowTeleport, platform::Vector3 movePos, platform::Quaternion rotation,
-              std::function<void()> callback);
+              std::function<void()> callback, std::function<void()> onStopped = nullptr);
     void Teleport(platform::Vector3 movePos, platform::Quaternion rotation);
-    // Stops a running walk.
+    // Stops a running walk; its onStopped runs.
     void Dispose();
 
     // 2·acos(|dot|) in degrees; 0 for nearly equal rotations.
@@ -61,6 +62,7 @@ class PersonMovementController : public BasePersonController {
     platform::EngineEvent<> onMoved_;
     const PersonAgeInfo* ageInfo_ = nullptr;
     platform::Subscription moveDisposable_;
+    std::function<void()> onStopped_;  // of the walk under way
     bool isMovementActive_ = false;
     bool isTeleportActive_ = true;
     PersonAnimationType movementAnimationType_ = PersonAnimationType::Walk;

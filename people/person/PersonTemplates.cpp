@@ -69,6 +69,9 @@ void BuildPerson(GameObject& root, const nlohmann::json*) {
 
     // The model controller first: the aging controller instantiates the model through it.
     auto& liveActions = root.AddComponent<PersonLiveActionController>();
+    GameObject& move = Child(root, "SelectedPersonMoveAction");
+    liveActions.selectedPersonMoveAction = &move.AddComponent<SelectedPersonMoveAction>();
+    liveActions.selectedPersonMoveAction->movePoint = &Child(root, "SelectedPersonMovePoint").transform();
     person.personControllers = {&model, &aging, &animation, &effects, &movement, &liveActions};
 }
 

@@ -1,28 +1,19 @@
 #pragma once
 
 #include "people/person/BaseLiveAction.h"
+#include "platform/engine/Math.h"
 
 namespace hw::people {
 
-// The walk the player orders: to a spot, ending when the person stands there.
+// The walk the player orders (a tap on the floor): to the move point, ending when the person stands there.
 class SelectedPersonMoveAction : public BaseLiveAction {
   public:
-    void SetMovePosition(platform::Vector3 position, platform::Quaternion rotation) {
-        position_ = position;
-        rotation_ = rotation;
-    }
-    platform::Vector3 MovePosition() const { return position_; }
-    platform::Quaternion MoveRotation() const { return rotation_; }
+    // Keeps the move point in house space, under the person's parent, so it does not walk along.
+    void PlaceMovePoint(Person& person);
+    void SetMovePosition(platform::Vector3 position, platform::Quaternion rotation);
 
-    bool TryGetMovePose(platform::Vector3& position, platform::Quaternion& rotation) const override {
-        position = position_;
-        rotation = rotation_;
-        return true;
-    }
-
-  private:
-    platform::Vector3 position_;
-    platform::Quaternion rotation_ = platform::Quaternion::Identity();
+  protected:
+    void StartAction() override;
 };
 
 }  // namespace hw::people

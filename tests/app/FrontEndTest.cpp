@@ -163,21 +163,22 @@ TEST_F(FrontEndTest, ThePeopleAndHouseListingsReadTheHousehold) {
         "5\npeople\n",
         options);
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("1  Ann Miller  age 35  health 80  intellect 50  happiness 70  standing\n"),
+    EXPECT_NE(
+        run.out.find("1  Ann Miller  age 35  health 80  intellect 50  happiness 70  at 1.5,2.5  standing\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("3  Cleo Miller  age 8  health 80  intellect 50  happiness 70  at 3.5,2.5  "
+                           "standing (selected)\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(
-        run.out.find("3  Cleo Miller  age 8  health 80  intellect 50  happiness 70  standing (selected)\n"),
+        run.out.find("3  Cleo Miller  age 8  health 80  intellect 50  happiness 70  at 4.5,2.5  walking to "
+                     "where the player sent them (selected)\n"),
         std::string::npos)
         << run.out;
     EXPECT_NE(
-        run.out.find("3  Cleo Miller  age 8  health 80  intellect 50  happiness 70  walking to where the "
-                     "player sent them (selected)\n"),
-        std::string::npos)
-        << run.out;
-    EXPECT_NE(
-        run.out.find("1  Ann Miller  age 35  health 80  intellect 50  happiness 70  in the event that is "
-                     "playing\n"),
+        run.out.find("1  Ann Miller  age 35  health 80  intellect 50  happiness 70  at 1.5,2.5  in the event "
+                     "that is playing\n"),
         std::string::npos)
         << run.out;
     // Rooms in their buying order with the price of the stage on sale (150: the bedroom's first stage).

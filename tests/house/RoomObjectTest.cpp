@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "house/areas/AreaObject.h"
+#include "house/rooms/IActionSwappable.h"
 #include "house/rooms/RoomObject.h"
 #include "house/rooms/RoomObjectHandler.h"
 #include "platform/engine/GameObject.h"
@@ -76,6 +77,49 @@ TEST(RoomObjectPointSwapTest, APieceAtASpawnPointIsReplacedInThatPoint) {
     RoomObject* swapped = handler.HandleRoomObjectChange(Model(1));
     EXPECT_EQ(point->spawnedInstance.Get(), swapped);
     EXPECT_EQ(areaObject.GetActiveRoomObjects(), std::vector<RoomObject*>{swapped});
+    GameObject::DestroyImmediate(&room);
+}
+
+// A live action that remembers which action of a new model it took over from.
+class RecordingAction final : public platform::Component, public IActionSwappable {
+  public:
+    bool TryCopyFrom(platform::Component* other) override {
+        copiedFrom = other;
+        return true;
+    }
+    platform::Component* copiedFrom = nullptr;
+};
+
+// A model with one spot holding the given number of actions.
+platform::Template ModelWithActions(int actions) {
+    return platform::Template("Actions" + std::to_string(actions),
+                              [actions](GameObject& root, const nlohmann::json*) {
+                                  auto& piece = root.AddComponent<RoomObject>();
+                                  GameObject& spot = GameObject::Create("Spot", &root.transform());
+                                  piece.InteractiveObjects.push_back(&spot.AddComponent<InteractiveObject>());
+                                  for (int i = 0; i < actions; ++i) spot.AddComponent<RecordingAction>();
+                              });
+}
+
+// The kept spot's actions take over from the new model's actions pairwise, over the shorter list.
+TEST(RoomObjectActionSwapTest, TheKeptActionsTakeOverFromTheNewModelsActionsPairwise) {
+    platform::FrameLoop loop;
+    GameObject& room = GameObject::Create("Room");
+    AreaObject& areaObject = room.AddComponent<AreaObject>();
+    RoomObject* current = ModelWithActions(3).Instantiate(&room.transform())->GetComponent<RoomObject>();
+    const std::vector<RecordingAction*> kept =
+        current->InteractiveObjects[0]->GetComponents<RecordingAction>();
+    areaObject.RoomObjects.push_back(current);
+    RoomObjectHandler handler;
+    handler.Initialize(&areaObject, current);
+    const platform::Template fresh = ModelWithActions(2);
+    RoomObject* swapped = handler.HandleRoomObjectChange(fresh);
+    ASSERT_NE(swapped, nullptr);
+    EXPECT_NE(kept[0]->copiedFrom, nullptr);
+    EXPECT_NE(kept[1]->copiedFrom, nullptr);
+    EXPECT_NE(kept[0]->copiedFrom, kept[1]->copiedFrom);
+    EXPECT_EQ(kept[2]->copiedFrom, nullptr);
+    EXPECT_EQ(swapped->InteractiveObjects[0], kept[0]->gameObject().GetComponent<InteractiveObject>());
     GameObject::DestroyImmediate(&room);
 }
 

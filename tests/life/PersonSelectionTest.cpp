@@ -15,8 +15,8 @@
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
-#include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
+#include "people/person/PersonAnimationAction.h"
 #include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonTemplates.h"
 #include "platform/engine/Animator.h"
@@ -107,6 +107,16 @@ class PersonSelectionTest : public ::testing::Test {
         person->transform().SetPosition(at);
         return *person;
     }
+    // A furniture action done where the person stands, for as long as it is given.
+    static people::PersonAnimationAction& Chore() {
+        return GameObject::Create("Chore").AddComponent<people::PersonAnimationAction>();
+    }
+    // Handed back to its own life: doing what house simulation chose, or about to look again (this house
+    // has no furniture).
+    static bool LivesAlone(const Person& person) {
+        const PersonLiveActionController& live = Live(person);
+        return live.IsInHouseSimulation() || live.IsWaitingForNewAction();
+    }
     static PersonLiveActionController& Live(const Person& person) {
         return *person.GetPersonController<PersonLiveActionController>();
     }
@@ -162,7 +172,7 @@ TEST_P(TapRoutingTest, TheNearestHitDecidesWhereTheTapGoes) {
     if (c.activeBusy) p2p_->busy.insert(&active);
     if (c.tappedBusy) p2p_->busy.insert(&other);
     selection_->SetPersonActive(&active);
-    ASSERT_FALSE(Live(active).IsInHouseSimulation());
+    ASSERT_FALSE(LivesAlone(active));
 
     const Vector3 at[] = {{5, 0, 0}, {-5, 0, 0}, {-5, 0, 5}, {0, 0, 5}, {14, 0, 0}};
     Tap(at[static_cast<int>(c.target)]);
@@ -175,7 +185,7 @@ TEST_P(TapRoutingTest, TheNearestHitDecidesWhereTheTapGoes) {
     EXPECT_EQ(interactive_->IsMovePointShown(), c.walks);
     EXPECT_EQ(Live(active).CurrentAction().Value() != nullptr, c.walks);
     Run(10);
-    EXPECT_EQ(Live(active).IsInHouseSimulation(), c.restartsWait);
+    EXPECT_EQ(LivesAlone(active), c.restartsWait);
     EXPECT_EQ(selection_->ActivePerson(), &active);  // a tap never changes who is controlled
 }
 
@@ -206,7 +216,7 @@ TEST_P(IgnoredTapTest, ATapIsDroppedBeforeTheRayIsCast) {
     EXPECT_FALSE(interactive_->IsMovePointShown());
     EXPECT_EQ(Live(active).CurrentAction().Value(), nullptr);
     Run(10);
-    EXPECT_FALSE(Live(active).IsInHouseSimulation());
+    EXPECT_FALSE(LivesAlone(active));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,14 +275,14 @@ class AutoResumeTest : public PersonSelectionTest, public ::testing::WithParamIn
 TEST_P(AutoResumeTest, AnIdleControlledPersonLivesAloneAgainAfterSevenQuietSeconds) {
     const WaitCase& c = GetParam();
     Person& person = AddPerson(1, {0, 0, 0});
-    people::BaseLiveAction action;
+    people::PersonAnimationAction& action = Chore();
     const double start = loop_.Time();
     double resumedAt = -1;
     auto run = [&](double seconds) {
         const double until = loop_.Time() + seconds;
         while (loop_.Time() < until - 1e-9) {
             loop_.Tick(0.05);
-            if (resumedAt < 0 && Live(person).IsInHouseSimulation()) resumedAt = loop_.Time() - start;
+            if (resumedAt < 0 && LivesAlone(person)) resumedAt = loop_.Time() - start;
         }
     };
     selection_->SetRandomPersonActive();
@@ -312,7 +322,7 @@ TEST_F(PersonSelectionTest, TheSwitchOffStopsTheWaitForGood) {
     selection_->SetActivePersonWaitActivity(false);
     Tap({0, 0, 5});  // a routed tap starts no wait either
     Run(20);
-    EXPECT_FALSE(Live(person).IsInHouseSimulation());
+    EXPECT_FALSE(LivesAlone(person));
 }
 
 // ---- selection ----
@@ -325,19 +335,19 @@ TEST_F(PersonSelectionTest, SelectingTheActivePersonAgainLeavesNoResumeWatch) {
     selection_->SetPersonActive(&person);
     EXPECT_EQ(selections, 2);
     EXPECT_FALSE(selection_->HasOldPersonWatch(&person));
-    EXPECT_FALSE(Live(person).IsInHouseSimulation());
+    EXPECT_FALSE(LivesAlone(person));
 }
 
 TEST_F(PersonSelectionTest, AFormerPersonFinishesItsActionThenLivesAloneUnlessSelectedAgainFirst) {
     Person& a = AddPerson(1, {0, 0, 0});
     Person& b = AddPerson(2, {3, 0, 0});
     Person& idle = AddPerson(3, {-3, 0, 0});
-    people::BaseLiveAction action;
+    people::PersonAnimationAction& action = Chore();
 
     // An idle former person goes back at once.
     selection_->SetPersonActive(&idle);
     selection_->SetPersonActive(&a);
-    EXPECT_TRUE(Live(idle).IsInHouseSimulation());
+    EXPECT_TRUE(LivesAlone(idle));
     EXPECT_FALSE(selection_->HasOldPersonWatch(&idle));
 
     // A busy one once the action ends.
@@ -345,9 +355,9 @@ TEST_F(PersonSelectionTest, AFormerPersonFinishesItsActionThenLivesAloneUnlessSe
     selection_->SetPersonActive(&b);
     EXPECT_TRUE(selection_->HasOldPersonWatch(&a));
     Run(1);
-    EXPECT_FALSE(Live(a).IsInHouseSimulation());
+    EXPECT_FALSE(LivesAlone(a));
     Run(1.2);
-    EXPECT_TRUE(Live(a).IsInHouseSimulation());
+    EXPECT_TRUE(LivesAlone(a));
     EXPECT_FALSE(selection_->HasOldPersonWatch(&a));
 
     // Selected again before the end: the watch goes, and the person stays with the player.
@@ -358,7 +368,7 @@ TEST_F(PersonSelectionTest, AFormerPersonFinishesItsActionThenLivesAloneUnlessSe
     selection_->SetPersonActive(&a);
     EXPECT_FALSE(selection_->HasOldPersonWatch(&a));
     Run(3);
-    EXPECT_FALSE(Live(a).IsInHouseSimulation());
+    EXPECT_FALSE(LivesAlone(a));
 }
 
 TEST_F(PersonSelectionTest, WhenTheControlledPersonLeavesARemainingOneTakesOver) {
@@ -370,7 +380,7 @@ TEST_F(PersonSelectionTest, WhenTheControlledPersonLeavesARemainingOneTakesOver)
     Person* next = selection_->ActivePerson();
     EXPECT_TRUE(next == &b || next == &c);
     Run(7.2);  // the new one's wait runs
-    EXPECT_TRUE(Live(*next).IsInHouseSimulation());
+    EXPECT_TRUE(LivesAlone(*next));
 
     // The last one leaving leaves nobody to control, and nothing runs for the departed one.
     household_->RemoveHousePerson(next == &b ? 3 : 2);
@@ -401,7 +411,7 @@ TEST_P(WalkOrderTest, AFloorTapSendsTheIdlePersonOrShowsWhyNot) {
     Person& person = AddPerson(1, {0, 0, 0});
     selection_->SetPersonActive(&person);
     // Something under way first: a walk for the free person, a long action for the busy one.
-    people::BaseLiveAction chore;
+    people::PersonAnimationAction& chore = Chore();
     if (c.busy) {
         p2p_->busy.insert(&person);
         Live(person).DoAction(&chore, false, 60);
