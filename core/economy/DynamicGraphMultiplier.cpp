@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/economy/MoneyController.h"
 #include "platform/engine/Math.h"
@@ -11,8 +12,14 @@ namespace hw::core {
 
 namespace {
 
-std::int32_t RoundHalfEven(float value) {
-    return static_cast<std::int32_t>(std::nearbyint(value));  // default rounding mode: halves to even
+// The scaled change, halves to the even neighbour. A multiplier from the asset that is not a number keeps
+// the change as it is, and one past what an int holds saturates (the cast alone would be undefined).
+std::int32_t Scale(std::int32_t change, float multiplier) {
+    const float value = static_cast<float>(change) * multiplier;
+    if (std::isnan(value)) return change;
+    const double rounded = std::nearbyint(static_cast<double>(value));  // default rounding mode
+    return static_cast<std::int32_t>(
+        std::clamp(rounded, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 std::int32_t CurrentMoney() {
@@ -39,7 +46,7 @@ std::int32_t DynamicGraphMultiplier::GetMoneyAfterMultiply(std::int32_t moneyToM
     if (moneyToMultiply > 0) return moneyToMultiply;
     const std::int32_t balance = CurrentMoney();
     for (auto it = moneyToMultipliers.rbegin(); it != moneyToMultipliers.rend(); ++it)
-        if (it->money <= balance) return RoundHalfEven(static_cast<float>(moneyToMultiply) * it->multiplier);
+        if (it->money <= balance) return Scale(moneyToMultiply, it->multiplier);
     return moneyToMultiply;
 }
 
@@ -47,8 +54,7 @@ std::int32_t DynamicGraphMultiplier::GetStatAfterMultiplier(std::int32_t statVal
                                                             std::int32_t statToMultiply) const {
     if (statToMultiply > 0) return statToMultiply;
     for (auto it = statsToMultipliers.rbegin(); it != statsToMultipliers.rend(); ++it)
-        if (it->statValue <= statValue)
-            return RoundHalfEven(static_cast<float>(statToMultiply) * it->multiplier);
+        if (it->statValue <= statValue) return Scale(statToMultiply, it->multiplier);
     return statToMultiply;
 }
 
