@@ -60,8 +60,8 @@
 #include "house/rooms/RoomObjectLoader.h"
 #include "house/settings/HouseConfig.h"
 #include "hud/GameScreenBuilder.h"
-#include "hud/RewardVideoOverlay.h"
 #include "hud/NotEnoughFlow.h"
+#include "hud/RewardVideoOverlay.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
 #include "hud/rewards/StatItemHandlers.h"
@@ -212,6 +212,10 @@ void RegisterRemoteAppliers(ContainerBuilder& builder) {
     builder
         .RegisterInstance(std::make_shared<services::JsonConfigApplier<core::NotEnoughFlowConfig>>(
             core::NotEnoughFlowConfig::kRemoteKey))
+        .As<services::IRemoteApplier>();
+    builder
+        .RegisterInstance(std::make_shared<services::JsonConfigApplier<core::HardCurrencySkipConfig>>(
+            core::HardCurrencySkipConfig::kRemoteKey))
         .As<services::IRemoteApplier>();
 }
 

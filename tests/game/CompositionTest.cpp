@@ -3,6 +3,7 @@
 #include "tests/game/GameFixture.h"
 
 #include "core/economy/MoneyController.h"
+#include "core/economy/SkipTimerPricingService.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/SelectPersonForCategory.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
 #include "progression/EnergyController.h"
@@ -119,4 +121,13 @@ TEST_F(CompositionTest, APressThatFindsNoEventCostsNoEnergy) {
                      ->Resolve<hw::events::GraphsActionSystemController>()
                      ->IsGraphActive()
                      .Value());
+}
+
+// The remote record of the timer-skip prices reaches the pricing in the running game, not only in its tests.
+TEST_F(CompositionTest, TheRemoteTimerSkipPricesReachTheSkipPricing) {
+    RemoteConfigSdk::Instance().SetValue("hard_currency_skip_config", {{"skipPricePerMinute", 7}});
+    ASSERT_NE(BootToHud(), nullptr);
+    EXPECT_EQ(hw::game::GlobalLifetimeScope::Root()->Resolve<SkipTimerPricingService>()->CalculatePrice(180),
+              21);
+    RemoteConfigSdk::Instance().Reset();
 }
