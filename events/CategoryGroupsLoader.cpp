@@ -1,5 +1,6 @@
 #include "events/CategoryGroupsLoader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,26 +20,50 @@ namespace {
 
 using GraphByName = std::function<std::shared_ptr<BaseGraph>(const std::string&)>;
 
-bool ReadGraphs(const nlohmann::json& doc, const GraphByName& graphByName,
-                std::vector<std::shared_ptr<BaseGraph>>& graphs, std::string& error) {
+bool ReadGraphs(const nlohmann::json& doc, const GraphByName& graphByName, CategoryGraphList& graphs,
+                std::string& error) {
     auto it = doc.find("graphs");
     if (it == doc.end()) return true;
     if (!it->is_array()) {
         error = "\"graphs\" must be a list of graph names";
         return false;
     }
+    std::vector<std::string> names;
     for (const nlohmann::json& name : *it) {
         if (!name.is_string()) {
             error = "\"graphs\" must be a list of graph names";
             return false;
         }
-        // A graph that does not load is left out of the list (its own error is logged).
-        if (std::shared_ptr<BaseGraph> graph = graphByName(name.get<std::string>())) graphs.push_back(graph);
+        names.push_back(name.get<std::string>());
     }
+    graphs.Defer(std::move(names), graphByName);
     return true;
 }
 
 }  // namespace
+
+// The graph files of one content folder, each parsed once and shared by every category listing it.
+struct CategoryGroupsLoader::GraphFiles {
+    platform::NodeRegistry nodes;
+    std::string root;
+    std::map<std::string, std::shared_ptr<BaseGraph>> graphs;
+
+    std::string PathOf(const std::string& name) const { return root + "/graphs/" + name + ".json"; }
+
+    std::shared_ptr<BaseGraph> Load(const std::string& name) {
+        if (auto it = graphs.find(name); it != graphs.end()) return it->second;
+        std::string error;
+        std::unique_ptr<platform::NodeGraph> asset =
+            platform::GraphLoader(nodes).FromFile(PathOf(name), error);
+        if (!asset) {
+            platform::Log::Error("[Graphs] " + error);
+            return nullptr;
+        }
+        auto graph = std::make_shared<BaseGraph>(std::move(asset));
+        graphs.emplace(name, graph);
+        return graph;
+    }
+};
 
 CategoryGroupsLoader::CategoryGroupsLoader(std::shared_ptr<CategoryGroupRegistry> registry,
                                            std::shared_ptr<CategoryGroupFactory> factory,
@@ -46,8 +71,13 @@ CategoryGroupsLoader::CategoryGroupsLoader(std::shared_ptr<CategoryGroupRegistry
     : registry_(std::move(registry)),
       factory_(std::move(factory)),
       categoriesCatalog_(std::move(categoriesCatalog)),
-      contentRoot_(HW_CONTENT_DIR) {
-    RegisterEventNodes(nodes_);
+      files_(std::make_shared<GraphFiles>()) {
+    RegisterEventNodes(files_->nodes);
+    files_->root = HW_CONTENT_DIR;
+}
+
+void CategoryGroupsLoader::SetContentRoot(std::string root) {
+    files_->root = std::move(root);
 }
 
 CategoryGroupsLoader::~CategoryGroupsLoader() = default;
@@ -63,22 +93,8 @@ platform::Task<> CategoryGroupsLoader::LoadAllAsync() {
 
 void CategoryGroupsLoader::Dispose() {
     handles_.clear();
-    graphs_.clear();
+    files_->graphs.clear();
     tcs_.reset();
-}
-
-std::shared_ptr<BaseGraph> CategoryGroupsLoader::LoadGraph(const std::string& name) {
-    if (auto it = graphs_.find(name); it != graphs_.end()) return it->second;
-    std::string error;
-    std::unique_ptr<platform::NodeGraph> asset =
-        platform::GraphLoader(nodes_).FromFile(contentRoot_ + "/graphs/" + name + ".json", error);
-    if (!asset) {
-        platform::Log::Error("[Graphs] " + error);
-        return nullptr;
-    }
-    auto graph = std::make_shared<BaseGraph>(std::move(asset));
-    graphs_.emplace(name, graph);
-    return graph;
 }
 
 void CategoryGroupsLoader::LoadAll() {
@@ -87,7 +103,7 @@ void CategoryGroupsLoader::LoadAll() {
         return;
     }
     for (const std::string& address : categoriesCatalog_->Categories()) {
-        const std::string path = contentRoot_ + "/graphs/categories/" + address + ".json";
+        const std::string path = files_->root + "/graphs/categories/" + address + ".json";
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             platform::Log::Error("[Categories] Cannot read the category data " + address + " (" + path + ")");
@@ -97,10 +113,19 @@ void CategoryGroupsLoader::LoadAll() {
         text << in.rdbuf();
         std::string error;
         std::shared_ptr<BaseCategoryData> data = ParseCategoryData(
-            text.str(), [this](const std::string& name) { return LoadGraph(name); }, error);
+            text.str(), [files = files_](const std::string& name) { return files->Load(name); }, error);
         if (!data) {
             platform::Log::Error("[Categories] " + address + ": " + error);
             continue;
+        }
+        // A missing file is told at load, as a content fault; parsing waits for the first read.
+        if (CategoryGraphList* graphs = data->GraphList()) {
+            graphs->DropDeferred([this, &address](const std::string& name) {
+                if (std::filesystem::exists(files_->PathOf(name))) return false;
+                platform::Log::Error("[Graphs] " + address + ": cannot read the graph " + name + " (" +
+                                     files_->PathOf(name) + ")");
+                return true;
+            });
         }
         handles_.push_back(data);
         std::shared_ptr<BaseCategoryGroup> group = factory_->Create(data);
@@ -122,7 +147,7 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
     auto kindIt = doc.find("kind");
     const std::string kind = kindIt != doc.end() && kindIt->is_string() ? kindIt->get<std::string>() : "";
     std::shared_ptr<BaseCategoryData> data;
-    std::vector<std::shared_ptr<BaseGraph>>* graphs = nullptr;
+    CategoryGraphList* graphs = nullptr;
     if (kind == "CommonCategoryData") {
         auto common = std::make_shared<CommonCategoryData>();
         if (auto it = doc.find("categorySelectionType"); it != doc.end()) {

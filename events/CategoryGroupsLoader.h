@@ -19,10 +19,11 @@ namespace hw::events {
 class BaseGraph;
 struct BaseCategoryData;
 
-// Loads the catalogue's category data assets in order (content/graphs/categories/ADDRESS.json) with the
-// graphs they list (content/graphs/NAME.json), builds one group per asset and registers it. Loads once
-// per process: every later call gets the same task. An asset or graph that cannot be read is logged and
-// left out; the rest still load.
+// Loads the catalogue's category data assets in order (content/graphs/categories/ADDRESS.json), builds one
+// group per asset and registers it. Loads once per process: every later call gets the same task. The graphs
+// an asset lists (content/graphs/NAME.json) are parsed when their category is first asked for a graph; a
+// graph file that is missing is logged now, one that does not parse then, and either is left out of its
+// list. An asset that cannot be read is logged and left out; the rest still load.
 class CategoryGroupsLoader {
   public:
     using Inject = platform::Deps<CategoryGroupRegistry, CategoryGroupFactory, CategoryCatalogSO>;
@@ -41,26 +42,26 @@ class CategoryGroupsLoader {
     void Dispose();
 
     // The content folder (holding graphs/); the game's content by default.
-    void SetContentRoot(std::string root) { contentRoot_ = std::move(root); }
+    void SetContentRoot(std::string root);
 
-    // A category data asset from its JSON text; graphs are looked up by name. Null with a reason when the
-    // text is not such an asset.
+    // A category data asset from its JSON text; its graphs are looked up by name on the list's first read.
+    // Null with a reason when the text is not such an asset.
     static std::shared_ptr<BaseCategoryData> ParseCategoryData(
         std::string_view text,
         const std::function<std::shared_ptr<BaseGraph>(const std::string&)>& graphByName, std::string& error);
 
   private:
+    struct GraphFiles;
+
     void LoadAll();
-    std::shared_ptr<BaseGraph> LoadGraph(const std::string& name);
 
     std::shared_ptr<CategoryGroupRegistry> registry_;
     std::shared_ptr<CategoryGroupFactory> factory_;
     std::shared_ptr<CategoryCatalogSO> categoriesCatalog_;
     std::vector<std::shared_ptr<BaseCategoryData>> handles_;
-    std::map<std::string, std::shared_ptr<BaseGraph>> graphs_;
     std::optional<platform::CompletionSource<>> tcs_;
-    platform::NodeRegistry nodes_;
-    std::string contentRoot_;
+    // Shared with the lists that load from it, which may be read after this loader is gone.
+    std::shared_ptr<GraphFiles> files_;
 };
 
 }  // namespace hw::events

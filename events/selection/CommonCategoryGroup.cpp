@@ -18,12 +18,13 @@ CommonCategoryGroup::CommonCategoryGroup(std::shared_ptr<const CommonCategoryDat
 }
 
 void CommonCategoryGroup::Initialize() {
-    for (const auto& graph : data_->graphs)
+    // Graphs not read yet are initialised when the list is first read.
+    for (const auto& graph : data_->graphs.Loaded())
         if (graph) graph->Initialize();
 }
 
 void CommonCategoryGroup::Dispose() {
-    for (const auto& graph : data_->graphs)
+    for (const auto& graph : data_->graphs.Loaded())
         if (graph) graph->Dispose();
 }
 
@@ -38,7 +39,7 @@ int CommonCategoryGroup::Progress() const {
 
 bool CommonCategoryGroup::TryGetGraphForPerson(int personId, std::shared_ptr<BaseGraph>& graph) {
     graph = nullptr;
-    const int count = static_cast<int>(data_->graphs.size());
+    const int count = static_cast<int>(data_->graphs.Get().size());
     if (count == 0) {
         platform::Log::Error("[Categories] " + data_->ActionCategoryName + " has no graphs");
         return false;
@@ -46,8 +47,8 @@ bool CommonCategoryGroup::TryGetGraphForPerson(int personId, std::shared_ptr<Bas
     const int progress = Progress();
     const std::shared_ptr<BaseGraph> candidate =
         data_->categorySelectionType == CategorySelectionType::Random
-            ? ShuffleList(progress / count, data_->graphs)[static_cast<std::size_t>(progress % count)]
-            : data_->graphs[static_cast<std::size_t>(progress % count)];
+            ? ShuffleList(progress / count, data_->graphs.Get())[static_cast<std::size_t>(progress % count)]
+            : data_->graphs.Get()[static_cast<std::size_t>(progress % count)];
     if (!candidate || !candidate->CanProcess(personId)) return false;
     graph = candidate;
     return true;
@@ -57,7 +58,7 @@ void CommonCategoryGroup::MarkGraphCompleted(int personId, const std::shared_ptr
     (void)personId;
     (void)graph;
     int progress = Progress();
-    const int count = static_cast<int>(data_->graphs.size());
+    const int count = static_cast<int>(data_->graphs.Get().size());
     if (progress < std::numeric_limits<int>::max()) {
         ++progress;
     } else if (count > 0) {

@@ -28,8 +28,8 @@ class CommonCategoryGroup : public BaseCategoryGroup {
     void MarkGraphCompleted(int personId, const std::shared_ptr<BaseGraph>& graph) override;
     void Dispose() override;
 
-    const std::vector<std::shared_ptr<BaseGraph>>& Graphs() const { return data_->graphs; }
-    std::vector<std::shared_ptr<BaseGraph>> ReferencedGraphs() const override { return data_->graphs; }
+    const std::vector<std::shared_ptr<BaseGraph>>& Graphs() const { return data_->graphs.Get(); }
+    std::vector<std::shared_ptr<BaseGraph>> ReferencedGraphs() const override { return data_->graphs.Get(); }
     // Graphs of the category completed so far.
     int Progress() const;
     std::string ProgressKey() const;

@@ -10,18 +10,19 @@ DangerCategoryGroup::DangerCategoryGroup(std::shared_ptr<const DangerCategoryDat
 }
 
 void DangerCategoryGroup::Initialize() {
-    for (const auto& graph : data_->graphs)
+    // Graphs not read yet are initialised when the list is first read.
+    for (const auto& graph : data_->graphs.Loaded())
         if (graph) graph->Initialize();
 }
 
 void DangerCategoryGroup::Dispose() {
-    for (const auto& graph : data_->graphs)
+    for (const auto& graph : data_->graphs.Loaded())
         if (graph) graph->Dispose();
 }
 
 bool DangerCategoryGroup::TryGetGraphForPerson(int personId, std::shared_ptr<BaseGraph>& graph) {
     graph = nullptr;
-    for (const auto& candidate : data_->graphs) {
+    for (const auto& candidate : data_->graphs.Get()) {
         if (candidate && candidate->CanProcess(personId)) {
             graph = candidate;
             return true;

@@ -22,7 +22,7 @@ class DangerCategoryGroup : public BaseCategoryGroup {
     bool TryGetGraphForPerson(int personId, std::shared_ptr<BaseGraph>& graph) override;
     void MarkGraphCompleted(int personId, const std::shared_ptr<BaseGraph>& graph) override;
     void Dispose() override;
-    std::vector<std::shared_ptr<BaseGraph>> ReferencedGraphs() const override { return data_->graphs; }
+    std::vector<std::shared_ptr<BaseGraph>> ReferencedGraphs() const override { return data_->graphs.Get(); }
 
   private:
     std::shared_ptr<const DangerCategoryData> data_;

@@ -46,7 +46,7 @@ class CommonGroupTest : public ::testing::Test {
         data->ActionCategoryType = ActionCategoryType::Daily;
         data->categorySelectionType = selection;
         for (int i = 0; i < count; ++i) data->graphs.push_back(test::MakeGraph(test::SimpleGraph()));
-        graphs_ = data->graphs;
+        graphs_ = data->graphs.Get();
         return CommonCategoryGroup(data);
     }
     std::shared_ptr<BaseGraph> Candidate(CommonCategoryGroup& group) {
@@ -156,6 +156,41 @@ TEST(CategoryLoader, LoadsCatalogueOnceLaterAssetWinsBadOnesAreSkipped) {
     EXPECT_TRUE(log.Contains("missing"));
     registry->Dispose();
     EXPECT_EQ(registry->Get(ActionCategoryType::Daily), nullptr);
+    std::filesystem::remove_all(root);
+}
+
+// Graphs are parsed when their category is first asked for one, not while the game starts; a graph that
+// does not parse is then left out of the list, and a missing file is still told at load.
+TEST(CategoryLoader, GraphsAreParsedOnTheFirstRequest) {
+    platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
+    const auto root = std::filesystem::temp_directory_path() / "hw_events1_lazy";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "graphs" / "categories");
+    std::ofstream(root / "graphs" / "one.json")
+        << R"({"name":"one","nodes":[{"id":"s","type":"InitializeNode"},{"id":"e","type":"CompleteNode"}],)"
+           R"("connections":[{"from":"s","port":"output","to":"e"}]})";
+    std::ofstream(root / "graphs" / "broken.json") << R"({"name":"broken","nodes":[)";
+    std::ofstream(root / "graphs" / "categories" / "daily.json")
+        << R"({"kind":"CommonCategoryData","ActionCategoryType":4,"graphs":["broken","one","gone"]})";
+    auto catalog = std::make_shared<CategoryCatalogSO>();
+    catalog->categories = {"daily"};
+    auto registry = std::make_shared<CategoryGroupRegistry>();
+    CategoryGroupsLoader loader(registry, std::make_shared<CategoryGroupFactory>(), catalog);
+    loader.SetContentRoot(root.string());
+    platform::ScopedLogCapture log;
+    (void)loader.LoadAllAsync();
+    EXPECT_TRUE(log.Contains("gone"));
+    EXPECT_FALSE(log.Contains("broken"));
+
+    auto* group = dynamic_cast<CommonCategoryGroup*>(registry->Get(ActionCategoryType::Daily).get());
+    ASSERT_NE(group, nullptr);
+    std::shared_ptr<BaseGraph> graph;
+    group->TryGetGraphForPerson(1, graph);
+    EXPECT_TRUE(log.Contains("broken"));
+    ASSERT_EQ(group->Graphs().size(), 1u);
+    EXPECT_EQ(group->Graphs()[0]->name(), "one");
+    EXPECT_TRUE(group->Graphs()[0]->IsInitialized());
+    registry->Dispose();
     std::filesystem::remove_all(root);
 }
 
