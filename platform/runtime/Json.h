@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/JsonReader.h"
+
 namespace hw::platform {
 
 // The document type: an object keeps its keys in insertion order, so records write in field order.
@@ -83,6 +85,8 @@ bool JsonDepthWithinLimit(std::string_view text, std::string_view source);
 template <class J = nlohmann::ordered_json>
 std::optional<J> ParseJson(std::string_view text, std::string_view source = {},
                            std::string* syntaxError = nullptr) {
+    // Well-formed text takes the quick reader; anything it declines gets the general parser's verdict.
+    if (std::optional<J> quick = JsonReader<J>::Read(text, kMaxJsonDepth)) return quick;
     if (!JsonDepthWithinLimit(text, source)) return std::nullopt;
     if (syntaxError) {
         // Only the exception carries the parser's description of the fault.
