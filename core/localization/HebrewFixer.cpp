@@ -2,7 +2,7 @@
 
 #include <unicode/uchar.h>
 
-#include "platform/ui/Utf8.h"
+#include "platform/runtime/Utf8.h"
 
 namespace hw::core {
 namespace {

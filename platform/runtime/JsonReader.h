@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/Utf8.h"
+
 namespace hw::platform {
 
 template <class J>
@@ -248,26 +250,8 @@ class JsonReader {
             if (!Literal("\\u") || !Hex4(second) || second < 0xDC00 || second > 0xDFFF) return false;
             code = 0x10000 + ((code - 0xD800) << 10) + (second - 0xDC00);
         }
-        AppendUtf8(code, out);
+        Utf8::Append(out, static_cast<char32_t>(code));
         return true;
-    }
-
-    static void AppendUtf8(unsigned code, std::string& out) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
     }
 
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -2,7 +2,7 @@
 
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
+#include "platform/runtime/Utf8.h"
 
 namespace hw::platform {
 

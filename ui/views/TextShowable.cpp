@@ -5,7 +5,7 @@
 #include "core/localization/LocalizedStringExtensions.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
+#include "platform/runtime/Utf8.h"
 
 namespace hw::ui {
 
