@@ -6,6 +6,7 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectsManager.h"
+#include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
 #include "core/house/IP2PActionsController.h"
 #include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
@@ -34,6 +35,7 @@
 #include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
 #include "hud/PersonDataButtonViewController.h"
+#include "hud/StatChangeVisualController.h"
 #include "life/DaySystemController.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
@@ -232,6 +234,12 @@ HouseSceneObjects BuildHouseSceneObjects() {
     return objects;
 }
 
+// Held weakly: the scene owns its container.
+std::weak_ptr<LifetimeScope>& HouseScopeSlot() {
+    static std::weak_ptr<LifetimeScope> slot;
+    return slot;
+}
+
 void BuildGameScene(Scene& scene) {
     BuildCameraRoot();
     HouseSceneObjects objects = BuildHouseSceneObjects();
@@ -246,7 +254,7 @@ void BuildGameScene(Scene& scene) {
     life::HouseEntryFlowModule houseEntry;
     life::TutorialsFlowModule tutorials;
     life::HouseActionsModule houseActions;
-    GlobalLifetimeScope::CreateSceneScope(scene, [&](ContainerBuilder& builder) {
+    HouseScopeSlot() = GlobalLifetimeScope::CreateSceneScope(scene, [&](ContainerBuilder& builder) {
         builder.AddModule(*objects.houseFlow);
         builder.AddModule(ftue);
         builder.AddModule(houseEntry);
@@ -277,6 +285,7 @@ void BuildGameScene(Scene& scene) {
             .AsSelf()
             .As<people::IPersonDataButton>();
         builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
+        builder.Register<hud::StatChangeVisualController>(Lifetime::Singleton);
         // The house's actions people never take up on their own: made with the scene, so it is there for
         // whoever adds to it.
         builder.Register<people::NotForHouseSimulationActionsContainer>(Lifetime::Singleton);
@@ -311,6 +320,10 @@ bool StartGame() {
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;
+}
+
+std::shared_ptr<LifetimeScope> HouseScope() {
+    return HouseScopeSlot().lock();
 }
 
 void AllowDebugPanel(bool allowed) {

@@ -33,9 +33,10 @@ namespace hw::hud {
 //
 // Wiring, in the order the scopes do it:
 //  - The global container registers the ScreenManager (BuildScreenManager) as a scene component and the
-//    event button's and the settings button's injected components through RegisterGameScreenComponents; building the container
-//    calls their Construct (ScreenManager::Construct publishes Instance). EventButtonDateController needs
-//    no injection: it finds the day clock through DaySystemController::Instance() when enabled.
+//    event button's and the settings button's injected components through RegisterGameScreenComponents;
+//    building the container calls their Construct (ScreenManager::Construct publishes Instance).
+//    EventButtonDateController needs no injection: it finds the day clock through
+//    DaySystemController::Instance() when enabled.
 //  - MoneyViewController, HardCurrencyViewController and EnergyViewController are plain controllers, not
 //  scene objects: the house
 //    scope's HUD module and the farm scope's currency module register them (single), and their HUD entry
