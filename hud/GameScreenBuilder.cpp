@@ -43,6 +43,7 @@
 #include "ui/views/RollingCounter.h"
 #include "ui/views/UIParticleEvaporate.h"
 #include "ui/views/UIParticlesToTarget.h"
+#include "ui/views/UIToolTipView.h"
 #include "ui/views/UiBuilders.h"
 
 namespace hw::hud {
@@ -337,6 +338,28 @@ StartEventButtonView& BuildEventButton(RectTransform& screen) {
     return view;
 }
 
+// The one tooltip: a panel with its text and an arrow on each side; hidden, and never in a tap's way.
+ui::UIToolTipView& BuildToolTip(RectTransform& screen) {
+    RectTransform& node = Node("ToolTip", screen, kCentre, {0, 0}, {460, 150});
+    auto& view = node.gameObject().AddComponent<ui::UIToolTipView>();
+    view.RectTransform = &node;
+    AddFade(view);
+    node.gameObject().GetComponent<platform::CanvasGroup>()->SetBlocksRaycasts(false);
+    AddImage(Node("Background", node, kCentre, {0, 0}, {460, 150}), "hud/tooltip_back");
+    view.textTooltip = &AddLabel(Node("Text", node, kCentre, {0, 0}, {430, 130}), 30);
+    view.lineLength = 20;
+    view.arrowDirectionDownImage =
+        &AddImage(Node("ArrowDown", node, kBottomCentre, {0, -20}, {40, 40}), "hud/tooltip_arrow");
+    view.arrowDirectionUpImage =
+        &AddImage(Node("ArrowUp", node, kTop, {0, 20}, {40, 40}), "hud/tooltip_arrow");
+    view.arrowDirectionLeftImage =
+        &AddImage(Node("ArrowLeft", node, kLeft, {-20, 0}, {40, 40}), "hud/tooltip_arrow");
+    view.arrowDirectionRightImage =
+        &AddImage(Node("ArrowRight", node, kRight, {20, 0}, {40, 40}), "hud/tooltip_arrow");
+    node.gameObject().SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
@@ -358,6 +381,8 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     OpenSettingsButtonView& settings = BuildSettingsButton(screen);
     StartEventButtonView& eventButton = BuildEventButton(screen);
     gameScreen.views = {&money, &hardCurrency, &energy, &settings, &eventButton};
+    // Over every widget it may point at.
+    gameScreen.SetToolTipView(&BuildToolTip(screen));
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;

@@ -25,6 +25,8 @@ namespace hw::hud {
 //                               StartEventButtonEnergyView on one object with its Button; Label, Day,
 //                               Cost (Available/Unavailable with the cost), Legacy, Rewards
 //                               (Active/Waiting badges), DatePanel (EventButtonDateController)
+//     ToolTip                   the HUD's one tooltip (UIToolTipView): Background, Text, four arrows;
+//                               hidden until a hint shows
 //
 // Money sits top-left, energy top-right, the Go button bottom-centre; nothing overlaps a button, so a tap
 // at any button's centre reaches it. The screen object starts inactive: the house flow (and the first-time
