@@ -8,6 +8,7 @@
 #include "core/effects/EffectsManager.h"
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
+#include "core/feedback/UIButtonManager.h"
 #include "core/house/IP2PActionsController.h"
 #include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "core/loading/ISceneTransitionReveal.h"
@@ -284,6 +285,10 @@ void BuildGameScene(Scene& scene) {
         builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton)
             .AsSelf()
             .As<people::IPersonDataButton>();
+        // Bound before the household loads, so the first person selected shows on the button.
+        builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+            resolver.Resolve<hud::PersonDataButtonViewController>()->Setup();
+        });
         builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
         builder.Register<hud::StatChangeVisualController>(Lifetime::Singleton);
         // The house's actions people never take up on their own: made with the scene, so it is there for

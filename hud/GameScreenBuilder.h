@@ -25,6 +25,8 @@ namespace hw::hud {
 //                               StartEventButtonEnergyView on one object with its Button; Label, Day,
 //                               Cost (Available/Unavailable with the cost), Legacy, Rewards
 //                               (Active/Waiting badges), DatePanel (EventButtonDateController)
+//     PersonButton              PersonDataButtonView: the selected person's Portrait, Name, Age and
+//                               Happiness bar, Fly (stat icons); top centre
 //     ToolTip                   the HUD's one tooltip (UIToolTipView): Background, Text, four arrows;
 //                               hidden until a hint shows
 //
