@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/localization/DropDownDuplicateOption.h"
 #include "core/localization/LanguageConfigMapping.h"
 #include "core/localization/LanguageDropdownController.h"
 #include "core/localization/LocalizeStaticText.h"
@@ -228,6 +229,13 @@ void BuildLanguageRow(RectTransform& body, Vector2 position) {
         view->names = languages->DisplayableLocales();
         view->Refresh();
     });
+    // The chosen language repeated under the row: its name and its flag.
+    RectTransform& current = Centred("Current", row, {0, -110}, {400, 50});
+    auto& mirror = current.gameObject().AddComponent<core::DropDownDuplicateOption>();
+    mirror.dropdownTmp = &dropdown;
+    mirror.dropdown = &controller;
+    mirror.iconImage = &ui::UiBuilders::AddImage(Centred("Flag", current, {-170, 0}, {50, 40}), "", false);
+    mirror.option = &ui::UiBuilders::AddText(Centred("Name", current, {30, 0}, {320, 50}), 36);
 }
 
 void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
