@@ -99,7 +99,8 @@ StatChangeView& StatChangeView::Create(platform::Transform& parent) {
     background.SetPivot({0.5f, 0.0f});
     view.statBackground = &AddImage(background, "", false);
     platform::RectTransform& header = Node("Header", background, {0, 40}, {240, 36});
-    view.statHeader = &AddImage(header, "", false);
+    // A stat card keeps the header it is made with; a value card sets its own.
+    view.statHeader = &AddImage(header, ui::StatsSettings::Instance().PositiveHeader, false);
     platform::RectTransform& label = Node("Label", background, {0, 40}, {230, 34});
     view.statLabel = &AddText(label, 26);
 

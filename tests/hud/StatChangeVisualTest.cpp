@@ -132,6 +132,7 @@ TEST_F(StatChangeVisualTest, ThreeStatsInARowLeaveOnlyTheLastCard) {
     EXPECT_FALSE(cards[0]->baseView->activeSelf());
     // A stat card keeps the positive art whichever way the stat moved.
     EXPECT_EQ(cards[0]->statBackground->sprite(), "bg/positive");
+    EXPECT_EQ(cards[0]->statHeader->sprite(), "header/positive");
 }
 
 TEST_F(StatChangeVisualTest, EqualValuesRemoveTheCardOnScreenAndShowNothing) {
