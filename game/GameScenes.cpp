@@ -6,7 +6,9 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectsManager.h"
+#include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
+#include "core/feedback/UIButtonManager.h"
 #include "core/house/IP2PActionsController.h"
 #include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "core/loading/ISceneTransitionReveal.h"
@@ -34,6 +36,7 @@
 #include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
 #include "hud/PersonDataButtonViewController.h"
+#include "hud/StatChangeVisualController.h"
 #include "life/DaySystemController.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
@@ -232,6 +235,12 @@ HouseSceneObjects BuildHouseSceneObjects() {
     return objects;
 }
 
+// Held weakly: the scene owns its container.
+std::weak_ptr<LifetimeScope>& HouseScopeSlot() {
+    static std::weak_ptr<LifetimeScope> slot;
+    return slot;
+}
+
 void BuildGameScene(Scene& scene) {
     BuildCameraRoot();
     HouseSceneObjects objects = BuildHouseSceneObjects();
@@ -246,7 +255,7 @@ void BuildGameScene(Scene& scene) {
     life::HouseEntryFlowModule houseEntry;
     life::TutorialsFlowModule tutorials;
     life::HouseActionsModule houseActions;
-    GlobalLifetimeScope::CreateSceneScope(scene, [&](ContainerBuilder& builder) {
+    HouseScopeSlot() = GlobalLifetimeScope::CreateSceneScope(scene, [&](ContainerBuilder& builder) {
         builder.AddModule(*objects.houseFlow);
         builder.AddModule(ftue);
         builder.AddModule(houseEntry);
@@ -276,7 +285,12 @@ void BuildGameScene(Scene& scene) {
         builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton)
             .AsSelf()
             .As<people::IPersonDataButton>();
+        // Bound before the household loads, so the first person selected shows on the button.
+        builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+            resolver.Resolve<hud::PersonDataButtonViewController>()->Setup();
+        });
         builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
+        builder.Register<hud::StatChangeVisualController>(Lifetime::Singleton);
         // The house's actions people never take up on their own: made with the scene, so it is there for
         // whoever adds to it.
         builder.Register<people::NotForHouseSimulationActionsContainer>(Lifetime::Singleton);
@@ -311,6 +325,10 @@ bool StartGame() {
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;
+}
+
+std::shared_ptr<LifetimeScope> HouseScope() {
+    return HouseScopeSlot().lock();
 }
 
 void AllowDebugPanel(bool allowed) {

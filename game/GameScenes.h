@@ -1,5 +1,11 @@
 #pragma once
 
+#include <memory>
+
+namespace hw::platform {
+class LifetimeScope;
+}
+
 namespace hw::game {
 
 // Registers the game's scenes with the engine: build index 0 "Loading" and 1 "Game".
@@ -11,6 +17,9 @@ bool StartGame();
 
 // Whether the house scene carries the developer panel in a build without it (the front end's --debug).
 void AllowDebugPanel(bool allowed);
+
+// The house scene's container while the house is loaded (tools and tests reach its services), else null.
+std::shared_ptr<platform::LifetimeScope> HouseScope();
 
 // The end of a run: the loaded scenes and the global container are disposed.
 void StopGame();

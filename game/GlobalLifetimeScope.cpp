@@ -62,6 +62,7 @@
 #include "hud/GameScreenBuilder.h"
 #include "hud/NotEnoughFlow.h"
 #include "hud/RewardVideoOverlay.h"
+#include "hud/SelectNamePopup.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
 #include "hud/rewards/StatItemHandlers.h"
@@ -356,6 +357,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
     RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
     RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
+    RegisterTreeComponent<hud::SelectNamePopup>(builder, tree, "SelectNamePopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");

@@ -3,12 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "core/localization/DropDownDuplicateOption.h"
 #include "core/localization/LanguageConfigMapping.h"
 #include "core/localization/LanguageDropdownController.h"
 #include "core/localization/LocalizeStaticText.h"
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
+#include "hud/SelectNamePopup.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
 #include "life/hudflow/GameIntersPopup.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -166,6 +169,23 @@ void BuildStartNewGamePopup(ui::PopupManager& manager, RectTransform& canvas) {
     popup.localizedDescriptions = {platform::LocalizedString("UITable", "new_house_text")};
 }
 
+// The name of a new person: the field prefilled with a random name, a button for another, and OK.
+void BuildSelectNamePopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<hud::SelectNamePopup>(manager, canvas, "SelectNamePopup", "select_name_title",
+                                                   {900, 700}, false, parts);
+    RectTransform& fieldNode = Centred("Name", *parts.body, {0, 60}, {620, 110});
+    ui::UiBuilders::AddImage(fieldNode, "popups/option");
+    popup.nameInputField = &fieldNode.gameObject().AddComponent<platform::InputField>();
+    popup.nameInputField->SetTextComponent(
+        &ui::UiBuilders::AddText(Centred("Text", fieldNode, {0, 0}, {600, 100}), 48));
+    RectTransform& refresh = Centred("Refresh", *parts.body, {380, 60}, {110, 110});
+    popup.refreshNameButton = &AddButton(refresh, "popups/option");
+    RectTransform& ok = Centred("Ok", *parts.body, {0, -220}, {420, 140});
+    popup.confirmButton = &AddButton(ok, "popups/button_green");
+    AddStaticLabel(Centred("Label", ok, {0, 0}, {380, 110}), 48, "deeplink_popup_ok");
+}
+
 // A switch: a track with the two knobs, the off knob drawn first.
 ui::SettingsToggleButtonView& BuildSwitch(RectTransform& parent, const char* name, Vector2 position) {
     RectTransform& track = Centred(name, parent, position, {200, 90});
@@ -209,6 +229,13 @@ void BuildLanguageRow(RectTransform& body, Vector2 position) {
         view->names = languages->DisplayableLocales();
         view->Refresh();
     });
+    // The chosen language repeated under the row: its name and its flag.
+    RectTransform& current = Centred("Current", row, {0, -110}, {400, 50});
+    auto& mirror = current.gameObject().AddComponent<core::DropDownDuplicateOption>();
+    mirror.dropdownTmp = &dropdown;
+    mirror.dropdown = &controller;
+    mirror.iconImage = &ui::UiBuilders::AddImage(Centred("Flag", current, {-170, 0}, {50, 40}), "", false);
+    mirror.option = &ui::UiBuilders::AddText(Centred("Name", current, {30, 0}, {320, 50}), 36);
 }
 
 void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
@@ -282,6 +309,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildSettingsPopup(manager, root);
     BuildNotEnoughHardCurrencyPopup(manager, root);
     BuildStartNewGamePopup(manager, root);
+    BuildSelectNamePopup(manager, root);
     return manager;
 }
 

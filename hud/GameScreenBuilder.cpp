@@ -17,6 +17,7 @@
 #include "hud/MoneyView.h"
 #include "hud/OpenSettingsButtonView.h"
 #include "hud/OpenSettingsButtonViewController.h"
+#include "hud/PersonDataButtonView.h"
 #include "hud/StartEventButtonEnergyView.h"
 #include "hud/StartEventButtonView.h"
 #include "hud/StartEventButtonViewController.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedString.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -43,6 +45,7 @@
 #include "ui/views/RollingCounter.h"
 #include "ui/views/UIParticleEvaporate.h"
 #include "ui/views/UIParticlesToTarget.h"
+#include "ui/views/UIToolTipView.h"
 #include "ui/views/UiBuilders.h"
 
 namespace hw::hud {
@@ -337,6 +340,52 @@ StartEventButtonView& BuildEventButton(RectTransform& screen) {
     return view;
 }
 
+// The selected person's button, top centre between the money and the energy: portrait, first name, age
+// and the happiness bar; stat rewards fly into the portrait.
+PersonDataButtonView& BuildPersonButton(RectTransform& screen) {
+    RectTransform& node = Node("PersonButton", screen, kTop, {0, -60}, {180, 220});
+    auto& view = node.gameObject().AddComponent<PersonDataButtonView>();
+    AddFade(view);
+    view.Button = &AddButton(node, "hud/person_button");
+    RectTransform& portrait = Node("Portrait", node, kTop, {0, -10}, {110, 110});
+    view.RawImage = &portrait.gameObject().AddComponent<platform::RawImage>();
+    view.RawImage->SetTexture("hud/person_portrait");
+    view.RawImage->SetRaycastTarget(false);
+    view.PersonNameLabel = &AddLabel(Node("Name", node, kTop, {0, -125}, {170, 40}), 30);
+    view.personAgeLabel = &AddLabel(Node("Age", node, kTop, {0, -160}, {170, 30}), 24);
+    RectTransform& bar = Node("Happiness", node, kBottomCentre, {0, 12}, {150, 22});
+    AddImage(bar, "stats/bar_track");
+    view.happinessFill = &AddImage(Node("Fill", bar, kCentre, {0, 0}, {150, 22}), "stats/happiness");
+    view.happinessLabel = &AddLabel(Node("Percent", bar, kCentre, {0, 0}, {150, 22}), 18);
+    view.personStatsCollect = &AddFlyIn(node, screen, portrait, "PersonStatParticle", "stats/happiness");
+    view.remapVisualStats = {{5, 1}, {15, 3}, {30, 5}, {1000000, 8}};
+    view.TutorialLiveBalanceTooltipPoint1 = &Node("TooltipPoint", node, {0.5f, 0}, {0, -20}, {0, 0});
+    view.TutorialLiveBalanceFingerPoint = &Node("FingerPoint", node, kCentre, {0, 0}, {0, 0});
+    return view;
+}
+
+// The one tooltip: a panel with its text and an arrow on each side; hidden, and never in a tap's way.
+ui::UIToolTipView& BuildToolTip(RectTransform& screen) {
+    RectTransform& node = Node("ToolTip", screen, kCentre, {0, 0}, {460, 150});
+    auto& view = node.gameObject().AddComponent<ui::UIToolTipView>();
+    view.RectTransform = &node;
+    AddFade(view);
+    node.gameObject().GetComponent<platform::CanvasGroup>()->SetBlocksRaycasts(false);
+    AddImage(Node("Background", node, kCentre, {0, 0}, {460, 150}), "hud/tooltip_back");
+    view.textTooltip = &AddLabel(Node("Text", node, kCentre, {0, 0}, {430, 130}), 30);
+    view.lineLength = 20;
+    view.arrowDirectionDownImage =
+        &AddImage(Node("ArrowDown", node, kBottomCentre, {0, -20}, {40, 40}), "hud/tooltip_arrow");
+    view.arrowDirectionUpImage =
+        &AddImage(Node("ArrowUp", node, kTop, {0, 20}, {40, 40}), "hud/tooltip_arrow");
+    view.arrowDirectionLeftImage =
+        &AddImage(Node("ArrowLeft", node, kLeft, {-20, 0}, {40, 40}), "hud/tooltip_arrow");
+    view.arrowDirectionRightImage =
+        &AddImage(Node("ArrowRight", node, kRight, {20, 0}, {40, 40}), "hud/tooltip_arrow");
+    node.gameObject().SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
@@ -357,7 +406,10 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     EnergyView& energy = BuildEnergy(screen);
     OpenSettingsButtonView& settings = BuildSettingsButton(screen);
     StartEventButtonView& eventButton = BuildEventButton(screen);
-    gameScreen.views = {&money, &hardCurrency, &energy, &settings, &eventButton};
+    PersonDataButtonView& personButton = BuildPersonButton(screen);
+    gameScreen.views = {&money, &hardCurrency, &energy, &settings, &eventButton, &personButton};
+    // Over every widget it may point at.
+    gameScreen.SetToolTipView(&BuildToolTip(screen));
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;

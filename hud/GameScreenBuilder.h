@@ -25,6 +25,10 @@ namespace hw::hud {
 //                               StartEventButtonEnergyView on one object with its Button; Label, Day,
 //                               Cost (Available/Unavailable with the cost), Legacy, Rewards
 //                               (Active/Waiting badges), DatePanel (EventButtonDateController)
+//     PersonButton              PersonDataButtonView: the selected person's Portrait, Name, Age and
+//                               Happiness bar, Fly (stat icons); top centre
+//     ToolTip                   the HUD's one tooltip (UIToolTipView): Background, Text, four arrows;
+//                               hidden until a hint shows
 //
 // Money sits top-left, energy top-right, the Go button bottom-centre; nothing overlaps a button, so a tap
 // at any button's centre reaches it. The screen object starts inactive: the house flow (and the first-time
@@ -33,9 +37,10 @@ namespace hw::hud {
 //
 // Wiring, in the order the scopes do it:
 //  - The global container registers the ScreenManager (BuildScreenManager) as a scene component and the
-//    event button's and the settings button's injected components through RegisterGameScreenComponents; building the container
-//    calls their Construct (ScreenManager::Construct publishes Instance). EventButtonDateController needs
-//    no injection: it finds the day clock through DaySystemController::Instance() when enabled.
+//    event button's and the settings button's injected components through RegisterGameScreenComponents;
+//    building the container calls their Construct (ScreenManager::Construct publishes Instance).
+//    EventButtonDateController needs no injection: it finds the day clock through
+//    DaySystemController::Instance() when enabled.
 //  - MoneyViewController, HardCurrencyViewController and EnergyViewController are plain controllers, not
 //  scene objects: the house
 //    scope's HUD module and the farm scope's currency module register them (single), and their HUD entry

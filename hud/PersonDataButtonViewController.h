@@ -1,37 +1,99 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "people/household/IPersonDataButton.h"
+#include "platform/engine/EngineEvent.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
+#include "platform/ui/UiEvent.h"
+
+namespace hw::core {
+class IGraphActivity;
+class UIButtonManager;
+}  // namespace hw::core
+namespace hw::life {
+class SelectInteractivePersonController;
+}
+namespace hw::people {
+class AllPeopleDataContainer;
+class HousePeopleContainer;
+}  // namespace hw::people
+namespace hw::progression {
+class TrophyRoadController;
+}
+namespace hw::ui {
+class BasePopup;
+class GameScreen;
+class PopupManager;
+class ScreenManager;
+}  // namespace hw::ui
 
 namespace hw::hud {
 
-// The HUD person button's presenter. Until the button arrives with its screen, it only counts what it
-// was asked to redraw.
-class PersonDataButtonViewController final : public people::IPersonDataButton {
-  public:
-    using Inject = platform::Deps<>;
+class PersonDataButtonView;
 
-    PersonDataButtonViewController() { instance_ = this; }
-    ~PersonDataButtonViewController() override {
-        if (instance_ == this) instance_ = nullptr;
-    }
+// The HUD person button's presenter: it shows the selected person's first name, age and happiness, keeps
+// them current, and opens the person choice on a tap. One per house scene.
+class PersonDataButtonViewController final : public people::IPersonDataButton, public platform::IDisposable {
+  public:
+    using Inject = platform::Deps<ui::ScreenManager, core::IGraphActivity, people::HousePeopleContainer,
+                                  people::AllPeopleDataContainer, ui::PopupManager, core::UIButtonManager,
+                                  progression::TrophyRoadController, life::SelectInteractivePersonController>;
+
+    PersonDataButtonViewController(std::shared_ptr<ui::ScreenManager> screenManager,
+                                   std::shared_ptr<core::IGraphActivity> graphs,
+                                   std::shared_ptr<people::HousePeopleContainer> housePeople,
+                                   std::shared_ptr<people::AllPeopleDataContainer> allPeople,
+                                   std::shared_ptr<ui::PopupManager> popupManager,
+                                   std::shared_ptr<core::UIButtonManager> buttons,
+                                   std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+                                   std::shared_ptr<life::SelectInteractivePersonController> selection);
+    ~PersonDataButtonViewController() override;
     PersonDataButtonViewController(const PersonDataButtonViewController&) = delete;
     PersonDataButtonViewController& operator=(const PersonDataButtonViewController&) = delete;
 
     static PersonDataButtonViewController* Instance() { return instance_; }
 
-    // The selected person's portrait, name, age and stats.
-    void ForceReDrawPerson() { ++redrawCount_; }
-    // The controlled person's first name and age.
-    void RefreshPersonStats() override { ++refreshStatsCount_; }
+    // Binds the widget; once, before the household is loaded, so the first person shows when selected.
+    void Setup();
+    void Dispose() override;
+    // The selected person again, redrawn.
+    void ForceReDrawPerson() { ShowActivePerson(true); }
+    // The selected person's first name and age.
+    void RefreshPersonStats() override;
+    // The tap: the click feedback, then the person choice over a hidden HUD (nothing while another scene
+    // popup is open). showCallback runs once the choice is open.
+    void OpenPopup(std::function<void()> showCallback = nullptr);
 
-    int RedrawCount() const { return redrawCount_; }
-    int RefreshStatsCount() const { return refreshStatsCount_; }
+    PersonDataButtonView* View() const { return view_.Get(); }
+    // The scene popup the tap opens; the person choice of the house, when it exists.
+    ui::BasePopup* selectPersonPopup = nullptr;
 
   private:
+    void ShowActivePerson(bool forceRedraw);
+    void RefreshHappiness();
+    int ActivePersonId() const;
+
     static inline PersonDataButtonViewController* instance_ = nullptr;
-    int redrawCount_ = 0;
-    int refreshStatsCount_ = 0;
+    std::shared_ptr<ui::ScreenManager> screenManager_;
+    std::shared_ptr<core::IGraphActivity> graphs_;
+    platform::WeakRef<people::HousePeopleContainer> housePeople_;
+    std::shared_ptr<people::AllPeopleDataContainer> allPeople_;
+    platform::WeakRef<ui::PopupManager> popupManager_;
+    std::shared_ptr<core::UIButtonManager> buttons_;
+    std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
+    platform::WeakRef<life::SelectInteractivePersonController> selection_;
+
+    platform::WeakRef<ui::GameScreen> gameScreen_;
+    platform::WeakRef<PersonDataButtonView> view_;
+    platform::UiEvent<>::ListenerId clickListener_{};
+    platform::EngineEvent<>::Id selectListener_{};
+    bool bound_ = false;
+    platform::CompositeDisposable disposables_;
+    platform::Disposable personSaves_;  // the save event of the person shown last
 };
 
 }  // namespace hw::hud

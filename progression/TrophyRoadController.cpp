@@ -9,6 +9,7 @@
 #include "core/house/INewHouseListener.h"
 #include "core/time/IDayClock.h"
 #include "house/ChangeHouseService.h"
+#include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Json.h"
@@ -65,12 +66,14 @@ TrophyRoadController::TrophyRoadController(std::shared_ptr<platform::IObjectReso
              TryGet<TrophyRoadWorksContainer>(resolver_)}));
     newHouseListener_ = TryGet<core::INewHouseListener>(resolver_);
     instance_ = this;
+    Publish(this);
     LoadUnlockedFeatures();
 }
 
 TrophyRoadController::~TrophyRoadController() {
     Dispose();
     if (instance_ == this) instance_ = nullptr;
+    Withdraw(this);
 }
 
 void TrophyRoadController::Setup() {
@@ -186,6 +189,19 @@ std::int32_t TrophyRoadController::StepIndexOf(int houseIndex, int houseStep) co
     for (int h = 0; h < houseIndex; ++h) index += settings.GetHouseTrophyRoadRewardCount(h);
     if (index < 0 || index >= static_cast<std::int64_t>(trophyRoadRewardData_.size())) return -1;
     return static_cast<std::int32_t>(index);
+}
+
+bool TrophyRoadController::IsFeatureInCurrentHouseRewards(core::TrophyRoadUnlockFeatureType feature) const {
+    const house::SettingsContainer& settings = house::SettingsContainer::Instance();
+    const house::HouseSettings* houseSettings = settings.GetSettings(-1);
+    const core::HouseTrophyRoadSettings* track =
+        houseSettings
+            ? houseSettings->GetActiveTrophyRoadSettingsForRewards(settings.TrophyRoadRewardVariantIndex())
+            : nullptr;
+    if (!track) return false;
+    return std::any_of(
+        track->Rewards.begin(), track->Rewards.end(),
+        [feature](const core::TrophyRoadRewardItem& item) { return item.unlockFeatureType() == feature; });
 }
 
 bool TrophyRoadController::IsStepReached(int houseIndex, int houseStep) const {

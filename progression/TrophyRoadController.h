@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/progression/ITrophyRoadFeatureCatalog.h"
 #include "core/progression/TrophyRoadRewardItem.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "platform/engine/EngineEvent.h"
@@ -36,7 +37,7 @@ class TrophyRoadRewardProcessor;
 // The trophy road: the score, the claimed rewards of both tiers and the unlocked features, which are the
 // game's feature gate. One track of points runs through all houses; a point's position in it (its step
 // index) keys everything that is saved. One instance for the whole process.
-class TrophyRoadController {
+class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
   public:
     using Inject = platform::Deps<platform::IObjectResolver>;
     using FeatureEvent = platform::EngineEvent<core::TrophyRoadUnlockFeatureType>;
@@ -45,7 +46,7 @@ class TrophyRoadController {
     // when it has them; without a processor, rewards are granted by the default handlers, through the
     // money, hard-currency, tickets and works services the resolver has.
     explicit TrophyRoadController(std::shared_ptr<platform::IObjectResolver> resolver = nullptr);
-    ~TrophyRoadController();
+    ~TrophyRoadController() override;
     TrophyRoadController(const TrophyRoadController&) = delete;
     TrophyRoadController& operator=(const TrophyRoadController&) = delete;
 
@@ -119,7 +120,8 @@ class TrophyRoadController {
     void PurchasePremiumTrophyRoad();
 
     platform::EngineEvent<>& OnRefreshTrophyScore() { return *onRefreshTrophyScore_; }
-    platform::EngineEvent<>& OnRewardsCatalogChanged() { return onRewardsCatalogChanged_; }
+    platform::EngineEvent<>& OnRewardsCatalogChanged() override { return onRewardsCatalogChanged_; }
+    bool IsFeatureInCurrentHouseRewards(core::TrophyRoadUnlockFeatureType feature) const override;
 
     // The HUD button, when the resolver does not have one.
     void SetHudPort(std::shared_ptr<ITrophyRoadHudPort> port) { hudPort_ = std::move(port); }

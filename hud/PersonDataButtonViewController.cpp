@@ -1,0 +1,172 @@
+#include "hud/PersonDataButtonViewController.h"
+
+#include <string>
+#include <vector>
+
+#include "core/events/IGraphActivity.h"
+#include "core/feedback/UIButtonManager.h"
+#include "hud/AdsSkipTicketsView.h"
+#include "hud/PersonDataButtonView.h"
+#include "life/interaction/SelectInteractivePersonController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/Person.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/AllPersonData.h"
+#include "people/records/PersonDataContainer.h"
+#include "people/records/PersonMainData.h"
+#include "people/records/PersonStatsData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Observables.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "progression/TrophyRoadController.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace hw::hud {
+
+namespace {
+
+std::shared_ptr<people::AllPersonData> SavedData(const people::AllPeopleDataContainer* people, int personId) {
+    if (!people || personId < 0) return nullptr;
+    auto container = people->GetPersonDataContainer(personId);
+    return container ? container->AllPersonData() : nullptr;
+}
+
+}  // namespace
+
+PersonDataButtonViewController::PersonDataButtonViewController(
+    std::shared_ptr<ui::ScreenManager> screenManager, std::shared_ptr<core::IGraphActivity> graphs,
+    std::shared_ptr<people::HousePeopleContainer> housePeople,
+    std::shared_ptr<people::AllPeopleDataContainer> allPeople, std::shared_ptr<ui::PopupManager> popupManager,
+    std::shared_ptr<core::UIButtonManager> buttons,
+    std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+    std::shared_ptr<life::SelectInteractivePersonController> selection)
+    : screenManager_(std::move(screenManager)),
+      graphs_(std::move(graphs)),
+      housePeople_(housePeople.get()),
+      allPeople_(std::move(allPeople)),
+      popupManager_(popupManager.get()),
+      buttons_(std::move(buttons)),
+      trophyRoad_(std::move(trophyRoad)),
+      selection_(selection.get()) {
+    instance_ = this;
+}
+
+PersonDataButtonViewController::~PersonDataButtonViewController() {
+    Dispose();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void PersonDataButtonViewController::Setup() {
+    if (bound_) return;
+    ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr;
+    PersonDataButtonView* view = screen ? screen->GetView<PersonDataButtonView>() : nullptr;
+    if (!view) return;  // a HUD without the widget
+    bound_ = true;
+    gameScreen_ = screen;
+    view_ = view;
+    if (view->Button) clickListener_ = view->Button->onClick().AddListener([this] { OpenPopup(); });
+    if (life::SelectInteractivePersonController* selection = selection_.Get())
+        selectListener_ = selection->OnSelectPerson().Add([this] { ShowActivePerson(false); });
+    ShowActivePerson(false);
+    // The portrait comes back on the next frame, once it is drawn.
+    if (view->RawImage) {
+        view->RawImage->gameObject().SetActive(false);
+        platform::WeakRef<platform::RawImage> portrait(view->RawImage);
+        platform::Observables::Timer(0, true)
+            .Subscribe([portrait](platform::Unit) {
+                if (platform::RawImage* image = portrait.Get()) image->gameObject().SetActive(true);
+            })
+            .AddTo(disposables_);
+    }
+    // An event may have changed ages and stats: the labels follow once it ends.
+    if (graphs_)
+        graphs_->IsGraphActive()
+            .Subscribe([this](bool active) {
+                if (!active) RefreshPersonStats();
+            })
+            .AddTo(disposables_);
+}
+
+void PersonDataButtonViewController::Dispose() {
+    if (bound_) {
+        if (PersonDataButtonView* view = view_.Get(); view && view->Button)
+            view->Button->onClick().RemoveListener(clickListener_);
+        if (life::SelectInteractivePersonController* selection = selection_.Get())
+            selection->OnSelectPerson().Remove(selectListener_);
+        bound_ = false;
+    }
+    disposables_.Clear();
+    personSaves_.Dispose();
+}
+
+int PersonDataButtonViewController::ActivePersonId() const {
+    life::SelectInteractivePersonController* selection = selection_.Get();
+    people::Person* person = selection ? selection->ActivePerson() : nullptr;
+    people::HousePeopleContainer* housePeople = housePeople_.Get();
+    if (!person || !housePeople) return -1;
+    return housePeople->GetPersonId(*person);
+}
+
+void PersonDataButtonViewController::ShowActivePerson(bool forceRedraw) {
+    (void)forceRedraw;  // there is no portrait renderer yet: the picture is the placeholder
+    const int personId = ActivePersonId();
+    if (personId < 0) return;
+    RefreshHappiness();
+    personSaves_.Dispose();
+    if (allPeople_) {
+        if (auto container = allPeople_->GetPersonDataContainer(personId)) {
+            personSaves_ = container->OnSave().Subscribe([this](int savedId) {
+                if (savedId == ActivePersonId()) RefreshHappiness();
+            });
+        }
+    }
+    RefreshPersonStats();
+}
+
+void PersonDataButtonViewController::RefreshHappiness() {
+    PersonDataButtonView* view = view_.Get();
+    auto data = SavedData(allPeople_.get(), ActivePersonId());
+    if (!view || !data || !data->personStatsData) return;
+    view->SetHappiness(data->personStatsData->happiness);
+}
+
+void PersonDataButtonViewController::RefreshPersonStats() {
+    PersonDataButtonView* view = view_.Get();
+    const int personId = ActivePersonId();
+    people::HousePeopleContainer* housePeople = housePeople_.Get();
+    if (!view || personId < 0 || !housePeople || !housePeople->IsPersonInHouse(personId)) return;
+    auto data = SavedData(allPeople_.get(), personId);
+    if (!data || !data->personMainData) return;
+    const std::string& name = data->personMainData->name;
+    if (view->PersonNameLabel) view->PersonNameLabel->SetText(name.substr(0, name.find(' ')));
+    if (view->personAgeLabel) view->personAgeLabel->SetText(std::to_string(data->personMainData->age));
+}
+
+void PersonDataButtonViewController::OpenPopup(std::function<void()> showCallback) {
+    if (buttons_) buttons_->OnClick(static_cast<platform::Transform*>(nullptr));
+    ui::PopupManager* popups = popupManager_.Get();
+    if (ActivePersonId() < 0 || !popups || popups->CurrentPopup()) return;
+    // The person choice belongs to daily life; until the house has one, the tap is feedback only.
+    ui::BasePopup* popup = selectPersonPopup;
+    ui::GameScreen* screen = gameScreen_.Get();
+    if (!popup || !screen) return;
+    std::vector<ui::ViewType> keep;
+    if (trophyRoad_ && trophyRoad_->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::AdsSkipTickets))
+        keep.push_back(ui::ViewTypeOf<AdsSkipTicketsView>());
+    screen->HideViews(keep, false);
+    popups->ShowPopup(popup, std::move(showCallback));
+    platform::WeakRef<ui::GameScreen> shownScreen(screen);
+    auto closeId = std::make_shared<ui::BaseView::EventId>();
+    platform::WeakRef<ui::BasePopup> opened(popup);
+    *closeId = popup->SubscribeOnClose([shownScreen, opened, closeId] {
+        if (ui::BasePopup* closed = opened.Get()) closed->UnsubscribeOnClose(*closeId);
+        if (ui::GameScreen* hud = shownScreen.Get()) hud->ShowViews(false);
+    });
+}
+
+}  // namespace hw::hud
