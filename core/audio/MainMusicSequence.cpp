@@ -15,6 +15,13 @@ MainMusicSequence::~MainMusicSequence() {
     if (fade_) fade_->Kill();
 }
 
+platform::SeededRandom& MainMusicSequence::PlaylistRandom() {
+    // Its own stream: the playlist's picks must not shift the game's draws (event chances and the like),
+    // which a seeded run reproduces.
+    static platform::SeededRandom random(kPlaylistSeed);
+    return random;
+}
+
 std::map<std::string, AudioClipPtr, std::less<>>& MainMusicSequence::CachedClips() {
     static std::map<std::string, AudioClipPtr, std::less<>> clips;
     return clips;
@@ -57,7 +64,7 @@ platform::Task<> MainMusicSequence::Playlist(platform::WeakRef<MainMusicSequence
         MainMusicSequence* sequence = self.Get();
         if (!sequence || !sequence->audioSource || sequence->soundsData.empty()) co_return;
         sequence->audioSource->Stop();
-        const int index = platform::Random::Range(0, static_cast<int>(sequence->soundsData.size()));
+        const int index = PlaylistRandom().Next(static_cast<int>(sequence->soundsData.size()));
         const SoundDataByName row = sequence->soundsData[static_cast<std::size_t>(index)];
 
         AudioClipPtr clip;

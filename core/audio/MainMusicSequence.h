@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,8 +12,9 @@
 #include "platform/runtime/Task.h"
 
 namespace hw::platform {
+class SeededRandom;
 class Tween;
-}
+}  // namespace hw::platform
 
 namespace hw::core {
 
@@ -29,6 +31,7 @@ class MainMusicSequence : public platform::Component {
   public:
     static constexpr float FadeDuration = 1.0f;
     static constexpr const char* kMusicFolder = "Music/";
+    static constexpr std::uint64_t kPlaylistSeed = 0x6d75736963;
 
     MainMusicSequence() = default;
     ~MainMusicSequence() override;
@@ -48,6 +51,7 @@ class MainMusicSequence : public platform::Component {
 
   private:
     static std::map<std::string, platform::AudioClipPtr, std::less<>>& CachedClips();
+    static platform::SeededRandom& PlaylistRandom();
     static platform::Task<> Playlist(platform::WeakRef<MainMusicSequence> self);
     // Replaces a fade still running on the source.
     std::shared_ptr<platform::Tween> FadeVolume(float from, float to);
