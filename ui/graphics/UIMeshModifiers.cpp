@@ -1,8 +1,10 @@
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VertexHelper.h"
 #include "ui/graphics/UIRectNormalizedUV.h"
+#include "ui/graphics/UIScaleBySiseFitter.h"
 #include "ui/graphics/UIScaleUV.h"
 
 namespace hw::ui {
@@ -34,6 +36,18 @@ void UIScaleUV::ModifyMesh(platform::VertexHelper& vh) {
         v.uv0 = {u.x + (v.uv0.x - u.x) * scale, u.y + (v.uv0.y - u.y) * scale, 0, 0};
         vh.SetUIVertex(v, i);
     }
+}
+
+void UIScaleBySiseFitter::ModifyMesh(platform::VertexHelper& /*vh*/) {
+    if (!m_Rect) m_Rect = gameObject().GetComponent<platform::RectTransform>();
+    if (!canvas || !m_Rect) return;
+    const platform::Rect outer = canvas->rect();
+    const platform::Rect own = m_Rect->rect();
+    const bool portrait = outer.height > outer.width;
+    const float ownSide = portrait ? own.height : own.width;
+    if (ownSide == 0) return;
+    const float s = (portrait ? outer.height : outer.width) / ownSide;
+    transform().SetLocalScale({s, s, 1});
 }
 
 }  // namespace hw::ui
