@@ -5,6 +5,7 @@
 #include "core/assets/IAddressableService.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/effects/EffectTemplates.h"
 #include "core/effects/EffectsManager.h"
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
@@ -59,7 +60,6 @@
 #include "platform/engine/AssetService.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/ui/Button.h"
@@ -163,19 +163,6 @@ void BuildCameraRoot() {
     controller.SetCameraEffects(&effects);
 }
 
-// The burst played where a room stage is bought.
-constexpr const char* kUpgradeAreaEffect = "Effect_UpgradeArea";
-
-void RegisterEffectTemplates(TemplateRegistry& templates) {
-    templates.Register(kUpgradeAreaEffect, [](GameObject& root, const nlohmann::json*) {
-        ParticleSystem& burst = root.AddComponent<ParticleSystem>();
-        burst.main().loop = false;
-        burst.main().duration = 1.0f;
-        burst.main().startLifetime = 1.0f;
-        burst.emission().bursts = {{0.0f, 30}};
-    });
-}
-
 // The walk marker: a marker object (hidden until the first walk order) with its distance trigger.
 ui::MovePointFeedbackView& BuildMovePointFeedback() {
     GameObject& root = GameObject::Create("MovePointFeedback");
@@ -227,8 +214,7 @@ HouseSceneObjects BuildHouseSceneObjects() {
     selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
         &BuildMovePointFeedback();
     GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
-    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>().effects = {
-        {core::EffectType::UpgradeArea, kUpgradeAreaEffect}};
+    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
     objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();
@@ -321,7 +307,7 @@ bool StartGame() {
     house::SetRoomObjectUsesBuilder(std::make_shared<people::FurnitureLiveActions>());
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
-    RegisterEffectTemplates(TemplateRegistry::Global());
+    core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;

@@ -4,6 +4,7 @@
 #include "core/assets/GenericAssetHandleCache.h"
 #include "core/assets/SceneInstancePoolManager.h"
 #include "core/audio/MusicManager.h"
+#include "core/audio/MusicPlaylist.h"
 #include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/HardCurrencySkipConfig.h"
@@ -145,6 +146,7 @@ GameObject& BuildTree() {
     GameObject::Create("InitializationManager", &tree.transform())
         .AddComponent<core::InitializationManager>();
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<core::SoundsManager>();
+    core::MusicManager::Create(tree.transform(), core::MusicPlaylist::Instance());
     // Turns the frame's touches into taps on the persistent canvases (and every scene's).
     GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
     // The tutorial overlay and its focus window; the house change puts them back to rest.
@@ -359,10 +361,10 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<hud::SelectNamePopup>(builder, tree, "SelectNamePopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
+    RegisterTreeComponent<core::MusicManager>(builder, tree, "MusicManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");
     builder.Register<events::GraphRewardsController>(Lifetime::Singleton);
-    builder.Register<core::MusicManager>(Lifetime::Singleton);
     builder.Register<progression::EnergyController>(Lifetime::Singleton);
     // Every reward item, routed by kind to the service it credits.
     builder.RegisterFactory<core::StatItemsApplier>(

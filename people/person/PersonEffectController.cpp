@@ -30,7 +30,8 @@ platform::GameObject* PersonEffectController::Play(const EffectData& data, bool 
         position = bone->TransformPoint(data.attachOffset);
     }
     platform::Transform* parent = data.attachToRootParent ? &transform() : bone;
-    return effects->PlayEffect(data.effectType, position, parent, true, 1.0f);
+    core::PoolObject* effect = effects->PlayEffect(data.effectType, position, parent, true, 1.0f);
+    return effect ? &effect->gameObject() : nullptr;
 }
 
 void PersonEffectController::PlayEffect(PersonEffectType type) {

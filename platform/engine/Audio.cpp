@@ -73,6 +73,14 @@ Task<AudioClipPtr> AudioClips::LoadAsync(std::string path) {
     co_return Load(path);
 }
 
+Task<AudioClipPtr> AudioClips::LoadResourceAsync(std::string path) {
+    co_await NextFrame();
+    ClipTable& table = Table();
+    if (!table.loaded) ReadLengths(table);
+    if (table.lengths.find(path) == table.lengths.end()) co_return nullptr;
+    co_return Load(path);
+}
+
 void AudioClips::SetLength(std::string_view path, float length) {
     ClipTable& table = Table();
     table.loaded = true;

@@ -28,6 +28,8 @@ class AudioClips {
     static AudioClipPtr Load(std::string_view path);  // null for an empty path
     // Completes in the next frame, as a resource load does; null for an empty path.
     static Task<AudioClipPtr> LoadAsync(std::string path);
+    // A built-in resource: only the names the lengths file (or SetLength) lists exist; null otherwise.
+    static Task<AudioClipPtr> LoadResourceAsync(std::string path);
     // Replaces the known lengths (tests, tools); the file is not read afterwards.
     static void SetLength(std::string_view path, float length);
     // Forgets every clip and reads the lengths file again on next use.

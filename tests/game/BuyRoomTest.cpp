@@ -162,9 +162,10 @@ TEST_F(BuyRoomFixture, AfterTheBedroomsLastStageItsEventPlaysAndTheStudysButtonI
     EXPECT_NEAR(camera.x, expected.x, 0.01f);
     EXPECT_NEAR(camera.y, expected.y, 0.01f);
     EXPECT_NEAR(camera.z, expected.z, 0.01f);
-    // Each purchase played its effect where the button stood.
+    // Each purchase played the room's effect; the second took the first's instance back from the pool.
     ASSERT_NE(core::EffectsManager::Instance(), nullptr);
-    EXPECT_EQ(core::EffectsManager::Instance()->transform().childCount(), 2);
+    EXPECT_EQ(core::EffectsManager::Instance()->transform().childCount(), 1);
+    EXPECT_EQ(core::EffectsManager::Instance()->IdleCount(core::EffectType::UpgradeArea), 1);
 
     const Vector3 study = buying->BuyAreaGroundButtonView()->transform().position();
     const Vector3 onScreen = Camera::main()->WorldToScreenPoint(study);

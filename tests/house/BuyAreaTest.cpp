@@ -154,7 +154,9 @@ TEST_F(BuyAreaTest, APurchasePlaysTheBuyEffectWhereTheButtonStood) {
     areas_->areaLocationsData.front().areaRoot->SetPosition({4, 0, 2});
     platform::TemplateRegistry::Global().Register("BuyTestEffect", [](GameObject&, const nlohmann::json*) {});
     auto& effects = GameObject::Create("Effects", &root_->transform()).AddComponent<core::EffectsManager>();
-    effects.effects = {{core::EffectType::UpgradeArea, "BuyTestEffect"}};
+    core::EffectsContainer catalogue;
+    catalogue.effectsData = {{core::EffectType::UpgradeArea, "BuyTestEffect", {}}};
+    effects.effectsData = &catalogue;
     buy_->showEffect = core::EffectType::UpgradeArea;
     Initialize();
     SetMoney(1000);

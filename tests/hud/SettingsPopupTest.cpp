@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/audio/MusicManager.h"
+#include "core/audio/MusicPlaylist.h"
 #include "core/audio/SoundsManager.h"
 #include "core/feedback/HapticManager.h"
 #include "hud/OpenSettingsButtonView.h"
@@ -40,6 +41,8 @@ class SettingsPopupTest : public ::testing::Test {
         haptics_->Setup();
         sounds_ = &GameObject::Create("Sounds").AddComponent<core::SoundsManager>();
         sounds_->Setup();
+        const core::MusicPlaylist noTracks;
+        music_ = &core::MusicManager::Create(GameObject::Create("Global").transform(), noTracks);
         music_->Setup();
 
         screens_ = &GameObject::Create("Screens").AddComponent<ui::ScreenManager>();
@@ -62,7 +65,7 @@ class SettingsPopupTest : public ::testing::Test {
         popup_->soundToggleButton = &Switch(obj.transform(), "Sounds");
         popup_->musicToggleButton = &Switch(obj.transform(), "Music");
         popup_->hapticToggleButton = &Switch(obj.transform(), "Haptics");
-        popup_->Construct(haptics_, Borrow(sounds_), music_, nullptr);
+        popup_->Construct(haptics_, Borrow(sounds_), Borrow(music_), nullptr);
         popups_->popups.push_back(popup_);
         GameObject& other = platform::UiFactory::CreateNode("Energy").gameObject();
         other.SetActive(false);
@@ -101,7 +104,7 @@ class SettingsPopupTest : public ::testing::Test {
 
     platform::FrameLoop loop_;
     std::shared_ptr<core::HapticManager> haptics_ = std::make_shared<core::HapticManager>();
-    std::shared_ptr<core::MusicManager> music_ = std::make_shared<core::MusicManager>();
+    core::MusicManager* music_ = nullptr;
     core::SoundsManager* sounds_ = nullptr;
     ui::ScreenManager* screens_ = nullptr;
     ui::GameScreen* gameScreen_ = nullptr;

@@ -51,6 +51,16 @@ TEST_F(AudioTest, ClipsTakeTheirLengthFromDataOrTheDefault) {
     loop_.RunFrames(2);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.GetResult(), theme);
+
+    // As a built-in resource, only a listed clip exists.
+    auto listed = AudioClips::LoadResourceAsync("Music/Theme");
+    auto unlisted = AudioClips::LoadResourceAsync("Music/Unlisted");
+    listed.Start();
+    unlisted.Start();
+    loop_.RunFrames(2);
+    ASSERT_TRUE(listed.IsCompleted() && unlisted.IsCompleted());
+    EXPECT_EQ(listed.GetResult(), theme);
+    EXPECT_EQ(unlisted.GetResult(), nullptr);
 }
 
 TEST_F(AudioTest, SourceStopsAfterItsClipUnlessLooping) {
