@@ -22,6 +22,7 @@
 #include "debug/IGameRestart.h"
 #include "debug/PrefsConfigManager.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/HouseSceneEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
@@ -31,7 +32,6 @@
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
-#include "house/areas/UpgradeRoomPopupController.h"
 #include "house/customize/ISkinMaterialsService.h"
 #include "hud/EnergyViewController.h"
 #include "hud/HardCurrencyViewController.h"
@@ -249,8 +249,7 @@ void BuildGameScene(Scene& scene) {
         builder.AddModule(houseActions);
         // The house's popup ids exist only while its container lives.
         PopupInstaller::RegisterPopupController<life::LosePopupController>(builder, ui::PopupId::Lose);
-        PopupInstaller::RegisterPopupController<house::UpgradeRoomPopupController>(builder,
-                                                                                   ui::PopupId::UpgradeRoom);
+        FurnitureScreensInstaller::Install(builder);
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
         RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,
                                                                         "SelectInteractivePersonController");
@@ -306,6 +305,7 @@ bool StartGame() {
     RegisterGameScenes();
     house::SetRoomObjectUsesBuilder(std::make_shared<people::FurnitureLiveActions>());
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
+    FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;

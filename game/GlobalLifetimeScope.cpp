@@ -39,6 +39,7 @@
 #include "game/AdBlockerWiring.h"
 #include "game/AdsSkipTicketsHost.h"
 #include "game/DeepLinksBootstrapper.h"
+#include "game/FurnitureScreensInstaller.h"
 #include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
@@ -238,7 +239,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     GameObject* popupRoot = nullptr;
     if (ui::PopupManager* popups = tree.GetComponentInChildren<ui::PopupManager>(true))
         popupRoot = &popups->gameObject();
-    PopupInstaller::RegisterPopupSystem(builder, std::make_shared<ui::PopupRegistry>(),
+    auto popupRegistry = std::make_shared<ui::PopupRegistry>();
+    popupRegistry->configs.push_back(FurnitureScreensInstaller::UpgradeRoomPopupConfig());
+    PopupInstaller::RegisterPopupSystem(builder, popupRegistry,
                                         popupRoot ? &popupRoot->transform() : nullptr);
     builder.Register<house::SkinMaterialsService>(Lifetime::Singleton).As<house::ISkinMaterialsService>();
 

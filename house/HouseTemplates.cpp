@@ -16,6 +16,10 @@
 #include "house/buying/BuyAreaGroundButtonView.h"
 #include "house/buying/LockedAreaGroundButtonView.h"
 #include "house/customize/CustomizeHousesRegistrySO.h"
+#include "house/customize/CustomizeModelController.h"
+#include "house/customize/HouseFurnitureContainer.h"
+#include "house/customize/HouseSetFurnitureController.h"
+#include "house/customize/RoomFurnitureContainer.h"
 #include "house/customize/SkinMaterialsSO.h"
 #include "house/rooms/IRoomObjectUsesBuilder.h"
 #include "house/rooms/InteractiveObject.h"
@@ -27,6 +31,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
@@ -128,6 +133,9 @@ HouseLayout LaterHouse(int houseIndex, core::AreaType bedroom, core::AreaType ba
     return house;
 }
 
+std::shared_ptr<SkinMaterialsSO> SkinMaterials(const std::string& skinGuid);
+std::vector<std::shared_ptr<FurnitureSkinData>> WallSkins(const std::string& roomGuid);
+
 Vector3 Centre(const HouseLayoutRoom& room) {
     return {room.position.x + room.size.x / 2, room.position.y, room.position.z + room.size.z / 2};
 }
@@ -162,6 +170,14 @@ void BuildArea(GameObject& root, const HouseLayoutRoom& room) {
     area.buyPointParent = &buyPoints.transform();
     area.packedParent = &packed.transform();
     area.unPackedParent = &unpacked.transform();
+    // The room's restylable furniture; its walls dress the room's look in the house.
+    RoomFurnitureContainer& restyling = root.AddComponent<RoomFurnitureContainer>();
+    restyling.roomGuid = room.roomGuid;
+    GameObject& walls = Child(root, "Walls", {room.size.x / 2, 0, room.size.z / 2});
+    CustomizeModelController& wallsLook = walls.AddComponent<CustomizeModelController>();
+    wallsLook.target = CustomizeTarget::RoomWalls;
+    restyling.roomCustomizeModelController = &wallsLook;
+    area.roomFurnitureContainer = &restyling;
 
     int stages = static_cast<int>(room.stages.size());
     std::vector<AreaObject*> boxes(static_cast<std::size_t>(stages), nullptr);
@@ -228,12 +244,23 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     // One floor box per room, its top at the room's ground.
     GameObject& floorRoot = Child(root, "Floor");
     HouseFloor& floor = floorRoot.AddComponent<HouseFloor>();
+    HouseFurnitureContainer& looks = root.AddComponent<HouseFurnitureContainer>();
+    house.houseFurnitureContainer = &looks;
     for (const HouseLayoutRoom& room : layout.rooms) {
         GameObject& part = Child(floorRoot, room.roomGuid, room.position);
         BoxCollider& box = part.AddComponent<BoxCollider>();
         box.SetCenter({room.size.x / 2, -HouseFloor::kThickness / 2, room.size.z / 2});
         box.SetSize({room.size.x, HouseFloor::kThickness, room.size.z});
         floor.roomFloors.push_back(&box);
+        // The floor is the part of the room's look that its wall skins dress.
+        MeshRenderer& renderer = part.AddComponent<MeshRenderer>();
+        RoomPartInfo look{&renderer, {}, false};
+        for (const auto& skin : WallSkins(room.roomGuid))
+            look.materialsInfo.push_back(SkinMaterials(skin->SkinGuid)->MaterialGroups.front().Materials);
+        renderer.SetSharedMaterials(look.materialsInfo.front());
+        HouseSetFurnitureController& roomLook = part.AddComponent<HouseSetFurnitureController>();
+        roomLook.roomPartsInfo.push_back(std::move(look));
+        looks.areasInfo.push_back({room.areaType, &roomLook});
     }
 
     GameObject& decor = Child(root, "Decor");
@@ -346,10 +373,16 @@ std::shared_ptr<IRoomObjectUsesBuilder>& UsesBuilder() {
 
 // A room-object template: the piece with one spot people use.
 std::shared_ptr<Template> RoomObjectTemplate(const std::string& modelGuid, RoomObjectType type) {
-    return std::make_shared<Template>(modelGuid, [type](GameObject& root, const nlohmann::json*) {
+    return std::make_shared<Template>(modelGuid, [type, modelGuid](GameObject& root, const nlohmann::json*) {
         RoomObject& piece = root.AddComponent<RoomObject>();
+        piece.roomObjectType = type;
         root.AddComponent<core::AdditionalLightController>().initializeOnEnable = false;
-        Child(root, "Model");
+        // The model's look: its skin puts material group 0 on this renderer.
+        MeshRenderer& renderer = Child(root, "Model").AddComponent<MeshRenderer>();
+        renderer.SetSharedMaterial(std::make_shared<Material>("Standard", modelGuid));
+        CustomizeModelController& model = root.AddComponent<CustomizeModelController>();
+        model.modelGuid = modelGuid;
+        model.meshRenderers = {&renderer};
         GameObject& use = Child(root, "Use", {0, 0, 0.6f});
         piece.InteractiveObjects.push_back(&use.AddComponent<InteractiveObject>());
         if (const auto& uses = UsesBuilder()) uses->BuildUses(piece, type);
@@ -433,6 +466,8 @@ std::shared_ptr<HouseFurnitureContainerSO> Catalogue(const HouseLayout& layout) 
 std::shared_ptr<SkinMaterialsSO> SkinMaterials(const std::string& skinGuid) {
     auto asset = std::make_shared<SkinMaterialsSO>();
     auto material = std::make_shared<Material>("Standard", skinGuid);
+    // The front ends draw the skin by its look, the last word of its GUID ("skins/walnut").
+    material->SetMainTexture("skins/" + skinGuid.substr(skinGuid.rfind('-') + 1));
     std::size_t hash = std::hash<std::string>{}(skinGuid);
     material->SetColor(Color{static_cast<float>(hash % 256) / 255.0f,
                              static_cast<float>((hash / 256) % 256) / 255.0f,

@@ -20,6 +20,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Looks.h"
@@ -58,6 +59,15 @@ core::AreaType AreaOfFloor(std::string_view roomGuid) {
     }();
     auto it = areas.find(roomGuid);
     return it == areas.end() ? core::AreaType::None : it->second;
+}
+
+// The placeholder key of the skin a renderer wears (its material's main texture), or the fallback.
+std::string_view SkinLook(const GameObject& obj, std::string_view fallback, bool inChildren) {
+    const platform::Renderer* renderer = inChildren ? obj.GetComponentInChildren<platform::MeshRenderer>()
+                                                    : obj.GetComponent<platform::MeshRenderer>();
+    const platform::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+    if (!material || material->mainTexture().empty()) return fallback;
+    return material->mainTexture();
 }
 
 bool Bought(const BoxCollider& floorPart) {
@@ -147,7 +157,9 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
             auto* part = static_cast<const BoxCollider*>(item.thing);
             Vector3 size = part->size() - Vector3{kFloorSeam, 0, kFloorSeam};
             projector.AddBox(out, t, part->center(), size,
-                             color(Bought(*part) ? "world/floor_bought" : "world/floor_closed"), &obj);
+                             color(Bought(*part) ? SkinLook(part->gameObject(), "world/floor_bought", false)
+                                                 : "world/floor_closed"),
+                             &obj);
             break;
         }
         case kMarker:
@@ -157,7 +169,7 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
             standing(kBoxSize, color("world/box"));
             break;
         case kFurniture:
-            standing(kFurnitureSize, color("world/furniture"));
+            standing(kFurnitureSize, color(SkinLook(obj, "world/furniture", true)));
             break;
         case kPerson: {
             auto* person = static_cast<const people::Person*>(item.thing);

@@ -6,6 +6,8 @@
 
 #include "core/utils/DeviceTierDetector.h"
 #include "house/areas/AreaSettings.h"
+#include "house/customize/CustomizeModelController.h"
+#include "house/customize/RoomFurnitureContainer.h"
 #include "house/rooms/RoomObjectLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -45,6 +47,11 @@ Task<> Area::InitializeArea(core::AreaType areaType, int stageIndex) {
     areaType_ = areaType;
     roomObjectsHandlers_.clear();
     if (auto* light = GetComponent<core::AdditionalLightController>()) light->Initialize(areaType);
+    // The walls are registered before any furniture: the pieces' saved indexes follow that order.
+    if (roomFurnitureContainer) {
+        roomFurnitureContainer->Initialize(this);
+        roomFurnitureContainer->SetRoomSkin();
+    }
     if (areasStages.empty()) co_return;
     const int stage = ClampStage(stageIndex);
 
@@ -181,11 +188,16 @@ void Area::AddNewRoomObjects(const std::vector<AreaObject*>& added) {
     for (AreaObject* object : added) {
         if (!object) continue;
         for (RoomObject* roomObject : object->GetActiveRoomObjects()) {
-            if (auto* light = roomObject->GetComponent<core::AdditionalLightController>())
-                light->Initialize(areaType_);
+            auto* light = roomObject->GetComponent<core::AdditionalLightController>();
+            if (light) light->Initialize(areaType_);
             auto handler = std::make_shared<RoomObjectHandler>();
             handler->Initialize(object, roomObject);
             roomObjectsHandlers_.push_back(std::move(handler));
+            // The light first, so the equipped skin's new materials take it at once.
+            if (auto* model = roomObject->GetComponentInChildren<CustomizeModelController>(true))
+                model->SetAdditionalLightController(light);
+            // The registration order numbers pieces of the same object: it is part of the saved data.
+            if (roomFurnitureContainer) roomFurnitureContainer->AddNewRoomObject(roomObject);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/runtime/Task.h"
 
 namespace hw::house {
+class RoomFurnitureContainer;
 class RoomObjectLoader;
 }  // namespace hw::house
 
@@ -31,6 +32,8 @@ class Area : public platform::Component {
     bool useNewTween = true;
     platform::Transform* packedParent = nullptr;
     platform::Transform* unPackedParent = nullptr;
+    // The room's restylable furniture; may be absent.
+    house::RoomFurnitureContainer* roomFurnitureContainer = nullptr;
 
     void SetRoomObjectLoader(house::RoomObjectLoader* loader) { roomObjectLoader_ = loader; }
 

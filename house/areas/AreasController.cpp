@@ -13,10 +13,10 @@
 #include "house/areas/AreaCostSaveData.h"
 #include "house/areas/AreaCostsSettings.h"
 #include "house/areas/IAPAreaCostSettings.h"
-#include "house/areas/UpgradeRoomService.h"
 #include "house/buying/BuyAreaController.h"
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
+#include "house/ui/UpgradeRoomService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
@@ -298,9 +298,10 @@ void AreasController::ContinueUnlock(core::AreaType areaType, int level, const s
                 if (callback) callback();
             });
     };
-    UpgradeRoomService upgradeFallback;
-    UpgradeRoomService* upgrade = UpgradeRoomService::Instance();
-    (upgrade ? upgrade : &upgradeFallback)->TryRunUpgradeFlow(area, objects, next);
+    if (UpgradeRoomService* upgrade = UpgradeRoomService::Instance())
+        upgrade->TryRunUpgradeFlow(area, objects, next);
+    else
+        next();
 }
 
 void AreasController::PlayCompletionEvent(const std::string& graphName, Callback then) {

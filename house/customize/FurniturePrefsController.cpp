@@ -108,6 +108,17 @@ void FurniturePrefsController::AddEquippedCustomizeData(std::string_view roomGui
     Save();
 }
 
+bool FurniturePrefsController::SaveEquipped(std::string_view roomGuid, std::string_view objectGuid,
+                                            const std::string& modelGuid, int uniqueIndex,
+                                            const std::string& skinGuid) {
+    EquippedCustomizeData* entry = GetEquippedCustomizeData(roomGuid, objectGuid, uniqueIndex);
+    if (!entry) return false;
+    entry->modelGuid = modelGuid;
+    entry->skinGuid = skinGuid;
+    Save();
+    return true;
+}
+
 void FurniturePrefsController::WriteRoom(const std::string& roomGuid) const {
     auto room = roomGuidToEquippedCustomizeData_.find(roomGuid);
     if (room == roomGuidToEquippedCustomizeData_.end()) return;

@@ -35,6 +35,9 @@ class FurniturePrefsController {
     EquippedCustomizeData* GetEquippedCustomizeData(std::string_view roomGuid, std::string_view objectGuid,
                                                     int uniqueIndex);
     void AddEquippedCustomizeData(std::string_view roomGuid, EquippedCustomizeData data);
+    // Stores the piece's model and skin and saves; false when the piece has no entry.
+    bool SaveEquipped(std::string_view roomGuid, std::string_view objectGuid, const std::string& modelGuid,
+                      int uniqueIndex, const std::string& skinGuid);
     // Writes every listed room that has entries and flushes the store.
     void Save() const;
 

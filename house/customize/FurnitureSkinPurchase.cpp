@@ -9,6 +9,7 @@
 #include "house/customize/FurniturePrefsController.h"
 #include "house/customize/FurnitureSkinData.h"
 #include "house/customize/ObjectsCustomizeDataController.h"
+#include "house/customize/RoomFurnitureContainer.h"
 #include "platform/runtime/Preferences.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
@@ -118,14 +119,16 @@ void FurnitureSkinPurchase::MarkBoughtAndEquip(const FurnitureSkinChoice& choice
 }
 
 void FurnitureSkinPurchase::SaveEquip(const FurnitureSkinChoice& choice) {
-    if (!equipped_) return;
-    if (EquippedCustomizeData* entry =
-            equipped_->GetEquippedCustomizeData(choice.roomGuid, choice.objectGuid, choice.uniqueIndex)) {
-        entry->modelGuid = choice.modelGuid;
-        entry->skinGuid = choice.skinGuid;
-        equipped_->Save();
+    // In the house the room shows the skin with its effect and announces the equip to the cards.
+    if (RoomFurnitureContainer* room = choice.room.Get()) {
+        room->Select(choice.objectGuid, choice.modelGuid, choice.uniqueIndex, choice.skinGuid, true);
+        room->SaveEquip(choice.objectGuid, choice.modelGuid, choice.uniqueIndex, choice.skinGuid);
         return;
     }
+    if (!equipped_) return;
+    if (equipped_->SaveEquipped(choice.roomGuid, choice.objectGuid, choice.modelGuid, choice.uniqueIndex,
+                                choice.skinGuid))
+        return;
     // The piece's entry comes with the room's furniture registration; a first equip makes it.
     equipped_->AddEquippedCustomizeData(
         choice.roomGuid, {choice.objectGuid, choice.modelGuid, choice.skinGuid, -1, choice.uniqueIndex});

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/WeakRef.h"
+
 namespace hw::core {
 class MoneyController;
 class HardCurrencyController;
@@ -18,6 +20,7 @@ namespace hw::house {
 
 class FurniturePrefsController;
 class ObjectsCustomizeDataController;
+class RoomFurnitureContainer;
 struct FurnitureSkinData;
 
 // One skin of one piece of a room, as the skin card shows it.
@@ -27,6 +30,8 @@ struct FurnitureSkinChoice {
     std::string modelGuid;
     std::string skinGuid;
     int uniqueIndex = 0;
+    // The room in the house, when the piece is there: it shows the equipped skin and announces it.
+    platform::WeakRef<RoomFurnitureContainer> room;
 
     // The key of the skin's video-watch count, without its "_wcount".
     std::string PlacementId() const { return objectGuid + "_" + modelGuid + "_" + skinGuid; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "house/customize/RoomObjectType.h"
 #include "house/rooms/InteractiveObject.h"
 #include "platform/engine/Component.h"
 
@@ -13,6 +14,7 @@ class RoomObject : public platform::Component {
   public:
     // Empty for pure decoration; entries may be empty.
     std::vector<InteractiveObject*> InteractiveObjects;
+    RoomObjectType roomObjectType = RoomObjectType::None;
 };
 
 }  // namespace hw::house
