@@ -294,7 +294,23 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
             return playTime;
         },
         Lifetime::Singleton);
-    builder.Register<people::AvailableClothContainer>(Lifetime::Singleton);
+    // The bought clothes learn which trophy-road rewards still hold clothes back from the trophy road.
+    builder.RegisterFactory<people::AvailableClothContainer>(
+        [](IObjectResolver& r) {
+            auto clothes = std::make_shared<people::AvailableClothContainer>();
+            std::shared_ptr<progression::TrophyRoadController> trophyRoad =
+                r.Resolve<progression::TrophyRoadController>();
+            progression::TrophyRoadController* road = trophyRoad.get();
+            clothes->SetTrophyRoad(
+                {[road] { return road->RewardData(); },
+                 [road](std::int32_t index) { return road->IsTrophyRoadCollected(index); }});
+            std::weak_ptr<people::AvailableClothContainer> weak = clothes;
+            road->OnRewardsCatalogChanged().Add([weak] {
+                if (auto alive = weak.lock()) alive->OnTrophyRoadRewardsCatalogChanged();
+            });
+            return clothes;
+        },
+        Lifetime::Singleton);
     builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
     builder.Register<core::SkipTimerPricingService>(Lifetime::Singleton)
