@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
+#include "people/clothes/StoredJsonList.h"
 #include "platform/runtime/Json.h"
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 
 namespace hw::people {
 
 void ClothNameList::Load() {
     names_.clear();
-    platform::Preferences& prefs = platform::Preferences::Current();
-    if (!prefs.HasKey(key_)) return;
-    const std::string text = prefs.GetString(key_, "");
-    std::optional<std::vector<std::string>> loaded;
-    if (!platform::TryParse(text, loaded) || !loaded) {
-        if (text != "null") platform::Log::Error("[Clothes] " + key_ + " does not parse; starting empty");
-        return;
-    }
-    for (std::string& name : *loaded) {
+    for (std::string& name : LoadStoredJsonList<std::string>(key_, "Clothes")) {
         if (!Contains(name)) names_.push_back(std::move(name));
     }
 }
