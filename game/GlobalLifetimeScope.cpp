@@ -64,6 +64,9 @@
 #include "hud/RewardVideoOverlay.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
+#include "hud/customization/PersonCustomizationPopup.h"
+#include "hud/customization/PersonCustomizeButtonView.h"
+#include "hud/customization/PersonCustomizeButtonViewController.h"
 #include "hud/rewards/StatItemHandlers.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
@@ -366,10 +369,16 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<ui::ScreenManager>(builder, tree, "ScreenManager");
     if (auto* screen = tree.GetComponentInChildren<ui::GameScreen>(true))
         hud::RegisterGameScreenComponents(builder, *screen);
+    // The customise button's presenter needs the clothes stores, which only the game's container has.
+    if (auto* screen = tree.GetComponentInChildren<ui::GameScreen>(true))
+        if (auto* customize = screen->GetView<hud::PersonCustomizeButtonView>())
+            if (auto* controller = customize->GetComponent<hud::PersonCustomizeButtonViewController>())
+                builder.RegisterComponent(controller);
     builder.Register<ui::GameScreenViewGateway>(Lifetime::Singleton).As<ui::IGameScreenViewGateway>();
     // The global scene components, in the order their Setup relies on.
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
     RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
+    RegisterTreeComponent<hud::PersonCustomizationPopup>(builder, tree, "PersonCustomizationPopup");
     RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
     RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");

@@ -20,6 +20,8 @@
 #include "hud/StartEventButtonEnergyView.h"
 #include "hud/StartEventButtonView.h"
 #include "hud/StartEventButtonViewController.h"
+#include "hud/customization/CustomizationViewsBuilder.h"
+#include "hud/customization/PersonCustomizeButtonView.h"
 #include "life/DaySystemController.h"
 #include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
@@ -357,7 +359,8 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     EnergyView& energy = BuildEnergy(screen);
     OpenSettingsButtonView& settings = BuildSettingsButton(screen);
     StartEventButtonView& eventButton = BuildEventButton(screen);
-    gameScreen.views = {&money, &hardCurrency, &energy, &settings, &eventButton};
+    PersonCustomizeButtonView& customize = BuildPersonCustomizeButton(screen);
+    gameScreen.views = {&money, &hardCurrency, &energy, &settings, &eventButton, &customize};
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;
