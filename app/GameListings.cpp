@@ -24,7 +24,6 @@
 #include "hud/EnergyView.h"
 #include "hud/HardCurrencyView.h"
 #include "hud/MoneyView.h"
-#include "hud/customization/PersonCustomizeButtonView.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
@@ -287,9 +286,6 @@ UiNote NoteOnButton(const GameObject& button) {
         IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note) ||
         IsHudShopButton(button, &hud::HardCurrencyView::goToShopButton, note))
         return note;
-    if (auto* customize = button.GetComponentInParent<hud::PersonCustomizeButtonView>();
-        customize && Is(customize->Button, button) && !customize->IsUnlocked())
-        return {"locked: customisation opens later on the trophy road", false};
     // A settings switch says where it stands.
     if (auto* toggle = button.GetComponent<ui::SettingsToggleButtonView>(); toggle && toggle->IsActive())
         return {toggle->IsActive()->Value() ? "on" : "off", false};

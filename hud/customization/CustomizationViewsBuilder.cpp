@@ -143,6 +143,8 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
                                                  "hud/counter_back", "customize_previous");
     popup.nextPersonButton =
         &LabelledButton("NextPerson", content, {380, 720}, {160, 100}, "hud/counter_back", "customize_next");
+    popup.randomSetClothButton = &LabelledButton("RandomOutfit", content, {0, -860}, {420, 110},
+                                                 "popups/button_green", "customize_random");
     popup.personCounterLabel =
         &AddText(Node("Counter", content, {0, 720}, {300, 90}), 48, platform::Color{0.2f, 0.2f, 0.3f, 1});
     popup.shopTabButton = &LabelledButton("ShopTab", content, {-200, 580}, {360, 110}, "popups/button_green",

@@ -82,6 +82,7 @@ void PersonCustomizationPopup::Awake() {
     Listen(CloseButton, this, [](PersonCustomizationPopup& p) { p.Hide(); });
     Listen(nextPersonButton, this, [](PersonCustomizationPopup& p) { p.SwitchPerson(true); });
     Listen(previousPersonButton, this, [](PersonCustomizationPopup& p) { p.SwitchPerson(false); });
+    Listen(randomSetClothButton, this, [](PersonCustomizationPopup& p) { p.RandomOutfit(); });
 }
 
 void PersonCustomizationPopup::Initialize() {
@@ -167,6 +168,7 @@ void PersonCustomizationPopup::SetPersonCustomizationView(PersonCustomizationVie
     if (personInventoryView) personInventoryView->Hide(true);
     if (personBuyClothView) personBuyClothView->Hide(true);
     const bool shop = viewType == PersonCustomizationViewType::Shop;
+    if (randomSetClothButton) randomSetClothButton->gameObject().SetActive(!shop);
     SetTitle(
         platform::LocalizedString(kClothesTable, shop ? "customize_title_shop" : "customize_title_wardrobe")
             .GetLocalizedString());
@@ -204,6 +206,21 @@ void PersonCustomizationPopup::SwitchPerson(bool isNext) {
     ActivatePreview(ids[index]);
     SetPersonCustomizationView(viewType_);
     RefreshPersonCounter();
+}
+
+void PersonCustomizationPopup::RandomOutfit() {
+    if (!worn_ || !personPreviewView || !personPreviewView->PersonModel()) return;
+    people::PersonModel& model = *personPreviewView->PersonModel();
+    // Free clothes only, no skin colour, headwear and accessories by their chances.
+    worn_->SetupModelInRandCloth(model, personPreviewView->GenderType(), -1, false, false);
+    worn_->SavePersonCloth(personPreviewView->PersonId(), model);
+    personPreviewView->PlayLookAnimation();
+    if (personSelectSlotView && personSelectSlotView->IsActive()) return;
+    if (viewType_ == PersonCustomizationViewType::Shop) {
+        if (personBuyClothView) personBuyClothView->ResetSelectedSlotView();
+    } else if (personInventoryView) {
+        personInventoryView->RefreshEquipped();
+    }
 }
 
 void PersonCustomizationPopup::RedressHouseholdModel(int personId) {

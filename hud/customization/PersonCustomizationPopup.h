@@ -51,6 +51,7 @@ class PersonCustomizationPopup : public ui::BasePopup {
     platform::Button* CloseButton = nullptr;
     platform::Button* nextPersonButton = nullptr;
     platform::Button* previousPersonButton = nullptr;
+    platform::Button* randomSetClothButton = nullptr;  // shown on the wardrobe tab
     platform::Text* personCounterLabel = nullptr;
     platform::Text* TitleViewLabel = nullptr;
     platform::Text* allNotificationCounter = nullptr;
@@ -92,6 +93,8 @@ class PersonCustomizationPopup : public ui::BasePopup {
     void Initialize();
     void ActivatePreview(int personId);
     void SwitchPerson(bool isNext);
+    // A random outfit of free clothes for the previewed person, saved at once.
+    void RandomOutfit();
     void RefreshPersonCounter();
     static std::vector<int> CustomizablePeople();
     // Puts the household model of the person back in their saved clothes.
