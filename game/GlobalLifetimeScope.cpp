@@ -67,6 +67,9 @@
 #include "hud/SelectNamePopup.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
+#include "hud/customization/PersonCustomizationPopup.h"
+#include "hud/customization/PersonCustomizeButtonView.h"
+#include "hud/customization/PersonCustomizeButtonViewController.h"
 #include "hud/rewards/StatItemHandlers.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
@@ -300,7 +303,23 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
             return playTime;
         },
         Lifetime::Singleton);
-    builder.Register<people::AvailableClothContainer>(Lifetime::Singleton);
+    // The bought clothes learn which trophy-road rewards still hold clothes back from the trophy road.
+    builder.RegisterFactory<people::AvailableClothContainer>(
+        [](IObjectResolver& r) {
+            auto clothes = std::make_shared<people::AvailableClothContainer>();
+            std::shared_ptr<progression::TrophyRoadController> trophyRoad =
+                r.Resolve<progression::TrophyRoadController>();
+            progression::TrophyRoadController* road = trophyRoad.get();
+            clothes->SetTrophyRoad(
+                {[road] { return road->RewardData(); },
+                 [road](std::int32_t index) { return road->IsTrophyRoadCollected(index); }});
+            std::weak_ptr<people::AvailableClothContainer> weak = clothes;
+            road->OnRewardsCatalogChanged().Add([weak] {
+                if (auto alive = weak.lock()) alive->OnTrophyRoadRewardsCatalogChanged();
+            });
+            return clothes;
+        },
+        Lifetime::Singleton);
     builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
     builder.Register<core::SkipTimerPricingService>(Lifetime::Singleton)
@@ -356,10 +375,16 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<ui::ScreenManager>(builder, tree, "ScreenManager");
     if (auto* screen = tree.GetComponentInChildren<ui::GameScreen>(true))
         hud::RegisterGameScreenComponents(builder, *screen);
+    // The customise button's presenter needs the clothes stores, which only the game's container has.
+    if (auto* screen = tree.GetComponentInChildren<ui::GameScreen>(true))
+        if (auto* customize = screen->GetView<hud::PersonCustomizeButtonView>())
+            if (auto* controller = customize->GetComponent<hud::PersonCustomizeButtonViewController>())
+                builder.RegisterComponent(controller);
     builder.Register<ui::GameScreenViewGateway>(Lifetime::Singleton).As<ui::IGameScreenViewGateway>();
     // The global scene components, in the order their Setup relies on.
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
     RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
+    RegisterTreeComponent<hud::PersonCustomizationPopup>(builder, tree, "PersonCustomizationPopup");
     RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
     RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<hud::SelectNamePopup>(builder, tree, "SelectNamePopup");

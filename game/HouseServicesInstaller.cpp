@@ -14,6 +14,7 @@
 #include "house/buying/BuyAreaPopup.h"
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedNextAreaUIService.h"
+#include "hud/customization/CustomizationViewsBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/runtime/ContainerBuilder.h"
@@ -121,6 +122,7 @@ void BuildHouseTree(GameObject& tree) {
                                                    house::kLockedAreaGroundButtonTemplate);
     if (ui::PopupManager* popups = tree.GetComponentInChildren<ui::PopupManager>(true)) {
         BuildBuyAreaPopup(*popups);
+        hud::BuildPersonCustomizationPopup(*popups);
     } else {
         Log::Error("[HouseServicesInstaller] No PopupManager under '" + tree.name() + "': no BuyAreaPopup");
     }

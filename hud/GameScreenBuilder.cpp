@@ -21,6 +21,8 @@
 #include "hud/StartEventButtonEnergyView.h"
 #include "hud/StartEventButtonView.h"
 #include "hud/StartEventButtonViewController.h"
+#include "hud/customization/CustomizationViewsBuilder.h"
+#include "hud/customization/PersonCustomizeButtonView.h"
 #include "life/DaySystemController.h"
 #include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
@@ -407,7 +409,8 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     OpenSettingsButtonView& settings = BuildSettingsButton(screen);
     StartEventButtonView& eventButton = BuildEventButton(screen);
     PersonDataButtonView& personButton = BuildPersonButton(screen);
-    gameScreen.views = {&money, &hardCurrency, &energy, &settings, &eventButton, &personButton};
+    PersonCustomizeButtonView& customize = BuildPersonCustomizeButton(screen);
+    gameScreen.views = {&money, &hardCurrency, &energy, &settings, &eventButton, &personButton, &customize};
     // Over every widget it may point at.
     gameScreen.SetToolTipView(&BuildToolTip(screen));
     // Popups that show the balance borrow the money widget.

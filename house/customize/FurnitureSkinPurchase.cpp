@@ -1,28 +1,13 @@
 #include "house/customize/FurnitureSkinPurchase.h"
 
-#include <algorithm>
-#include <memory>
 #include <utility>
 
-#include "core/economy/HardCurrencyController.h"
-#include "core/economy/MoneyController.h"
 #include "house/customize/FurniturePrefsController.h"
 #include "house/customize/FurnitureSkinData.h"
 #include "house/customize/ObjectsCustomizeDataController.h"
 #include "house/customize/RoomFurnitureContainer.h"
-#include "platform/runtime/Preferences.h"
-#include "services/ads/AdsSkipTicketsController.h"
-#include "services/ads/RewardVideoController.h"
 
 namespace hw::house {
-
-namespace {
-
-std::string WatchCountKey(const FurnitureSkinChoice& choice) {
-    return choice.PlacementId() + "_wcount";
-}
-
-}  // namespace
 
 FurnitureSkinPurchase::FurnitureSkinPurchase(core::MoneyController* money,
                                              core::HardCurrencyController* hardCurrency,
@@ -30,19 +15,14 @@ FurnitureSkinPurchase::FurnitureSkinPurchase(core::MoneyController* money,
                                              services::AdsSkipTicketsController* tickets,
                                              ObjectsCustomizeDataController* owned,
                                              FurniturePrefsController* equipped)
-    : money_(money),
-      hardCurrency_(hardCurrency),
-      rewardVideo_(rewardVideo),
-      tickets_(tickets),
-      owned_(owned),
-      equipped_(equipped) {}
+    : payment_(money, hardCurrency, rewardVideo, tickets), owned_(owned), equipped_(equipped) {}
 
 std::int32_t FurnitureSkinPurchase::WatchedCount(const FurnitureSkinChoice& choice) {
-    return std::max(platform::Preferences::Current().GetInt(WatchCountKey(choice), 0), 0);
+    return core::ItemPayment::WatchedCount(choice.PlacementId());
 }
 
 std::int32_t FurnitureSkinPurchase::RequiredVideos(const FurnitureSkinData& skin) {
-    return skin.RewardVideosRequired < 2 ? 1 : skin.RewardVideosRequired;
+    return core::ItemPayment::RequiredVideos(skin.RewardVideosRequired);
 }
 
 void FurnitureSkinPurchase::Buy(const FurnitureSkinChoice& choice, const FurnitureSkinData& skin,
@@ -51,66 +31,35 @@ void FurnitureSkinPurchase::Buy(const FurnitureSkinChoice& choice, const Furnitu
         done(Result::NotForSale);
         return;
     }
+    core::ItemPrice price;
+    price.moneySource = kMoneySource;
+    price.hardCurrencySource = core::HardCurrencySource::Furniture;
+    price.videoPlacement = kVideoPlacement;
+    price.watchId = choice.PlacementId();
+    price.ticketSource = services::AdsSource::Furniture;
     switch (skin.UnlockType) {
-        case UnlockFurnitureType::Money: {
-            if (skin.Money < 0) break;  // a catalogue price below zero would pay the player
-            if (!money_ || money_->Money().Value() < skin.Money) {
-                done(Result::NotEnough);
-                return;
-            }
-            money_->AddMoney(kMoneySource, -skin.Money, {}, false);
-            MarkBoughtAndEquip(choice);
-            done(Result::Granted);
-            return;
-        }
-        case UnlockFurnitureType::HardCurrency: {
-            // Granted only when the spend went through.
-            if (!hardCurrency_ || !hardCurrency_->Spend(skin.HardCurrencyPrice,
-                                                        core::HardCurrencySource::Furniture, {}, false)) {
-                done(Result::NotEnough);
-                return;
-            }
-            MarkBoughtAndEquip(choice);
-            done(Result::Granted);
-            return;
-        }
-        case UnlockFurnitureType::RewardVideo: {
-            // A ticket stands for one video, without showing one.
-            if (tickets_ && tickets_->Tickets().Value() > 0) {
-                tickets_->AddTickets(-1, {}, false);
-                done(CountWatch(choice, skin));
-                return;
-            }
-            if (!rewardVideo_ || !rewardVideo_->IsRvAvailable().Value()) {
-                done(Result::NoVideo);
-                return;
-            }
-            auto finish = std::make_shared<std::function<void(Result)>>(std::move(done));
-            rewardVideo_->TryShowRewardVideo(kVideoPlacement, [this, choice, skin, finish](bool watched) {
-                (*finish)(watched ? CountWatch(choice, skin) : Result::VideoFailed);
-            });
-            return;
-        }
+        case UnlockFurnitureType::Money:
+            price.kind = core::ItemPrice::Kind::Money;
+            price.amount = skin.Money;
+            break;
+        case UnlockFurnitureType::HardCurrency:
+            price.kind = core::ItemPrice::Kind::HardCurrency;
+            price.amount = skin.HardCurrencyPrice;
+            break;
+        case UnlockFurnitureType::RewardVideo:
+            price.kind = core::ItemPrice::Kind::Videos;
+            price.videos = skin.RewardVideosRequired;
+            break;
         case UnlockFurnitureType::Default:
-            MarkBoughtAndEquip(choice);
-            done(Result::Granted);
-            return;
+            price.kind = core::ItemPrice::Kind::Free;
+            break;
         case UnlockFurnitureType::None:
         case UnlockFurnitureType::Purchase:
-            break;
+            done(Result::NotForSale);
+            return;
     }
-    done(Result::NotForSale);
-}
-
-FurnitureSkinPurchase::Result FurnitureSkinPurchase::CountWatch(const FurnitureSkinChoice& choice,
-                                                                const FurnitureSkinData& skin) {
-    // The count is kept after the grant, as a started skin keeps its count across restarts.
-    const std::int32_t count = WatchedCount(choice) + 1;
-    platform::Preferences::Current().SetInt(WatchCountKey(choice), count);
-    (void)platform::Preferences::Current().Save();
-    if (count < RequiredVideos(skin)) return Result::Counted;
-    MarkBoughtAndEquip(choice);
-    return Result::Granted;
+    payment_.Pay(
+        price, [this, choice] { MarkBoughtAndEquip(choice); }, std::move(done));
 }
 
 void FurnitureSkinPurchase::MarkBoughtAndEquip(const FurnitureSkinChoice& choice) {

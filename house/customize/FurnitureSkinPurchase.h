@@ -4,12 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/economy/ItemPayment.h"
 #include "platform/engine/WeakRef.h"
-
-namespace hw::core {
-class MoneyController;
-class HardCurrencyController;
-}  // namespace hw::core
 
 namespace hw::services {
 class RewardVideoController;
@@ -44,14 +40,7 @@ class FurnitureSkinPurchase {
     static constexpr const char* kMoneySource = "buy_furniture";
     static constexpr const char* kVideoPlacement = "unlock_furniture";
 
-    enum class Result {
-        Granted,      // owned and equipped now
-        Counted,      // one more video counted; more are needed
-        NotEnough,    // the balance is short: nothing was taken
-        NoVideo,      // neither a video nor a ticket: nothing counted
-        VideoFailed,  // the video did not complete: nothing counted
-        NotForSale,   // a kind that is not bought here (None, Purchase), or owned already
-    };
+    using Result = core::ItemPayment::Result;
 
     FurnitureSkinPurchase(core::MoneyController* money, core::HardCurrencyController* hardCurrency,
                           services::RewardVideoController* rewardVideo,
@@ -70,13 +59,7 @@ class FurnitureSkinPurchase {
     static std::int32_t RequiredVideos(const FurnitureSkinData& skin);
 
   private:
-    // Counts one watched video and grants the skin at the required count.
-    Result CountWatch(const FurnitureSkinChoice& choice, const FurnitureSkinData& skin);
-
-    core::MoneyController* money_;
-    core::HardCurrencyController* hardCurrency_;
-    services::RewardVideoController* rewardVideo_;
-    services::AdsSkipTicketsController* tickets_;
+    core::ItemPayment payment_;
     ObjectsCustomizeDataController* owned_;
     FurniturePrefsController* equipped_;
 };

@@ -1,5 +1,7 @@
 #include "people/household/HousePeopleContainer.h"
 
+#include "people/clothes/WornClothes.h"
+
 #include <algorithm>
 
 #include "house/House.h"
@@ -144,6 +146,8 @@ void HousePeopleContainer::RemoveHousePerson(int personId) {
     if (person) StopLiveAction(*person);
     onRemovePersonFromHouse_.Invoke(person);
     removedPerson_ = nullptr;
+    // The outfit leaves with the person (kept while a rent visit is shown).
+    if (PeopleCurrentClothContainer* clothes = WornClothes::Store()) clothes->RemovePersonCloth(personId);
     // The handlers may have changed the map; find the entry again.
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].used && slots_[i].id == personId) {

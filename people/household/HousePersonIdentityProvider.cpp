@@ -63,7 +63,7 @@ bool HousePersonIdentityProvider::HasSavedClothData(const Person& person) {
 void HousePersonIdentityProvider::SetupNewClothAndSave(const Person& person, PersonModel& model) {
     const std::optional<int> id = GetPersonId(person);
     if (!id) return;
-    WornClothes::DressInRandomOutfitAndSave<>(*id, model, GetGenderType(person));
+    WornClothes::DressInRandomOutfitAndSave(*id, model, GetGenderType(person));
 }
 
 bool HousePersonIdentityProvider::ShouldApplyCloth(const Person& person) {

@@ -1,5 +1,7 @@
 #include "people/person/PersonModelController.h"
 
+#include "people/clothes/BasePersonCloth.h"
+#include "people/clothes/PersonClothController.h"
 #include "people/clothes/WornClothes.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/IPersonIdentityProvider.h"
@@ -9,6 +11,7 @@
 #include "people/person/PersonModel.h"
 #include "people/person/PersonSkinController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
 
@@ -45,6 +48,7 @@ void PersonModelController::SetModel(const std::string& modelPrefab, int skinInd
     typesToRoot_.clear();
     if (!model_) return;
 
+    if (PersonClothController* clothes = model_->ClothController()) clothes->Initialize();
     if (PersonSkinController* skin = model_->SkinController()) skin->SetSkinColor(skinIndex);
 
     if (model_->ClothController()) {
@@ -86,6 +90,11 @@ void PersonModelController::RefreshClothes() {
         const int id = HouseholdId();
         if (id == -1) return;
         WornClothes::DressFromSaved(id, *model_);
+    }
+    // The outline covers the worn pieces too.
+    model_->clothRenderers.clear();
+    for (BasePersonCloth* piece : model_->ClothController()->ActiveClothes()) {
+        if (platform::Renderer* renderer = piece->BaseRenderer()) model_->clothRenderers.push_back(renderer);
     }
     model_->Initialize(model_->GetRenderers());
     onModelChanged_.Invoke(model_);

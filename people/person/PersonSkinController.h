@@ -34,6 +34,7 @@ class PersonSkinController : public platform::Component {
     // An index outside the list changes nothing.
     void SetSkinColor(int skinColorIndex);
     platform::Material* SkinMaterial() const { return instanceSkinMaterial_.get(); }
+    const std::shared_ptr<platform::Material>& SkinMaterialInstance() const { return instanceSkinMaterial_; }
 
   private:
     std::shared_ptr<platform::Material> instanceSkinMaterial_;

@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "people/clothes/ClothEnums.h"
+#include "people/clothes/EyesColorizationController.h"
+#include "people/clothes/PersonBodySlicesController.h"
+#include "people/clothes/PersonClothController.h"
 #include "people/person/HumanBodyBones.h"
 #include "people/person/Outline.h"
 #include "people/person/Person.h"
@@ -75,6 +79,13 @@ void BuildPerson(GameObject& root, const nlohmann::json*) {
     person.personControllers = {&model, &aging, &animation, &effects, &movement, &liveActions};
 }
 
+const char* BoneName(HumanBodyBones bone) {
+    static constexpr const char* kNames[] = {"Hips",     "Spine",     "Chest",    "Neck",     "Head",
+                                             "LeftHand", "RightHand", "LeftFoot", "RightFoot"};
+    const auto index = static_cast<std::size_t>(bone);
+    return index < std::size(kNames) ? kNames[index] : "Bone";
+}
+
 // A model: a body mesh of the given height with the rig bones, skin colours and an outline.
 void BuildPersonModel(GameObject& root, const nlohmann::json* data) {
     const float height = data ? data->value("height", 1.8f) : 1.8f;
@@ -99,9 +110,13 @@ void BuildPersonModel(GameObject& root, const nlohmann::json* data) {
         {HumanBodyBones::LeftFoot, {-0.1f, 0, 0}},
         {HumanBodyBones::RightFoot, {0.1f, 0, 0}},
     };
+    auto& clothes = root.AddComponent<PersonClothController>();
+    clothes.clothRoot = &Child(root, "Clothes").transform();
     for (const auto& [bone, position] : bones) {
-        GameObject& boneObject = Child(rig, "Bone", position);
+        // Pieces find their bones by these names.
+        GameObject& boneObject = Child(rig, BoneName(bone), position);
         model.bones.push_back({bone, &boneObject.transform()});
+        clothes.bones.push_back(&boneObject.transform());
     }
 
     GameObject& body = Child(root, "Body");
@@ -112,6 +127,26 @@ void BuildPersonModel(GameObject& root, const nlohmann::json* data) {
 
     auto& skin = root.AddComponent<PersonSkinController>();
     skin.mainSkinRenderer = &renderer;
+    // The bare body in the slices clothes cover; each wears the skin.
+    auto& slices = root.AddComponent<PersonBodySlicesController>();
+    const std::pair<ClothBodySliceType, const char*> sliceNames[] = {
+        {ClothBodySliceType::Head, "Head"},           {ClothBodySliceType::Neck, "Neck"},
+        {ClothBodySliceType::Tors, "Tors"},           {ClothBodySliceType::Arms, "Arms"},
+        {ClothBodySliceType::Hands, "Hands"},         {ClothBodySliceType::Legs, "Legs"},
+        {ClothBodySliceType::LegsUnder, "LegsUnder"}, {ClothBodySliceType::Foot, "Foot"},
+    };
+    platform::SkinnedMeshRenderer* head = nullptr;
+    for (const auto& [type, name] : sliceNames) {
+        auto& slice = Child(body, name).AddComponent<platform::SkinnedMeshRenderer>();
+        slice.SetSharedMesh(mesh + "_" + name);
+        slices.bodySlicesData.push_back({type, &slice});
+        skin.bodySliceRenderers.push_back(&slice);
+        if (type == ClothBodySliceType::Head) head = &slice;
+    }
+    auto& eyes = root.AddComponent<EyesColorizationController>();
+    eyes.headSmr = head;
+
+    skin.bodySlicesController = &slices;
     const platform::Color tones[] = {{0.96f, 0.80f, 0.69f, 1},
                                      {0.87f, 0.67f, 0.52f, 1},
                                      {0.67f, 0.47f, 0.33f, 1},
@@ -119,6 +154,10 @@ void BuildPersonModel(GameObject& root, const nlohmann::json* data) {
                                      {0.30f, 0.20f, 0.13f, 1}};
     for (const platform::Color& tone : tones) skin.skinColorsData.push_back({false, tone, {}});
     model.skinController = &skin;
+    clothes.eyesColorizationController = &eyes;
+    clothes.bodySlicesController = &slices;
+    clothes.skinController = &skin;
+    model.clothController = &clothes;
 }
 
 void BuildHandObject(GameObject& root, const nlohmann::json* data) {

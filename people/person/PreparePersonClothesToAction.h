@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "people/clothes/ClothEnums.h"
 #include "platform/engine/Component.h"
 
 namespace hw::people {
@@ -7,16 +10,21 @@ namespace hw::people {
 class Person;
 
 // Hides clothes for an action (all but the hair in the shower, the trousers on the toilet) and shows them
-// again after it. People wear no clothes of their own yet, so there is nothing to hide: the step keeps its
-// settings and calls until the clothes come.
+// again after it.
 class PreparePersonClothesToAction : public platform::Component {
   public:
     // Authored.
     bool isHidingAllClothes = false;
     bool isHidingOnlyPants = false;
 
-    void PrepareToAction(Person* /*person*/) {}
-    void PrepareAfterAction(Person* /*person*/) {}
+    void PrepareToAction(Person* person);
+    void PrepareAfterAction(Person* person);
+
+  private:
+    const std::vector<ClothSlotType>& SlotsToHide();
+
+    std::vector<ClothSlotType> slotsToHideCache_;
+    bool cacheBuilt_ = false;
 };
 
 }  // namespace hw::people

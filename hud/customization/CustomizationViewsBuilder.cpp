@@ -1,0 +1,191 @@
+#include "hud/customization/CustomizationViewsBuilder.h"
+
+#include <string>
+
+#include "hud/customization/ClothSlotView.h"
+#include "hud/customization/ClothSlotViewMicroPool.h"
+#include "hud/customization/PersonCustomizationPopup.h"
+#include "hud/customization/PersonCustomizeButtonView.h"
+#include "hud/customization/PersonCustomizeButtonViewController.h"
+#include "hud/customization/PersonCustomizeBuyClothView.h"
+#include "hud/customization/PersonCustomizeInventoryClothView.h"
+#include "hud/customization/PersonCustomizePreviewView.h"
+#include "hud/customization/PersonCustomizeSelectSlotView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/views/CanvasGroupShowable.h"
+#include "ui/views/PopupShowable.h"
+#include "ui/views/UiBuilders.h"
+
+namespace hw::hud {
+
+namespace {
+
+using platform::Button;
+using platform::GameObject;
+using platform::RectTransform;
+using platform::Text;
+using platform::Vector2;
+using ui::UiBuilders::AddButton;
+using ui::UiBuilders::AddImage;
+using ui::UiBuilders::AddStaticLabel;
+using ui::UiBuilders::AddText;
+using ui::UiBuilders::AnchoredNode;
+using ui::UiBuilders::Node;
+
+constexpr const char* kTable = "ClothesTable";
+
+// A labelled button.
+Button& LabelledButton(const char* name, RectTransform& parent, Vector2 position, Vector2 size,
+                       const char* sprite, const char* entry) {
+    RectTransform& node = Node(name, parent, position, size);
+    Button& button = AddButton(node, sprite);
+    AddStaticLabel(Node("Label", node, {0, 0}, size), 44, entry, kTable);
+    return button;
+}
+
+Text& Badge(RectTransform& parent, Vector2 position) {
+    RectTransform& node = Node("Badge", parent, position, {70, 70});
+    AddImage(node, "popups/close", false);
+    Text& text = AddText(Node("Count", node, {0, 0}, {70, 70}), 36);
+    node.gameObject().SetActive(false);
+    return text;
+}
+
+void Fade(ui::BaseView& view) {
+    auto& group = view.gameObject().AddComponent<platform::CanvasGroup>();
+    auto& showable = view.gameObject().AddComponent<ui::CanvasGroupShowable>();
+    showable.canvasGroup = &group;
+    view.showable = &showable;
+}
+
+// One item tile: the icon (a tap tries it on), its name, and the button that buys or wears it.
+ClothSlotView& BuildTile(platform::Transform& parent) {
+    RectTransform& root = platform::UiFactory::CreateNode("ClothSlot", &parent);
+    root.SetSizeDelta({280, 340});
+    auto& tile = root.gameObject().AddComponent<ClothSlotView>();
+    AddImage(root, "popups/body", false);
+    RectTransform& icon = Node("Icon", root, {0, 50}, {220, 200});
+    tile.PreviewButton = &AddButton(icon, "hud/counter_back");
+    tile.image = icon.gameObject().GetComponent<platform::Image>();
+    tile.nameLabel = &AddText(Node("Name", icon, {0, 0}, {220, 60}), 32);
+    RectTransform& buy = Node("Buy", root, {0, -120}, {240, 80});
+    tile.Button = &AddButton(buy, "popups/button_green");
+    tile.costLabel = &AddText(Node("Cost", buy, {0, 0}, {240, 80}), 36);
+    tile.videoRewardText = &AddText(Node("Videos", root, {90, 130}, {100, 50}), 30);
+    RectTransform& worn = Node("Worn", root, {-100, 130}, {60, 60});
+    AddImage(worn, "popups/button_green", false);
+    tile.rootEquipped = &worn.gameObject();
+    RectTransform& locked = Node("Locked", root, {100, 50}, {60, 60});
+    AddImage(locked, "popups/close", false);
+    tile.blockedIcon = &locked.gameObject();
+    RectTransform& selected = Node("Selected", root, {0, 160}, {200, 12});
+    AddImage(selected, "hud/settings_button", false);
+    tile.selectedMarker = &selected.gameObject();
+    return tile;
+}
+
+template <class Page>
+Page& BuildPage(const char* name, RectTransform& content, ClothSlotViewMicroPool& pool) {
+    RectTransform& node = Node(name, content, {0, -250}, {1000, 1200});
+    // The group list and the pages swap at once: no fade, so a hidden one never takes a tap.
+    auto& page = node.gameObject().AddComponent<Page>();
+    page.backButton =
+        &LabelledButton("Back", node, {-380, 560}, {200, 90}, "hud/counter_back", "customize_back");
+    page.slotViewsRoot = &Node("Slots", node, {0, 300}, {1000, 900});
+    node.gameObject().SetActive(false);
+    (void)pool;
+    return page;
+}
+
+}  // namespace
+
+PersonCustomizeButtonView& BuildPersonCustomizeButton(RectTransform& screen) {
+    RectTransform& node = AnchoredNode("Customize", screen, {1, 1}, {-40, -320}, {110, 110});
+    auto& view = node.gameObject().AddComponent<PersonCustomizeButtonView>();
+    Fade(view);
+    view.Button = &AddButton(node, "hud/settings_button");
+    AddStaticLabel(Node("Label", node, {0, 0}, {110, 110}), 30, "customize_button", kTable);
+    RectTransform& lock = Node("Lock", node, {40, -40}, {44, 44});
+    AddImage(lock, "popups/close", false);
+    view.lockedIcon = &lock.gameObject();
+    view.notificationCounter = &Badge(node, {45, 45});
+    node.gameObject().AddComponent<PersonCustomizeButtonViewController>().view = &view;
+    return view;
+}
+
+void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
+    RectTransform& root = platform::UiFactory::CreateNode("PersonCustomizationPopup", &manager.transform());
+    GameObject& obj = root.gameObject();
+    obj.SetActive(false);
+    platform::UiFactory::Stretch(root);
+    RectTransform& content = platform::UiFactory::CreateNode("Content", &root);
+    platform::UiFactory::Stretch(content);
+    AddImage(content, "popups/body", true);
+
+    auto& popup = obj.AddComponent<PersonCustomizationPopup>();
+    auto& group = obj.AddComponent<platform::CanvasGroup>();
+    auto& showable = obj.AddComponent<ui::PopupShowable>();
+    showable.canvasGroup = &group;
+    showable.viewRoot = &content;
+    popup.showable = &showable;
+
+    popup.TitleViewLabel =
+        &AddText(Node("Title", content, {0, 860}, {800, 100}), 64, platform::Color{0.2f, 0.2f, 0.3f, 1});
+    popup.CloseButton = &AddButton(Node("Close", content, {450, 860}, {110, 110}), "popups/close");
+    popup.previousPersonButton = &LabelledButton("PreviousPerson", content, {-380, 720}, {160, 100},
+                                                 "hud/counter_back", "customize_previous");
+    popup.nextPersonButton =
+        &LabelledButton("NextPerson", content, {380, 720}, {160, 100}, "hud/counter_back", "customize_next");
+    popup.randomSetClothButton = &LabelledButton("RandomOutfit", content, {0, -860}, {420, 110},
+                                                 "popups/button_green", "customize_random");
+    popup.personCounterLabel =
+        &AddText(Node("Counter", content, {0, 720}, {300, 90}), 48, platform::Color{0.2f, 0.2f, 0.3f, 1});
+    popup.shopTabButton = &LabelledButton("ShopTab", content, {-200, 580}, {360, 110}, "popups/button_green",
+                                          "customize_tab_shop");
+    popup.allNotificationCounter =
+        &Badge(*dynamic_cast<RectTransform*>(&popup.shopTabButton->transform()), {160, 45});
+    popup.inventoryTabButton = &LabelledButton("InventoryTab", content, {200, 580}, {360, 110},
+                                               "popups/button_green", "customize_tab_wardrobe");
+
+    RectTransform& poolNode = Node("Pool", root, {0, 0}, {0, 0});
+    poolNode.gameObject().SetActive(false);
+    auto& pool = poolNode.gameObject().AddComponent<ClothSlotViewMicroPool>();
+    pool.createSlotView = [](platform::Transform& parent) -> ClothSlotView& { return BuildTile(parent); };
+    popup.microPool = &pool;
+
+    RectTransform& previewNode = Node("Preview", root, {0, 0}, {0, 0});
+    popup.personPreviewView = &previewNode.gameObject().AddComponent<PersonCustomizePreviewView>();
+
+    // The group list: one button a group type, two to a row.
+    RectTransform& list = Node("Groups", content, {0, -150}, {1000, 1200});
+    auto& select = list.gameObject().AddComponent<PersonCustomizeSelectSlotView>();
+    int index = 0;
+    for (int value = 1; value <= static_cast<int>(people::kLastGroupType); ++value, ++index) {
+        const auto type = static_cast<people::GroupType>(value);
+        const float x = index % 2 == 0 ? -240.f : 240.f;
+        const float y = 500.f - static_cast<float>(index / 2) * 170.f;
+        RectTransform& node = Node(("Group" + std::to_string(value)).c_str(), list, {x, y}, {440, 140});
+        PersonCustomizeSelectSlotView::GroupButtonView buttonView;
+        buttonView.Button = &AddButton(node, "hud/counter_back");
+        buttonView.Label = &AddText(Node("Label", node, {0, 0}, {420, 120}), 44);
+        buttonView.NotificationCounter = &Badge(node, {200, 50});
+        select.buttonSlotsData.push_back({type, buttonView, {}});
+    }
+    RectTransform& empty = Node("NothingToBuy", list, {0, 0}, {800, 120});
+    AddStaticLabel(empty, 44, "customize_nothing_to_buy", kTable);
+    select.noSlotsToBuyRoot = &empty.gameObject();
+    popup.personSelectSlotView = &select;
+
+    popup.personBuyClothView = &BuildPage<PersonCustomizeBuyClothView>("ShopPage", content, pool);
+    popup.personInventoryView = &BuildPage<PersonCustomizeInventoryClothView>("InventoryPage", content, pool);
+    manager.popups.push_back(&popup);
+}
+
+}  // namespace hw::hud

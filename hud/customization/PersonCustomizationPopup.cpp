@@ -1,0 +1,248 @@
+#include "hud/customization/PersonCustomizationPopup.h"
+
+#include <algorithm>
+
+#include "core/economy/HardCurrencyController.h"
+#include "core/economy/MoneyController.h"
+#include "hud/customization/ClothSlotViewMicroPool.h"
+#include "hud/customization/PersonCustomizeBuyClothView.h"
+#include "hud/customization/PersonCustomizeInventoryClothView.h"
+#include "hud/customization/PersonCustomizePreviewView.h"
+#include "hud/customization/PersonCustomizeSelectSlotView.h"
+#include "people/clothes/AvailableClothContainer.h"
+#include "people/clothes/ClothNotificationController.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/Person.h"
+#include "people/person/PersonModel.h"
+#include "people/person/PersonModelController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LocalizedString.h"
+#include "platform/ui/Text.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/ads/RewardVideoController.h"
+
+namespace hw::hud {
+
+namespace {
+
+constexpr const char* kClothesTable = "ClothesTable";
+
+people::PersonModelController* ModelsOf(int personId) {
+    people::HousePeopleContainer* household = people::HousePeopleContainer::Instance();
+    people::Person* person = household ? household->GetPerson(personId) : nullptr;
+    return person ? person->GetPersonController<people::PersonModelController>() : nullptr;
+}
+
+// A person can be customised when their model wears clothes.
+bool CanCustomize(int personId) {
+    people::PersonModelController* models = ModelsOf(personId);
+    return models && models->Model() && models->Model()->ClothController();
+}
+
+void Listen(platform::Button* button, PersonCustomizationPopup* popup,
+            void (*action)(PersonCustomizationPopup&)) {
+    if (!button) return;
+    platform::WeakRef<PersonCustomizationPopup> self(popup);
+    button->onClick().AddListener([self, action] {
+        if (PersonCustomizationPopup* alive = self.Get()) action(*alive);
+    });
+}
+
+}  // namespace
+
+void PersonCustomizationPopup::Construct(std::shared_ptr<people::PeopleCurrentClothContainer> worn,
+                                         std::shared_ptr<people::AvailableClothContainer> available,
+                                         std::shared_ptr<people::ClothNotificationController> seen,
+                                         std::shared_ptr<core::MoneyController> money,
+                                         std::shared_ptr<core::HardCurrencyController> hardCurrency,
+                                         std::shared_ptr<services::RewardVideoController> rewardVideo,
+                                         std::shared_ptr<services::AdsSkipTicketsController> tickets) {
+    worn_ = std::move(worn);
+    available_ = std::move(available);
+    seen_ = std::move(seen);
+    money_ = std::move(money);
+    hardCurrency_ = std::move(hardCurrency);
+    rewardVideo_ = std::move(rewardVideo);
+    tickets_ = std::move(tickets);
+    purchase_ = std::make_unique<people::ClothPurchase>(money_.get(), hardCurrency_.get(), rewardVideo_.get(),
+                                                        tickets_.get(), available_.get());
+}
+
+void PersonCustomizationPopup::Awake() {
+    ui::BasePopup::Awake();
+    Listen(shopTabButton, this, [](PersonCustomizationPopup& p) {
+        p.SetPersonCustomizationView(PersonCustomizationViewType::Shop);
+    });
+    Listen(inventoryTabButton, this, [](PersonCustomizationPopup& p) {
+        p.SetPersonCustomizationView(PersonCustomizationViewType::Customization);
+    });
+    Listen(CloseButton, this, [](PersonCustomizationPopup& p) { p.Hide(); });
+    Listen(nextPersonButton, this, [](PersonCustomizationPopup& p) { p.SwitchPerson(true); });
+    Listen(previousPersonButton, this, [](PersonCustomizationPopup& p) { p.SwitchPerson(false); });
+    Listen(randomSetClothButton, this, [](PersonCustomizationPopup& p) { p.RandomOutfit(); });
+}
+
+void PersonCustomizationPopup::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    if (microPool) microPool->Initialize();
+    if (personBuyClothView) {
+        personBuyClothView->Initialize(this, personPreviewView, microPool, worn_.get());
+        personBuyClothView->SetServices(
+            {purchase_.get(), available_.get(), seen_.get(), rewardVideo_.get(), tickets_.get()});
+    }
+    if (personInventoryView) personInventoryView->Initialize(this, personPreviewView, microPool, worn_.get());
+    if (personSelectSlotView)
+        personSelectSlotView->Initialize(this, personBuyClothView, personInventoryView, personPreviewView,
+                                         available_.get(), seen_.get());
+}
+
+std::vector<int> PersonCustomizationPopup::CustomizablePeople() {
+    std::vector<int> ids;
+    people::HousePeopleContainer* household = people::HousePeopleContainer::Instance();
+    if (!household) return ids;
+    for (int id : household->GetAllHousePeopleIds()) {
+        if (CanCustomize(id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+int PersonCustomizationPopup::GetCustomizePeopleCount() {
+    return static_cast<int>(CustomizablePeople().size());
+}
+
+int PersonCustomizationPopup::PreviewPersonId() const {
+    return personPreviewView ? personPreviewView->PersonId() : -1;
+}
+
+void PersonCustomizationPopup::Setup(int personId, bool isSetupViewActive) {
+    Initialize();
+    if (isSetupViewActive)
+        platform::Log::Warning("[PersonCustomizationPopup] the new-person set-up is not built here");
+    const std::vector<int> ids = CustomizablePeople();
+    if (ids.empty()) {
+        Hide(true);
+        return;
+    }
+    // From the person on in household order, wrapping: the first who can be customised.
+    people::HousePeopleContainer* household = people::HousePeopleContainer::Instance();
+    const std::vector<int> order = household->GetAllHousePeopleIds();
+    auto start = std::find(order.begin(), order.end(), personId);
+    int chosen = ids.front();
+    if (start != order.end()) {
+        for (std::size_t step = 0; step < order.size(); ++step) {
+            const int id = order[(static_cast<std::size_t>(start - order.begin()) + step) % order.size()];
+            if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+                chosen = id;
+                break;
+            }
+        }
+    }
+    const bool several = ids.size() > 1;
+    if (nextPersonButton) nextPersonButton->gameObject().SetActive(several);
+    if (previousPersonButton) previousPersonButton->gameObject().SetActive(several);
+    ActivatePreview(chosen);
+    SetPersonCustomizationView(PersonCustomizationViewType::Shop);
+    if (CloseButton) CloseButton->gameObject().SetActive(true);
+    RefreshPersonCounter();
+}
+
+void PersonCustomizationPopup::ActivatePreview(int personId) {
+    if (!personPreviewView) return;
+    people::PersonModelController* models = ModelsOf(personId);
+    const people::GenderType gender = worn_ ? worn_->GenderOf(personId) : people::GenderType::Male;
+    personPreviewView->Activate(models ? models->ModelPrefab() : std::string(), gender, personId);
+    if (worn_ && personPreviewView->PersonModel())
+        worn_->SetupModelInCloth(personId, *personPreviewView->PersonModel());
+}
+
+void PersonCustomizationPopup::SetTitle(const std::string& title) {
+    if (TitleViewLabel) TitleViewLabel->SetText(title);
+}
+
+void PersonCustomizationPopup::SetPersonCustomizationView(PersonCustomizationViewType viewType) {
+    viewType_ = viewType;
+    if (personInventoryView) personInventoryView->Hide(true);
+    if (personBuyClothView) personBuyClothView->Hide(true);
+    const bool shop = viewType == PersonCustomizationViewType::Shop;
+    if (randomSetClothButton) randomSetClothButton->gameObject().SetActive(!shop);
+    SetTitle(
+        platform::LocalizedString(kClothesTable, shop ? "customize_title_shop" : "customize_title_wardrobe")
+            .GetLocalizedString());
+    if (personSelectSlotView) {
+        personSelectSlotView->SetInventory(viewType);
+        personSelectSlotView->Show(true);
+    }
+    RefreshNotification();
+}
+
+void PersonCustomizationPopup::RefreshNotification() {
+    if (!allNotificationCounter || !personSelectSlotView || !personPreviewView) return;
+    const int count = personSelectSlotView->GetAllNotification(personPreviewView->GenderType());
+    allNotificationCounter->SetText(std::to_string(count));
+    allNotificationCounter->gameObject().SetActive(count > 0);
+}
+
+void PersonCustomizationPopup::RefreshPersonCounter() {
+    if (!personCounterLabel) return;
+    const std::vector<int> ids = CustomizablePeople();
+    const auto at = std::find(ids.begin(), ids.end(), PreviewPersonId());
+    const int position = at == ids.end() ? 0 : static_cast<int>(at - ids.begin()) + 1;
+    personCounterLabel->SetText(std::to_string(position) + "/" + std::to_string(ids.size()));
+}
+
+void PersonCustomizationPopup::SwitchPerson(bool isNext) {
+    const std::vector<int> ids = CustomizablePeople();
+    if (ids.empty()) return;
+    const int current = PreviewPersonId();
+    RedressHouseholdModel(current);
+    auto at = std::find(ids.begin(), ids.end(), current);
+    std::size_t index = at == ids.end() ? 0 : static_cast<std::size_t>(at - ids.begin());
+    index = isNext ? (index + 1) % ids.size() : (index + ids.size() - 1) % ids.size();
+    SetPersonCustomizationView(viewType_);
+    ActivatePreview(ids[index]);
+    SetPersonCustomizationView(viewType_);
+    RefreshPersonCounter();
+}
+
+void PersonCustomizationPopup::RandomOutfit() {
+    if (!worn_ || !personPreviewView || !personPreviewView->PersonModel()) return;
+    people::PersonModel& model = *personPreviewView->PersonModel();
+    // Free clothes only, no skin colour, headwear and accessories by their chances.
+    worn_->SetupModelInRandCloth(model, personPreviewView->GenderType(), -1, false, false);
+    worn_->SavePersonCloth(personPreviewView->PersonId(), model);
+    personPreviewView->PlayLookAnimation();
+    if (personSelectSlotView && personSelectSlotView->IsActive()) return;
+    if (viewType_ == PersonCustomizationViewType::Shop) {
+        if (personBuyClothView) personBuyClothView->ResetSelectedSlotView();
+    } else if (personInventoryView) {
+        personInventoryView->RefreshEquipped();
+    }
+}
+
+void PersonCustomizationPopup::RedressHouseholdModel(int personId) {
+    if (personId < 0) return;
+    people::PersonModelController* models = ModelsOf(personId);
+    if (!models) {
+        platform::Log::Error("person not in house");
+        return;
+    }
+    models->RefreshClothes();
+}
+
+void PersonCustomizationPopup::Hide(bool immediately, Callback callback) {
+    if (personInventoryView) personInventoryView->Hide(true);
+    if (personBuyClothView) personBuyClothView->Hide(true);
+    RedressHouseholdModel(PreviewPersonId());
+    platform::WeakRef<PersonCustomizationPopup> self(this);
+    ui::BasePopup::Hide(immediately, [self, callback] {
+        if (PersonCustomizationPopup* popup = self.Get(); popup && popup->personPreviewView)
+            popup->personPreviewView->Stop();
+        if (callback) callback();
+    });
+}
+
+}  // namespace hw::hud

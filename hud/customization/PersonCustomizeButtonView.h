@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/views/BaseView.h"
+
+namespace hw::platform {
+class Button;
+class Text;
+}  // namespace hw::platform
+
+namespace hw::hud {
+
+// The HUD button that opens the customisation popup: locked (not tappable, its lock shown) until the
+// trophy road opens customisation; its badge counts the new clothes the household could wear.
+class PersonCustomizeButtonView : public ui::BaseView {
+  public:
+    // Authored.
+    platform::Button* Button = nullptr;
+    platform::Text* notificationCounter = nullptr;
+    platform::GameObject* lockedIcon = nullptr;
+
+    void SetUnlocked(bool unlocked);
+    // Shows count while unlocked, and nothing while locked.
+    void SetNotificationActivity(int count);
+    bool IsUnlocked() const { return unlocked_; }
+
+    void Show(bool immediately = false, Callback callback = nullptr) override;
+    void Hide(bool immediately = false, Callback callback = nullptr) override;
+
+  private:
+    bool unlocked_ = false;
+};
+
+}  // namespace hw::hud

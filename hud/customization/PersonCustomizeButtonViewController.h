@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/runtime/Inject.h"
+#include "platform/runtime/Subscription.h"
+
+namespace hw::people {
+class PeopleCurrentClothContainer;
+class AvailableClothContainer;
+class ClothNotificationController;
+}  // namespace hw::people
+namespace hw::progression {
+class TrophyRoadController;
+}
+
+namespace hw::hud {
+
+class PersonCustomizeButtonView;
+
+// Opens the customisation popup for the selected person, or for the first member of the household when
+// none is selected, once the trophy road has opened customisation; keeps the button's new-clothes badge.
+class PersonCustomizeButtonViewController : public platform::Component {
+  public:
+    using Inject = platform::Deps<progression::TrophyRoadController, people::AvailableClothContainer,
+                                  people::ClothNotificationController, people::PeopleCurrentClothContainer>;
+
+    // Authored.
+    PersonCustomizeButtonView* view = nullptr;
+
+    void Construct(std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+                   std::shared_ptr<people::AvailableClothContainer> available,
+                   std::shared_ptr<people::ClothNotificationController> seen,
+                   std::shared_ptr<people::PeopleCurrentClothContainer> worn);
+
+    void OnClick();
+    // The badge: new items of the groups the household's genders wear, each name once.
+    int CalculateNotificationsCount() const;
+    void RefreshBadge();
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
+    std::shared_ptr<people::AvailableClothContainer> available_;
+    std::shared_ptr<people::ClothNotificationController> seen_;
+    std::shared_ptr<people::PeopleCurrentClothContainer> worn_;
+    platform::Subscription featureUnlock_;
+};
+
+}  // namespace hw::hud
