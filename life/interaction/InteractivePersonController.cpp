@@ -70,8 +70,9 @@ void InteractivePersonController::HandleActivePersonTouch(const platform::Raycas
     platform::GameObject& hitObject = hit.collider->gameObject();
     if (auto* interactive = hitObject.GetComponentInParent<house::InteractiveObject>()) {
         ClickFeedback();
-        // No object breaks yet, so the menu always opens.
-        if (auto* actions = PersonInteractiveActionsController::Instance()) actions->Activate(interactive);
+        if (!interactive->IsBroken().Value())
+            if (auto* actions = PersonInteractiveActionsController::Instance())
+                actions->Activate(interactive);
         SetMovePointWanted(false);
         return;
     }

@@ -12,6 +12,7 @@
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
 #include "people/person/PersonAnimationType.h"
@@ -66,8 +67,12 @@ platform::Camera* SceneCamera() {
     return platform::Camera::main();
 }
 
-// No one occupies a piece of furniture and no furniture has live actions of its own yet.
-bool IsSingleObjectBusy(const house::InteractiveObject& /*interactiveObject*/) {
+// Someone busy does one of its actions (nobody occupies a piece without an action yet).
+bool IsSingleObjectBusy(const SelectInteractivePersonController& selection,
+                        const house::InteractiveObject& interactiveObject) {
+    for (const people::BaseLiveAction* action :
+         interactiveObject.gameObject().GetComponents<people::BaseLiveAction>())
+        if (const Person* user = action->ActivePerson(); user && selection.IsPersonBusy(user)) return true;
     return false;
 }
 
@@ -309,10 +314,10 @@ bool SelectInteractivePersonController::IsInteractiveObjectBusy(
     if (!interactiveObject) return false;
     if (const auto* roomObject = interactiveObject->gameObject().GetComponentInParent<house::RoomObject>()) {
         for (const house::InteractiveObject* part : roomObject->InteractiveObjects)
-            if (part && IsSingleObjectBusy(*part)) return true;
+            if (part && IsSingleObjectBusy(*this, *part)) return true;
         return false;
     }
-    return IsSingleObjectBusy(*interactiveObject);
+    return IsSingleObjectBusy(*this, *interactiveObject);
 }
 
 void SelectInteractivePersonController::HandleBuyAreaClick() {
