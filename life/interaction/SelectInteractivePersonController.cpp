@@ -8,7 +8,10 @@
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "life/P2PActionsController.h"
+#include "life/interaction/ICurrentSituation.h"
+#include "life/interaction/IPersonSleep.h"
 #include "life/interaction/IPersonWorkTasks.h"
+#include "life/interaction/IPetTaps.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "people/household/HousePeopleContainer.h"
@@ -55,6 +58,11 @@ void SetOutline(Person& person, bool enabled) {
 platform::Transform* StatusPoint(const Person& person) {
     auto* model = person.GetPersonController<people::PersonModelController>();
     return model && model->Model() ? model->Model()->ActivePersonStatus() : nullptr;
+}
+
+bool IsSleeping(const Person* person) {
+    const IPersonSleep* sleep = IPersonSleep::Current();
+    return sleep && sleep->IsSleepPerson(person);
 }
 
 PersonLiveActionController* LiveActions(const Person* person) {
@@ -177,15 +185,15 @@ void SelectInteractivePersonController::SetPersonActive(Person* person) {
     if (Person* former = activePerson_.Get(); former && former != person) {
         SetOutline(*former, false);
         DisposeOldPerson(person);
-        HandOldPersonBack(*former);
+        if (!IsSleeping(former)) HandOldPersonBack(*former);
     }
     activePerson_ = WeakRef<Person>(person);
     SetOutline(*person, true);
     if (ui::WorldToUIFollower* follower = worldToUIFollower_.Get())
         if (follower->peopleScreenPositionFollower)
             follower->peopleScreenPositionFollower->SetTarget(StatusPoint(*person));
-    // Nobody sleeps yet, so only a busy person keeps what they are doing.
-    if (!IsPersonBusy(person)) {
+    // A sleeping or busy person keeps what they are doing.
+    if (!IsSleeping(person) && !IsPersonBusy(person)) {
         if (PersonLiveActionController* live = LiveActions(person)) live->StopCurrentLiveAction();
         if (auto* animation = person->GetPersonController<people::PersonAnimationController>()) {
             const auto* happy = animation->GetAnimationInfo(PersonAnimationType::Happy_01);
@@ -304,7 +312,10 @@ bool SelectInteractivePersonController::IsPersonBusy(const Person* person) const
     if (auto* actions = PersonInteractiveActionsController::Instance();
         actions && actions->IsInteractivePerson(person))
         return true;
-    // No situation event exists yet to hold a person at its broken object.
+    if (const ICurrentSituation* situation = ICurrentSituation::Current();
+        situation && situation->IsActive() && situation->InteractiveObjectToBreak() &&
+        situation->IsPersonAtSituation(person))
+        return true;
     if (auto* tasks = IPersonWorkTasks::Current(); tasks && tasks->HasPersonActiveTask(person)) return true;
     return p2pActionsController_ && p2pActionsController_->IsPersonInPlayerP2PAction(person);
 }
@@ -365,7 +376,7 @@ void SelectInteractivePersonController::HandleTap(platform::Vector2 screenPoint)
         return;
     }
     if (house::GroundButtonTapHandler::TryClickLockedArea(hitObject)) return;
-    // Pets are not in the house yet.
+    if (IPetTaps* pets = IPetTaps::Current(); pets && pets->TryHandlePetClick(hitObject)) return;
     if (!active) return;
     if (interactivePersonController_)
         interactivePersonController_->HandleActivePersonTouch(*nearest, IsPersonBusy(active));
