@@ -96,12 +96,7 @@ class HouseMenuFixture : public ::testing::Test {
         platform::Preferences::SetCurrent(nullptr);
     }
 
-    Person& AddPerson(int id, Vector3 at) {
-        household_->AddHousePerson(id, false);
-        Person* person = household_->GetPerson(id);
-        person->transform().SetPosition(at);
-        return *person;
-    }
+    Person& AddPerson(int id, Vector3 at) { return test_support::TapScene::AddPerson(*household_, id, at); }
     static PersonLiveActionController& Live(const Person& person) {
         return *person.GetPersonController<PersonLiveActionController>();
     }

@@ -93,12 +93,7 @@ class PersonSelectionTest : public ::testing::Test {
         platform::Preferences::SetCurrent(nullptr);
     }
 
-    Person& AddPerson(int id, Vector3 at) {
-        household_->AddHousePerson(id, false);
-        Person* person = household_->GetPerson(id);
-        person->transform().SetPosition(at);
-        return *person;
-    }
+    Person& AddPerson(int id, Vector3 at) { return test_support::TapScene::AddPerson(*household_, id, at); }
     // A furniture action done where the person stands, for as long as it is given.
     static people::PersonAnimationAction& Chore() {
         return GameObject::Create("Chore").AddComponent<people::PersonAnimationAction>();

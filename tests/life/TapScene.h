@@ -1,6 +1,7 @@
 #pragma once
 
 #include "people/household/HousePeopleContainer.h"
+#include "people/person/Person.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
@@ -29,6 +30,14 @@ struct TapScene {
         floor.SetSize({24, 0.1f, 24});
         platform::NavMesh::SetData(platform::NavMeshData({{-10, -10, 10, 10, 0}}));
         return scene;
+    }
+
+    // A person of the household standing at a point.
+    static people::Person& AddPerson(people::HousePeopleContainer& household, int id, platform::Vector3 at) {
+        household.AddHousePerson(id, false);
+        people::Person* person = household.GetPerson(id);
+        person->transform().SetPosition(at);
+        return *person;
     }
 };
 
