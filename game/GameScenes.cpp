@@ -47,6 +47,7 @@
 #include "life/flow/HouseFlowService.h"
 #include "life/flow/TutorialsFlowModule.h"
 #include "life/interaction/InteractivePersonController.h"
+#include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
@@ -253,6 +254,10 @@ void BuildGameScene(Scene& scene) {
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
         RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,
                                                                         "SelectInteractivePersonController");
+        builder.Register<life::PersonInteractiveActionsController>(Lifetime::Singleton);
+        builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+            resolver.Resolve<life::PersonInteractiveActionsController>()->Setup();
+        });
         builder.Register<life::P2PActionsController>(Lifetime::Singleton)
             .AsSelf()
             .As<core::IP2PActionsController>();

@@ -49,6 +49,10 @@ namespace {
 
 using T = RoomObjectType;
 
+// The body of a piece of furniture that taps hit.
+constexpr float kFurnitureWidth = 0.9f;
+constexpr float kFurnitureHeight = 0.8f;
+
 HouseLayoutFurniture Piece(std::string object, std::string model, RoomObjectType type, Vector3 position) {
     return {std::move(object), std::move(model), type, position};
 }
@@ -385,6 +389,10 @@ std::shared_ptr<Template> RoomObjectTemplate(const std::string& modelGuid, RoomO
         model.meshRenderers = {&renderer};
         GameObject& use = Child(root, "Use", {0, 0, 0.6f});
         piece.InteractiveObjects.push_back(&use.AddComponent<InteractiveObject>());
+        // What a tap on the piece hits: its body, which stands 0.6 behind the spot.
+        BoxCollider& body = use.AddComponent<BoxCollider>();
+        body.SetCenter({0, kFurnitureHeight / 2, -0.6f});
+        body.SetSize({kFurnitureWidth, kFurnitureHeight, kFurnitureWidth});
         if (const auto& uses = UsesBuilder()) uses->BuildUses(piece, type);
     });
 }

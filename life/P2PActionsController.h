@@ -1,8 +1,22 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
+#include "core/economy/StatItemsApplier.h"
 #include "core/house/IP2PActionsController.h"
+#include "life/interaction/ActionMenuView.h"
+#include "life/interaction/ActionTooltip.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
+#include "platform/runtime/Inject.h"
+#include "platform/runtime/Random.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace hw::people {
 class Person;
@@ -10,28 +24,111 @@ class Person;
 
 namespace hw::life {
 
-// Person-to-person actions. Until they exist there is nothing running to cancel, nobody takes part in one,
-// and a tap on a person only records what was asked.
+class BaseCustomP2PActionController;
+struct P2PActionsSettings;
+
+// The house's person-to-person actions: a tap on a person other than the controlled one opens a menu of
+// actions around them (first, making them the controlled one); the chosen action runs between the tapped
+// person (object) and the controlled one (subject). It also knows who takes part in one, and can start a
+// pair of people on their own.
 class P2PActionsController : public core::IP2PActionsController {
   public:
+    using Inject = platform::Deps<services::AnalyticsController, core::StatItemsApplier>;
+    using Handle = std::shared_ptr<platform::IDisposable>;
+
     struct ActivationTouch {
         people::Person* person = nullptr;
         bool isBusyPerson = false;
     };
 
-    // Cancels every running person-to-person action.
-    void DisposePeopleActions() override {}
+    // The menu lays its entries on a half ellipse above the tapped person, this wide and high.
+    static constexpr float kMenuRadiusX = 300;
+    static constexpr float kMenuRadiusY = 220;
+    static constexpr float kMenuAbovePerson = 200;
+
+    // Without actions (tests that only follow the taps).
+    P2PActionsController();
+    P2PActionsController(std::shared_ptr<services::AnalyticsController> analytics,
+                         std::shared_ptr<core::StatItemsApplier> statItemsApplier);
+    // The actions from the settings, each handed the applier.
+    P2PActionsController(std::shared_ptr<services::AnalyticsController> analytics,
+                         std::shared_ptr<core::StatItemsApplier> statItemsApplier,
+                         const P2PActionsSettings& settings);
+    ~P2PActionsController() override;
+    P2PActionsController(const P2PActionsController&) = delete;
+    P2PActionsController& operator=(const P2PActionsController&) = delete;
+
+    static P2PActionsController* Instance() { return instance_; }
+
+    // Cancels every running player action.
+    void DisposePeopleActions() override;
 
     // A tap on a person; busy when the selected or the tapped person cannot take part now.
-    virtual void HandleActivationTouch(people::Person* clickedPerson, bool isBusyPerson) {
-        lastActivationTouch_ = ActivationTouch{clickedPerson, isBusyPerson};
-    }
-    virtual bool IsPersonInPlayerP2PAction(const people::Person* /*person*/) const { return false; }
+    virtual void HandleActivationTouch(people::Person* clickedPerson, bool isBusyPerson);
+    virtual bool IsPersonInPlayerP2PAction(const people::Person* person) const;
+    bool IsPersonInP2PSimulation(const people::Person* person) const;
 
-    // The last tap handed over, for the menu that will answer it.
+    bool TryInitiateP2PSimulation(people::Person& initiator);
+    void ActivateP2PSimulation(BaseCustomP2PActionController& controller, people::Person& objectPerson,
+                               people::Person& subjectPerson);
+    void InterruptP2PSimulation(const people::Person* interruptedPerson);
+
+    // The menu is open.
+    bool IsMenuOpen() const { return menu_.IsOpen(); }
+    // The open menu's button of an entry (0: the select-person one); nullptr when none.
+    platform::Button* MenuButton(std::size_t index) const;
+    const std::vector<std::unique_ptr<BaseCustomP2PActionController>>& Controllers() const {
+        return controllers_;
+    }
+    const ActionTooltip& Tooltip() const { return tooltip_; }
+
+    // The last tap handed over.
     const std::optional<ActivationTouch>& LastActivationTouch() const { return lastActivationTouch_; }
 
+    // Fisher-Yates from the end, on the engine's generator.
+    template <class T>
+    static void Shuffle(std::vector<T>& list) {
+        std::size_t n = list.size();
+        while (n > 1) {
+            const auto k = static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(n)));
+            --n;
+            std::swap(list[k], list[n]);
+        }
+    }
+
   private:
+    struct Entry {
+        BaseCustomP2PActionController* action = nullptr;
+        bool inactive = false;
+    };
+    struct PlayerAction {
+        Handle handle;
+        std::shared_ptr<bool> ended;
+    };
+
+    std::vector<Entry> GetAvailableActionData(const people::Person& clickedPerson,
+                                              const people::Person& activePerson, bool isBusyPerson) const;
+    void Press(std::size_t index);
+    void Finish(BaseCustomP2PActionController* action);
+
+    static inline P2PActionsController* instance_ = nullptr;
+
+    std::shared_ptr<services::AnalyticsController> analytics_;
+    std::unique_ptr<BaseCustomP2PActionController> selectPersonController_;
+    std::vector<std::unique_ptr<BaseCustomP2PActionController>> controllers_;
+
+    ActionMenuView menu_;
+    ActionTooltip tooltip_;
+    std::vector<Entry> entries_;
+    std::vector<platform::Button*> buttons_;
+    platform::WeakRef<people::Person> clickedPerson_;
+    platform::WeakRef<people::Person> subjectPerson_;
+    platform::Vector3 cameraPosition_;
+    platform::CompositeDisposable cancelWatches_;
+
+    std::vector<PlayerAction> playerActions_;
+    std::set<const people::Person*> peopleInPlayerP2PAction_;
+    std::map<const people::Person*, std::pair<const people::Person*, Handle>> peopleInP2PSimulation_;
     std::optional<ActivationTouch> lastActivationTouch_;
 };
 

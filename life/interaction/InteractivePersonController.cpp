@@ -6,8 +6,11 @@
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/HapticTypes.h"
+#include "core/localization/LocalizedStringExtensions.h"
 #include "core/utils/DistanceTrigger.h"
 #include "house/rooms/InteractiveObject.h"
+#include "life/interaction/GhostObject.h"
+#include "life/interaction/ICurrentSituation.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/person/Person.h"
@@ -66,12 +69,30 @@ void InteractivePersonController::HandleActivePersonTouch(const platform::Raycas
     SelectInteractivePersonController* selection = SelectInteractivePersonController::Instance();
     people::Person* person = selection ? selection->ActivePerson() : nullptr;
     if (!person || !hit.collider) return;
-    // No ghost and no situation object exist yet to be hit here.
     platform::GameObject& hitObject = hit.collider->gameObject();
-    if (auto* interactive = hitObject.GetComponentInParent<house::InteractiveObject>()) {
+    if (auto* ghost = hitObject.GetComponentInParent<GhostObject>()) {
         ClickFeedback();
-        // No object breaks yet, so the menu always opens.
-        if (auto* actions = PersonInteractiveActionsController::Instance()) actions->Activate(interactive);
+        ghost->OnClick().Invoke();
+        return;
+    }
+    auto* interactive = hitObject.GetComponentInParent<house::InteractiveObject>();
+    if (ICurrentSituation* situation = ICurrentSituation::Current();
+        situation && situation->IsActive() && interactive &&
+        interactive == situation->InteractiveObjectToBreak()) {
+        ClickFeedback();
+        if (isBusyPerson) {
+            situation->ShowTooltip(
+                core::LocalizedStringExtensions::GetFixedLocalizedString(characterBusyTooltip));
+        } else {
+            situation->HandlePersonClick();
+        }
+        return;
+    }
+    if (interactive) {
+        ClickFeedback();
+        if (!interactive->IsBroken().Value())
+            if (auto* actions = PersonInteractiveActionsController::Instance())
+                actions->Activate(interactive);
         SetMovePointWanted(false);
         return;
     }

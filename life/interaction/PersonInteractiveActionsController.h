@@ -1,36 +1,117 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "life/interaction/ActionMenuView.h"
+#include "life/interaction/ActionTooltip.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
+#include "platform/runtime/ReactiveProperty.h"
+#include "platform/runtime/Subscription.h"
+
+namespace hw::platform {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace hw::platform
 namespace hw::people {
+class BaseLiveAction;
 class Person;
-}
+}  // namespace hw::people
 namespace hw::house {
 class InteractiveObject;
 }
 
 namespace hw::life {
 
-// The player's action menu on a piece of furniture. Until it exists the menu never opens and nobody
-// carries out an action the player ordered.
+// The player's action menu on a piece of furniture: one button per live action of the tapped object,
+// fanned out beside it, with the camera drawn half-way towards it. The chosen action is carried out by
+// the controlled person (or another free one who can) as an order, with a progress bubble over the
+// object; a person carrying out an order counts as busy.
 class PersonInteractiveActionsController {
   public:
-    PersonInteractiveActionsController() { instance_ = this; }
-    ~PersonInteractiveActionsController() {
-        if (instance_ == this) instance_ = nullptr;
-    }
+    static constexpr float kCameraMoveSeconds = 0.5f;
+    static constexpr float kTooltipSeconds = 1.0f;
+    // Button i of n sits at ((i - n/2) * 200 + 100, (i - n/2) * 150) from the object's anchor.
+    static constexpr float kButtonStepX = 200;
+    static constexpr float kButtonStepY = 150;
+    static constexpr float kButtonShiftX = 100;
+
+    PersonInteractiveActionsController();
+    ~PersonInteractiveActionsController();
     PersonInteractiveActionsController(const PersonInteractiveActionsController&) = delete;
     PersonInteractiveActionsController& operator=(const PersonInteractiveActionsController&) = delete;
 
-    // Absent until the menu is built.
+    // The house scene's menu; absent outside it.
     static PersonInteractiveActionsController* Instance() { return instance_; }
 
+    // Called by the house scene's entry point once the house is built.
+    void Setup();
+    void Dispose();
+
     // The menu is open.
-    bool IsActive() const { return false; }
-    bool IsInteractivePerson(const people::Person* /*person*/) const { return false; }
-    // Opens the menu for the object.
-    void Activate(house::InteractiveObject* /*interactiveObject*/) {}
+    platform::ReadOnlyReactiveProperty<bool> IsActiveProperty() const { return isActive_.AsReadOnly(); }
+    bool IsActive() const { return isActive_.Value(); }
+    // Opens the menu for the object; an object without actions closes it at once.
+    void Activate(house::InteractiveObject* interactiveObject);
+    bool IsInteractivePerson(const people::Person* person) const;
+    // The open menu's button for the action; nullptr when the menu is closed.
+    platform::Button* GetActionView(const people::BaseLiveAction* liveAction) const;
+    // Lets the person carry the action out as a player order, with its progress bubble; the callback runs
+    // if the person leaves the house before the end.
+    void DoActionAndHandleProgress(people::BaseLiveAction* liveAction, people::Person* person,
+                                   bool allowTeleport, std::function<void()> callback = nullptr);
+
+    // A text in the tooltip for a second, pointing at a screen point or a scene point.
+    void ShowTooltipOnUi(const platform::RectTransform& anchor, const std::string& text);
+    void ShowTooltipOnScene(platform::Vector3 scenePoint, const std::string& text);
+
+    // The offset of button `index` of `count` from the object's anchor.
+    static platform::Vector2 ButtonOffset(int index, int count);
 
   private:
+    struct MenuButton {
+        platform::Button* button = nullptr;
+        people::BaseLiveAction* action = nullptr;
+    };
+    struct Order {
+        const people::Person* person = nullptr;
+        platform::WeakRef<platform::GameObject> view;
+        platform::Image* fill = nullptr;
+        platform::Text* label = nullptr;
+        int shownPercent = -1;
+        std::shared_ptr<platform::CompositeDisposable> disposables;
+    };
+
+    void Choose(std::size_t index);
+    void Close(people::BaseLiveAction* chosen, bool immediately);
+    void SetButtonsInteractable(bool interactable);
+    void CreateProgressView(Order& order, people::BaseLiveAction& action, bool isNeed);
+    void RemoveOrder(const people::Person* person);
+    Order* FindOrder(const people::Person* person);
+    platform::RectTransform* ViewRoot() const;
+
     static inline PersonInteractiveActionsController* instance_ = nullptr;
+
+    platform::ReactiveProperty<bool> isActive_{false};
+    platform::WeakRef<house::InteractiveObject> menuObject_;
+    platform::WeakRef<people::Person> menuPerson_;
+    ActionMenuView menu_;
+    std::vector<MenuButton> buttons_;
+    platform::Vector3 cameraPosition_;
+    bool cameraMoved_ = false;
+    platform::Subscription brokenWatch_;
+    platform::CompositeDisposable menuWatches_;
+
+    std::vector<Order> orders_;
+
+    ActionTooltip tooltip_;
 };
 
 }  // namespace hw::life

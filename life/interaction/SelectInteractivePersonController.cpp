@@ -8,10 +8,14 @@
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "life/P2PActionsController.h"
+#include "life/interaction/ICurrentSituation.h"
+#include "life/interaction/IPersonSleep.h"
 #include "life/interaction/IPersonWorkTasks.h"
+#include "life/interaction/IPetTaps.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
 #include "people/person/PersonAnimationType.h"
@@ -56,6 +60,11 @@ platform::Transform* StatusPoint(const Person& person) {
     return model && model->Model() ? model->Model()->ActivePersonStatus() : nullptr;
 }
 
+bool IsSleeping(const Person* person) {
+    const IPersonSleep* sleep = IPersonSleep::Current();
+    return sleep && sleep->IsSleepPerson(person);
+}
+
 PersonLiveActionController* LiveActions(const Person* person) {
     return person ? person->GetPersonController<PersonLiveActionController>() : nullptr;
 }
@@ -66,8 +75,12 @@ platform::Camera* SceneCamera() {
     return platform::Camera::main();
 }
 
-// No one occupies a piece of furniture and no furniture has live actions of its own yet.
-bool IsSingleObjectBusy(const house::InteractiveObject& /*interactiveObject*/) {
+// Someone busy does one of its actions (nobody occupies a piece without an action yet).
+bool IsSingleObjectBusy(const SelectInteractivePersonController& selection,
+                        const house::InteractiveObject& interactiveObject) {
+    for (const people::BaseLiveAction* action :
+         interactiveObject.gameObject().GetComponents<people::BaseLiveAction>())
+        if (const Person* user = action->ActivePerson(); user && selection.IsPersonBusy(user)) return true;
     return false;
 }
 
@@ -172,15 +185,15 @@ void SelectInteractivePersonController::SetPersonActive(Person* person) {
     if (Person* former = activePerson_.Get(); former && former != person) {
         SetOutline(*former, false);
         DisposeOldPerson(person);
-        HandOldPersonBack(*former);
+        if (!IsSleeping(former)) HandOldPersonBack(*former);
     }
     activePerson_ = WeakRef<Person>(person);
     SetOutline(*person, true);
     if (ui::WorldToUIFollower* follower = worldToUIFollower_.Get())
         if (follower->peopleScreenPositionFollower)
             follower->peopleScreenPositionFollower->SetTarget(StatusPoint(*person));
-    // Nobody sleeps yet, so only a busy person keeps what they are doing.
-    if (!IsPersonBusy(person)) {
+    // A sleeping or busy person keeps what they are doing.
+    if (!IsSleeping(person) && !IsPersonBusy(person)) {
         if (PersonLiveActionController* live = LiveActions(person)) live->StopCurrentLiveAction();
         if (auto* animation = person->GetPersonController<people::PersonAnimationController>()) {
             const auto* happy = animation->GetAnimationInfo(PersonAnimationType::Happy_01);
@@ -299,7 +312,10 @@ bool SelectInteractivePersonController::IsPersonBusy(const Person* person) const
     if (auto* actions = PersonInteractiveActionsController::Instance();
         actions && actions->IsInteractivePerson(person))
         return true;
-    // No situation event exists yet to hold a person at its broken object.
+    if (const ICurrentSituation* situation = ICurrentSituation::Current();
+        situation && situation->IsActive() && situation->InteractiveObjectToBreak() &&
+        situation->IsPersonAtSituation(person))
+        return true;
     if (auto* tasks = IPersonWorkTasks::Current(); tasks && tasks->HasPersonActiveTask(person)) return true;
     return p2pActionsController_ && p2pActionsController_->IsPersonInPlayerP2PAction(person);
 }
@@ -309,10 +325,10 @@ bool SelectInteractivePersonController::IsInteractiveObjectBusy(
     if (!interactiveObject) return false;
     if (const auto* roomObject = interactiveObject->gameObject().GetComponentInParent<house::RoomObject>()) {
         for (const house::InteractiveObject* part : roomObject->InteractiveObjects)
-            if (part && IsSingleObjectBusy(*part)) return true;
+            if (part && IsSingleObjectBusy(*this, *part)) return true;
         return false;
     }
-    return IsSingleObjectBusy(*interactiveObject);
+    return IsSingleObjectBusy(*this, *interactiveObject);
 }
 
 void SelectInteractivePersonController::HandleBuyAreaClick() {
@@ -360,7 +376,7 @@ void SelectInteractivePersonController::HandleTap(platform::Vector2 screenPoint)
         return;
     }
     if (house::GroundButtonTapHandler::TryClickLockedArea(hitObject)) return;
-    // Pets are not in the house yet.
+    if (IPetTaps* pets = IPetTaps::Current(); pets && pets->TryHandlePetClick(hitObject)) return;
     if (!active) return;
     if (interactivePersonController_)
         interactivePersonController_->HandleActivePersonTouch(*nearest, IsPersonBusy(active));

@@ -47,8 +47,9 @@ std::string_view EnumName(ActionState state) {
 bool BaseLiveAction::IsActionAvailableForPerson(const Person* person, bool isSelectedPerson,
                                                 const BaseActionCondition** unProcessCondition) const {
     if (unProcessCondition) *unProcessCondition = nullptr;
-    // A broken object (a running situation) comes with the situations; nothing breaks one yet.
     if (actionState_.Value() == people::ActionState::Paused) return false;
+    // A running situation has broken the object.
+    if (interactiveObject_ && interactiveObject_->IsBroken().Value()) return false;
     for (const BaseActionCondition* condition : conditions) {
         if (condition && !condition->CanProcess(person)) {
             if (unProcessCondition) *unProcessCondition = condition;

@@ -34,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "tests/life/TapScene.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/MovePointFeedbackView.h"
@@ -67,18 +68,9 @@ class PersonSelectionTest : public ::testing::Test {
         people::RegisterPersonTemplates(platform::TemplateRegistry::Global());
         graphs_.Construct();
 
-        household_ = &GameObject::Create("Household").AddComponent<people::HousePeopleContainer>();
-        household_->Construct(nullptr);
-
-        camera_ = &GameObject::Create("Camera").AddComponent<platform::Camera>();
-        camera_->SetTaggedMain(true);
-        camera_->transform().SetPosition({0, 30, 0});
-        camera_->transform().SetRotation(platform::Quaternion::Euler(90, 0, 0));
-
-        auto& floor = GameObject::Create("Floor").AddComponent<platform::BoxCollider>();
-        floor.SetCenter({0, -0.05f, 0});
-        floor.SetSize({24, 0.1f, 24});
-        platform::NavMesh::SetData(platform::NavMeshData({{-10, -10, 10, 10, 0}}));
+        const test_support::TapScene scene = test_support::TapScene::Build();
+        household_ = scene.household;
+        camera_ = scene.camera;
 
         GameObject& marker = GameObject::Create("Marker");
         auto& view = GameObject::Create("MovePoint").AddComponent<ui::MovePointFeedbackView>();
@@ -101,12 +93,7 @@ class PersonSelectionTest : public ::testing::Test {
         platform::Preferences::SetCurrent(nullptr);
     }
 
-    Person& AddPerson(int id, Vector3 at) {
-        household_->AddHousePerson(id, false);
-        Person* person = household_->GetPerson(id);
-        person->transform().SetPosition(at);
-        return *person;
-    }
+    Person& AddPerson(int id, Vector3 at) { return test_support::TapScene::AddPerson(*household_, id, at); }
     // A furniture action done where the person stands, for as long as it is given.
     static people::PersonAnimationAction& Chore() {
         return GameObject::Create("Chore").AddComponent<people::PersonAnimationAction>();
