@@ -45,6 +45,7 @@
 #include "game/PopupsBuilder.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
+#include "game/WorkInstaller.h"
 #include "game/loading/LoadingPipelineFactory.h"
 #include "house/HouseService.h"
 #include "house/HouseTemplates.h"
@@ -152,6 +153,7 @@ GameObject& BuildTree() {
     hud::RewardVideoOverlay::Create(tree.transform());
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
+    BuildWorkButton(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.

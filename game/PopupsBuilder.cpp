@@ -29,6 +29,7 @@
 #include "ui/views/PopupShowable.h"
 #include "ui/views/SettingsToggleButtonView.h"
 #include "ui/views/UiBuilders.h"
+#include "work/popup/WorkPopup.h"
 
 namespace hw::game {
 
@@ -233,6 +234,28 @@ void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
     BuildLanguageRow(*parts.body, {0, -260});
 }
 
+// The work popup: the person's career, then one row per task of the set (text, state, start or claim).
+void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<work::WorkPopup>(manager, canvas, "WorkPopup", "work_popup_title", {1000, 1500},
+                                              true, parts);
+    popup.CloseButton = parts.close;
+    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {0, 560}, {800, 80}), 44);
+    popup.noticeLabel = &ui::UiBuilders::AddText(Centred("Notice", *parts.body, {0, 0}, {800, 200}), 48);
+    for (std::size_t i = 0; i < popup.taskViews.size(); ++i) {
+        work::WorkTaskView& view = popup.taskViews[i];
+        RectTransform& row = Centred("Task" + std::to_string(i), *parts.body,
+                                     {0, 380 - 260 * static_cast<float>(i)}, {900, 230});
+        row.gameObject().AddComponent<Image>().SetSprite("popups/row");
+        view.root = &row.gameObject();
+        view.titleLabel = &ui::UiBuilders::AddText(Centred("Title", row, {-160, 50}, {560, 80}), 42);
+        view.statusLabel = &ui::UiBuilders::AddText(Centred("Status", row, {-160, -50}, {560, 80}), 38);
+        RectTransform& action = Centred("Action", row, {290, 0}, {280, 130});
+        view.actionButton = &AddButton(action, "popups/button_green");
+        view.actionLabel = &ui::UiBuilders::AddText(Centred("Label", action, {0, 0}, {260, 110}), 40);
+    }
+}
+
 // The seasonal-event popup of the deep links: seven themed backgrounds, one shown at a time.
 void BuildDeeplinkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
@@ -282,6 +305,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildSettingsPopup(manager, root);
     BuildNotEnoughHardCurrencyPopup(manager, root);
     BuildStartNewGamePopup(manager, root);
+    BuildWorkPopup(manager, root);
     return manager;
 }
 
