@@ -107,6 +107,7 @@
 #include "shop/StarterPackOfferController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRegistry.h"
+#include "ui/popups/TimerSkipPopup.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/GameScreenViewGateway.h"
 #include "ui/screens/GameplayStateChecker.h"
@@ -120,6 +121,7 @@
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
 #include "work/WorkRvController.h"
+#include "work/tasks/WorkRvCapRemoteApplier.h"
 
 namespace hw::game {
 
@@ -219,6 +221,7 @@ void RegisterRemoteAppliers(ContainerBuilder& builder) {
         .RegisterInstance(std::make_shared<services::JsonConfigApplier<core::HardCurrencySkipConfig>>(
             core::HardCurrencySkipConfig::kRemoteKey))
         .As<services::IRemoteApplier>();
+    builder.RegisterInstance(std::make_shared<work::WorkRvCapRemoteApplier>()).As<services::IRemoteApplier>();
 }
 
 void Configure(ContainerBuilder& builder, GameObject& tree) {
@@ -356,6 +359,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     // The global scene components, in the order their Setup relies on.
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
     RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
+    RegisterTreeComponent<ui::TimerSkipPopup>(builder, tree, "TimerSkipPopup");
     RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
     RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");

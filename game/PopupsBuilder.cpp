@@ -25,6 +25,7 @@
 #include "shop/NotEnoughHardCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/DropdownOptionButtons.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/SettingsToggleButtonView.h"
@@ -250,10 +251,32 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
         view.root = &row.gameObject();
         view.titleLabel = &ui::UiBuilders::AddText(Centred("Title", row, {-160, 50}, {560, 80}), 42);
         view.statusLabel = &ui::UiBuilders::AddText(Centred("Status", row, {-160, -50}, {560, 80}), 38);
-        RectTransform& action = Centred("Action", row, {290, 0}, {280, 130});
+        RectTransform& action = Centred("Action", row, {290, 45}, {280, 110});
         view.actionButton = &AddButton(action, "popups/button_green");
-        view.actionLabel = &ui::UiBuilders::AddText(Centred("Label", action, {0, 0}, {260, 110}), 40);
+        view.actionLabel = &ui::UiBuilders::AddText(Centred("Label", action, {0, 0}, {260, 100}), 40);
+        RectTransform& skip = Centred("Skip", row, {290, -65}, {280, 90});
+        view.skipButton = &AddButton(skip, "popups/button_blue");
+        AddStaticLabel(Centred("Label", skip, {0, 0}, {260, 80}), 36, "work_task_skip");
     }
+}
+
+// The skip of a running timer: the time left, its hard-currency price and, for cheap skips, a video.
+void BuildTimerSkipPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<ui::TimerSkipPopup>(manager, canvas, "TimerSkipPopup", "timer_skip_title",
+                                                 {900, 900}, true, parts);
+    popup.closeButton = parts.close;
+    popup.timerLabel = &ui::UiBuilders::AddText(Centred("Timer", *parts.body, {0, 150}, {700, 110}), 64);
+    RectTransform& hc = Centred("HardCurrency", *parts.body, {0, -60}, {520, 140});
+    popup.hcButton = &AddButton(hc, "popups/button_green");
+    popup.priceLabel = &ui::UiBuilders::AddText(Centred("Price", hc, {0, 0}, {480, 110}), 52);
+    RectTransform& rv = Centred("Video", *parts.body, {0, -250}, {520, 140});
+    popup.rvButton = &AddButton(rv, "popups/button_blue");
+    AddStaticLabel(Centred("Label", rv, {0, 0}, {480, 110}), 44, "timer_skip_video");
+    RectTransform& noRv = Centred("NoVideo", *parts.body, {0, -250}, {520, 140});
+    AddStaticLabel(noRv, 40, "timer_skip_no_video");
+    popup.noRvStateObject = &noRv.gameObject();
+    noRv.gameObject().SetActive(false);
 }
 
 // The seasonal-event popup of the deep links: seven themed backgrounds, one shown at a time.
@@ -306,6 +329,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildNotEnoughHardCurrencyPopup(manager, root);
     BuildStartNewGamePopup(manager, root);
     BuildWorkPopup(manager, root);
+    BuildTimerSkipPopup(manager, root);
     return manager;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/UiBuilders.h"
 #include "work/WorkJobOfferController.h"
+#include "work/WorkRvController.h"
 #include "work/popup/WorkButtonView.h"
 #include "work/popup/WorkPopupController.h"
 #include "work/tasks/HouseWorkTasksEnvironment.h"

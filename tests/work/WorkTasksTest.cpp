@@ -322,5 +322,27 @@ TEST_F(WorkTasksTest, QuittingTheJobDropsTheRecordAndResetsTheJob) {
     EXPECT_TRUE(grants_.empty());
 }
 
+TEST_F(WorkTasksTest, ASkipClaimsARunningTaskAtOncePaysFromTheSkipAndEndsTheRun) {
+    StartTask(TaskLevelType::Hard);
+    loop_.RunFor(10);
+    WorkTaskProcessData* record = controller_->TryGetWorkTaskProcessData(1);
+    EXPECT_NEAR(controller_->GetRunDuration(*record), 900, 0.1);
+    int completions = 0;
+    controller_->OnWorkTaskCompleted().Add([&](WorkTaskEventData) { ++completions; });
+    controller_->SkipAndClaimTask(1, Task(TaskLevelType::Hard).taskId);
+    ASSERT_EQ(grants_.size(), 1u);
+    EXPECT_EQ(grants_[0].placement, "job_skip_rv");
+    EXPECT_EQ(grants_[0].amount, 200);
+    EXPECT_EQ(Task(TaskLevelType::Hard).taskStatusType, TaskStatusType::Claimed);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(controller_->GetRunDuration(*record), 0);
+    // A skipped task never comes back as done.
+    loop_.RunFor(900);
+    EXPECT_EQ(Task(TaskLevelType::Hard).taskStatusType, TaskStatusType::Claimed);
+    EXPECT_EQ(completions, 1);
+    controller_->SkipAndClaimTask(1, Task(TaskLevelType::Hard).taskId);
+    EXPECT_EQ(grants_.size(), 1u);
+}
+
 }  // namespace
 }  // namespace hw::work

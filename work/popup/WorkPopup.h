@@ -21,6 +21,8 @@ struct WorkTaskView {
     platform::Text* statusLabel = nullptr;
     platform::Button* actionButton = nullptr;
     platform::Text* actionLabel = nullptr;
+    // Shown while the task runs: finishes it at once (hard currency or a video).
+    platform::Button* skipButton = nullptr;
 };
 
 // The work popup: the shown person's name and career, then a row per task of the set, or a notice when

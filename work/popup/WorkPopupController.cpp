@@ -12,10 +12,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/TimerSkipPopup.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "work/WorkRvController.h"
 #include "work/popup/WorkButtonView.h"
 #include "work/popup/WorkPopup.h"
+#include "work/popup/WorkTaskTimerAdapter.h"
+#include "work/tasks/WorkRvSettings.h"
 #include "work/tasks/WorkStatusSettings.h"
 #include "work/tasks/WorkTasksContainer.h"
 #include "work/tasks/WorkTasksController.h"
@@ -48,12 +52,13 @@ WorkPopupController::WorkPopupController(
     std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<ui::ScreenManager> screenManager,
     std::shared_ptr<WorkTasksController> workTasks,
     std::shared_ptr<life::SelectInteractivePersonController> personSelection,
-    std::shared_ptr<people::HousePeopleContainer> household)
+    std::shared_ptr<people::HousePeopleContainer> household, std::shared_ptr<WorkRvController> workRv)
     : popupManager_(std::move(popupManager)),
       screenManager_(std::move(screenManager)),
       workTasks_(std::move(workTasks)),
       personSelection_(std::move(personSelection)),
-      household_(std::move(household)) {}
+      household_(std::move(household)),
+      workRv_(std::move(workRv)) {}
 
 WorkPopupController::~WorkPopupController() {
     Dispose();
@@ -77,6 +82,9 @@ void WorkPopupController::Setup() {
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].actionButton,
                [this, row] { OnTaskPressed(row); });
+    for (int row = 0; row < kTaskLevelCount; ++row)
+        listen(popup_->taskViews[static_cast<std::size_t>(row)].skipButton,
+               [this, row] { OnSkipPressed(row); });
     workTasks_->NotificationsCount()
         .Subscribe([this](int count) {
             if (button_) button_->SetNotificationActivity(count);
@@ -167,11 +175,42 @@ void WorkPopupController::UpdateViews() {
         }
         if (view.statusLabel) view.statusLabel->SetText(status);
         if (view.actionLabel) view.actionLabel->SetText(action);
+        // Only a task whose level lasts longer than the skip threshold can be skipped.
+        const bool canSkip = level && level->duration > WorkRvSettings::Instance().MinDurationToSkipTask;
+        if (view.skipButton)
+            view.skipButton->gameObject().SetActive(task->taskStatusType == TaskStatusType::Active &&
+                                                    canSkip);
         if (view.actionButton) {
             view.actionButton->gameObject().SetActive(task->taskStatusType != TaskStatusType::Claimed);
             view.actionButton->SetInteractable(canPress);
         }
     }
+}
+
+void WorkPopupController::OnSkipPressed(int row) {
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
+    if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
+    const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
+    if (task.taskStatusType != TaskStatusType::Active || workTasks_->GetRunDuration(*record) <= 0) return;
+    auto* skip = popupManager_->GetPopup<ui::TimerSkipPopup>();
+    if (skip == nullptr) return;
+    const int personId = personId_;
+    // Both ways pay only while the task still runs: it may have ended while the popup was open.
+    auto skipAndClaim = [this, personId, taskId = task.taskId] {
+        WorkTaskProcessData* current = workTasks_->TryGetWorkTaskProcessData(personId);
+        const TaskInfo* running = current ? current->FindTask(taskId) : nullptr;
+        if (running == nullptr || running->taskStatusType != TaskStatusType::Active) return;
+        workTasks_->SkipAndClaimTask(personId, taskId);
+        UpdateViews();
+    };
+    popupManager_->ShowPopup(skip);
+    skip->Init(
+        std::make_shared<WorkTaskTimerAdapter>(*workTasks_, personId),
+        platform::TimeSpan::FromSeconds(workTasks_->GetRunDuration(*record)),
+        [this, skipAndClaim] {
+            if (workRv_) workRv_->ProcessRv(services::AdsSource::WorkTaskSkip, skipAndClaim);
+        },
+        skipAndClaim, workRv_ && workRv_->CanShowWorkRvs().Value(), core::HardCurrencySource::WorkSkip);
 }
 
 void WorkPopupController::OnTaskPressed(int row) {

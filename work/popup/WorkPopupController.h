@@ -20,6 +20,7 @@ namespace hw::work {
 
 class WorkButtonView;
 class WorkPopup;
+class WorkRvController;
 class WorkTasksController;
 
 // Opens the work popup from the HUD's work button for the controlled person and binds its rows: a task
@@ -27,13 +28,15 @@ class WorkTasksController;
 class WorkPopupController {
   public:
     using Inject = platform::Deps<ui::PopupManager, ui::ScreenManager, WorkTasksController,
-                                  life::SelectInteractivePersonController, people::HousePeopleContainer>;
+                                  life::SelectInteractivePersonController, people::HousePeopleContainer,
+                                  WorkRvController>;
 
     WorkPopupController(std::shared_ptr<ui::PopupManager> popupManager,
                         std::shared_ptr<ui::ScreenManager> screenManager,
                         std::shared_ptr<WorkTasksController> workTasks,
                         std::shared_ptr<life::SelectInteractivePersonController> personSelection,
-                        std::shared_ptr<people::HousePeopleContainer> household);
+                        std::shared_ptr<people::HousePeopleContainer> household,
+                        std::shared_ptr<WorkRvController> workRv);
     ~WorkPopupController();
     WorkPopupController(const WorkPopupController&) = delete;
     WorkPopupController& operator=(const WorkPopupController&) = delete;
@@ -47,6 +50,8 @@ class WorkPopupController {
 
   private:
     void OnTaskPressed(int row);
+    // A running task finished at once through the timer-skip popup.
+    void OnSkipPressed(int row);
     void Close();
 
     std::shared_ptr<ui::PopupManager> popupManager_;
@@ -54,6 +59,7 @@ class WorkPopupController {
     std::shared_ptr<WorkTasksController> workTasks_;
     std::shared_ptr<life::SelectInteractivePersonController> personSelection_;
     std::shared_ptr<people::HousePeopleContainer> household_;
+    std::shared_ptr<WorkRvController> workRv_;
     WorkPopup* popup_ = nullptr;
     WorkButtonView* button_ = nullptr;
     int personId_ = -1;

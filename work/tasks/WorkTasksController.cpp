@@ -201,6 +201,12 @@ double WorkTasksController::GetRemainingSeconds(const WorkTaskProcessData& recor
     return 0;
 }
 
+double WorkTasksController::GetRunDuration(const WorkTaskProcessData& record) const {
+    for (const Run& run : runs_)
+        if (run.personId == record.personId) return run.duration;
+    return 0;
+}
+
 WorkTaskProcessData* WorkTasksController::GetOrCreateTasksProcessData(int personId) {
     WorkTaskProcessData* record = FindRecord(personId);
     if (record != nullptr) {
@@ -347,15 +353,34 @@ void WorkTasksController::SetQuizClaimed(WorkTaskProcessData& record) {
 }
 
 void WorkTasksController::ClaimTask(int personId, int taskId) {
+    Claim(personId, taskId, TaskStatusType::Completed, "job_claim");
+}
+
+void WorkTasksController::SkipAndClaimTask(int personId, int taskId) {
+    Claim(personId, taskId, TaskStatusType::Active, "job_skip_rv");
+}
+
+void WorkTasksController::Claim(int personId, int taskId, TaskStatusType from, const char* placement) {
     WorkTaskProcessData* record = FindRecord(personId);
     TaskInfo* task = record ? record->FindTask(taskId) : nullptr;
-    if (task == nullptr || task->taskStatusType != TaskStatusType::Completed) return;
+    if (task == nullptr || task->taskStatusType != from) return;
     const TaskLevelTypeData* level = GetTaskLevelData(*record, taskId);
     const std::int32_t money = level ? level->GetAddMoney(environment_->IsJobOfferPurchased()) : 0;
     RecordClaimAnalytics(*record, taskId, money);
     SetClaimed(*record, taskId);
+    if (from == TaskStatusType::Active) SkipActiveTask(*record, taskId);
     DoCharacterWorkStatusProgress(personId);
-    if (grantMoney_ && money > 0) grantMoney_("job_claim", money);
+    if (grantMoney_ && money > 0) grantMoney_(placement, money);
+}
+
+void WorkTasksController::SkipActiveTask(WorkTaskProcessData& record, int taskId) {
+    const int personId = record.personId;
+    onWorkTaskCompleted_.Invoke({personId, taskId});
+    RefreshNotificationsCount();
+    Save();
+    runs_.erase(
+        std::remove_if(runs_.begin(), runs_.end(), [&](const Run& run) { return run.personId == personId; }),
+        runs_.end());
 }
 
 void WorkTasksController::DoCharacterWorkStatusProgress(int personId) {

@@ -64,6 +64,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     bool IsPersonReadyToNewTasks(int personId) const;
     int GetPersonTasksCount(int personId) const;
     WorkTaskProcessData* TryGetWorkTaskProcessData(int personId);
+    const WorkTaskProcessData* FindWorkTaskProcessData(int personId) const { return FindRecord(personId); }
     const WorkTasksContainer* GetWorkTasksSettings(int houseIndex) const;
     const WorkTasksContainer* GetWorkTasksSettings(const WorkTaskProcessData* record) const;
     // The level data of a task of the record, in the record's house, for the person's job.
@@ -76,6 +77,8 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     }
     // Seconds left of the record's running task (0 when none runs).
     double GetRemainingSeconds(const WorkTaskProcessData& record) const;
+    // The whole duration of the record's running task, as read when its run was set up (0 when none runs).
+    double GetRunDuration(const WorkTaskProcessData& record) const;
     // Whether the task counts for the badge and the finish of a set: the Pro task only with the offer.
     bool IsCountingTask(const WorkTaskProcessData& record, std::size_t index) const;
 
@@ -86,6 +89,11 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void SetQuizClaimed(WorkTaskProcessData& record);
     // Claims a Completed task: the totals, the claim, a career step, then the level's money ("job_claim").
     void ClaimTask(int personId, int taskId);
+    // Claims a running task at once (a skip paid with hard currency, a ticket or a video): the same steps,
+    // the run stopped, and the level's money from "job_skip_rv".
+    void SkipAndClaimTask(int personId, int taskId);
+    // Ends a running task early: it counts as done and its run stops.
+    void SkipActiveTask(WorkTaskProcessData& record, int taskId);
     void DoCharacterWorkStatusProgress(int personId);
     void RemovePersonJob(int personId);
     void RefreshNotificationsCount();
@@ -115,6 +123,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void FinishSet(WorkTaskProcessData& record);
     void SetPersonDoWorkTask(WorkTaskProcessData& record, int taskId);
     void CompleteTask(WorkTaskProcessData& record, TaskInfo& task);
+    void Claim(int personId, int taskId, TaskStatusType from, const char* placement);
     void SendTaskEvent(const WorkTaskProcessData& record, int taskId, const char* status);
 
     // A running task: its record's person and the duration read when the run was set up.
