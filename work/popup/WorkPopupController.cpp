@@ -8,6 +8,7 @@
 #include "people/household/HousePeopleContainer.h"
 #include "people/records/PersonWorkData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Observables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -61,6 +62,7 @@ WorkPopupController::WorkPopupController(
       workRv_(std::move(workRv)) {}
 
 WorkPopupController::~WorkPopupController() {
+    alive_.reset();
     Dispose();
 }
 
@@ -113,13 +115,21 @@ void WorkPopupController::Show() {
     // The timers of running tasks count down while the popup is open.
     openTimer_.Dispose();
     openTimer_ = platform::Observables::Interval(1.0).Subscribe([this](std::int64_t) { UpdateViews(); });
+    // However the popup closes (its button, the back button, a popup sweep), the HUD comes back once.
+    auto closeId = std::make_shared<ui::BaseView::EventId>();
+    platform::WeakRef<WorkPopup> popupRef(popup_);
+    std::weak_ptr<bool> alive = alive_;
+    *closeId = popup_->SubscribeOnClose([this, closeId, popupRef, alive] {
+        if (WorkPopup* popup = popupRef.Get()) popup->UnsubscribeOnClose(*closeId);
+        if (alive.expired()) return;  // the house scene went while the popup was open
+        openTimer_.Dispose();
+        if (ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr)
+            screen->ShowViews();
+    });
 }
 
 void WorkPopupController::Close() {
-    openTimer_.Dispose();
     if (popup_) popup_->Hide();
-    if (ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr)
-        screen->ShowViews();
 }
 
 void WorkPopupController::UpdateViews() {

@@ -65,6 +65,7 @@ class WorkPopupController {
     int personId_ = -1;
     platform::CompositeDisposable disposables_;
     platform::Disposable openTimer_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hw::work
