@@ -1,6 +1,7 @@
 #include "work/tasks/HouseWorkTasksEnvironment.h"
 
 #include "core/house/HouseIndexContainer.h"
+#include "events/quiz/QuizSettings.h"
 #include "house/settings/SettingsContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
@@ -73,9 +74,10 @@ bool HouseWorkTasksEnvironment::IsWorkCareerUnlocked() const {
     return trophyRoad_ && trophyRoad_->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::WorkCareer);
 }
 
-int HouseWorkTasksEnvironment::QuizCount(int) const {
-    // The job quizzes come with the quiz popup; until then every job has none.
-    return 0;
+int HouseWorkTasksEnvironment::QuizCount(int workType) const {
+    const events::QuizQuestionsGroupContainer* group =
+        events::QuizSettings::Instance().GetQuizGroupContainer(static_cast<core::WorkType>(workType));
+    return group ? static_cast<int>(group->quizDatas.size()) : 0;
 }
 
 }  // namespace hw::work
