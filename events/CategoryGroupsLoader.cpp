@@ -10,6 +10,7 @@
 #include "events/selection/CategoryCatalogSO.h"
 #include "events/selection/CategoryGroupFactory.h"
 #include "events/selection/CategoryGroupRegistry.h"
+#include "events/selection/QuizCategoryGroup.h"
 #include "platform/graph/GraphLoader.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
@@ -123,6 +124,8 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
     const std::string kind = kindIt != doc.end() && kindIt->is_string() ? kindIt->get<std::string>() : "";
     std::shared_ptr<BaseCategoryData> data;
     std::vector<std::shared_ptr<BaseGraph>>* graphs = nullptr;
+    std::shared_ptr<QuizCategoryData> quiz;
+    std::vector<std::shared_ptr<BaseGraph>> quizGraphs;
     if (kind == "CommonCategoryData") {
         auto common = std::make_shared<CommonCategoryData>();
         if (auto it = doc.find("categorySelectionType"); it != doc.end()) {
@@ -138,6 +141,11 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
         auto danger = std::make_shared<DangerCategoryData>();
         graphs = &danger->graphs;
         data = danger;
+    } else if (kind == "QuizCategoryData") {
+        // Its one graph is the first of the list.
+        quiz = std::make_shared<QuizCategoryData>();
+        graphs = &quizGraphs;
+        data = quiz;
     } else {
         error = "no category group for the data asset kind '" + kind + "'";
         return nullptr;
@@ -156,6 +164,7 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
     if (auto it = doc.find("ActionCategoryLocalizedName"); it != doc.end())
         platform::FromJson(*it, data->ActionCategoryLocalizedName);
     if (!ReadGraphs(doc, graphByName, *graphs, error)) return nullptr;
+    if (quiz && !quizGraphs.empty()) quiz->quizGraph = quizGraphs.front();
     return data;
 }
 
