@@ -11,6 +11,7 @@
 #include "events/selection/CategoryCatalogSO.h"
 #include "events/selection/CategoryGroupFactory.h"
 #include "events/selection/CategoryGroupRegistry.h"
+#include "events/selection/QuizCategoryGroup.h"
 #include "platform/graph/GraphLoader.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
@@ -148,6 +149,8 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
     const std::string kind = kindIt != doc.end() && kindIt->is_string() ? kindIt->get<std::string>() : "";
     std::shared_ptr<BaseCategoryData> data;
     CategoryGraphList* graphs = nullptr;
+    std::shared_ptr<QuizCategoryData> quiz;
+    CategoryGraphList quizGraphs;
     if (kind == "CommonCategoryData") {
         auto common = std::make_shared<CommonCategoryData>();
         if (auto it = doc.find("categorySelectionType"); it != doc.end()) {
@@ -163,6 +166,11 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
         auto danger = std::make_shared<DangerCategoryData>();
         graphs = &danger->graphs;
         data = danger;
+    } else if (kind == "QuizCategoryData") {
+        // Its one graph is the first of the list.
+        quiz = std::make_shared<QuizCategoryData>();
+        graphs = &quizGraphs;
+        data = quiz;
     } else {
         error = "no category group for the data asset kind '" + kind + "'";
         return nullptr;
@@ -181,6 +189,8 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
     if (auto it = doc.find("ActionCategoryLocalizedName"); it != doc.end())
         platform::FromJson(*it, data->ActionCategoryLocalizedName);
     if (!ReadGraphs(doc, graphByName, *graphs, error)) return nullptr;
+    // A quiz has one graph: it is read now.
+    if (quiz && !quizGraphs.empty()) quiz->quizGraph = quizGraphs.Get().front();
     return data;
 }
 

@@ -10,6 +10,7 @@
 #include "events/nodes/FlowNodes.h"
 #include "events/nodes/PersonDataNodes.h"
 #include "events/nodes/PopupNodes.h"
+#include "events/nodes/QuizQuestionNode.h"
 
 namespace hw::events {
 
@@ -88,6 +89,7 @@ void RegisterEventNodes(platform::NodeRegistry& registry) {
     registry.Register<ConditionPersonStatsNode>("ConditionPersonStatsNode");
     registry.Register<ConditionPersonWorkNode>("ConditionPersonWorkNode");
     registry.Register<ConditionRelationshipNode>("ConditionRelationshipNode");
+    registry.Register<QuizQuestionNode>("QuizQuestionNode");
 }
 
 }  // namespace hw::events

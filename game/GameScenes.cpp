@@ -29,6 +29,7 @@
 #include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
+#include "game/WorkInstaller.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
@@ -288,6 +289,7 @@ void BuildGameScene(Scene& scene) {
             resolver.Resolve<people::NotForHouseSimulationActionsContainer>();
         });
         InstallHouseSceneServices(builder, scene);
+        InstallWorkSceneServices(builder);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(

@@ -47,6 +47,7 @@
 #include "game/PopupsBuilder.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
+#include "game/WorkInstaller.h"
 #include "game/loading/LoadingPipelineFactory.h"
 #include "house/HouseService.h"
 #include "house/HouseTemplates.h"
@@ -112,6 +113,7 @@
 #include "shop/StarterPackOfferController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRegistry.h"
+#include "ui/popups/TimerSkipPopup.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/GameScreenViewGateway.h"
 #include "ui/screens/GameplayStateChecker.h"
@@ -125,6 +127,7 @@
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
 #include "work/WorkRvController.h"
+#include "work/tasks/WorkRvCapRemoteApplier.h"
 
 namespace hw::game {
 
@@ -159,6 +162,7 @@ GameObject& BuildTree() {
     hud::RewardVideoOverlay::Create(tree.transform());
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
+    BuildWorkButton(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
@@ -224,6 +228,7 @@ void RegisterRemoteAppliers(ContainerBuilder& builder) {
         .RegisterInstance(std::make_shared<services::JsonConfigApplier<core::HardCurrencySkipConfig>>(
             core::HardCurrencySkipConfig::kRemoteKey))
         .As<services::IRemoteApplier>();
+    builder.RegisterInstance(std::make_shared<work::WorkRvCapRemoteApplier>()).As<services::IRemoteApplier>();
 }
 
 void Configure(ContainerBuilder& builder, GameObject& tree) {
@@ -385,6 +390,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
     RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
     RegisterTreeComponent<hud::PersonCustomizationPopup>(builder, tree, "PersonCustomizationPopup");
+    RegisterTreeComponent<ui::TimerSkipPopup>(builder, tree, "TimerSkipPopup");
     RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
     RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<hud::SelectNamePopup>(builder, tree, "SelectNamePopup");

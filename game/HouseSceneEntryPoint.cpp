@@ -4,6 +4,7 @@
 #include "core/house/HouseIndexContainer.h"
 #include "core/loading/ISceneTransitionReveal.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "game/WorkInstaller.h"
 #include "game/loading/HouseLoadingSteps.h"
 #include "house/HousesContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
@@ -41,7 +42,7 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
     std::shared_ptr<progression::TrophyRoadController> trophyRoad,
     std::shared_ptr<core::ISceneTransitionReveal> reveal, std::shared_ptr<work::RentHouseController> rent,
     std::shared_ptr<ui::GameplayStateChecker> gameplayState,
-    std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView)
+    std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView, std::shared_ptr<HouseWork> workTasks)
     : houses_(std::move(houses)),
       camera_(std::move(camera)),
       addressables_(std::move(addressables)),
@@ -54,6 +55,7 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
              std::move(trophyRoad), std::move(reveal),          std::move(rent)},
       gameplayState_(std::move(gameplayState)),
       hardCurrencyView_(std::move(hardCurrencyView)),
+      workTasks_(std::move(workTasks)),
       householdRef_(parts_.household.get()),
       rentRef_(parts_.rent.get()),
       screensRef_(screens_.get()) {}
@@ -87,6 +89,8 @@ Task<> HouseSceneEntryPoint::InitializeAsync() {
         co_return;
     }
     if (parts_.growUp) parts_.growUp->Setup();
+    // Work runs only in the house the player lives in.
+    if (workTasks_) workTasks_->Setup();
     // Last: the first-time sequence or the entry steps, then the game screen and the HUD flow.
     if (parts_.houseFlow) {
         parts_.houseFlow->Setup();

@@ -52,19 +52,20 @@ class ISkinMaterialsService;
 
 namespace hw::game {
 
+class HouseWork;
+
 // Started after the house scene's container is built: sets up the day clock and the camera, instantiates
 // the house, reveals the scene, brings in the household and hands over to the house flow; on leaving the
 // scene it clears what the scene created.
 class HouseSceneEntryPoint final : public platform::IInitializable, public platform::IDisposable {
   public:
-    using Inject =
-        platform::Deps<house::HousesContainer, ui::CameraController, core::IAddressableService,
-                       house::ISkinMaterialsService, ui::ScreenManager, hud::EnergyViewController,
-                       hud::MoneyViewController, people::HousePeopleContainer,
-                       life::SelectInteractivePersonController, events::SelectPersonForCategory,
-                       people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
-                       progression::TrophyRoadController, core::ISceneTransitionReveal,
-                       work::RentHouseController, ui::GameplayStateChecker, hud::HardCurrencyViewController>;
+    using Inject = platform::Deps<
+        house::HousesContainer, ui::CameraController, core::IAddressableService, house::ISkinMaterialsService,
+        ui::ScreenManager, hud::EnergyViewController, hud::MoneyViewController, people::HousePeopleContainer,
+        life::SelectInteractivePersonController, events::SelectPersonForCategory,
+        people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
+        progression::TrophyRoadController, core::ISceneTransitionReveal, work::RentHouseController,
+        ui::GameplayStateChecker, hud::HardCurrencyViewController, HouseWork>;
     HouseSceneEntryPoint(std::shared_ptr<house::HousesContainer> houses,
                          std::shared_ptr<ui::CameraController> camera,
                          std::shared_ptr<core::IAddressableService> addressables,
@@ -82,7 +83,8 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
                          std::shared_ptr<core::ISceneTransitionReveal> reveal,
                          std::shared_ptr<work::RentHouseController> rent,
                          std::shared_ptr<ui::GameplayStateChecker> gameplayState,
-                         std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView);
+                         std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView,
+                         std::shared_ptr<HouseWork> workTasks);
 
     void Initialize() override;
     void Dispose() override;
@@ -117,6 +119,7 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
     // Its registrations belong to this scene: the ground buttons' focus, the work timers.
     std::shared_ptr<ui::GameplayStateChecker> gameplayState_;
     std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView_;
+    std::shared_ptr<HouseWork> workTasks_;
     // The scene's objects are destroyed before its container is disposed: these tell which are left.
     platform::WeakRef<people::HousePeopleContainer> householdRef_;
     platform::WeakRef<work::RentHouseController> rentRef_;

@@ -28,10 +28,12 @@
 #include "shop/NotEnoughHardCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/DropdownOptionButtons.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/SettingsToggleButtonView.h"
 #include "ui/views/UiBuilders.h"
+#include "work/popup/WorkPopup.h"
 
 namespace hw::game {
 
@@ -260,6 +262,50 @@ void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
     BuildLanguageRow(*parts.body, {0, -260});
 }
 
+// The work popup: the person's career, then one row per task of the set (text, state, start or claim).
+void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<work::WorkPopup>(manager, canvas, "WorkPopup", "work_popup_title", {1000, 1500},
+                                              true, parts);
+    popup.CloseButton = parts.close;
+    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {0, 560}, {800, 80}), 44);
+    popup.noticeLabel = &ui::UiBuilders::AddText(Centred("Notice", *parts.body, {0, 0}, {800, 200}), 48);
+    for (std::size_t i = 0; i < popup.taskViews.size(); ++i) {
+        work::WorkTaskView& view = popup.taskViews[i];
+        RectTransform& row = Centred("Task" + std::to_string(i), *parts.body,
+                                     {0, 380 - 260 * static_cast<float>(i)}, {900, 230});
+        row.gameObject().AddComponent<Image>().SetSprite("popups/row");
+        view.root = &row.gameObject();
+        view.titleLabel = &ui::UiBuilders::AddText(Centred("Title", row, {-160, 50}, {560, 80}), 42);
+        view.statusLabel = &ui::UiBuilders::AddText(Centred("Status", row, {-160, -50}, {560, 80}), 38);
+        RectTransform& action = Centred("Action", row, {290, 45}, {280, 110});
+        view.actionButton = &AddButton(action, "popups/button_green");
+        view.actionLabel = &ui::UiBuilders::AddText(Centred("Label", action, {0, 0}, {260, 100}), 40);
+        RectTransform& skip = Centred("Skip", row, {290, -65}, {280, 90});
+        view.skipButton = &AddButton(skip, "popups/button_blue");
+        AddStaticLabel(Centred("Label", skip, {0, 0}, {260, 80}), 36, "work_task_skip");
+    }
+}
+
+// The skip of a running timer: the time left, its hard-currency price and, for cheap skips, a video.
+void BuildTimerSkipPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<ui::TimerSkipPopup>(manager, canvas, "TimerSkipPopup", "timer_skip_title",
+                                                 {900, 900}, true, parts);
+    popup.closeButton = parts.close;
+    popup.timerLabel = &ui::UiBuilders::AddText(Centred("Timer", *parts.body, {0, 150}, {700, 110}), 64);
+    RectTransform& hc = Centred("HardCurrency", *parts.body, {0, -60}, {520, 140});
+    popup.hcButton = &AddButton(hc, "popups/button_green");
+    popup.priceLabel = &ui::UiBuilders::AddText(Centred("Price", hc, {0, 0}, {480, 110}), 52);
+    RectTransform& rv = Centred("Video", *parts.body, {0, -250}, {520, 140});
+    popup.rvButton = &AddButton(rv, "popups/button_blue");
+    AddStaticLabel(Centred("Label", rv, {0, 0}, {480, 110}), 44, "timer_skip_video");
+    RectTransform& noRv = Centred("NoVideo", *parts.body, {0, -250}, {520, 140});
+    AddStaticLabel(noRv, 40, "timer_skip_no_video");
+    popup.noRvStateObject = &noRv.gameObject();
+    noRv.gameObject().SetActive(false);
+}
+
 // The seasonal-event popup of the deep links: seven themed backgrounds, one shown at a time.
 void BuildDeeplinkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
@@ -310,6 +356,8 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildNotEnoughHardCurrencyPopup(manager, root);
     BuildStartNewGamePopup(manager, root);
     BuildSelectNamePopup(manager, root);
+    BuildWorkPopup(manager, root);
+    BuildTimerSkipPopup(manager, root);
     return manager;
 }
 

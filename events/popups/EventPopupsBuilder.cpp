@@ -11,6 +11,7 @@
 #include "events/popups/QuestionAnswerButtonView.h"
 #include "events/popups/QuestionAnswerChanceView.h"
 #include "events/popups/QuestionAnswerMoneyView.h"
+#include "events/popups/QuizPopup.h"
 #include "events/popups/RateUsPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -196,11 +197,33 @@ RateUsPopup& BuildRateUs(Transform& parent) {
 
 }  // namespace
 
+// The job quiz: the question with its number and reward, four answers.
+QuizPopup& BuildQuiz(Transform& parent) {
+    RectTransform& root = PopupRoot("QuizPopup", parent);
+    auto& popup = root.gameObject().AddComponent<QuizPopup>();
+    RectTransform& panel = Node("View", root, {0, -200}, {900, 1100});
+    Picture("Back", panel, {0, 0}, {900, 1100}).SetSprite("popups/body");
+    popup.questionNumberLabel = &Label("Number", panel, {-300, 480}, {200, 70});
+    popup.totalRewardValueLabel = &Label("Total", panel, {250, 480}, {300, 70});
+    popup.rewardPerTaskValueLabel = &Label("PerQuestion", panel, {250, 410}, {300, 60});
+    popup.questionLabel = &Label("Question", panel, {0, 250}, {800, 220});
+    RectTransform& answers = Node("Answers", panel, {0, -150}, {800, 600});
+    for (int i = 0; i < QuizPopup::kAnswerCount; ++i) {
+        RectTransform& answer = Node("Answer" + std::to_string(i), answers,
+                                     {0, 210 - 140.0f * static_cast<float>(i)}, {800, 120});
+        answer.gameObject().AddComponent<Image>().SetSprite("popups/button_green");
+        popup.answerButtons[static_cast<std::size_t>(i)] = &answer.gameObject().AddComponent<Button>();
+        popup.answerLabels[static_cast<std::size_t>(i)] = &Label("Label", answer, {0, 0}, {760, 100});
+    }
+    return popup;
+}
+
 void BuildEventPopups(ui::PopupManager& popupManager, Transform& parent) {
     popupManager.popups.push_back(&BuildDialogue(parent));
     popupManager.popups.push_back(&BuildEvent(parent));
     popupManager.popups.push_back(&BuildMonologue(parent));
     popupManager.popups.push_back(&BuildRateUs(parent));
+    popupManager.popups.push_back(&BuildQuiz(parent));
 }
 
 }  // namespace hw::events

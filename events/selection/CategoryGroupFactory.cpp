@@ -5,6 +5,7 @@
 #include "events/selection/BaseCategoryData.h"
 #include "events/selection/CommonCategoryGroup.h"
 #include "events/selection/DangerCategoryGroup.h"
+#include "events/selection/QuizCategoryGroup.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::events {
@@ -15,6 +16,8 @@ std::shared_ptr<BaseCategoryGroup> CategoryGroupFactory::Create(
         return std::make_shared<CommonCategoryGroup>(std::move(common));
     if (auto danger = std::dynamic_pointer_cast<DangerCategoryData>(data))
         return std::make_shared<DangerCategoryGroup>(std::move(danger));
+    if (auto quiz = std::dynamic_pointer_cast<QuizCategoryData>(data))
+        return std::make_shared<QuizCategoryGroup>(std::move(quiz));
     platform::Log::Error("[Categories] No category group for the data asset " +
                          std::string(data ? data->KindName() : std::string_view("(none)")));
     return nullptr;

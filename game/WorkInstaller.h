@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/runtime/Inject.h"
+
+namespace hw::platform {
+class ContainerBuilder;
+}
+namespace hw::ui {
+class GameScreen;
+}
+namespace hw::work {
+class WorkPopupController;
+class WorkTasksController;
+}  // namespace hw::work
+
+namespace hw::game {
+
+// The work subsystem of a house scene: the people's task sets, paid through the money controller and
+// reported to analytics.
+void InstallWorkSceneServices(platform::ContainerBuilder& builder);
+
+// The HUD's work button, on the game screen's left edge.
+void BuildWorkButton(ui::GameScreen& gameScreen);
+
+// Work in the house the player lives in: the task sets first, then the popup and the HUD button.
+class HouseWork {
+  public:
+    using Inject = platform::Deps<work::WorkTasksController, work::WorkPopupController>;
+    HouseWork(std::shared_ptr<work::WorkTasksController> tasks,
+              std::shared_ptr<work::WorkPopupController> popup)
+        : tasks_(std::move(tasks)), popup_(std::move(popup)) {}
+
+    void Setup();
+
+  private:
+    std::shared_ptr<work::WorkTasksController> tasks_;
+    std::shared_ptr<work::WorkPopupController> popup_;
+};
+
+}  // namespace hw::game

@@ -1,0 +1,237 @@
+#include "work/popup/WorkPopupController.h"
+
+#include <string>
+
+#include "core/localization/LocalizationUtils.h"
+#include "core/time/HmsTimerFormatter.h"
+#include "life/interaction/SelectInteractivePersonController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/records/PersonWorkData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Observables.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/TimerSkipPopup.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+#include "work/WorkRvController.h"
+#include "work/popup/WorkButtonView.h"
+#include "work/popup/WorkPopup.h"
+#include "work/popup/WorkTaskTimerAdapter.h"
+#include "work/tasks/WorkRvSettings.h"
+#include "work/tasks/WorkStatusSettings.h"
+#include "work/tasks/WorkTasksContainer.h"
+#include "work/tasks/WorkTasksController.h"
+
+namespace hw::work {
+
+namespace {
+
+constexpr const char* kTable = "UITable";
+
+std::string Text(const char* entry) {
+    return core::LocalizationUtils::GetLocalizedText(kTable, entry);
+}
+
+std::string Clock(double seconds) {
+    static const core::HmsTimerFormatter formatter;
+    return formatter.Format(platform::TimeSpan::FromSeconds(seconds < 0 ? 0 : seconds));
+}
+
+// "{0}" of a table text replaced by value.
+std::string Fill(const char* entry, const std::string& value) {
+    std::string text = Text(entry);
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
+}  // namespace
+
+WorkPopupController::WorkPopupController(
+    std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<ui::ScreenManager> screenManager,
+    std::shared_ptr<WorkTasksController> workTasks,
+    std::shared_ptr<life::SelectInteractivePersonController> personSelection,
+    std::shared_ptr<people::HousePeopleContainer> household, std::shared_ptr<WorkRvController> workRv)
+    : popupManager_(std::move(popupManager)),
+      screenManager_(std::move(screenManager)),
+      workTasks_(std::move(workTasks)),
+      personSelection_(std::move(personSelection)),
+      household_(std::move(household)),
+      workRv_(std::move(workRv)) {}
+
+WorkPopupController::~WorkPopupController() {
+    alive_.reset();
+    Dispose();
+}
+
+void WorkPopupController::Setup() {
+    popup_ = popupManager_ ? popupManager_->GetPopup<WorkPopup>() : nullptr;
+    ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr;
+    button_ = screen ? screen->GetView<WorkButtonView>() : nullptr;
+    if (popup_ == nullptr || button_ == nullptr || !workTasks_) return;
+    auto listen = [this](platform::Button* button, std::function<void()> action) {
+        if (button == nullptr) return;
+        const auto id = button->onClick().AddListener(std::move(action));
+        platform::WeakRef<platform::Button> ref(button);
+        disposables_.Add(platform::Disposable([ref, id] {
+            if (platform::Button* b = ref.Get()) b->onClick().RemoveListener(id);
+        }));
+    };
+    listen(button_->Button, [this] { Show(); });
+    listen(popup_->CloseButton, [this] { Close(); });
+    for (int row = 0; row < kTaskLevelCount; ++row)
+        listen(popup_->taskViews[static_cast<std::size_t>(row)].actionButton,
+               [this, row] { OnTaskPressed(row); });
+    for (int row = 0; row < kTaskLevelCount; ++row)
+        listen(popup_->taskViews[static_cast<std::size_t>(row)].skipButton,
+               [this, row] { OnSkipPressed(row); });
+    workTasks_->NotificationsCount()
+        .Subscribe([this](int count) {
+            if (button_) button_->SetNotificationActivity(count);
+        })
+        .AddTo(disposables_);
+}
+
+void WorkPopupController::Dispose() {
+    openTimer_.Dispose();
+    disposables_.Clear();
+    popup_ = nullptr;
+    button_ = nullptr;
+}
+
+void WorkPopupController::Show() {
+    if (popup_ == nullptr || !household_) return;
+    people::Person* active = personSelection_ ? personSelection_->ActivePerson() : nullptr;
+    const std::vector<int> ids = household_->GetAllHousePeopleIds();
+    if (ids.empty()) return;
+    personId_ = ids.front();
+    for (int id : ids)
+        if (household_->GetPerson(id) == active) personId_ = id;
+    if (ui::GameScreen* screen = screenManager_->GetScreen<ui::GameScreen>()) screen->HideViews(false);
+    popupManager_->ShowPopup(popup_);
+    UpdateViews();
+    // The timers of running tasks count down while the popup is open.
+    openTimer_.Dispose();
+    openTimer_ = platform::Observables::Interval(1.0).Subscribe([this](std::int64_t) { UpdateViews(); });
+    // However the popup closes (its button, the back button, a popup sweep), the HUD comes back once.
+    auto closeId = std::make_shared<ui::BaseView::EventId>();
+    platform::WeakRef<WorkPopup> popupRef(popup_);
+    std::weak_ptr<bool> alive = alive_;
+    *closeId = popup_->SubscribeOnClose([this, closeId, popupRef, alive] {
+        if (WorkPopup* popup = popupRef.Get()) popup->UnsubscribeOnClose(*closeId);
+        if (alive.expired()) return;  // the house scene went while the popup was open
+        openTimer_.Dispose();
+        if (ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr)
+            screen->ShowViews();
+    });
+}
+
+void WorkPopupController::Close() {
+    if (popup_) popup_->Hide();
+}
+
+void WorkPopupController::UpdateViews() {
+    if (popup_ == nullptr) return;
+    const bool hasWork = workTasks_->HasPersonWork(personId_);
+    WorkTaskProcessData* record = hasWork ? workTasks_->GetOrCreateTasksProcessData(personId_) : nullptr;
+    const bool hasSet = record != nullptr && record->tasksInfo.has_value();
+    if (popup_->personLabel) {
+        const people::PersonWorkData* work = workTasks_->GetWorkData(personId_);
+        popup_->personLabel->SetText(
+            hasWork && work ? WorkStatusSettings::Instance().GetLocalizedWorkStatus(work->workStatusType)
+                            : "");
+    }
+    if (popup_->noticeLabel) {
+        double wait = 0;
+        popup_->noticeLabel->gameObject().SetActive(!hasSet);
+        if (!hasWork)
+            popup_->noticeLabel->SetText(Text("work_no_work"));
+        else if (!hasSet && workTasks_->TryGetTimeToNextTasks(personId_, wait))
+            popup_->noticeLabel->SetText(Fill("work_next_tasks", Clock(wait)));
+    }
+    const bool anyActive = workTasks_->HasPersonActiveTask(personId_);
+    for (std::size_t row = 0; row < popup_->taskViews.size(); ++row) {
+        WorkTaskView& view = popup_->taskViews[row];
+        const TaskInfo* task =
+            hasSet && row < record->tasksInfo->size() ? &(*record->tasksInfo)[row] : nullptr;
+        if (view.root) view.root->SetActive(task != nullptr);
+        if (task == nullptr) continue;
+        const TaskLevelTypeData* level = workTasks_->GetTaskLevelData(*record, task->taskId);
+        const bool counts = workTasks_->IsCountingTask(*record, row);
+        if (view.titleLabel) view.titleLabel->SetText(workTasks_->GetTaskText(*record, task->taskId));
+        std::string status;
+        std::string action;
+        bool canPress = false;
+        switch (task->taskStatusType) {
+            case TaskStatusType::None:
+                status = Fill("work_task_pay", std::to_string(level ? level->addMoney : 0));
+                action = Text(counts ? "work_task_start" : "work_task_locked");
+                canPress = counts && !anyActive;
+                break;
+            case TaskStatusType::Active:
+                status = Clock(workTasks_->GetRemainingSeconds(*record));
+                action = Text("work_task_working");
+                break;
+            case TaskStatusType::Completed:
+                status = Text("work_task_done");
+                action = Text("work_task_claim");
+                canPress = true;
+                break;
+            case TaskStatusType::Claimed:
+                status = Text("work_task_paid");
+                break;
+        }
+        if (view.statusLabel) view.statusLabel->SetText(status);
+        if (view.actionLabel) view.actionLabel->SetText(action);
+        // Only a task whose level lasts longer than the skip threshold can be skipped.
+        const bool canSkip = level && level->duration > WorkRvSettings::Instance().MinDurationToSkipTask;
+        if (view.skipButton)
+            view.skipButton->gameObject().SetActive(task->taskStatusType == TaskStatusType::Active &&
+                                                    canSkip);
+        if (view.actionButton) {
+            view.actionButton->gameObject().SetActive(task->taskStatusType != TaskStatusType::Claimed);
+            view.actionButton->SetInteractable(canPress);
+        }
+    }
+}
+
+void WorkPopupController::OnSkipPressed(int row) {
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
+    if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
+    const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
+    if (task.taskStatusType != TaskStatusType::Active || workTasks_->GetRunDuration(*record) <= 0) return;
+    auto* skip = popupManager_->GetPopup<ui::TimerSkipPopup>();
+    if (skip == nullptr) return;
+    const int personId = personId_;
+    // Both ways pay only while the task still runs: it may have ended while the popup was open.
+    auto skipAndClaim = [this, personId, taskId = task.taskId] {
+        WorkTaskProcessData* current = workTasks_->TryGetWorkTaskProcessData(personId);
+        const TaskInfo* running = current ? current->FindTask(taskId) : nullptr;
+        if (running == nullptr || running->taskStatusType != TaskStatusType::Active) return;
+        workTasks_->SkipAndClaimTask(personId, taskId);
+        UpdateViews();
+    };
+    popupManager_->ShowPopup(skip);
+    skip->Init(
+        std::make_shared<WorkTaskTimerAdapter>(*workTasks_, personId),
+        platform::TimeSpan::FromSeconds(workTasks_->GetRunDuration(*record)),
+        [this, skipAndClaim] {
+            if (workRv_) workRv_->ProcessRv(services::AdsSource::WorkTaskSkip, skipAndClaim);
+        },
+        skipAndClaim, workRv_ && workRv_->CanShowWorkRvs().Value(), core::HardCurrencySource::WorkSkip);
+}
+
+void WorkPopupController::OnTaskPressed(int row) {
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
+    if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
+    const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
+    if (task.taskStatusType == TaskStatusType::None && !workTasks_->HasPersonActiveTask(personId_))
+        workTasks_->SetPersonActiveWorkTask(*record, task.taskId);
+    else if (task.taskStatusType == TaskStatusType::Completed)
+        workTasks_->ClaimTask(personId_, task.taskId);
+    UpdateViews();
+}
+
+}  // namespace hw::work

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/runtime/Disposable.h"
+#include "platform/runtime/Inject.h"
+
+namespace hw::life {
+class SelectInteractivePersonController;
+}
+namespace hw::people {
+class HousePeopleContainer;
+}
+namespace hw::ui {
+class PopupManager;
+class ScreenManager;
+}  // namespace hw::ui
+
+namespace hw::work {
+
+class WorkButtonView;
+class WorkPopup;
+class WorkRvController;
+class WorkTasksController;
+
+// Opens the work popup from the HUD's work button for the controlled person and binds its rows: a task
+// ready to take starts on a tap, a done one is claimed. Set up in the house the player lives in.
+class WorkPopupController {
+  public:
+    using Inject = platform::Deps<ui::PopupManager, ui::ScreenManager, WorkTasksController,
+                                  life::SelectInteractivePersonController, people::HousePeopleContainer,
+                                  WorkRvController>;
+
+    WorkPopupController(std::shared_ptr<ui::PopupManager> popupManager,
+                        std::shared_ptr<ui::ScreenManager> screenManager,
+                        std::shared_ptr<WorkTasksController> workTasks,
+                        std::shared_ptr<life::SelectInteractivePersonController> personSelection,
+                        std::shared_ptr<people::HousePeopleContainer> household,
+                        std::shared_ptr<WorkRvController> workRv);
+    ~WorkPopupController();
+    WorkPopupController(const WorkPopupController&) = delete;
+    WorkPopupController& operator=(const WorkPopupController&) = delete;
+
+    void Setup();
+    void Dispose();
+    // Opens the popup for the controlled person (the first of the house when nobody is controlled).
+    void Show();
+    // Shows the person's set again: the rows, their timers and buttons.
+    void UpdateViews();
+
+  private:
+    void OnTaskPressed(int row);
+    // A running task finished at once through the timer-skip popup.
+    void OnSkipPressed(int row);
+    void Close();
+
+    std::shared_ptr<ui::PopupManager> popupManager_;
+    std::shared_ptr<ui::ScreenManager> screenManager_;
+    std::shared_ptr<WorkTasksController> workTasks_;
+    std::shared_ptr<life::SelectInteractivePersonController> personSelection_;
+    std::shared_ptr<people::HousePeopleContainer> household_;
+    std::shared_ptr<WorkRvController> workRv_;
+    WorkPopup* popup_ = nullptr;
+    WorkButtonView* button_ = nullptr;
+    int personId_ = -1;
+    platform::CompositeDisposable disposables_;
+    platform::Disposable openTimer_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace hw::work

@@ -1,0 +1,83 @@
+#include "work/tasks/HouseWorkTasksEnvironment.h"
+
+#include "core/house/HouseIndexContainer.h"
+#include "events/quiz/QuizSettings.h"
+#include "house/settings/SettingsContainer.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/AllPersonData.h"
+#include "people/records/PersonDataContainer.h"
+#include "progression/TrophyRoadController.h"
+#include "work/WorkJobOfferController.h"
+#include "work/tasks/WorkTasksContainer.h"
+
+namespace hw::work {
+
+HouseWorkTasksEnvironment::HouseWorkTasksEnvironment(
+    std::shared_ptr<people::AllPeopleDataContainer> people,
+    std::shared_ptr<people::HousePeopleContainer> household,
+    std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+    std::shared_ptr<WorkJobOfferController> jobOffer)
+    : people_(std::move(people)),
+      household_(std::move(household)),
+      trophyRoad_(std::move(trophyRoad)),
+      jobOffer_(std::move(jobOffer)) {}
+
+people::PersonWorkData* HouseWorkTasksEnvironment::GetWorkData(int personId) {
+    if (!people_ || !people_->HasPersonId(personId)) return nullptr;
+    auto container = people_->GetPersonDataContainer(personId);
+    if (!container || !container->AllPersonData()) return nullptr;
+    auto& work = container->AllPersonData()->personWorkData;
+    if (!work) work = std::make_shared<people::PersonWorkData>();
+    return work.get();
+}
+
+void HouseWorkTasksEnvironment::SavePerson(int personId) {
+    if (!people_ || !people_->HasPersonId(personId)) return;
+    if (auto container = people_->GetPersonDataContainer(personId))
+        people_->SavePersonData(personId, container->AllPersonData());
+}
+
+std::vector<int> HouseWorkTasksEnvironment::HousePeopleIds() const {
+    return household_ ? household_->GetAllHousePeopleIds() : std::vector<int>{};
+}
+
+bool HouseWorkTasksEnvironment::IsPersonInHouse(int personId) const {
+    return household_ && household_->IsPersonInHouse(personId);
+}
+
+int HouseWorkTasksEnvironment::PersonIdOf(const people::Person* person) const {
+    if (!household_ || person == nullptr) return -1;
+    for (int id : household_->GetAllHousePeopleIds())
+        if (household_->GetPerson(id) == person) return id;
+    return -1;
+}
+
+int HouseWorkTasksEnvironment::CurrentHouseIndex() const {
+    return core::HouseIndexContainer::Instance().HouseIndex();
+}
+
+const WorkTasksContainer* HouseWorkTasksEnvironment::GetWorkTasksSettings(int houseIndex) const {
+    const house::HouseSettings* settings = house::SettingsContainer::Instance().GetSettings(houseIndex);
+    return settings ? settings->workTasksContainer.Get() : nullptr;
+}
+
+bool HouseWorkTasksEnvironment::IsJobOfferPurchased() const {
+    return jobOffer_ && jobOffer_->IsPurchased().Value();
+}
+
+bool HouseWorkTasksEnvironment::IsQuizUnlocked() const {
+    return trophyRoad_ && trophyRoad_->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::Quiz);
+}
+
+bool HouseWorkTasksEnvironment::IsWorkCareerUnlocked() const {
+    return trophyRoad_ && trophyRoad_->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::WorkCareer);
+}
+
+int HouseWorkTasksEnvironment::QuizCount(int workType) const {
+    const events::QuizQuestionsGroupContainer* group =
+        events::QuizSettings::Instance().GetQuizGroupContainer(static_cast<core::WorkType>(workType));
+    return group ? static_cast<int>(group->quizDatas.size()) : 0;
+}
+
+}  // namespace hw::work

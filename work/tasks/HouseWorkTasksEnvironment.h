@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "work/tasks/IWorkTasksEnvironment.h"
+
+namespace hw::people {
+class AllPeopleDataContainer;
+class HousePeopleContainer;
+}  // namespace hw::people
+namespace hw::progression {
+class TrophyRoadController;
+}
+namespace hw::work {
+
+class WorkJobOfferController;
+
+// The house scene's side of the work tasks: the person store and the household, the trophy-road features,
+// the job-center offer and each house's work tuning.
+class HouseWorkTasksEnvironment final : public IWorkTasksEnvironment {
+  public:
+    HouseWorkTasksEnvironment(std::shared_ptr<people::AllPeopleDataContainer> people,
+                              std::shared_ptr<people::HousePeopleContainer> household,
+                              std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+                              std::shared_ptr<WorkJobOfferController> jobOffer);
+
+    people::PersonWorkData* GetWorkData(int personId) override;
+    void SavePerson(int personId) override;
+    std::vector<int> HousePeopleIds() const override;
+    bool IsPersonInHouse(int personId) const override;
+    int PersonIdOf(const people::Person* person) const override;
+    int CurrentHouseIndex() const override;
+    const WorkTasksContainer* GetWorkTasksSettings(int houseIndex) const override;
+    bool IsJobOfferPurchased() const override;
+    bool IsQuizUnlocked() const override;
+    bool IsWorkCareerUnlocked() const override;
+    int QuizCount(int workType) const override;
+
+  private:
+    std::shared_ptr<people::AllPeopleDataContainer> people_;
+    std::shared_ptr<people::HousePeopleContainer> household_;
+    std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
+    std::shared_ptr<WorkJobOfferController> jobOffer_;
+};
+
+}  // namespace hw::work

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+namespace hw::people {
+class Person;
+struct PersonWorkData;
+}  // namespace hw::people
+
+namespace hw::work {
+
+struct WorkTasksContainer;
+
+// What the work tasks read and change outside the work subsystem: the person store, the household, the
+// trophy-road features, the offers and the house tuning. The game gives the house scene's one; tests give
+// small fakes.
+class IWorkTasksEnvironment {
+  public:
+    virtual ~IWorkTasksEnvironment() = default;
+
+    // The person's job record, or nullptr when the person store does not know the id.
+    virtual people::PersonWorkData* GetWorkData(int personId) = 0;
+    // Stores the person's record after its job record changed.
+    virtual void SavePerson(int personId) = 0;
+    virtual std::vector<int> HousePeopleIds() const = 0;
+    virtual bool IsPersonInHouse(int personId) const = 0;
+    // The id of a person of the house, or -1.
+    virtual int PersonIdOf(const people::Person* person) const = 0;
+
+    virtual int CurrentHouseIndex() const = 0;
+    // The work tuning of a house (a negative index is the current house), or nullptr.
+    virtual const WorkTasksContainer* GetWorkTasksSettings(int houseIndex) const = 0;
+
+    virtual bool IsJobOfferPurchased() const = 0;
+    virtual bool IsQuizUnlocked() const = 0;
+    virtual bool IsWorkCareerUnlocked() const = 0;
+    // How many quizzes the job has.
+    virtual int QuizCount(int workType) const = 0;
+};
+
+}  // namespace hw::work
