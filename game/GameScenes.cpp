@@ -30,6 +30,7 @@
 #include "house/areas/BuildableAreasContainer.h"
 #include "house/areas/UpgradeRoomPopupController.h"
 #include "house/customize/ISkinMaterialsService.h"
+#include "hud/BuyPetsButtonViewController.h"
 #include "hud/EnergyViewController.h"
 #include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
@@ -51,6 +52,8 @@
 #include "people/person/FurnitureLiveActions.h"
 #include "people/person/NotForHouseSimulationActionsContainer.h"
 #include "people/person/PersonTemplates.h"
+#include "people/pets/PetTemplates.h"
+#include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AssetService.h"
@@ -70,6 +73,7 @@
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPopupController.h"
 #include "services/ads/AdsSkipTicketsController.h"
+#include "services/ads/RewardVideoController.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
@@ -273,6 +277,7 @@ void BuildGameScene(Scene& scene) {
         builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
         builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
         builder.Register<hud::HardCurrencyViewController>(Lifetime::Singleton);
+        builder.Register<hud::BuyPetsButtonViewController>(Lifetime::Singleton);
         builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton)
             .AsSelf()
             .As<people::IPersonDataButton>();
@@ -307,6 +312,7 @@ bool StartGame() {
     house::SetRoomObjectUsesBuilder(std::make_shared<people::FurnitureLiveActions>());
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
+    people::PetTemplates::Register(TemplateRegistry::Global());
     RegisterEffectTemplates(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);

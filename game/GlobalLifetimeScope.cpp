@@ -93,6 +93,7 @@
 #include "services/ads/AdBlockerController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/BannerController.h"
+#include "services/ads/MultiRewardVideoHandler.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/ConfigService.h"
@@ -374,7 +375,15 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         Lifetime::Singleton);
     builder.Register<progression::GoalsController>(Lifetime::Singleton);
     builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
-    builder.Register<people::PetsController>(Lifetime::Singleton);
+    builder.RegisterFactory<people::PetsController>(
+        [](IObjectResolver&) {
+            auto pets = std::make_shared<people::PetsController>();
+            pets->resetVideoProgress = [](std::string_view placement) {
+                services::MultiRewardVideoHandler().ResetProgress(placement);
+            };
+            return pets;
+        },
+        Lifetime::Singleton);
     builder.Register<shop::ShopController>(Lifetime::Singleton);
     builder.RegisterFactory<house::FurniturePrefsController>(
         [](IObjectResolver& r) {

@@ -18,6 +18,7 @@
 #include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
+#include "people/pets/Pet.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -360,7 +361,10 @@ void SelectInteractivePersonController::HandleTap(platform::Vector2 screenPoint)
         return;
     }
     if (house::GroundButtonTapHandler::TryClickLockedArea(hitObject)) return;
-    // Pets are not in the house yet.
+    if (people::Pet* pet = hitObject.GetComponentInParent<people::Pet>()) {
+        pet->OnClick();
+        return;
+    }
     if (!active) return;
     if (interactivePersonController_)
         interactivePersonController_->HandleActivePersonTouch(*nearest, IsPersonBusy(active));

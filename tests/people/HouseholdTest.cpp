@@ -6,9 +6,6 @@
 
 #include "core/house/HouseIndexContainer.h"
 #include "house/House.h"
-#include "house/HouseService.h"
-#include "house/HousesContainer.h"
-#include "house/settings/HouseConfig.h"
 #include "house/settings/PeopleHousePointsContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
@@ -29,6 +26,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "tests/support/FakeDayClock.h"
+#include "tests/support/TestHouse.h"
 
 using namespace hw::people;
 using hw::platform::GameObject;
@@ -74,14 +72,8 @@ class HouseholdTest : public ::testing::Test {
                 points.NewPersonSpawnPoint = &newcomer.transform();
                 house.peopleHousePointsContainer = &points;
             });
-        auto config = std::make_shared<hw::house::HouseConfig>();
-        config->houseReferences = {"TestHouse"};
-        houseService_ = std::make_shared<hw::house::HouseService>(config);
-        houses_ = std::make_shared<hw::house::HousesContainer>(houseService_, nullptr, nullptr);
-        auto task = houses_->InstantiateHouse();
-        task.Start();
-        loop_.RunUntil([&] { return task.IsCompleted(); }, 2.0);
-        ASSERT_NE(houses_->CurrentHouse(), nullptr);
+        testHouse_ = hw::testing::InstantiateTestHouse(loop_, "TestHouse");
+        ASSERT_NE(testHouse_.Current(), nullptr);
 
         people_ = std::make_shared<AllPeopleDataContainer>();
         people_->Setup();
@@ -93,8 +85,7 @@ class HouseholdTest : public ::testing::Test {
         if (household_) household_->DeleteAllPeople();
         household_ = nullptr;
         loop_.RunFrames(1, 0.02);
-        houses_.reset();
-        houseService_.reset();
+        testHouse_ = {};
         people_.reset();
         TemplateRegistry::Global().Unregister("TestHouse");
         hw::platform::SceneManager::Reset();
@@ -122,8 +113,7 @@ class HouseholdTest : public ::testing::Test {
 
     hw::platform::FrameLoop loop_;
     hw::platform::ScopedLogCapture log_;
-    std::shared_ptr<hw::house::HouseService> houseService_;
-    std::shared_ptr<hw::house::HousesContainer> houses_;
+    hw::testing::TestHouse testHouse_;
     std::shared_ptr<AllPeopleDataContainer> people_;
     std::shared_ptr<HousePersonIdentityProvider> provider_;
     HousePeopleContainer* household_ = nullptr;
