@@ -76,6 +76,7 @@
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/PeopleNamesContainer.h"
 #include "people/household/ResetGameplayController.h"
+#include "people/household/SelectedPersonForFarmPersistence.h"
 #include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
@@ -384,6 +385,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
             return pets;
         },
         Lifetime::Singleton);
+    // The farm reads whom the house sent.
+    builder.Register<people::SelectedPersonForFarmPersistenceService>(Lifetime::Singleton)
+        .As<people::ISelectedPersonForFarmPersistence>();
     builder.Register<shop::ShopController>(Lifetime::Singleton);
     builder.RegisterFactory<house::FurniturePrefsController>(
         [](IObjectResolver& r) {

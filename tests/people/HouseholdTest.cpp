@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,11 +8,13 @@
 #include "core/house/HouseIndexContainer.h"
 #include "house/House.h"
 #include "house/settings/PeopleHousePointsContainer.h"
+#include "people/household/FarmPersonChoice.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/PeopleGrowUpController.h"
 #include "people/household/PeopleSetupDataContainer.h"
 #include "people/household/PersonAgeInfoContainer.h"
+#include "people/household/SelectedPersonForFarmPersistence.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAgingController.h"
 #include "people/person/PersonModel.h"
@@ -280,6 +283,37 @@ TEST_F(HouseholdTest, IdentityProviderAnswersForAPersonOutsideTheHouse) {
     EXPECT_FALSE(provider_->HasSavedClothData(stranger));
     EXPECT_FALSE(provider_->ShouldApplyCloth(stranger));
     EXPECT_FALSE(provider_->GetModelPrefabAndSkin(*member).has_value());
+}
+
+struct FarmCase {
+    std::vector<int> ages;    // ids 1, 2, ...
+    int active;               // 0: nobody is controlled
+    std::vector<int> stored;  // the ids that may be stored
+};
+
+class FarmPersonTest : public HouseholdTest, public ::testing::WithParamInterface<FarmCase> {};
+
+// The farm gets the controlled person, or an adult of the household in place of a child.
+TEST_P(FarmPersonTest, TheControlledAdultOrARandomAdultIsStored) {
+    MakeWorld(4);
+    AddPeople(GetParam().ages);
+    household_->LoadAllPeople();
+    const Person* active = GetParam().active > 0 ? household_->GetPerson(GetParam().active) : nullptr;
+    FarmPersonChoice(household_, people_.get()).SaveChoice(active);
+    const int stored = SelectedPersonForFarmPersistence::GetSelectedPersonIdForFarm();
+    EXPECT_NE(std::find(GetParam().stored.begin(), GetParam().stored.end(), stored), GetParam().stored.end())
+        << stored;
+    EXPECT_EQ(SelectedPersonForFarmPersistenceService().GetSelectedPersonIdForFarm(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Households, FarmPersonTest,
+                         ::testing::Values(FarmCase{{18, 40}, 1, {1}}, FarmCase{{17, 40, 50}, 1, {2, 3}},
+                                           FarmCase{{10, 8}, 1, {-1}}, FarmCase{{10, 35}, 1, {2}},
+                                           FarmCase{{30}, 0, {-1}}));
+
+TEST_F(HouseholdTest, NoStoredFarmPersonReadsAsNobody) {
+    MakeWorld(1);
+    EXPECT_EQ(SelectedPersonForFarmPersistence::GetSelectedPersonIdForFarm(), -1);
 }
 
 }  // namespace
