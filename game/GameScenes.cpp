@@ -51,6 +51,7 @@
 #include "people/household/PeopleGrowUpController.h"
 #include "people/person/FurnitureLiveActions.h"
 #include "people/person/NotForHouseSimulationActionsContainer.h"
+#include "people/person/PersonIconDrawController.h"
 #include "people/person/PersonTemplates.h"
 #include "people/pets/PetTemplates.h"
 #include "people/pets/PetsController.h"
@@ -216,7 +217,43 @@ void BuildWorldToUIFollower() {
 struct HouseSceneObjects {
     people::HousePeopleContainer* household = nullptr;
     life::HouseFlowModule* houseFlow = nullptr;
+    people::PersonIconDrawController* portraits = nullptr;
 };
+
+// The portrait stage far below the house: the model copies stand there in front of two cameras of
+// their own, which only the portraits' layer reaches.
+people::PersonIconDrawController& BuildPortraits() {
+    GameObject& root = GameObject::Create("PersonIconDrawController");
+    root.transform().SetPosition({0, -100, 0});
+    auto& icons = root.AddComponent<people::PersonIconDrawController>();
+    icons.copiesRoot = &GameObject::Create("Copies", &root.transform());
+    icons.copiesRoot->SetActive(false);
+    icons.idleClip = {"Idle", 2.0f, true};
+    auto point = [&root](const char* name, Vector3 at) {
+        GameObject& obj = GameObject::Create(name, &root.transform());
+        obj.transform().SetLocalPosition(at);
+        obj.transform().SetRotation(Quaternion::Euler(0, 180, 0));
+        return &obj.transform();
+    };
+    icons.mainRoot = point("MainRoot", {0, 0, 0});
+    icons.secondaryRoot = point("SecondaryRoot", {10, 0, 0});
+    icons.cameraDrawPoint = icons.cameraScreenShotPoint = point("MainCameraPoint", {0, 1.5f, 2});
+    icons.secondaryCameraDrawPoint = icons.secondaryCameraScreenShotPoint =
+        point("SecondaryCameraPoint", {10, 1.5f, 2});
+    for (auto [camera, name] : {std::pair{&icons.camera, "PortraitCamera"},
+                                std::pair{&icons.secondaryCamera, "SecondaryPortraitCamera"}}) {
+        GameObject& eye = GameObject::Create(name, &root.transform());
+        *camera = &eye.AddComponent<platform::Camera>();
+        (*camera)->SetTargetTexture(
+            std::make_shared<platform::RenderTexture>(platform::RenderTexture{name, 256, 256, 24, 0}));
+        (*camera)->SetEnabled(false);
+    }
+    icons.activePerson = [] {
+        auto* selection = life::SelectInteractivePersonController::Instance();
+        return selection ? selection->ActivePerson() : nullptr;
+    };
+    return icons;
+}
 
 HouseSceneObjects BuildHouseSceneObjects() {
     HouseSceneObjects objects;
@@ -233,6 +270,7 @@ HouseSceneObjects BuildHouseSceneObjects() {
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
     objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();
+    objects.portraits = &BuildPortraits();
     return objects;
 }
 
@@ -271,6 +309,10 @@ void BuildGameScene(Scene& scene) {
         // The household takes its identity provider by hand: it declares no injection of its own.
         people::HousePeopleContainer* household = objects.household;
         builder.RegisterInstance(household);
+        // Portraits follow the household of this scene.
+        people::PersonIconDrawController* portraits = objects.portraits;
+        builder.RegisterBuildCallback(
+            [portraits, household](IObjectResolver&) { portraits->Setup(household); });
         builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
             household->Construct(resolver.Resolve<people::HousePersonIdentityProvider>());
         });
