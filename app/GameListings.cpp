@@ -29,6 +29,7 @@
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonMovementController.h"
+#include "people/pets/Pet.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
@@ -190,6 +191,20 @@ std::string TapName(const GameObject& object) {
     return GameObject::Find(path) == &object ? path : std::string();
 }
 
+std::string WhatPetDoes(const people::Pet& pet) {
+    switch (pet.CurrentActivity()) {
+        case people::Pet::Activity::Walking:
+            return "walking";
+        case people::Pet::Activity::Resting:
+            return "resting";
+        case people::Pet::Activity::Reacting:
+            return "looking at you";
+        case people::Pet::Activity::Waiting:
+            break;
+    }
+    return "waiting for a free spot";
+}
+
 std::string WhatObjectIs(const GameObject& object) {
     if (auto* person = object.GetComponentInParent<people::Person>()) {
         auto* household = people::HousePeopleContainer::Instance();
@@ -200,6 +215,8 @@ std::string WhatObjectIs(const GameObject& object) {
         if (data && data->personMainData) return "person " + FullName(*data->personMainData);
         return "person";
     }
+    if (auto* pet = object.GetComponentInParent<people::Pet>())
+        return "pet " + std::string(core::EnumName(pet->PetType)) + ", " + WhatPetDoes(*pet);
     if (auto* buy = object.GetComponentInParent<house::BuyAreaGroundButtonView>())
         return "buys the next room stage for " + std::to_string(buy->Cost());
     if (object.GetComponentInParent<house::LockedAreaGroundButtonView>())

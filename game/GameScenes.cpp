@@ -34,6 +34,7 @@
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
+#include "hud/BuyPetsButtonViewController.h"
 #include "hud/EnergyViewController.h"
 #include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
@@ -56,7 +57,10 @@
 #include "people/household/PeopleGrowUpController.h"
 #include "people/person/FurnitureLiveActions.h"
 #include "people/person/NotForHouseSimulationActionsContainer.h"
+#include "people/person/PersonIconDrawController.h"
 #include "people/person/PersonTemplates.h"
+#include "people/pets/PetTemplates.h"
+#include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AssetService.h"
@@ -75,6 +79,7 @@
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPopupController.h"
 #include "services/ads/AdsSkipTicketsController.h"
+#include "services/ads/RewardVideoController.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
@@ -204,7 +209,43 @@ void BuildWorldToUIFollower() {
 struct HouseSceneObjects {
     people::HousePeopleContainer* household = nullptr;
     life::HouseFlowModule* houseFlow = nullptr;
+    people::PersonIconDrawController* portraits = nullptr;
 };
+
+// The portrait stage far below the house: the model copies stand there in front of two cameras of
+// their own, which only the portraits' layer reaches.
+people::PersonIconDrawController& BuildPortraits() {
+    GameObject& root = GameObject::Create("PersonIconDrawController");
+    root.transform().SetPosition({0, -100, 0});
+    auto& icons = root.AddComponent<people::PersonIconDrawController>();
+    icons.copiesRoot = &GameObject::Create("Copies", &root.transform());
+    icons.copiesRoot->SetActive(false);
+    icons.idleClip = {"Idle", 2.0f, true};
+    auto point = [&root](const char* name, Vector3 at) {
+        GameObject& obj = GameObject::Create(name, &root.transform());
+        obj.transform().SetLocalPosition(at);
+        obj.transform().SetRotation(Quaternion::Euler(0, 180, 0));
+        return &obj.transform();
+    };
+    icons.mainRoot = point("MainRoot", {0, 0, 0});
+    icons.secondaryRoot = point("SecondaryRoot", {10, 0, 0});
+    icons.cameraDrawPoint = icons.cameraScreenShotPoint = point("MainCameraPoint", {0, 1.5f, 2});
+    icons.secondaryCameraDrawPoint = icons.secondaryCameraScreenShotPoint =
+        point("SecondaryCameraPoint", {10, 1.5f, 2});
+    for (auto [camera, name] : {std::pair{&icons.camera, "PortraitCamera"},
+                                std::pair{&icons.secondaryCamera, "SecondaryPortraitCamera"}}) {
+        GameObject& eye = GameObject::Create(name, &root.transform());
+        *camera = &eye.AddComponent<platform::Camera>();
+        (*camera)->SetTargetTexture(
+            std::make_shared<platform::RenderTexture>(platform::RenderTexture{name, 256, 256, 24, 0}));
+        (*camera)->SetEnabled(false);
+    }
+    icons.activePerson = [] {
+        auto* selection = life::SelectInteractivePersonController::Instance();
+        return selection ? selection->ActivePerson() : nullptr;
+    };
+    return icons;
+}
 
 HouseSceneObjects BuildHouseSceneObjects() {
     HouseSceneObjects objects;
@@ -220,6 +261,7 @@ HouseSceneObjects BuildHouseSceneObjects() {
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
     objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();
+    objects.portraits = &BuildPortraits();
     return objects;
 }
 
@@ -267,12 +309,17 @@ void BuildGameScene(Scene& scene) {
         // The household takes its identity provider by hand: it declares no injection of its own.
         people::HousePeopleContainer* household = objects.household;
         builder.RegisterInstance(household);
+        // Portraits follow the household of this scene.
+        people::PersonIconDrawController* portraits = objects.portraits;
+        builder.RegisterBuildCallback(
+            [portraits, household](IObjectResolver&) { portraits->Setup(household); });
         builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
             household->Construct(resolver.Resolve<people::HousePersonIdentityProvider>());
         });
         builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
         builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
         builder.Register<hud::HardCurrencyViewController>(Lifetime::Singleton);
+        builder.Register<hud::BuyPetsButtonViewController>(Lifetime::Singleton);
         builder.Register<hud::PersonDataButtonViewController>(Lifetime::Singleton)
             .AsSelf()
             .As<people::IPersonDataButton>();
@@ -314,6 +361,7 @@ bool StartGame() {
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
+    people::PetTemplates::Register(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);

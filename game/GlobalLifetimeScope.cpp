@@ -83,6 +83,7 @@
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/PeopleNamesContainer.h"
 #include "people/household/ResetGameplayController.h"
+#include "people/household/SelectedPersonForFarmPersistence.h"
 #include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
@@ -100,6 +101,7 @@
 #include "services/ads/AdBlockerController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/BannerController.h"
+#include "services/ads/MultiRewardVideoHandler.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/ConfigService.h"
@@ -412,7 +414,18 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         Lifetime::Singleton);
     builder.Register<progression::GoalsController>(Lifetime::Singleton);
     builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
-    builder.Register<people::PetsController>(Lifetime::Singleton);
+    builder.RegisterFactory<people::PetsController>(
+        [](IObjectResolver&) {
+            auto pets = std::make_shared<people::PetsController>();
+            pets->resetVideoProgress = [](std::string_view placement) {
+                services::MultiRewardVideoHandler().ResetProgress(placement);
+            };
+            return pets;
+        },
+        Lifetime::Singleton);
+    // The farm reads whom the house sent.
+    builder.Register<people::SelectedPersonForFarmPersistenceService>(Lifetime::Singleton)
+        .As<people::ISelectedPersonForFarmPersistence>();
     builder.Register<shop::ShopController>(Lifetime::Singleton);
     builder.RegisterFactory<house::FurniturePrefsController>(
         [](IObjectResolver& r) {

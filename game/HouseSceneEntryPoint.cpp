@@ -8,6 +8,7 @@
 #include "game/loading/HouseLoadingSteps.h"
 #include "house/HousesContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
+#include "hud/BuyPetsButtonViewController.h"
 #include "hud/EnergyViewController.h"
 #include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
@@ -16,6 +17,7 @@
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/PeopleGrowUpController.h"
+#include "people/pets/PetsController.h"
 #include "platform/runtime/Log.h"
 #include "progression/TrophyRoadController.h"
 #include "ui/camera/CameraController.h"
@@ -42,7 +44,8 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
     std::shared_ptr<progression::TrophyRoadController> trophyRoad,
     std::shared_ptr<core::ISceneTransitionReveal> reveal, std::shared_ptr<work::RentHouseController> rent,
     std::shared_ptr<ui::GameplayStateChecker> gameplayState,
-    std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView, std::shared_ptr<HouseWork> workTasks)
+    std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView, std::shared_ptr<HouseWork> workTasks,
+    std::shared_ptr<people::PetsController> pets, std::shared_ptr<hud::BuyPetsButtonViewController> buyPets)
     : houses_(std::move(houses)),
       camera_(std::move(camera)),
       addressables_(std::move(addressables)),
@@ -56,6 +59,8 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
       gameplayState_(std::move(gameplayState)),
       hardCurrencyView_(std::move(hardCurrencyView)),
       workTasks_(std::move(workTasks)),
+      pets_(std::move(pets)),
+      buyPets_(std::move(buyPets)),
       householdRef_(parts_.household.get()),
       rentRef_(parts_.rent.get()),
       screensRef_(screens_.get()) {}
@@ -77,11 +82,14 @@ Task<> HouseSceneEntryPoint::InitializeAsync() {
         co_await reveal->RevealIfPendingAsync(CancellationToken::None());
         if (!*alive) co_return;
     }
+    if (pets_) pets_->CreatePets();
     SetUpHousehold();
     // The HUD widgets follow their services once the house is in place.
     if (energyView_) energyView_->Initialize();
     if (moneyView_) moneyView_->Initialize();
     if (hardCurrencyView_) hardCurrencyView_->Initialize();
+    // After the pets and the rent visit: the offers leave out the kinds in the house.
+    if (buyPets_) buyPets_->Initialize();
     started_ = true;
     if (rentVisit_) {
         // A look at a house the player has left: no growing up and no house flow, only the HUD.
@@ -120,6 +128,7 @@ void HouseSceneEntryPoint::Dispose() {
     if (parts_.eventRotation) parts_.eventRotation->Dispose();
     // The people are scene objects: when the scene goes, they went with it.
     if (people::HousePeopleContainer* household = householdRef_.Get()) household->DeleteAllPeople();
+    if (pets_) pets_->RemovePets();
     if (ui::ScreenManager* screens = screensRef_.Get()) screens->HideCurrentScreen(true);
     if (addressables_) addressables_->UnloadScope(PreloadFurnitureStep::ScopeId);
     auto& index = core::HouseIndexContainer::Instance();

@@ -14,6 +14,7 @@ class GameplayStateChecker;
 class ScreenManager;
 }  // namespace hw::ui
 namespace hw::hud {
+class BuyPetsButtonViewController;
 class EnergyViewController;
 class HardCurrencyViewController;
 class MoneyViewController;
@@ -25,6 +26,7 @@ class HousesContainer;
 namespace hw::people {
 class HousePeopleContainer;
 class PeopleGrowUpController;
+class PetsController;
 }  // namespace hw::people
 namespace hw::life {
 class DaySystemController;
@@ -59,13 +61,15 @@ class HouseWork;
 // scene it clears what the scene created.
 class HouseSceneEntryPoint final : public platform::IInitializable, public platform::IDisposable {
   public:
-    using Inject = platform::Deps<
-        house::HousesContainer, ui::CameraController, core::IAddressableService, house::ISkinMaterialsService,
-        ui::ScreenManager, hud::EnergyViewController, hud::MoneyViewController, people::HousePeopleContainer,
-        life::SelectInteractivePersonController, events::SelectPersonForCategory,
-        people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
-        progression::TrophyRoadController, core::ISceneTransitionReveal, work::RentHouseController,
-        ui::GameplayStateChecker, hud::HardCurrencyViewController, HouseWork>;
+    using Inject =
+        platform::Deps<house::HousesContainer, ui::CameraController, core::IAddressableService,
+                       house::ISkinMaterialsService, ui::ScreenManager, hud::EnergyViewController,
+                       hud::MoneyViewController, people::HousePeopleContainer,
+                       life::SelectInteractivePersonController, events::SelectPersonForCategory,
+                       people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
+                       progression::TrophyRoadController, core::ISceneTransitionReveal,
+                       work::RentHouseController, ui::GameplayStateChecker, hud::HardCurrencyViewController,
+                       HouseWork, people::PetsController, hud::BuyPetsButtonViewController>;
     HouseSceneEntryPoint(std::shared_ptr<house::HousesContainer> houses,
                          std::shared_ptr<ui::CameraController> camera,
                          std::shared_ptr<core::IAddressableService> addressables,
@@ -84,7 +88,8 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
                          std::shared_ptr<work::RentHouseController> rent,
                          std::shared_ptr<ui::GameplayStateChecker> gameplayState,
                          std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView,
-                         std::shared_ptr<HouseWork> workTasks);
+                         std::shared_ptr<HouseWork> workTasks, std::shared_ptr<people::PetsController> pets,
+                         std::shared_ptr<hud::BuyPetsButtonViewController> buyPets);
 
     void Initialize() override;
     void Dispose() override;
@@ -120,6 +125,8 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
     std::shared_ptr<ui::GameplayStateChecker> gameplayState_;
     std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView_;
     std::shared_ptr<HouseWork> workTasks_;
+    std::shared_ptr<people::PetsController> pets_;
+    std::shared_ptr<hud::BuyPetsButtonViewController> buyPets_;
     // The scene's objects are destroyed before its container is disposed: these tell which are left.
     platform::WeakRef<people::HousePeopleContainer> householdRef_;
     platform::WeakRef<work::RentHouseController> rentRef_;

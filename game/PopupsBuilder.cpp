@@ -13,7 +13,10 @@
 #include "hud/SelectNamePopup.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
+#include "hud/customization/NewPersonSetupPopup.h"
+#include "hud/customization/PersonCustomizeSetupView.h"
 #include "life/hudflow/GameIntersPopup.h"
+#include "people/person/PersonTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -340,6 +343,53 @@ void BuildDeeplinkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     });
 }
 
+// A new person's set-up: the name with its redraw button, the gender switch, the skin colours with the
+// random one, and the step to the next page.
+void BuildNewPersonSetupPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<hud::NewPersonSetupPopup>(manager, canvas, "NewPersonSetupPopup",
+                                                       "new_person_title", {960, 1200}, false, parts);
+    // The person must be finished: the page's own step is the way out.
+    parts.close->gameObject().SetActive(false);
+    RectTransform& page = Centred("Setup", *parts.body, {0, 0}, {960, 1200});
+    auto& view = page.gameObject().AddComponent<hud::PersonCustomizeSetupView>();
+    popup.setupView = &view;
+
+    RectTransform& name = Centred("Name", page, {-60, 330}, {640, 110});
+    ui::UiBuilders::AddImage(name, "popups/option");
+    auto& field = name.gameObject().AddComponent<platform::InputField>();
+    field.SetTextComponent(&ui::UiBuilders::AddText(Centred("Text", name, {0, 0}, {600, 100}), 48));
+    view.nameInputField = &field;
+    view.refreshNameButton =
+        &AddButton(Centred("RefreshName", page, {330, 330}, {110, 110}), "setup/refresh_name");
+
+    RectTransform& gender = Centred("Gender", page, {0, 150}, {200, 140});
+    view.genderToggleButton = &AddButton(gender, "popups/switch_track");
+    view.genderIcon = &ui::UiBuilders::AddImage(Centred("Icon", gender, {0, 0}, {110, 110}), "", false);
+    view.maleSprite = "setup/gender_male";
+    view.femaleSprite = "setup/gender_female";
+
+    const std::vector<platform::Color>& tones = people::PersonSkinTones();
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        const float x = (static_cast<float>(i) - (static_cast<float>(tones.size()) - 1) / 2) * 150;
+        RectTransform& skin = Centred("Skin" + std::to_string(i), page, {x, -60}, {120, 120});
+        Button& button = AddButton(skin, "setup/skin");
+        skin.gameObject().GetComponent<Image>()->SetColor(tones[i]);
+        view.skinButtons.push_back(&button);
+        RectTransform& mark = Centred("Mark", skin, {0, -80}, {60, 16});
+        ui::UiBuilders::AddImage(mark, "setup/skin_mark", false);
+        view.skinMarks.push_back(&mark.gameObject());
+    }
+    view.randomSetClothButton =
+        &AddButton(Centred("RandomSkin", page, {0, -230}, {110, 110}), "setup/random");
+
+    RectTransform& save = Centred("SavePanel", page, {0, -440}, {440, 150});
+    view.saveSetupPersonView = &save.gameObject();
+    RectTransform& next = Centred("Next", save, {0, 0}, {420, 140});
+    view.saveButton = &AddButton(next, "popups/button_green");
+    AddStaticLabel(Centred("Label", next, {0, 0}, {380, 110}), 48, "new_person_next");
+}
+
 }  // namespace
 
 ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
@@ -358,6 +408,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildSelectNamePopup(manager, root);
     BuildWorkPopup(manager, root);
     BuildTimerSkipPopup(manager, root);
+    BuildNewPersonSetupPopup(manager, root);
     return manager;
 }
 

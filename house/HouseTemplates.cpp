@@ -26,6 +26,7 @@
 #include "house/rooms/RoomObject.h"
 #include "house/settings/BasePetAction.h"
 #include "house/settings/PeopleHousePointsContainer.h"
+#include "house/settings/PetChillAction.h"
 #include "house/settings/PetHouseActionsContainer.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
@@ -313,7 +314,7 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     petActions.PetInitPoint = &Child(pets, "PetStart", {firstCentre.x + 1, 0, firstCentre.z - 1}).transform();
     for (int i = 0; i < static_cast<int>(layout.rooms.size()) && i < 3; ++i) {
         GameObject& spot = Child(pets, "PetSpot_" + std::to_string(i));
-        house::BasePetAction& action = spot.AddComponent<house::BasePetAction>();
+        house::PetChillAction& action = spot.AddComponent<house::PetChillAction>();
         Vector3 c = Centre(layout.rooms[static_cast<std::size_t>(i)]);
         action.actionPoint = &Child(spot, "Point", {c.x + 1, 0, c.z + 1}).transform();
         petActions.petActions.push_back(&action);

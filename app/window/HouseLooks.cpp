@@ -16,6 +16,7 @@
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
+#include "people/pets/Pet.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -39,7 +40,7 @@ using platform::WorldProjector;
 namespace {
 
 // Layers, drawn in this order.
-enum Kind { kFloor, kMarker, kBox, kFurniture, kPerson, kBuyButton, kLockedButton };
+enum Kind { kFloor, kMarker, kBox, kFurniture, kPet, kPerson, kBuyButton, kLockedButton };
 
 // Placeholder sizes of what has no box of its own.
 constexpr Vector3 kBoxSize{0.7f, 0.6f, 0.7f};
@@ -121,6 +122,8 @@ void HouseLooks::Collect(const WorldProjector& projector) {
             add(obj, piece, kFurniture, at);
         } else if (auto* person = dynamic_cast<people::Person*>(c)) {
             add(obj, person, kPerson, at);
+        } else if (auto* pet = dynamic_cast<people::Pet*>(c)) {
+            add(obj, pet, kPet, at);
         } else if (auto* buy = dynamic_cast<house::BuyAreaGroundButtonView*>(c)) {
             if (VisualShown(obj)) add(obj, buy, kBuyButton, at);
         } else if (auto* locked = dynamic_cast<house::LockedAreaGroundButtonView*>(c)) {
@@ -170,6 +173,11 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
             break;
         case kFurniture:
             standing(kFurnitureSize, color(SkinLook(obj, "world/furniture", true)));
+            break;
+        case kPet:
+            // The body a tap hits.
+            if (auto* box = obj.GetComponent<BoxCollider>())
+                projector.AddBox(out, *box, color("world/pet"), &obj);
             break;
         case kPerson: {
             auto* person = static_cast<const people::Person*>(item.thing);

@@ -20,4 +20,8 @@ std::string_view EnumName(PetType value) {
     return {};
 }
 
+bool IsPetKind(PetType value) {
+    return value != PetType::None && !EnumName(value).empty();
+}
+
 }  // namespace hw::core

@@ -17,5 +17,7 @@ enum class PetType : std::int32_t {
 
 // The value's name as written above; "" for a number that names no value.
 std::string_view EnumName(PetType value);
+// A kind of animal: a named value other than None.
+bool IsPetKind(PetType value);
 
 }  // namespace hw::core

@@ -101,7 +101,7 @@ bool ConditionHasPetNode::LoadFields(const nlohmann::json& fields, std::string& 
 
 void ConditionHasPetNode::Activate() {
     const people::PetsController* pets = people::PetsController::Instance();
-    const bool hasPet = pets != nullptr && pets->TryGetPet(petType);
+    const bool hasPet = pets != nullptr && pets->HasPetType(petType);
     SetCompleteSuccess(hasPet == checkPositive);
 }
 

@@ -5,6 +5,7 @@
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
+#include "core/hud/INewPersonSetup.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/NodeFields.h"
@@ -436,6 +437,22 @@ void ChangePersonModelActivityNode::Activate() {
     auto* model = person ? person->GetPersonController<people::PersonModelController>() : nullptr;
     if (model != nullptr && model->Model() != nullptr) model->Model()->gameObject().SetActive(isActive);
     Complete(kOutputPort);
+}
+
+void PersonSetupPopupNode::Activate() {
+    core::INewPersonSetup* setup = core::INewPersonSetup::Instance();
+    const int id = RolePersonId(*this, personType);
+    if (!setup || id <= 0 || !Person()) {
+        Complete(kOutputPort);
+        return;
+    }
+    if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
+        analytics->RecordTutorial("person_creation", "completed", core::TotalPlayTimeController::Current());
+    setup->Open(id, [this](const std::string& name) {
+        if (auto person = Person(); person && person->personMainData && !name.empty())
+            person->personMainData->name = name;
+        Complete(kOutputPort);
+    });
 }
 
 bool AddPetNode::Load(const nlohmann::json& fields, std::string& error) {

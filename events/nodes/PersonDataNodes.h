@@ -216,7 +216,12 @@ class PassOnPersonNode : public BasePersonNode {
     void Activate() final { Complete(kOutputPort); }
 };
 class PersonSelectNameNode : public PassOnPersonNode {};
-class PersonSetupPopupNode : public PassOnPersonNode {};
+// Lets the player set up the new person (gender, skin, name) and names it with what was chosen. Without a
+// set-up screen, or for a role with no stored person, the person is left as it is.
+class PersonSetupPopupNode : public BasePersonNode {
+  public:
+    void Activate() override;
+};
 class PersonRandomClothesNode : public PassOnPersonNode {};
 
 // Shows or hides the model of a person in the house; nothing for a person outside it.

@@ -147,12 +147,7 @@ void BuildPersonModel(GameObject& root, const nlohmann::json* data) {
     eyes.headSmr = head;
 
     skin.bodySlicesController = &slices;
-    const platform::Color tones[] = {{0.96f, 0.80f, 0.69f, 1},
-                                     {0.87f, 0.67f, 0.52f, 1},
-                                     {0.67f, 0.47f, 0.33f, 1},
-                                     {0.45f, 0.30f, 0.20f, 1},
-                                     {0.30f, 0.20f, 0.13f, 1}};
-    for (const platform::Color& tone : tones) skin.skinColorsData.push_back({false, tone, {}});
+    for (const platform::Color& tone : PersonSkinTones()) skin.skinColorsData.push_back({false, tone, {}});
     model.skinController = &skin;
     clothes.eyesColorizationController = &eyes;
     clothes.bodySlicesController = &slices;
@@ -167,6 +162,15 @@ void BuildHandObject(GameObject& root, const nlohmann::json* data) {
 }
 
 }  // namespace
+
+const std::vector<platform::Color>& PersonSkinTones() {
+    static const std::vector<platform::Color> tones = {{0.96f, 0.80f, 0.69f, 1},
+                                                       {0.87f, 0.67f, 0.52f, 1},
+                                                       {0.67f, 0.47f, 0.33f, 1},
+                                                       {0.45f, 0.30f, 0.20f, 1},
+                                                       {0.30f, 0.20f, 0.13f, 1}};
+    return tones;
+}
 
 void RegisterPersonTemplates(platform::TemplateRegistry& templates) {
     templates.Register("Person", BuildPerson);

@@ -1,26 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
 #include "house/House.h"
-#include "house/HouseService.h"
-#include "house/HousesContainer.h"
-#include "house/settings/HouseConfig.h"
 #include "house/settings/PeopleHousePointsContainer.h"
+#include "people/household/FarmPersonChoice.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/PeopleGrowUpController.h"
 #include "people/household/PeopleSetupDataContainer.h"
 #include "people/household/PersonAgeInfoContainer.h"
+#include "people/household/SelectedPersonForFarmPersistence.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAgingController.h"
+#include "people/person/PersonIconDrawController.h"
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
 #include "people/person/PersonTemplates.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
@@ -29,6 +31,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "tests/support/FakeDayClock.h"
+#include "tests/support/TestHouse.h"
 
 using namespace hw::people;
 using hw::platform::GameObject;
@@ -74,14 +77,8 @@ class HouseholdTest : public ::testing::Test {
                 points.NewPersonSpawnPoint = &newcomer.transform();
                 house.peopleHousePointsContainer = &points;
             });
-        auto config = std::make_shared<hw::house::HouseConfig>();
-        config->houseReferences = {"TestHouse"};
-        houseService_ = std::make_shared<hw::house::HouseService>(config);
-        houses_ = std::make_shared<hw::house::HousesContainer>(houseService_, nullptr, nullptr);
-        auto task = houses_->InstantiateHouse();
-        task.Start();
-        loop_.RunUntil([&] { return task.IsCompleted(); }, 2.0);
-        ASSERT_NE(houses_->CurrentHouse(), nullptr);
+        testHouse_ = hw::testing::InstantiateTestHouse(loop_, "TestHouse");
+        ASSERT_NE(testHouse_.Current(), nullptr);
 
         people_ = std::make_shared<AllPeopleDataContainer>();
         people_->Setup();
@@ -93,8 +90,7 @@ class HouseholdTest : public ::testing::Test {
         if (household_) household_->DeleteAllPeople();
         household_ = nullptr;
         loop_.RunFrames(1, 0.02);
-        houses_.reset();
-        houseService_.reset();
+        testHouse_ = {};
         people_.reset();
         TemplateRegistry::Global().Unregister("TestHouse");
         hw::platform::SceneManager::Reset();
@@ -122,8 +118,7 @@ class HouseholdTest : public ::testing::Test {
 
     hw::platform::FrameLoop loop_;
     hw::platform::ScopedLogCapture log_;
-    std::shared_ptr<hw::house::HouseService> houseService_;
-    std::shared_ptr<hw::house::HousesContainer> houses_;
+    hw::testing::TestHouse testHouse_;
     std::shared_ptr<AllPeopleDataContainer> people_;
     std::shared_ptr<HousePersonIdentityProvider> provider_;
     HousePeopleContainer* household_ = nullptr;
@@ -290,6 +285,122 @@ TEST_F(HouseholdTest, IdentityProviderAnswersForAPersonOutsideTheHouse) {
     EXPECT_FALSE(provider_->HasSavedClothData(stranger));
     EXPECT_FALSE(provider_->ShouldApplyCloth(stranger));
     EXPECT_FALSE(provider_->GetModelPrefabAndSkin(*member).has_value());
+}
+
+struct FarmCase {
+    std::vector<int> ages;    // ids 1, 2, ...
+    int active;               // 0: nobody is controlled
+    std::vector<int> stored;  // the ids that may be stored
+};
+
+class FarmPersonTest : public HouseholdTest, public ::testing::WithParamInterface<FarmCase> {};
+
+// The farm gets the controlled person, or an adult of the household in place of a child.
+TEST_P(FarmPersonTest, TheControlledAdultOrARandomAdultIsStored) {
+    MakeWorld(4);
+    AddPeople(GetParam().ages);
+    household_->LoadAllPeople();
+    const Person* active = GetParam().active > 0 ? household_->GetPerson(GetParam().active) : nullptr;
+    FarmPersonChoice(household_, people_.get()).SaveChoice(active);
+    const int stored = SelectedPersonForFarmPersistence::GetSelectedPersonIdForFarm();
+    EXPECT_NE(std::find(GetParam().stored.begin(), GetParam().stored.end(), stored), GetParam().stored.end())
+        << stored;
+    EXPECT_EQ(SelectedPersonForFarmPersistenceService().GetSelectedPersonIdForFarm(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Households, FarmPersonTest,
+                         ::testing::Values(FarmCase{{18, 40}, 1, {1}}, FarmCase{{17, 40, 50}, 1, {2, 3}},
+                                           FarmCase{{10, 8}, 1, {-1}}, FarmCase{{10, 35}, 1, {2}},
+                                           FarmCase{{30}, 0, {-1}}));
+
+TEST_F(HouseholdTest, NoStoredFarmPersonReadsAsNobody) {
+    MakeWorld(1);
+    EXPECT_EQ(SelectedPersonForFarmPersistence::GetSelectedPersonIdForFarm(), -1);
+}
+
+// Portraits of a household of three, the first one controlled, each camera with a target of its own.
+class PortraitsTest : public HouseholdTest {
+  protected:
+    void SetUp() override {
+        MakeWorld(3);
+        AddPeople({30, 30, 30});
+        household_->LoadAllPeople();
+        GameObject& root = GameObject::Create("PersonIconDrawController");
+        icons_ = &root.AddComponent<PersonIconDrawController>();
+        icons_->copiesRoot = &GameObject::Create("Copies", &root.transform());
+        for (auto [camera, size] :
+             {std::pair{&icons_->camera, 256}, std::pair{&icons_->secondaryCamera, 128}}) {
+            GameObject& eye = GameObject::Create("Camera", &root.transform());
+            *camera = &eye.AddComponent<hw::platform::Camera>();
+            (*camera)->SetTargetTexture(std::make_shared<hw::platform::RenderTexture>(
+                hw::platform::RenderTexture{"Own", size, size, 24, 0}));
+            (*camera)->SetEnabled(false);
+        }
+        icons_->activePerson = [this] { return household_->GetPerson(1); };
+        icons_->Setup(household_);
+        icons_->PersonScreenShotSubject()
+            .Subscribe([this](const PersonScreenShot& shot) {
+                shots_.push_back(shot);
+                frames_.push_back(loop_.FrameCount());
+            })
+            .AddTo(subscriptions_);
+    }
+    void TearDown() override { subscriptions_.Dispose(); }
+
+    PersonIconDrawController* icons_ = nullptr;
+    std::vector<PersonScreenShot> shots_;
+    std::vector<std::int64_t> frames_;
+    hw::platform::CompositeDisposable subscriptions_;
+};
+
+TEST_F(PortraitsTest, OthersAreCapturedOneAFrameOnTheStreamAndTheControlledOneLive) {
+    icons_->DrawPerson(2, false);
+    icons_->DrawPerson(3, false);
+    EXPECT_FALSE(icons_->camera->enabled());
+    EXPECT_TRUE(shots_.empty());
+    loop_.RunFrames(3, 0.02);
+    ASSERT_EQ(shots_.size(), 2u);
+    EXPECT_NE(shots_[0].PersonId, shots_[1].PersonId);
+    EXPECT_NE(frames_[0], frames_[1]);
+    ASSERT_NE(shots_[0].ScreenShot, nullptr);
+    EXPECT_EQ(shots_[0].ScreenShot->width, 128);  // the secondary camera's own size
+
+    icons_->DrawPerson(1, false);
+    EXPECT_TRUE(icons_->camera->enabled());
+    EXPECT_EQ(icons_->RenderTexture(), icons_->camera->targetTexture());
+    auto picture = icons_->GetTextureFromCamera({64, 64});
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, 64);
+    EXPECT_EQ(icons_->camera->targetTexture()->name, "Own");  // the camera gets its own target back
+    icons_->StopDraw();
+    EXPECT_FALSE(icons_->camera->enabled());
+    EXPECT_FALSE(icons_->copiesRoot->activeSelf());
+}
+
+TEST_F(PortraitsTest, ACopyIsReusedUntilARedrawIsForcedOrThePersonLeaves) {
+    icons_->DrawPerson(2, false);
+    loop_.RunFrames(2, 0.02);
+    PersonModel* copy = icons_->CopyOf(2);
+    ASSERT_NE(copy, nullptr);
+    icons_->DrawPerson(2, false);
+    loop_.RunFrames(2, 0.02);
+    EXPECT_EQ(icons_->CopyOf(2), copy);
+    EXPECT_EQ(shots_.size(), 2u);
+
+    icons_->DrawPerson(2, true);
+    EXPECT_FALSE(icons_->HasCopy(2));
+    loop_.RunFrames(2, 0.02);
+    EXPECT_TRUE(icons_->HasCopy(2));
+
+    icons_->DrawPerson(3, false);  // pending when the person leaves: never captured
+    household_->RemoveHousePerson(3);
+    household_->RemoveHousePerson(2);
+    loop_.RunFrames(2, 0.02);
+    EXPECT_FALSE(icons_->HasCopy(2));
+    EXPECT_FALSE(icons_->HasCopy(3));
+    EXPECT_EQ(shots_.size(), 3u);
+    EXPECT_EQ(icons_->GetTextureFromCamera({0, 0}, 3), nullptr);
+    EXPECT_TRUE(log_.ContainsExactly("No person"));
 }
 
 }  // namespace

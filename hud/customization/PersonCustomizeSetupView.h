@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "people/types/GenderType.h"
+#include "ui/views/BaseView.h"
+
+namespace hw::platform {
+class Button;
+class GameObject;
+class Image;
+class InputField;
+}  // namespace hw::platform
+
+namespace hw::hud {
+
+// The first page of a new person's set-up: the gender switch, the skin colours (and a random one) and the
+// name, typed or drawn. It changes the person's main record in memory and the person in the house; the
+// event that opened it stores the record and the name.
+class PersonCustomizeSetupView : public ui::BaseView {
+  public:
+    // Authored.
+    platform::Button* refreshNameButton = nullptr;
+    platform::InputField* nameInputField = nullptr;
+    platform::Button* genderToggleButton = nullptr;  // each press switches to the other gender
+    platform::Image* genderIcon = nullptr;
+    std::string maleSprite;
+    std::string femaleSprite;
+    std::vector<platform::Button*> skinButtons;    // index = skin index
+    std::vector<platform::GameObject*> skinMarks;  // shown on the marked button
+    platform::Button* randomSetClothButton = nullptr;
+    // The page's step to the next one, and the panel that holds it.
+    platform::Button* saveButton = nullptr;
+    platform::GameObject* saveSetupPersonView = nullptr;
+    people::GenderType initGenderType = people::GenderType::Female;
+
+    // Prepares the page for the new person; onSave runs once, on the next press of the save button.
+    void Initialize(int personId, std::function<void()> onSave);
+    // The name to store: as typed (a random one when the field is empty), at most the name length.
+    std::string GetPersonName();
+    people::GenderType GenderType() const { return genderType_; }
+    int PersonId() const { return personId_; }
+    int SkinIndex() const { return currentSkinIndex_; }
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void SetGender(people::GenderType genderType, int personId, int skinColorIndex);
+    void SetupRandomName();
+    void SetupSkinColor(int skinIndex);
+    void OnSaveClicked();
+    void MarkSkinButton(int skinIndex);
+
+    int personId_ = -1;
+    people::GenderType genderType_ = people::GenderType::Female;
+    int currentSkinIndex_ = 0;
+    bool isInitialize_ = false;
+    bool saveListening_ = false;
+    std::function<void()> onSaveAction_;
+};
+
+}  // namespace hw::hud
