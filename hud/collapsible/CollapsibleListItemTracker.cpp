@@ -36,8 +36,16 @@ void CollapsibleListItemTracker::UpdateItemId(core::PromoId newPromoId) {
     if (controller) controller->UpdateItem(*this);
 }
 
+bool CollapsibleListItemTracker::ListAlive() const {
+    return controller && (!controllerIsComponent_ || controllerLife_.IsAlive());
+}
+
 void CollapsibleListItemTracker::Start() {
     started_ = true;
+    if (auto* component = dynamic_cast<platform::Component*>(controller)) {
+        controllerLife_ = platform::WeakRef<platform::Component>(component);
+        controllerIsComponent_ = true;
+    }
     isNew_
         .Subscribe([this](bool isNew) {
             if (newIcon) newIcon->SetActive(isNew);
@@ -46,8 +54,12 @@ void CollapsibleListItemTracker::Start() {
     if (disableNewButton) seenListener_ = disableNewButton->onClick().AddListener([this] { MarkAsSeen(); });
     if (!target || !controller) return;
     if (target->isActiveAndEnabled()) controller->AddItem(*this, RectTransform());
-    openListener_ = target->SubscribeOnOpen([this] { controller->AddItem(*this, RectTransform()); });
-    closeListener_ = target->SubscribeOnClose([this] { controller->RemoveItem(*this); });
+    openListener_ = target->SubscribeOnOpen([this] {
+        if (ListAlive()) controller->AddItem(*this, RectTransform());
+    });
+    closeListener_ = target->SubscribeOnClose([this] {
+        if (ListAlive()) controller->RemoveItem(*this);
+    });
 }
 
 void CollapsibleListItemTracker::OnDestroy() {
@@ -64,7 +76,7 @@ void CollapsibleListItemTracker::Release() {
         target->UnsubscribeOnClose(closeListener_);
     }
     // A button that goes while shown must not stay behind in its list.
-    if (controller) controller->RemoveItem(*this);
+    if (ListAlive()) controller->RemoveItem(*this);
 }
 
 }  // namespace hw::hud

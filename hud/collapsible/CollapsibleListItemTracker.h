@@ -5,6 +5,7 @@
 #include "hud/collapsible/IListItemView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/ReactiveProperty.h"
 #include "platform/ui/UiEvent.h"
@@ -57,12 +58,16 @@ class CollapsibleListItemTracker : public platform::Component, public IListItemD
 
   private:
     void Release();
+    // False once a list that is a scene component has gone.
+    bool ListAlive() const;
 
     platform::ReactiveProperty<bool> isNew_{true};
     platform::CompositeDisposable subscriptions_;
     platform::UiEvent<>::ListenerId seenListener_ = 0;
     platform::EngineEvent<>::Id openListener_ = 0, closeListener_ = 0;
     bool started_ = false;
+    platform::WeakRef<platform::Component> controllerLife_;
+    bool controllerIsComponent_ = false;
 };
 
 }  // namespace hw::hud

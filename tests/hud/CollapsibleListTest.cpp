@@ -6,6 +6,7 @@
 
 #include "core/model/OfferPrioritiesApplier.h"
 #include "hud/collapsible/CollapsibleListController.h"
+#include "hud/collapsible/CollapsibleListItemTracker.h"
 #include "hud/collapsible/CollapsibleViewsStateManager.h"
 #include "hud/collapsible/IListItemData.h"
 #include "hud/collapsible/NotificationIcon.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/views/BaseView.h"
 
 namespace hw::hud {
 namespace {
@@ -240,6 +242,33 @@ TEST_F(CollapsibleListTest, TheBadgeTellsOfNewsOutOfSight) {
     EXPECT_FALSE(list_->IsCollapsed());
     EXPECT_EQ(badge_->State(), NotificationState::None);
     EXPECT_FALSE(badge_->newIcon->activeSelf());
+}
+
+// An offer button's tracker puts it into the list while its view is open, and its new mark goes with a
+// tap on the button.
+TEST_F(CollapsibleListTest, ATrackerFollowsItsViewAndItsNewMark) {
+    RectTransform& button = CreateNode("OfferButton", content_);
+    button.SetSizeDelta({100, 100});
+    auto& view = button.gameObject().AddComponent<ui::BaseView>();
+    auto& tracker = button.gameObject().AddComponent<CollapsibleListItemTracker>();
+    tracker.promoId = PromoId::HotOffer;
+    tracker.target = &view;
+    tracker.controller = list_;
+    tracker.newIcon = &CreateNode("New", &button).gameObject();
+    tracker.disableNewButton = &button.gameObject().AddComponent<platform::Button>();
+    loop_.RunFrames(1);
+    EXPECT_TRUE(list_->canvasGroup->blocksRaycasts());  // in the list: the column shows
+    EXPECT_TRUE(tracker.newIcon->activeSelf());
+    tracker.disableNewButton->onClick().Invoke();
+    EXPECT_FALSE(tracker.IsNew().Value());
+    EXPECT_FALSE(tracker.newIcon->activeSelf());
+
+    view.Hide(true);
+    EXPECT_FALSE(list_->canvasGroup->blocksRaycasts());
+    view.Show(true);
+    EXPECT_TRUE(list_->canvasGroup->blocksRaycasts());
+    GameObject::DestroyImmediate(&button.gameObject());
+    EXPECT_FALSE(list_->canvasGroup->blocksRaycasts());  // a button that goes leaves the list
 }
 
 // Save indices 0 and 3, the second seen: 8 is stored, and the next launch starts with only the first new.
