@@ -386,34 +386,37 @@ ui::UIToolTipView& BuildToolTip(RectTransform& screen) {
     view.arrowDirectionRightImage =
         &AddImage(Node("ArrowRight", node, kRight, {20, 0}, {40, 40}), "hud/tooltip_arrow");
     node.gameObject().SetActive(false);
-    // The pet offer on the left edge: the kind's picture over its buy button, the price on the button.
-    BuyPetView& BuildBuyPet(RectTransform & screen) {
-        RectTransform& node = Node("BuyPet", screen, kLeft, {30, 260}, {210, 270});
-        auto& view = node.gameObject().AddComponent<BuyPetView>();
-        AddFade(view);
-        AddImage(node, "hud/counter_back", true);
-        auto state = [&](const char* name, Image*& icon) -> GameObject& {
-            RectTransform& root = Node(name, node, kCentre, {}, {210, 270});
-            icon = &AddImage(Node("Icon", root, kTop, {0, -15}, {150, 150}), "");
-            return root.gameObject();
-        };
-        view.normalState = &state("Normal", view.iconImage);
-        view.noRvState = &state("NoVideo", view.noRvIconImage);
-        view.noRvState->SetActive(false);
-        RectTransform& buy =
-            Node("Buy", *view.normalState->GetComponent<RectTransform>(), kBottomCentre, {0, 15}, {180, 80});
-        view.buyButton = &AddButton(buy, "popups/button_green");
-        RectTransform& price = Node("PriceIcon", buy, kLeft, {12, 0}, {50, 50});
-        view.rvImage = &AddImage(price, "icon_rv");
-        view.rvImageRectTransform = &price;
-        view.videoRewardText = &AddLabel(Node("Price", buy, kRight, {-12, 0}, {100, 60}), 40);
-        view.toolTipRoot = &node;
-        view.rvSprite = "icon_rv";
-        view.hardSprite = "hud/hard_currency_icon";
-        view.adsSkipTicketSprite = "icon_ads_skip_ticket";
-        view.adsSkipTicketImageSize = {60, 40};
-        return view;
-    }
+    return view;
+}
+
+// The pet offer on the left edge: the kind's picture over its buy button, the price on the button.
+BuyPetView& BuildBuyPet(RectTransform& screen) {
+    RectTransform& node = Node("BuyPet", screen, kLeft, {30, 260}, {210, 270});
+    auto& view = node.gameObject().AddComponent<BuyPetView>();
+    AddFade(view);
+    AddImage(node, "hud/counter_back", true);
+    auto state = [&](const char* name, Image*& icon) -> GameObject& {
+        RectTransform& root = Node(name, node, kCentre, {}, {210, 270});
+        icon = &AddImage(Node("Icon", root, kTop, {0, -15}, {150, 150}), "");
+        return root.gameObject();
+    };
+    view.normalState = &state("Normal", view.iconImage);
+    view.noRvState = &state("NoVideo", view.noRvIconImage);
+    view.noRvState->SetActive(false);
+    RectTransform& buy =
+        Node("Buy", *view.normalState->GetComponent<RectTransform>(), kBottomCentre, {0, 15}, {180, 80});
+    view.buyButton = &AddButton(buy, "popups/button_green");
+    RectTransform& price = Node("PriceIcon", buy, kLeft, {12, 0}, {50, 50});
+    view.rvImage = &AddImage(price, "icon_rv");
+    view.rvImageRectTransform = &price;
+    view.videoRewardText = &AddLabel(Node("Price", buy, kRight, {-12, 0}, {100, 60}), 40);
+    view.toolTipRoot = &node;
+    view.rvSprite = "icon_rv";
+    view.hardSprite = "hud/hard_currency_icon";
+    view.adsSkipTicketSprite = "icon_ads_skip_ticket";
+    view.adsSkipTicketImageSize = {60, 40};
+    return view;
+}
 
 }  // namespace
 

@@ -120,7 +120,7 @@ void PersonCustomizeSetupView::SetGender(people::GenderType genderType, int pers
     SetSkinOfHousePerson(personId, skinColorIndex);
     MarkSkinButton(skinColorIndex);
     if (people::PersonModel* model = ModelOf(person))
-        people::WornClothes::DressInRandomOutfitAndSave<>(personId, *model, genderType);
+        people::WornClothes::DressInRandomOutfitAndSave(personId, *model, genderType);
     SetupRandomName();
 }
 

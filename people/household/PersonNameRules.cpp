@@ -1,6 +1,6 @@
 #include "people/household/PersonNameRules.h"
 
-#include "platform/ui/Utf8.h"
+#include "platform/runtime/Utf8.h"
 
 namespace hw::people {
 

@@ -71,7 +71,7 @@ PersonModel* PersonIconDrawController::EnsureCopy(int personId, bool mainPath) {
     if (platform::ClipPlayer* player = copy->AnimationPlayer()) player->Play(idleClip, 0);
     peopleIdsToCopies_[personId] = copy;
     // The saved clothes, with the saved skin colour; then only the portrait cameras see the copy.
-    if (copy->ClothController()) WornClothes::DressFromSaved<>(personId, *copy);
+    if (copy->ClothController()) WornClothes::DressFromSaved(personId, *copy);
     for (platform::Renderer* renderer : copy->GetRenderers())
         if (renderer) renderer->gameObject().SetLayer(layerId_);
     object->SetLayer(layerId_);
