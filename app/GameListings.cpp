@@ -24,6 +24,8 @@
 #include "hud/EnergyView.h"
 #include "hud/HardCurrencyView.h"
 #include "hud/MoneyView.h"
+#include "hud/PersonDataButtonView.h"
+#include "hud/PersonDataButtonViewController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
@@ -303,6 +305,14 @@ UiNote NoteOnButton(const GameObject& button) {
         IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note) ||
         IsHudShopButton(button, &hud::HardCurrencyView::goToShopButton, note))
         return note;
+    // The person button gives its feedback only until the house has a person choice to open.
+    if (auto* person = button.GetComponent<hud::PersonDataButtonView>();
+        person && Is(person->Button, button)) {
+        const hud::PersonDataButtonViewController* controller =
+            hud::PersonDataButtonViewController::Instance();
+        if (!controller || !controller->selectPersonPopup)
+            return {"leads nowhere yet: there is no person choice", false};
+    }
     // A settings switch says where it stands.
     if (auto* toggle = button.GetComponent<ui::SettingsToggleButtonView>(); toggle && toggle->IsActive())
         return {toggle->IsActive()->Value() ? "on" : "off", false};

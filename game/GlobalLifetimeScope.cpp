@@ -64,7 +64,9 @@
 #include "house/settings/HouseConfig.h"
 #include "hud/GameScreenBuilder.h"
 #include "hud/NotEnoughFlow.h"
+#include "hud/PersonDataPopup.h"
 #include "hud/RewardVideoOverlay.h"
+#include "hud/SelectGenderPopup.h"
 #include "hud/SelectNamePopup.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
@@ -396,6 +398,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
     RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<hud::SelectNamePopup>(builder, tree, "SelectNamePopup");
+    RegisterTreeComponent<hud::SelectGenderPopup>(builder, tree, "SelectGenderPopup");
+    RegisterTreeComponent<hud::PersonDataPopup>(builder, tree, "PersonDataPopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
     RegisterTreeComponent<core::MusicManager>(builder, tree, "MusicManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");

@@ -1,6 +1,7 @@
 #include "game/PopupsBuilder.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/localization/DropDownDuplicateOption.h"
@@ -10,6 +11,8 @@
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
+#include "hud/PersonDataPopup.h"
+#include "hud/SelectGenderPopup.h"
 #include "hud/SelectNamePopup.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
@@ -33,6 +36,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/DropdownOptionButtons.h"
+#include "ui/views/PersonPreviewView.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/SettingsToggleButtonView.h"
 #include "ui/views/UiBuilders.h"
@@ -189,6 +193,32 @@ void BuildSelectNamePopup(ui::PopupManager& manager, RectTransform& canvas) {
     RectTransform& ok = Centred("Ok", *parts.body, {0, -220}, {420, 140});
     popup.confirmButton = &AddButton(ok, "popups/button_green");
     AddStaticLabel(Centred("Label", ok, {0, 0}, {380, 110}), 48, "deeplink_popup_ok");
+}
+
+// The gender choice: the two sides, each a fading group around its button.
+void BuildSelectGenderPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<hud::SelectGenderPopup>(manager, canvas, "SelectGenderPopup",
+                                                     "select_gender_title", {900, 700}, false, parts);
+    for (auto [side, button, name, sprite] :
+         {std::tuple{&hud::SelectGenderPopup::maleRoot, &hud::SelectGenderPopup::genderMaleButton, "Male",
+                     "popups/gender_male"},
+          std::tuple{&hud::SelectGenderPopup::femaleRoot, &hud::SelectGenderPopup::genderFemaleButton,
+                     "Female", "popups/gender_female"}}) {
+        RectTransform& root = Centred(name, *parts.body, {0, -40}, {300, 300});
+        popup.*side = &root.gameObject().AddComponent<platform::CanvasGroup>();
+        popup.*button = &AddButton(Centred("Button", root, {0, 0}, {260, 260}), sprite);
+    }
+}
+
+// A person's sheet, with its portrait and close button.
+void BuildPersonDataPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<hud::PersonDataPopup>(manager, canvas, "PersonDataPopup", "person_data_title",
+                                                   {900, 1100}, false, parts);
+    popup.closeButton = parts.close;
+    RectTransform& preview = Centred("Preview", *parts.body, {0, 200}, {300, 300});
+    popup.personPreviewView = &preview.gameObject().AddComponent<ui::PersonPreviewView>();
 }
 
 // A switch: a track with the two knobs, the off knob drawn first.
@@ -409,6 +439,8 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildWorkPopup(manager, root);
     BuildTimerSkipPopup(manager, root);
     BuildNewPersonSetupPopup(manager, root);
+    BuildSelectGenderPopup(manager, root);
+    BuildPersonDataPopup(manager, root);
     return manager;
 }
 

@@ -1,9 +1,9 @@
 #include "hud/SelectNamePopup.h"
 
-#include "core/audio/SoundContainer.h"
 #include "core/audio/SoundsManager.h"
 #include "core/feedback/HapticManager.h"
 #include "core/utils/NicknameSanitizer.h"
+#include "hud/PopupClickFeedback.h"
 #include "people/household/PeopleNamesContainer.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Log.h"
@@ -64,8 +64,7 @@ std::string SelectNamePopup::RandomName() const {
 }
 
 void SelectNamePopup::Feedback() const {
-    if (sounds_) (void)sounds_->PlaySound(core::SoundContainer::Instance().ButtonClick);
-    if (haptics_) haptics_->PlayHaptic(core::HapticTypes::Selection);
+    PlayPopupClickFeedback(sounds_.get(), haptics_.get());
 }
 
 void SelectNamePopup::Refresh() {

@@ -1,8 +1,12 @@
 #include "hud/StatChangeView.h"
 
+#include <cmath>
+
 #include "core/localization/TextLabelExtensions.h"
 #include "core/settings/StatTypeToLocalizedName.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TweenManager.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedString.h"
@@ -19,12 +23,18 @@ using ui::UiBuilders::AddImage;
 using ui::UiBuilders::AddText;
 using ui::UiBuilders::Node;
 
+namespace {
+// The stat bar moves from the old value to the new one in this time, in the colour of the new one's band.
+constexpr float kBarDuration = 1.0f;
+constexpr const char* kGoodBar = "stats/bar_good";
+constexpr const char* kNormalBar = "stats/bar_normal";
+constexpr const char* kBadBar = "stats/bar_bad";
+}  // namespace
+
 void StatChangeView::Initialize(core::StatType statType, int oldStatValue, int newStatValue,
                                 const std::string& statSprite) {
-    (void)oldStatValue;  // the bar shows where the stat ends up
     const ui::StatsSettings& settings = ui::StatsSettings::Instance();
-    if (sliderFill) sliderFill->SetFillAmount(static_cast<float>(newStatValue) / 100.0f);
-    if (sliderPercent) sliderPercent->SetText(std::to_string(newStatValue) + "%");
+    AnimateBar(oldStatValue, newStatValue);
     // The stat card keeps the positive art whichever way the stat moved.
     if (statBackground) statBackground->SetSprite(settings.PositiveBackground);
     if (statBackgroundArrow) statBackgroundArrow->SetSprite(settings.PositiveBackgroundArrow);
@@ -69,7 +79,29 @@ void StatChangeView::Hide(bool immediately, Callback callback) {
     BaseView::Hide(immediately, std::move(callback));
 }
 
+void StatChangeView::AnimateBar(int from, int to) {
+    platform::TweenManager::KillAll(this);
+    SetBar(static_cast<float>(from));
+    // The bar takes the colour of the band the stat ends in.
+    if (sliderFill) sliderFill->SetSprite(to > 67 ? kGoodBar : to > 33 ? kNormalBar : kBadBar);
+    platform::WeakRef<StatChangeView> self(this);
+    auto tween = platform::TweenManager::To<float>([self] { return self.Get() ? self->barValue_ : 0.0f; },
+                                                   [self](float value) {
+                                                       if (StatChangeView* view = self.Get())
+                                                           view->SetBar(value);
+                                                   },
+                                                   static_cast<float>(to), kBarDuration);
+    tween->SetTarget(this);
+}
+
+void StatChangeView::SetBar(float value) {
+    barValue_ = value;
+    if (sliderFill) sliderFill->SetFillAmount(value / 100.0f);
+    if (sliderPercent) sliderPercent->SetText(std::to_string(static_cast<int>(std::lround(value))) + "%");
+}
+
 void StatChangeView::OnDestroy() {
+    platform::TweenManager::KillAll(this);
     if (labelBinding_) labelBinding_->Dispose();
     labelBinding_.reset();
 }

@@ -37,7 +37,8 @@ class StatChangeView : public ui::BaseView {
     platform::Image* sliderStatImage = nullptr;
     platform::RectTransform* RectTransform = nullptr;
 
-    // The stat-bar layout, the bar at the new value and the stat's name kept in the current language.
+    // The stat-bar layout: the bar runs from the old value to the new one, and the stat's name is kept in
+    // the current language.
     void Initialize(core::StatType statType, int oldStatValue, int newStatValue,
                     const std::string& statSprite);
     // The plain layout: the icon, the label as it reads now and the value, coloured by its sign.
@@ -55,8 +56,11 @@ class StatChangeView : public ui::BaseView {
 
   private:
     void ShowLayout(bool statBar);
+    void AnimateBar(int from, int to);
+    void SetBar(float value);
 
     std::shared_ptr<platform::IDisposable> labelBinding_;
+    float barValue_ = 0;
 };
 
 }  // namespace hw::hud

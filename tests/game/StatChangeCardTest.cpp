@@ -43,7 +43,7 @@ TEST_F(StatChangeCardTest, AStatChangeFloatsItsCardOverThePersonUntilItHidesItse
     auto cards = house->Resolve<hud::StatChangeVisualController>();
 
     cards->ShowChange(*person, core::StatType::Happiness, 50, 65);
-    loop.RunFor(0.5);
+    loop.RunFor(1.1);
 
     GameObject* node = UiQuery::Find("WorldToUI/ViewRoot/StatChangeView");
     ASSERT_NE(node, nullptr);

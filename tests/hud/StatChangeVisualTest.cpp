@@ -121,13 +121,20 @@ TEST_F(StatChangeVisualTest, ThreeStatsInARowLeaveOnlyTheLastCard) {
     controller_->ShowChange(*person_, StatType::Health, 40, 50);
     controller_->ShowChange(*person_, StatType::Happiness, 40, 30);
     controller_->ShowChange(*person_, StatType::Intellect, 10, 20);
+    // The bar starts at the old value, in the colour of the new value's band.
+    ASSERT_NE(controller_->CurrentView(), nullptr);
+    EXPECT_EQ(controller_->CurrentView()->sliderPercent->text(), "10%");
+    EXPECT_EQ(controller_->CurrentView()->sliderFill->sprite(), "stats/bar_bad");
     loop_.RunFrames(2);
 
     std::vector<StatChangeView*> cards = Cards();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0], controller_->CurrentView());
     EXPECT_EQ(cards[0]->sliderStatImage->sprite(), "stats/intellect");
+    // It runs to the new value in a second.
+    loop_.RunFor(1.1);
     EXPECT_EQ(cards[0]->sliderPercent->text(), "20%");
+    EXPECT_FLOAT_EQ(cards[0]->sliderFill->fillAmount(), 0.2f);
     EXPECT_TRUE(cards[0]->sliderView->activeSelf());
     EXPECT_FALSE(cards[0]->baseView->activeSelf());
     // A stat card keeps the positive art whichever way the stat moved.
