@@ -74,8 +74,10 @@ void PersonCustomizeBuyClothView::TryOn(std::size_t entry) {
     selectedSlotView_ = entries_[entry].view;
     selectedSlotView_->SetSelectedView(true);
     if (preview_ && preview_->PersonModel() && preview_->PersonModel()->ClothController()) {
-        preview_->PersonModel()->ClothController()->AddCloth(entries_[entry].slot.clothName);
+        people::BasePersonCloth* piece =
+            preview_->PersonModel()->ClothController()->AddCloth(entries_[entry].slot.clothName);
         preview_->PlayLookAnimation();
+        ShowColorizeView(piece, entries_[entry].slot);
     }
 }
 
@@ -107,6 +109,7 @@ void PersonCustomizeBuyClothView::OnBought(std::size_t entry) {
         // Worn from now on, in the colour last chosen on the preview.
         if (worn_) worn_->SavePersonCloth(preview_->PersonId(), *preview_->PersonModel());
     }
+    HideColorizeView();
     if (tile == selectedSlotView_) selectedSlotView_ = nullptr;
     if (pool_ && tile) pool_->ReturnToPool(views_, tile);
     entries_[entry].view = nullptr;
