@@ -1,5 +1,6 @@
 #include "hud/customization/PersonCustomizeBuyClothView.h"
 
+#include "core/economy/INotEnoughFlow.h"
 #include "hud/customization/ClothSlotView.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
 #include "hud/customization/PersonCustomizationPopup.h"
@@ -96,6 +97,11 @@ void PersonCustomizeBuyClothView::TryBuyCloth(std::size_t entry) {
             page->entries_[entry].view->SetRvProgress(people::ClothPurchase::WatchedCount(slot),
                                                       people::ClothPurchase::RequiredVideos(slot));
         if (result == people::ClothPurchase::Result::Granted) page->OnBought(entry);
+        // Short of hard currency: the refill offer (a video or the shop), as every such price does.
+        if (result == people::ClothPurchase::Result::NotEnough &&
+            slot.slotBuyType == people::SlotBuyType::HardCurrency)
+            if (core::INotEnoughFlow* flow = core::INotEnoughFlow::Instance())
+                flow->CheckAndProcess(slot.hardCurrencyCost, {});
     });
 }
 
