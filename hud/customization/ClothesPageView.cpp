@@ -1,5 +1,6 @@
 #include "hud/customization/ClothesPageView.h"
 
+#include "hud/customization/ClothColorizationView.h"
 #include "hud/customization/ClothSlotView.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
 #include "hud/customization/PersonCustomizePreviewView.h"
@@ -17,6 +18,27 @@ void ClothesPageView::Initialize(PersonCustomizationPopup* popup, PersonCustomiz
     pool_ = pool;
     worn_ = worn;
     views_.reserve(12);
+    if (colorizationView) {
+        platform::WeakRef<ClothesPageView> self(this);
+        colorizationView->OnSelectColor().Add([self] {
+            if (ClothesPageView* page = self.Get(); page && page->isActive_) page->OnColorSelected();
+        });
+    }
+}
+
+void ClothesPageView::ShowColorizeView(people::BasePersonCloth* cloth, const people::SlotData& slot) {
+    if (!colorizationView) return;
+    if (!cloth || slot.colorizationOptions.size() < 2) {
+        HideColorizeView();
+        return;
+    }
+    colorizationView->Initialize(cloth, slot.colorizationOptions, preview_ ? preview_->PersonId() : -1,
+                                 worn_);
+    colorizationView->Show(true);
+}
+
+void ClothesPageView::HideColorizeView() {
+    if (colorizationView) colorizationView->Hide(true);
 }
 
 void ClothesPageView::Awake() {
@@ -57,7 +79,10 @@ void ClothesPageView::Show(bool immediately, Callback callback) {
 }
 
 void ClothesPageView::Hide(bool immediately, Callback callback) {
-    if (isActive_) ResetModel();
+    if (isActive_) {
+        HideColorizeView();
+        ResetModel();
+    }
     isActive_ = false;
     ui::BaseView::Hide(immediately, std::move(callback));
     ReturnAllTiles();

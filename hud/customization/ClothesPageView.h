@@ -12,11 +12,13 @@ class RectTransform;
 }  // namespace hw::platform
 
 namespace hw::people {
+class BasePersonCloth;
 class PeopleCurrentClothContainer;
-}
+}  // namespace hw::people
 
 namespace hw::hud {
 
+class ClothColorizationView;
 class ClothSlotView;
 class ClothSlotViewMicroPool;
 class PersonCustomizationPopup;
@@ -31,6 +33,7 @@ class ClothesPageView : public ui::BaseView {
     // Authored.
     platform::RectTransform* slotViewsRoot = nullptr;
     platform::Button* backButton = nullptr;
+    ClothColorizationView* colorizationView = nullptr;  // shared by both pages
     float tileWidth = 300;
     float tileHeight = 360;
 
@@ -49,6 +52,11 @@ class ClothesPageView : public ui::BaseView {
     void ReturnAllTiles();
     // Re-dresses the preview from the saved clothes, dropping try-ons.
     void ResetModel();
+    // The colour panel for a piece with two or more colours; otherwise the panel closes.
+    void ShowColorizeView(people::BasePersonCloth* cloth, const people::SlotData& slot);
+    void HideColorizeView();
+    // A colour was picked while this page is shown.
+    virtual void OnColorSelected() {}
     // The popup's tab to go back to.
     virtual void BackButton_OnClick() = 0;
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hud/customization/ClothColorizationView.h"
 #include "hud/customization/ClothSlotView.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
 #include "hud/customization/PersonCustomizationPopup.h"
@@ -92,15 +93,15 @@ ClothSlotView& BuildTile(platform::Transform& parent) {
 }
 
 template <class Page>
-Page& BuildPage(const char* name, RectTransform& content, ClothSlotViewMicroPool& pool) {
+Page& BuildPage(const char* name, RectTransform& content, ClothColorizationView& colours) {
     RectTransform& node = Node(name, content, {0, -250}, {1000, 1200});
     // The group list and the pages swap at once: no fade, so a hidden one never takes a tap.
     auto& page = node.gameObject().AddComponent<Page>();
     page.backButton =
         &LabelledButton("Back", node, {-380, 560}, {200, 90}, "hud/counter_back", "customize_back");
     page.slotViewsRoot = &Node("Slots", node, {0, 300}, {1000, 900});
+    page.colorizationView = &colours;
     node.gameObject().SetActive(false);
-    (void)pool;
     return page;
 }
 
@@ -183,8 +184,18 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     select.noSlotsToBuyRoot = &empty.gameObject();
     popup.personSelectSlotView = &select;
 
-    popup.personBuyClothView = &BuildPage<PersonCustomizeBuyClothView>("ShopPage", content, pool);
-    popup.personInventoryView = &BuildPage<PersonCustomizeInventoryClothView>("InventoryPage", content, pool);
+    // The colour panel both pages share: the colours of the piece just tried on or worn, in a column.
+    RectTransform& coloursNode = Node("Colours", content, {420, -300}, {160, 700});
+    auto& colours = coloursNode.gameObject().AddComponent<ClothColorizationView>();
+    colours.buttonsRoot = &coloursNode;
+    colours.createColorButton = [](platform::Transform& parent) -> Button& {
+        return AddButton(Node("Color", parent, {0, 0}, {110, 110}), "popups/body");
+    };
+    coloursNode.gameObject().SetActive(false);
+    popup.personBuyClothView = &BuildPage<PersonCustomizeBuyClothView>("ShopPage", content, colours);
+    popup.personInventoryView =
+        &BuildPage<PersonCustomizeInventoryClothView>("InventoryPage", content, colours);
+    coloursNode.SetAsLastSibling();  // over the pages' tiles
     manager.popups.push_back(&popup);
 }
 

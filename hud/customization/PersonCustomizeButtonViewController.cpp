@@ -75,6 +75,12 @@ void PersonCustomizeButtonViewController::Start() {
         });
     }
     view->SetUnlocked(false);
+    // Clothes a collected trophy-road reward let go count as new from then on.
+    if (available_) {
+        unblockListener_ = available_->OnUnblockClothes().Add([self] {
+            if (auto* controller = self.Get()) controller->RefreshBadge();
+        });
+    }
     if (!trophyRoad_) return;
     featureUnlock_ = trophyRoad_->WaitFeatureUnlockObservable(kFeature).Subscribe([self](bool unlocked) {
         PersonCustomizeButtonViewController* controller = self.Get();
@@ -86,6 +92,7 @@ void PersonCustomizeButtonViewController::Start() {
 
 void PersonCustomizeButtonViewController::OnDestroy() {
     featureUnlock_.Dispose();
+    if (available_ && unblockListener_ != 0) available_->OnUnblockClothes().Remove(unblockListener_);
     if (view && view->Button) view->Button->onClick().RemoveAllListeners();
 }
 

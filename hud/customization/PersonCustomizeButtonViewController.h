@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineEvent.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Subscription.h"
 
@@ -49,6 +50,7 @@ class PersonCustomizeButtonViewController : public platform::Component {
     std::shared_ptr<people::ClothNotificationController> seen_;
     std::shared_ptr<people::PeopleCurrentClothContainer> worn_;
     platform::Subscription featureUnlock_;
+    platform::EngineEvent<>::Id unblockListener_ = 0;
 };
 
 }  // namespace hw::hud

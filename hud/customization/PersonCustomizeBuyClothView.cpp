@@ -1,5 +1,6 @@
 #include "hud/customization/PersonCustomizeBuyClothView.h"
 
+#include "core/economy/INotEnoughFlow.h"
 #include "hud/customization/ClothSlotView.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
 #include "hud/customization/PersonCustomizationPopup.h"
@@ -74,8 +75,10 @@ void PersonCustomizeBuyClothView::TryOn(std::size_t entry) {
     selectedSlotView_ = entries_[entry].view;
     selectedSlotView_->SetSelectedView(true);
     if (preview_ && preview_->PersonModel() && preview_->PersonModel()->ClothController()) {
-        preview_->PersonModel()->ClothController()->AddCloth(entries_[entry].slot.clothName);
+        people::BasePersonCloth* piece =
+            preview_->PersonModel()->ClothController()->AddCloth(entries_[entry].slot.clothName);
         preview_->PlayLookAnimation();
+        ShowColorizeView(piece, entries_[entry].slot);
     }
 }
 
@@ -94,6 +97,11 @@ void PersonCustomizeBuyClothView::TryBuyCloth(std::size_t entry) {
             page->entries_[entry].view->SetRvProgress(people::ClothPurchase::WatchedCount(slot),
                                                       people::ClothPurchase::RequiredVideos(slot));
         if (result == people::ClothPurchase::Result::Granted) page->OnBought(entry);
+        // Short of hard currency: the refill offer (a video or the shop), as every such price does.
+        if (result == people::ClothPurchase::Result::NotEnough &&
+            slot.slotBuyType == people::SlotBuyType::HardCurrency)
+            if (core::INotEnoughFlow* flow = core::INotEnoughFlow::Instance())
+                flow->CheckAndProcess(slot.hardCurrencyCost, {});
     });
 }
 
@@ -107,6 +115,7 @@ void PersonCustomizeBuyClothView::OnBought(std::size_t entry) {
         // Worn from now on, in the colour last chosen on the preview.
         if (worn_) worn_->SavePersonCloth(preview_->PersonId(), *preview_->PersonModel());
     }
+    HideColorizeView();
     if (tile == selectedSlotView_) selectedSlotView_ = nullptr;
     if (pool_ && tile) pool_->ReturnToPool(views_, tile);
     entries_[entry].view = nullptr;

@@ -66,9 +66,17 @@ void PersonCustomizeInventoryClothView::RefreshEquipped() {
     equipped_ = worn;
     if (marked == -1) {
         MarkWorn(views_.size());  // none: the old mark goes
+        HideColorizeView();
         return;
     }
     MarkWorn(static_cast<std::size_t>(marked));
+    if (worn == -1 || !clothes) {
+        HideColorizeView();
+        return;
+    }
+    // The piece already worn: AddCloth answers it unchanged.
+    ShowColorizeView(clothes->AddCloth(slotsData_[static_cast<std::size_t>(worn)].clothName),
+                     slotsData_[static_cast<std::size_t>(worn)]);
 }
 
 void PersonCustomizeInventoryClothView::Tap(std::size_t entry) {
@@ -84,8 +92,9 @@ void PersonCustomizeInventoryClothView::Tap(std::size_t entry) {
 void PersonCustomizeInventoryClothView::EquipCloth(std::size_t entry) {
     equipped_ = static_cast<int>(entry);
     MarkWorn(entry);
-    if (people::PersonClothController* clothes = ClothesOf(preview_))
-        clothes->AddCloth(slotsData_[entry].clothName);
+    people::PersonClothController* clothes = ClothesOf(preview_);
+    people::BasePersonCloth* piece = clothes ? clothes->AddCloth(slotsData_[entry].clothName) : nullptr;
+    ShowColorizeView(piece, slotsData_[entry]);
     SaveOutfit();
 }
 
@@ -96,6 +105,7 @@ void PersonCustomizeInventoryClothView::UnEquipCloth(std::size_t entry) {
         for (const people::SlotData& slot : slotsData_) clothes->RemoveCloth(slot.clothName);
     }
     SaveOutfit();
+    HideColorizeView();
 }
 
 void PersonCustomizeInventoryClothView::SaveOutfit() {

@@ -17,6 +17,8 @@ class PersonCustomizeInventoryClothView : public ClothesPageView {
 
   protected:
     void BackButton_OnClick() override;
+    // Every colour picked for the worn piece is saved at once.
+    void OnColorSelected() override { SaveOutfit(); }
 
   private:
     void Tap(std::size_t entry);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "people/clothes/SlotData.h"
+#include "platform/engine/EngineEvent.h"
+#include "platform/engine/WeakRef.h"
+#include "ui/views/BaseView.h"
+
+namespace hw::platform {
+class Button;
+class Transform;
+}  // namespace hw::platform
+
+namespace hw::people {
+class BasePersonCloth;
+class PeopleCurrentClothContainer;
+}  // namespace hw::people
+
+namespace hw::hud {
+
+// The colour panel of the clothes pages: one button per colour option of the piece on the preview. A pick
+// recolours the piece at once and raises OnSelectColor; the wardrobe saves on it, the shop when it sells.
+class ClothColorizationView : public ui::BaseView {
+  public:
+    // Authored.
+    platform::Transform* buttonsRoot = nullptr;
+    platform::Button* closeButton = nullptr;
+    // The column the buttons stand in, in option order.
+    float firstButtonY = 280;
+    float buttonSpacing = 130;
+    // Builds one colour button under its parent; set by the popup's builder.
+    std::function<platform::Button&(platform::Transform& parent)> createColorButton;
+
+    // Builds the buttons for the piece and applies its saved colour (else its current one, else the
+    // first), announcing it.
+    void Initialize(people::BasePersonCloth* cloth, const std::vector<people::SlotColorization>& options,
+                    int personId, const people::PeopleCurrentClothContainer* worn);
+    platform::EngineEvent<>& OnSelectColor() { return onSelectColor_; }
+    int SelectedIndex() const { return selected_; }
+    const std::vector<platform::Button*>& Buttons() const { return buttons_; }
+
+  protected:
+    void Awake() override;
+
+  private:
+    void Pick(int index);
+    platform::Button* GetOrCreateColorButton();
+
+    platform::WeakRef<people::BasePersonCloth> cloth_;
+    std::vector<people::SlotColorization> options_;
+    std::vector<platform::Button*> buttons_;
+    std::vector<platform::Button*> poolButtons_;
+    int selected_ = -1;
+    platform::EngineEvent<> onSelectColor_;
+};
+
+}  // namespace hw::hud
