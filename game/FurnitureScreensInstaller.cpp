@@ -34,6 +34,7 @@
 #include "progression/TrophyRoadController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
+#include "services/analytics/AnalyticsController.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupConfig.h"
 #include "ui/popups/PopupManager.h"
@@ -184,6 +185,7 @@ void Install(ContainerBuilder& builder) {
             services.hardCurrency = r.TryResolve<core::HardCurrencyController>().get();
             services.rewardVideo = r.TryResolve<services::RewardVideoController>().get();
             services.tickets = r.TryResolve<services::AdsSkipTicketsController>().get();
+            services.analytics = r.TryResolve<services::AnalyticsController>().get();
             return std::make_shared<house::FurniturePreviewViewControllerFactory>(std::move(services));
         })
         .As<house::IFurniturePreviewViewControllerFactory>();
