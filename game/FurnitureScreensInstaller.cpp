@@ -4,13 +4,18 @@
 #include "core/economy/MoneyController.h"
 #include "game/PopupInstaller.h"
 #include "game/TrophyRoadFeatures.h"
+#include "house/HousesContainer.h"
 #include "house/customize/FurniturePrefsController.h"
 #include "house/customize/FurnitureSkinPurchase.h"
 #include "house/customize/FurnitureSkinsVisibilityService.h"
 #include "house/customize/ISkinMaterialsService.h"
 #include "house/customize/ObjectsCustomizeDataController.h"
+#include "house/ui/BuyFurnitureButtonView.h"
+#include "house/ui/BuyFurniturePopup.h"
 #include "house/ui/FurniturePreviewViewControllerFactory.h"
+#include "house/ui/FurnitureRoomsNotificationController.h"
 #include "house/ui/RoomObjectUpgradePresenter.h"
+#include "house/ui/SelectFurnitureRoomController.h"
 #include "house/ui/UpgradeRoomPopup.h"
 #include "house/ui/UpgradeRoomPopupController.h"
 #include "house/ui/UpgradeRoomService.h"
@@ -29,8 +34,13 @@
 #include "progression/TrophyRoadController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
+#include "services/analytics/AnalyticsController.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupConfig.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/views/NotificationCounter.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/UiBuilders.h"
 
@@ -77,9 +87,67 @@ void BuildUpgradeRoomPopup(GameObject& root, const nlohmann::json*) {
     popup.showable = &showable;
 }
 
+// The HUD's furniture button, bottom left, with its lock and its badge.
+void BuildFurnitureButton(ui::GameScreen& screen) {
+    RectTransform& node = UiFactory::CreateNode("FurnitureButton", &screen.transform());
+    node.SetAnchorMin({0, 0});
+    node.SetAnchorMax({0, 0});
+    node.SetPivot({0, 0});
+    node.SetAnchoredPosition({40, 120});
+    node.SetSizeDelta({180, 180});
+    auto& view = node.gameObject().AddComponent<house::BuyFurnitureButtonView>();
+    view.Button = &AddButton(node, "hud/furniture_button");
+    AddStaticLabel(Node("Label", node, {0, -60}, {180, 50}), 30, "furniture_button", "FurnitureTable");
+    RectTransform& lock = Node("Lock", node, {0, 10}, {80, 80});
+    AddImage(lock, "hud/lock", false);
+    view.lockedLook = &lock.gameObject();
+    RectTransform& badge = Node("Badge", node, {70, 70}, {60, 60});
+    AddImage(badge, "hud/badge", false);
+    auto& counter = badge.gameObject().AddComponent<ui::NotificationCounter>();
+    counter.counterLabel = &AddText(Node("Count", badge, {0, 0}, {60, 60}), 34);
+    view.notificationCounter = &counter;
+    badge.gameObject().SetActive(false);
+    screen.views.push_back(&view);
+}
+
+// BuyFurniturePopup over the house (taps outside its nodes reach the house and the camera): the room and
+// piece buttons, a title with the back button at the top, the close button, and the skin panel below.
+void BuildBuyFurniturePopup(ui::PopupManager& manager) {
+    RectTransform& root = UiFactory::CreateNode("BuyFurniturePopup", &manager.transform());
+    GameObject& obj = root.gameObject();
+    obj.SetActive(false);
+    UiFactory::Stretch(root);
+    auto& popup = obj.AddComponent<house::BuyFurniturePopup>();
+    RectTransform& markers = UiFactory::CreateNode("Markers", &root);
+    UiFactory::Stretch(markers);
+    popup.SelectRoomsViewRoot = &markers;
+    RectTransform& title = Node("RoomName", root, {0, 820}, {700, 110});
+    AddImage(title, "popups/body", false);
+    popup.RoomNameLabel = &AddText(Node("Label", title, {0, 0}, {680, 90}), 50);
+    popup.RoomNameRoot = &title.gameObject();
+    popup.RoomNameRoot->SetActive(false);
+    popup.BackButton = &AddButton(Node("Back", root, {-440, 820}, {130, 110}), "popups/back");
+    popup.BackButton->gameObject().SetActive(false);
+    popup.CloseButton = &AddButton(Node("Close", root, {440, 820}, {130, 110}), "popups/close");
+    RectTransform& panel = Node("Skins", root, {0, -560}, {1080, 800});
+    AddImage(panel, "popups/body", true);
+    popup.customizationSetupsRoot = &Node("Models", panel, {0, 230}, {1060, 300});
+    RectTransform& later = Node("LaterHouses", panel, {0, -360}, {1000, 60});
+    AddStaticLabel(later, 30, "furniture_locked_by_house", "FurnitureTable");
+    popup.unlockNewHousesRoot = &later.gameObject();
+    popup.CustomizationPopup = &panel.gameObject();
+    panel.gameObject().SetActive(false);
+    manager.popups.push_back(&popup);
+}
+
 }  // namespace
 
 namespace FurnitureScreensInstaller {
+
+void BuildTree(GameObject& tree) {
+    if (auto* screen = tree.GetComponentInChildren<ui::GameScreen>(true)) BuildFurnitureButton(*screen);
+    if (auto* popups = tree.GetComponentInChildren<ui::PopupManager>(true)) BuildBuyFurniturePopup(*popups);
+}
 
 void RegisterTemplates(AssetService& assets) {
     auto popup = std::make_shared<Template>(kUpgradeRoomPopupKey, BuildUpgradeRoomPopup);
@@ -117,6 +185,7 @@ void Install(ContainerBuilder& builder) {
             services.hardCurrency = r.TryResolve<core::HardCurrencyController>().get();
             services.rewardVideo = r.TryResolve<services::RewardVideoController>().get();
             services.tickets = r.TryResolve<services::AdsSkipTicketsController>().get();
+            services.analytics = r.TryResolve<services::AnalyticsController>().get();
             return std::make_shared<house::FurniturePreviewViewControllerFactory>(std::move(services));
         })
         .As<house::IFurniturePreviewViewControllerFactory>();
@@ -128,6 +197,23 @@ void Install(ContainerBuilder& builder) {
     builder.RegisterBuildCallback([](IObjectResolver& r) { r.Resolve<house::UpgradeRoomService>(); });
     PopupInstaller::RegisterPopupController<house::UpgradeRoomPopupController>(builder,
                                                                                ui::PopupId::UpgradeRoom);
+
+    builder.Register<house::FurnitureRoomsNotificationController>(Lifetime::Singleton);
+    builder.Register<house::SelectFurnitureRoomController>(Lifetime::Singleton);
+    // The screen is set up once the house is in place, on every visit of the house scene.
+    builder.RegisterBuildCallback([](IObjectResolver& r) {
+        auto houses = r.Resolve<house::HousesContainer>();
+        auto notifications = r.Resolve<house::FurnitureRoomsNotificationController>();
+        std::weak_ptr<house::SelectFurnitureRoomController> screen =
+            r.Resolve<house::SelectFurnitureRoomController>();
+        notifications->Setup();
+        houses->WaitLoadHouse([screen] {
+            auto controller = screen.lock();
+            if (!controller) return;
+            controller->Setup(FindObjectOfType<house::BuyFurnitureButtonView>(true),
+                              FindObjectOfType<house::BuyFurniturePopup>(true));
+        });
+    });
 }
 
 }  // namespace FurnitureScreensInstaller

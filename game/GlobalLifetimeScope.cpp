@@ -174,6 +174,7 @@ GameObject& BuildTree() {
     // Takes the launch address at once; its popup waits until the HUD is free.
     GameObject::Create("DeepLinksBootstrapper", &tree.transform()).AddComponent<DeepLinksBootstrapper>();
     BuildHouseTree(tree);
+    FurnitureScreensInstaller::BuildTree(tree);
     return tree;
 }
 

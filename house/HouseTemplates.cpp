@@ -175,11 +175,12 @@ void BuildArea(GameObject& root, const HouseLayoutRoom& room) {
     area.buyPointParent = &buyPoints.transform();
     area.packedParent = &packed.transform();
     area.unPackedParent = &unpacked.transform();
-    // The room's restylable furniture; its walls dress the room's look in the house.
-    RoomFurnitureContainer& restyling = root.AddComponent<RoomFurnitureContainer>();
+    // The room's restylable furniture, at the middle of its floor where the screens point at the room;
+    // its walls dress the room's look in the house.
+    GameObject& customize = Child(root, "Customize", {room.size.x / 2, 0, room.size.z / 2});
+    RoomFurnitureContainer& restyling = customize.AddComponent<RoomFurnitureContainer>();
     restyling.roomGuid = room.roomGuid;
-    GameObject& walls = Child(root, "Walls", {room.size.x / 2, 0, room.size.z / 2});
-    CustomizeModelController& wallsLook = walls.AddComponent<CustomizeModelController>();
+    CustomizeModelController& wallsLook = Child(customize, "Walls").AddComponent<CustomizeModelController>();
     wallsLook.target = CustomizeTarget::RoomWalls;
     restyling.roomCustomizeModelController = &wallsLook;
     area.roomFurnitureContainer = &restyling;

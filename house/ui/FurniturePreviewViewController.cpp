@@ -1,17 +1,22 @@
 #include "house/ui/FurniturePreviewViewController.h"
 
+#include "core/economy/CurrentPlayerTotals.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/house/HouseIndexContainer.h"
+#include "house/customize/CustomizeLibraryService.h"
 #include "house/customize/FurnitureSkinData.h"
 #include "house/customize/ObjectsCustomizeDataController.h"
 #include "house/customize/RoomFurnitureContainer.h"
 #include "house/ui/FurniturePreviewView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
 #include "platform/runtime/Subscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedString.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace hw::house {
 
@@ -19,6 +24,24 @@ namespace {
 
 std::string FurnitureText(const char* entry) {
     return platform::LocalizedString("FurnitureTable", entry).GetLocalizedString();
+}
+
+std::string_view UnlockTypeName(UnlockFurnitureType type) {
+    switch (type) {
+        case UnlockFurnitureType::None:
+            return "None";
+        case UnlockFurnitureType::Money:
+            return "Money";
+        case UnlockFurnitureType::RewardVideo:
+            return "RewardVideo";
+        case UnlockFurnitureType::Purchase:
+            return "Purchase";
+        case UnlockFurnitureType::Default:
+            return "Default";
+        case UnlockFurnitureType::HardCurrency:
+            return "HardCurrency";
+    }
+    return "None";
 }
 
 template <class T, class F>
@@ -195,10 +218,29 @@ void FurniturePreviewViewController::ClickBuy() {
 void FurniturePreviewViewController::Granted() {
     owned_ = true;
     onSkinBought_.Invoke();
+    RecordAnalytics();
     if (furniturePreviewView) {
         furniturePreviewView->SetBought(true, true);
         furniturePreviewView->SetLockedState(IsLocked());
     }
+}
+
+void FurniturePreviewViewController::RecordAnalytics() const {
+    RoomFurnitureContainer* container = container_.Get();
+    ICustomizeLibraryService* library = CustomizeLibraryService::Instance();
+    if (!services_.analytics || !container || !skin_) return;
+    const int houseIndex = core::HouseIndexContainer::Instance().HouseIndex();
+    const std::string areaType(core::EnumName(container->AreaType()));
+    // The walls go by their room's name, a piece by its model's template; without one there is no event.
+    std::string modelName = areaType;
+    if (choice_.objectGuid != choice_.modelGuid) {
+        std::shared_ptr<const platform::Template> prefab =
+            library ? library->GetPrefab(houseIndex, choice_.objectGuid, choice_.modelGuid) : nullptr;
+        if (!prefab) return;
+        modelName = prefab->key();
+    }
+    services_.analytics->RecordBuyFurniture(modelName, skin_->SkinGuid, houseIndex, areaType,
+                                            UnlockTypeName(skin_->UnlockType), core::CurrentPlayerTotals());
 }
 
 }  // namespace hw::house

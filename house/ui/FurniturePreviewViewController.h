@@ -9,6 +9,10 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 
+namespace hw::services {
+class AnalyticsController;
+}
+
 namespace hw::house {
 
 class FurniturePreviewView;
@@ -24,6 +28,7 @@ struct FurnitureCardServices {
     core::HardCurrencyController* hardCurrency = nullptr;
     services::RewardVideoController* rewardVideo = nullptr;
     services::AdsSkipTicketsController* tickets = nullptr;
+    services::AnalyticsController* analytics = nullptr;
 };
 
 // One skin of one model as a card: a press previews it on the piece, the card's control buys it by its kind
@@ -57,6 +62,7 @@ class FurniturePreviewViewController : public platform::Component {
     bool IsLocked() const;
     bool CanAfford() const;
     void Granted();
+    void RecordAnalytics() const;
     void RefreshVideos();
 
     FurnitureCardServices services_;

@@ -37,8 +37,10 @@ void UpgradeRoomSkinsCreator::Initialize(platform::RectTransform& previewsRoot, 
     modelGuid_ = modelGuid;
     uniqueIndex_ = uniqueIndex;
     if (!factory_) return;
-    // Three cards or fewer stand centred; more start at the left edge.
-    const float step = FurniturePreviewViewControllerFactory::kCardWidth + 20;
+    // Three cards or fewer stand centred; more start at the left edge. The offer shows them a little smaller
+    // than the furniture screen, so four fit its width.
+    constexpr float kScale = 0.8f;
+    const float step = FurniturePreviewViewControllerFactory::kCardWidth * kScale + 16;
     const std::size_t n = currentSkins_.size();
     const float first =
         n < 4 ? -step * static_cast<float>(n - 1) / 2 : -previewsRoot.sizeDelta().x / 2 + step / 2;
@@ -46,8 +48,10 @@ void UpgradeRoomSkinsCreator::Initialize(platform::RectTransform& previewsRoot, 
         const auto& skin = currentSkins_[i];
         FurniturePreviewViewController* card = factory_->Create(previewsRoot);
         if (!card) continue;
-        if (auto* rect = dynamic_cast<platform::RectTransform*>(&card->transform()))
+        if (auto* rect = dynamic_cast<platform::RectTransform*>(&card->transform())) {
             rect->SetAnchoredPosition({first + step * static_cast<float>(i), 0});
+            rect->SetLocalScale({kScale, kScale, 1});
+        }
         int position = -1;
         for (std::size_t j = 0; j < all.size(); ++j)
             if (all[j] == skin) position = static_cast<int>(j);

@@ -60,7 +60,7 @@ class FurnitureSkinsInHouseTest : public test::GameFixture {
         std::vector<house::CustomizeModelController*> pieces;
         house::RoomFurnitureContainer* room = Room(roomGuid);
         if (!room) return pieces;
-        for (const auto& handler : room->GetComponent<house::Area>()->RoomObjectsHandlers())
+        for (const auto& handler : room->GetComponentInParent<house::Area>()->RoomObjectsHandlers())
             if (house::RoomObject* piece = handler->RoomObject())
                 if (auto* model = piece->GetComponent<house::CustomizeModelController>();
                     model && model->ModelGuid().rfind(modelPrefix, 0) == 0)

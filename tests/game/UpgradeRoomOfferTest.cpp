@@ -13,6 +13,7 @@
 #include "house/ui/UpgradeRoomPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -110,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, UpgradeRoomOfferTest,
 TEST_F(OfferFixture, BuyingASkinOnTheOfferEquipsItAndClosesTheOffer) {
     Configure(true, "[1,6]");
     Preferences::Current().SetInt("MoneyCount", 1000);
+    AnalyticsSdk::Instance().Reset();
     ASSERT_NE(BootToHud(), nullptr);
     house::AreasController* areas = house::HousesContainer::Instance()->CurrentHouse()->AreasController();
     bool completed = false;
@@ -126,6 +128,17 @@ TEST_F(OfferFixture, BuyingASkinOnTheOfferEquipsItAndClosesTheOffer) {
               std::string::npos);
     EXPECT_NE(Preferences::Current().GetString("h0-room-study", "").find("h0-bookshelf-wide-walnut"),
               std::string::npos);
+    // The purchase is reported once, after it was paid.
+    int reported = 0;
+    for (const AnalyticsEvent& event : AnalyticsSdk::Instance().Recent(50))
+        if (event.name == "buy_furniture") {
+            ++reported;
+            EXPECT_EQ(event.parameters.at("model_name"), "h0-bookshelf-wide");
+            EXPECT_EQ(event.parameters.at("skin_name"), "h0-bookshelf-wide-walnut");
+            EXPECT_EQ(event.parameters.at("area_type"), "H01StudyRoom");
+            EXPECT_EQ(event.parameters.at("unlock_type"), "Money");
+        }
+    EXPECT_EQ(reported, 1);
     // The offer of the chair comes next: a different piece.
     house::UpgradeRoomPopup* second = WaitForOffer(completed);
     ASSERT_NE(second, nullptr);

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/house/HouseIndexContainer.h"
+#include "house/ui/BuyFurniturePopup.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
+#include "tests/game/GameFixture.h"
+
+using namespace hw;
+using namespace hw::platform;
+
+namespace {
+
+constexpr const char* kVisitedKey = "furnitureRoomsNotificationKey_0";
+
+class FurnitureScreenTest : public test::GameFixture {
+  protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        core::HouseIndexContainer::ResetForTests();
+        Preferences::Current().SetInt("FTUETutorialIndex", 13);
+        Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[1,6]");
+        // The bedroom and the study are furnished; the other rooms are not bought.
+        Preferences::Current().SetString(
+            "AreasController_0", R"([{"areaType":1,"unlockedLevel":2},{"areaType":2,"unlockedLevel":1}])");
+    }
+
+    static std::string Badge() {
+        GameObject* badge = UiQuery::Find("GameScreen/FurnitureButton/Badge");
+        if (!badge || !badge->activeInHierarchy()) return "";
+        return badge->transform().GetChild(0)->gameObject().GetComponent<Text>()->text();
+    }
+    bool Click(const std::string& path) {
+        // A click here is no finger on the screen: the screen's inactivity clock keeps running.
+        const bool reached = static_cast<bool>(UiQuery::Click(path));
+        loop.RunFor(0.8);
+        return reached;
+    }
+    static bool ScreenOpen() {
+        auto* screen = FindObjectOfType<house::BuyFurniturePopup>(true);
+        return screen && screen->gameObject().activeInHierarchy();
+    }
+};
+
+// The badge counts the furnished rooms not visited yet; a visit clears the room's marker and saves the
+// visited rooms, and visiting it again writes nothing.
+TEST_F(FurnitureScreenTest, AVisitedRoomLeavesTheBadgeAndIsSavedOnce) {
+    ASSERT_NE(BootToHud(), nullptr);
+    loop.RunFor(2.0);
+    EXPECT_EQ(Badge(), "2");
+    EXPECT_FALSE(Preferences::Current().HasKey(kVisitedKey));
+    ASSERT_TRUE(Click("GameScreen/FurnitureButton"));
+    ASSERT_TRUE(ScreenOpen());
+    GameObject* marker = UiQuery::Find("Popups/BuyFurniturePopup/Markers/Room_H01BedRoom/New");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    ASSERT_TRUE(Click("Popups/BuyFurniturePopup/Markers/Room_H01BedRoom"));
+    EXPECT_EQ(Badge(), "");  // hidden with the HUD while the screen is open
+    const std::string saved = Preferences::Current().GetString(kVisitedKey, "");
+    EXPECT_NE(saved.find(R"({"areaType":1,"isShowed":true})"), std::string::npos);
+    EXPECT_NE(saved.find(R"({"areaType":2,"isShowed":false})"), std::string::npos);
+
+    ASSERT_TRUE(Click("Popups/BuyFurniturePopup/Back"));
+    EXPECT_FALSE(UiQuery::Find("Popups/BuyFurniturePopup/Markers/Room_H01BedRoom/New")->activeInHierarchy());
+    Preferences::Current().SetString(kVisitedKey, "untouched");
+    ASSERT_TRUE(Click("Popups/BuyFurniturePopup/Markers/Room_H01BedRoom"));
+    EXPECT_EQ(Preferences::Current().GetString(kVisitedKey, ""), "untouched");
+    Preferences::Current().SetString(kVisitedKey, saved);
+    ASSERT_TRUE(Click("Popups/BuyFurniturePopup/Close"));
+    EXPECT_FALSE(ScreenOpen());
+    EXPECT_EQ(Badge(), "1");
+}
+
+// Left alone, the screen closes by itself from whichever level is shown, and the HUD comes back.
+TEST_F(FurnitureScreenTest, TheScreenClosesAfterAWhileWithoutATouch) {
+    ASSERT_NE(BootToHud(), nullptr);
+    loop.RunFor(2.0);
+    ASSERT_TRUE(Click("GameScreen/FurnitureButton"));
+    ASSERT_TRUE(Click("Popups/BuyFurniturePopup/Markers/Room_H01StudyRoom"));
+    ASSERT_TRUE(ScreenOpen());
+    loop.RunFor(6.0);  // "UnActivityDuration" of content/settings/RoomFurnitureSettings.json
+    EXPECT_FALSE(ScreenOpen());
+    EXPECT_NE(GoButton(), nullptr);
+}
+
+}  // namespace
