@@ -131,6 +131,7 @@
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
 #include "work/WorkRvController.h"
+#include "work/rent/RentIncomeContainer.h"
 #include "work/tasks/WorkRvCapRemoteApplier.h"
 
 namespace hw::game {
@@ -344,6 +345,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         .As<core::IHouseChangeListener>()
         .As<core::INewHouseListener>();
     builder.Register<work::WorkRvController>(Lifetime::Singleton);
+    // Published when built: the trophy road lets the house being left.
+    builder.Register<work::LeftHouseRent>(Lifetime::Singleton);
+    builder.RegisterBuildCallback([](IObjectResolver& r) { r.Resolve<work::LeftHouseRent>(); });
     builder.Register<shop::OfferController>(Lifetime::Singleton);
     builder.Register<shop::StarterPackOfferController>(Lifetime::Singleton);
     builder.RegisterFactory<services::AdsSkipTicketsController>(

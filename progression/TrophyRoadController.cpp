@@ -6,6 +6,7 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
+#include "core/house/ILeftHouseRent.h"
 #include "core/house/INewHouseListener.h"
 #include "core/time/IDayClock.h"
 #include "house/ChangeHouseService.h"
@@ -314,7 +315,9 @@ bool TrophyRoadController::IsHouseUnlocked(int houseIndex) const {
 void TrophyRoadController::SetupNewHouse(core::TrophyRoadUnlockFeatureType houseFeature) {
     if (!IsHouseFeature(houseFeature)) return;
     UnlockFeature(houseFeature);
-    // The rent of the house being left starts with the rent subsystem, which is not part of the game yet.
+    // The house being left is let at once, full.
+    if (core::ILeftHouseRent* rent = core::ILeftHouseRent::Current())
+        rent->StartRent(core::HouseIndexContainer::PrefsHouseIndex());
     core::HouseIndexContainer& houses = core::HouseIndexContainer::Instance();
     houses.IncrementHouseIndex();
     if (EnergyController* energy = EnergyController::Instance()) energy->ResetToMaxEnergy();

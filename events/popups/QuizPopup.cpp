@@ -30,6 +30,13 @@ void QuizPopup::Awake() {
     }
 }
 
+void QuizPopup::OnDisable() {
+    reveal_.Dispose();
+    callback_ = nullptr;
+    answered_ = true;
+    BasePopup::OnDisable();
+}
+
 void QuizPopup::OnDestroy() {
     reveal_.Dispose();
     buttons_.Clear();

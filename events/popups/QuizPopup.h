@@ -39,6 +39,8 @@ class QuizPopup : public ui::BasePopup {
 
   protected:
     void Awake() override;
+    // A hidden popup reports nothing: the event that asked may have gone with its scene.
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:

@@ -149,5 +149,13 @@ TEST_F(QuizPopupTest, AWrongAnswerEndsThroughTheBadSide) {
     EXPECT_EQ(results_, std::vector<bool>{false});
 }
 
+TEST_F(QuizPopupTest, AHiddenPopupReportsNothing) {
+    Ask(1);
+    popup_->Answer(popup_->CorrectAnswerIndex());
+    popup_->gameObject().SetActive(false);
+    loop_.RunFor(2.1);
+    EXPECT_TRUE(results_.empty());
+}
+
 }  // namespace
 }  // namespace hw::events

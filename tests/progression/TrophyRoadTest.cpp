@@ -7,6 +7,7 @@
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/house/HouseIndexContainer.h"
+#include "core/house/ILeftHouseRent.h"
 #include "core/house/INewHouseListener.h"
 #include "house/settings/SettingsContainer.h"
 #include "platform/engine/GameObject.h"
@@ -278,6 +279,13 @@ TEST_F(TrophyRoadTest, TheMilestoneOpensTheNextHouseAndHoldsTheScoreUntilTheNext
         void OnUnlockNewHouse() override { ++raised; }
     };
     auto flag = std::make_shared<NewHouseFlag>();
+    // The rent of the house being left.
+    struct LeftHouses final : core::ILeftHouseRent {
+        LeftHouses() { Publish(this); }
+        ~LeftHouses() override { Withdraw(this); }
+        std::vector<int> let;
+        void StartRent(int houseIndex) override { let.push_back(houseIndex); }
+    } leftHouses;
     platform::ContainerBuilder builder;
     builder.RegisterInstance<core::INewHouseListener>(flag);
     std::shared_ptr<platform::LifetimeScope> scope = builder.Build();
@@ -292,7 +300,8 @@ TEST_F(TrophyRoadTest, TheMilestoneOpensTheNextHouseAndHoldsTheScoreUntilTheNext
     road.SetupNewHouse(F::UnlockHouse2);
     EXPECT_TRUE(road.IsHouseUnlocked(1));
     EXPECT_EQ(core::HouseIndexContainer::PrefsHouseIndex(), 1);
-    EXPECT_EQ(flag->raised, 1);  // the next house visit plays its arrival
+    EXPECT_EQ(flag->raised, 1);                      // the next house visit plays its arrival
+    EXPECT_EQ(leftHouses.let, std::vector<int>{0});  // house 0 is let as the family moves to house 1
 
     int refreshes = 0;
     road.OnRefreshTrophyScore().Add([&] { ++refreshes; });

@@ -122,5 +122,14 @@ TEST_F(TimerSkipPopupTest, ATimerThatRunsOutClosesThePopupWithoutASkip) {
     EXPECT_EQ(hardCurrency_->Amount().Value(), 12);
 }
 
+TEST_F(TimerSkipPopupTest, AHiddenPopupLetsItsTimerAndCallbacksGo) {
+    popup_->gameObject().SetActive(false);
+    EXPECT_EQ(timer_.use_count(), 1);  // the house scene that owns the timer may go now
+    popup_->gameObject().SetActive(true);
+    popup_->OnHcButtonClicked();
+    EXPECT_EQ(hcSkips_, 0);
+    EXPECT_EQ(hardCurrency_->Amount().Value(), 12);  // nothing is bought without an opening
+}
+
 }  // namespace
 }  // namespace hw::ui

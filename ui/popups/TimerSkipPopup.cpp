@@ -73,7 +73,13 @@ void TimerSkipPopup::Awake() {
 }
 
 void TimerSkipPopup::OnDisable() {
+    // A hidden popup lets its timer and callbacks go: their owner (a house scene) may go before it.
+    isClosed_ = true;
     tick_.Dispose();
+    subscriptions_.Clear();
+    timer_.reset();
+    onRvSkipCallback_ = nullptr;
+    onHcSkipCallback_ = nullptr;
     BasePopup::OnDisable();
 }
 

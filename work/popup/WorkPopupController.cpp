@@ -206,7 +206,9 @@ void WorkPopupController::OnSkipPressed(int row) {
     if (skip == nullptr) return;
     const int personId = personId_;
     // Both ways pay only while the task still runs: it may have ended while the popup was open.
-    auto skipAndClaim = [this, personId, taskId = task.taskId] {
+    // The video may end after the house scene has gone: then nothing is claimed.
+    auto skipAndClaim = [this, alive = std::weak_ptr<bool>(alive_), personId, taskId = task.taskId] {
+        if (alive.expired()) return;
         WorkTaskProcessData* current = workTasks_->TryGetWorkTaskProcessData(personId);
         const TaskInfo* running = current ? current->FindTask(taskId) : nullptr;
         if (running == nullptr || running->taskStatusType != TaskStatusType::Active) return;
