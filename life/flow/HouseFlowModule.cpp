@@ -1,10 +1,12 @@
 #include "life/flow/HouseFlowModule.h"
+#include "core/economy/MoneyController.h"
 #include "events/GraphsActionSystemController.h"
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "people/household/ResetGameplayController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "services/ads/RewardVideoController.h"
+#include "services/analytics/AnalyticsController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -16,6 +18,7 @@
 #include "life/hudflow/IInterstitialDisplayGateAggregate.h"
 #include "life/lose/LoseConditionService.h"
 #include "life/lose/LoseExecutionService.h"
+#include "life/lose/LoseHudService.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "services/ads/AdBlockerController.h"
 
@@ -42,6 +45,7 @@ void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
             Lifetime::Singleton)
         .As<IHudFlowService>()
         .AsSelf();
+    builder.Register<LoseHudService>(Lifetime::Singleton).As<IHudFlowService>().AsSelf();
     builder.Register<HudFlowRunner>(Lifetime::Singleton).AsSelf();
     builder.Register<EmptyHouseRecovery>(Lifetime::Singleton).AsSelf();
     builder.Register<HouseFlowService>(Lifetime::Singleton).AsSelf();

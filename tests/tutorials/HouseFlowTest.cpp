@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "events/GraphsActionSystemController.h"
 #include "life/FtueFlowRunner.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/RewardVideoController.h"
+#include "services/analytics/AnalyticsController.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
@@ -427,7 +429,7 @@ class FakeLoseCondition final : public LoseConditionService {
 };
 class FakeLoseExecution final : public LoseExecutionService {
   public:
-    void ExecuteLose(LoseReasonType reason) override { executed.push_back(reason); }
+    void ExecuteLose(LoseReasonType reason, std::function<void()>) override { executed.push_back(reason); }
     std::vector<LoseReasonType> executed;
 };
 
@@ -539,6 +541,9 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         builder.Register<services::RewardVideoController>(platform::Lifetime::Singleton);
         builder.Register<people::ResetGameplayController>(platform::Lifetime::Singleton);
         builder.Register<progression::TrophyRoadController>(platform::Lifetime::Singleton);
+        // The lose watch of the house follows the balance and reports to analytics.
+        builder.Register<services::AnalyticsController>(platform::Lifetime::Singleton);
+        builder.Register<core::MoneyController>(platform::Lifetime::Singleton);
         auto rooms = std::make_shared<CountingRoomsBuilding>();
         builder.RegisterInstance<IRoomsBuildingUnlocker>(rooms);
         auto scope = builder.Build();
