@@ -14,12 +14,14 @@
 #include "core/loading/LoadingScreenView.h"
 #include "core/utils/DistanceTrigger.h"
 #include "debug/CheatsController.h"
+#include "debug/CheatsSituations.h"
 #include "debug/DebugPanelBuilder.h"
 #include "debug/DebugPanelGate.h"
 #include "debug/IGameRestart.h"
 #include "debug/PrefsConfigManager.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/GlobalLifetimeScope.h"
+#include "game/HouseActionsCheat.h"
 #include "game/HouseSceneEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
 #include "game/PopupInstaller.h"
@@ -240,6 +242,9 @@ void BuildGameScene(Scene& scene) {
     if (debug::DebugPanelGate::IsOpen()) {
         cheats = debug::DebugPanelBuilder::Build();
         cheats.controller->setupDeviceTier = SdkInit::SetupDeviceTier;
+        if (auto* situations =
+                cheats.controller->gameObject().GetComponentInChildren<debug::CheatsSituations>(true))
+            situations->houseActions = std::make_shared<HouseActionsCheat>();
     }
     // The code modules, after the scene's own module; they must outlive the container's build.
     tutorials::FtueFlowLifeTimeModule ftue;

@@ -5,6 +5,7 @@
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "people/household/ResetGameplayController.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "progression/TrophyRoadController.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/popups/PopupManager.h"
@@ -13,6 +14,7 @@
 #include "life/flow/EmptyHouseRecovery.h"
 #include "life/flow/HouseFlowData.h"
 #include "life/flow/HouseFlowService.h"
+#include "life/house_events/HouseActionsLoopService.h"
 #include "life/hudflow/GameIntersService.h"
 #include "life/hudflow/HudFlowRunner.h"
 #include "life/hudflow/IInterstitialDisplayGateAggregate.h"
@@ -46,6 +48,10 @@ void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
         .As<IHudFlowService>()
         .AsSelf();
     builder.Register<LoseHudService>(Lifetime::Singleton).As<IHudFlowService>().AsSelf();
+    builder.Register<HouseActionsLoopService>(Lifetime::Singleton)
+        .As<IHudFlowService>()
+        .As<IPauseHudFlowService>()
+        .AsSelf();
     builder.Register<HudFlowRunner>(Lifetime::Singleton).AsSelf();
     builder.Register<EmptyHouseRecovery>(Lifetime::Singleton).AsSelf();
     builder.Register<HouseFlowService>(Lifetime::Singleton).AsSelf();

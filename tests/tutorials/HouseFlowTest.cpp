@@ -8,6 +8,7 @@
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "events/GraphsActionSystemController.h"
+#include "life/DaySystemController.h"
 #include "life/FtueFlowRunner.h"
 #include "life/flow/HouseActionsModule.h"
 #include "life/flow/HouseEntryFlowModule.h"
@@ -26,6 +27,7 @@
 #include "life/lose/LoseExecutionService.h"
 #include "people/household/PeopleSetupDataContainer.h"
 #include "people/household/ResetGameplayController.h"
+#include "people/person/NotForHouseSimulationActionsContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -544,6 +546,9 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         // The lose watch of the house follows the balance and reports to analytics.
         builder.Register<services::AnalyticsController>(platform::Lifetime::Singleton);
         builder.Register<core::MoneyController>(platform::Lifetime::Singleton);
+        // The needs event follows the day clock and keeps its piece to itself.
+        builder.Register<DaySystemController>(platform::Lifetime::Singleton);
+        builder.Register<people::NotForHouseSimulationActionsContainer>(platform::Lifetime::Singleton);
         auto rooms = std::make_shared<CountingRoomsBuilding>();
         builder.RegisterInstance<IRoomsBuildingUnlocker>(rooms);
         auto scope = builder.Build();
