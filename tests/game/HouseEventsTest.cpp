@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,13 +11,26 @@
 #include "debug/CheatsSituations.h"
 #include "debug/IHouseActionsCheat.h"
 #include "game/GlobalLifetimeScope.h"
+#include "house/House.h"
+#include "house/HousesContainer.h"
+#include "house/areas/Area.h"
+#include "house/areas/AreasController.h"
+#include "house/rooms/InteractiveObject.h"
+#include "house/rooms/RoomObject.h"
+#include "house/rooms/RoomObjectHandler.h"
 #include "life/DaySystemController.h"
 #include "life/house_events/HouseActionsLoopService.h"
 #include "life/house_events/PersonNeedsHouseAction.h"
+#include "life/interaction/PersonActionResolver.h"
+#include "people/household/HousePeopleContainer.h"
 #include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/AllPersonData.h"
+#include "people/records/PersonDataContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "progression/TrophyRoadController.h"
@@ -139,6 +154,51 @@ TEST_F(HouseEventsTest, TheSituationPlayerStartsANeedAtOnce) {
     EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Needs),
               debug::CheatActionResult::Failed);
     game::AllowDebugPanel(false);
+}
+
+int AgeOf(const people::Person& person) {
+    const int id = people::HousePeopleContainer::Instance()->GetPersonId(person);
+    return people::AllPeopleDataContainer::Instance()
+        ->GetPersonDataContainer(id)
+        ->AllPersonData()
+        ->personMainData->age;
+}
+
+// An action the selected person may not take (the computer is for 13 and older) goes to the first house-mate
+// who can; one that the selected person can take stays theirs.
+TEST_F(HouseEventsTest, AnActionTheSelectedPersonCannotDoGoesToAHouseMateWhoCan) {
+    std::ifstream file(std::string(HW_SOURCE_DIR) + "/tests/scenarios/data/three_people.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const nlohmann::json snapshot = nlohmann::json::parse(text.str());
+    for (const auto& entry : snapshot["entries"]) {
+        const std::string key = entry["key"].get<std::string>();
+        if (entry["type"] == "int")
+            Preferences::Current().SetInt(key, std::stoi(entry["value"].get<std::string>()));
+        else
+            Preferences::Current().SetString(key, entry["value"].get<std::string>());
+    }
+    ASSERT_NE(BootToHud(), nullptr);
+    people::BaseLiveAction* computer = nullptr;
+    for (house::Area* area : house::HousesContainer::Instance()->CurrentHouse()->AreasController()->Areas())
+        for (const auto& handler : area->RoomObjectsHandlers())
+            if (house::RoomObject* piece = handler->RoomObject())
+                for (house::InteractiveObject* spot : piece->InteractiveObjects)
+                    for (people::BaseLiveAction* action : spot->GetComponents<people::BaseLiveAction>())
+                        if (action->ActionType() == people::ActionType::ComputerWork) computer = action;
+    ASSERT_NE(computer, nullptr);
+    people::Person* child = nullptr;
+    for (people::Person* person : people::HousePeopleContainer::Instance()->GetAllHousePeople())
+        if (AgeOf(*person) < 13) child = person;
+    ASSERT_NE(child, nullptr);
+
+    life::PersonActionResolver resolver;
+    const life::PersonActionResolveResult result = resolver.Resolve(*computer, child);
+    ASSERT_EQ(result.Status, life::PersonActionResolveStatus::Success);
+    ASSERT_NE(result.ResolvedPerson, nullptr);
+    EXPECT_NE(result.ResolvedPerson, child);
+    EXPECT_GE(AgeOf(*result.ResolvedPerson), 13);
+    EXPECT_EQ(resolver.Resolve(*computer, result.ResolvedPerson).ResolvedPerson, result.ResolvedPerson);
 }
 
 }  // namespace

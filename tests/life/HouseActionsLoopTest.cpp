@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "events/selection/CategoryGroupRegistry.h"
+#include "life/house_events/CutScenesHouseAction.h"
 #include "life/house_events/HouseActionsLoopService.h"
 #include "life/house_events/InteractiveActionsLoopContainer.h"
 #include "platform/runtime/DeviceClock.h"
@@ -180,6 +182,22 @@ TEST_F(HouseActionsLoopTest, ForcingAnEventNeedsAnIdleLoop) {
     situation_->Finish();
     EXPECT_EQ(turnsEnded_, 1);
     EXPECT_TRUE(loop.CanForceAction(InteractiveType::Needs));
+}
+
+// A cut scene with its feature locked, or with nothing left to play in its category, completes at once,
+// so the loop moves on.
+TEST_F(HouseActionsLoopTest, ACutSceneWithNothingToPlayCompletesAtOnce) {
+    auto registry = std::make_shared<events::CategoryGroupRegistry>();
+    life::CutScenesHouseAction cutScene(trophyRoad_, nullptr, nullptr, registry);
+    std::vector<bool> completed;
+    auto watch =
+        cutScene.OnCompleted().Subscribe([&](const bool& finished) { completed.push_back(finished); });
+    cutScene.Run();
+    trophyRoad_->UnlockFeature(TrophyRoadUnlockFeatureType::CutScene);
+    cutScene.Run();
+    EXPECT_EQ(completed, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(cutScene.IsActive().Value());
+    watch.Dispose();
 }
 
 }  // namespace

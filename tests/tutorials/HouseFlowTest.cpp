@@ -8,6 +8,7 @@
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "events/GraphsActionSystemController.h"
+#include "events/selection/CategoryGroupRegistry.h"
 #include "life/DaySystemController.h"
 #include "life/FtueFlowRunner.h"
 #include "life/flow/HouseActionsModule.h"
@@ -549,6 +550,7 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         // The needs event follows the day clock and keeps its piece to itself.
         builder.Register<DaySystemController>(platform::Lifetime::Singleton);
         builder.Register<people::NotForHouseSimulationActionsContainer>(platform::Lifetime::Singleton);
+        builder.Register<events::CategoryGroupRegistry>(platform::Lifetime::Singleton);
         auto rooms = std::make_shared<CountingRoomsBuilding>();
         builder.RegisterInstance<IRoomsBuildingUnlocker>(rooms);
         auto scope = builder.Build();
