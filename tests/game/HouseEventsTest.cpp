@@ -10,6 +10,8 @@
 #include "core/house/HouseIndexContainer.h"
 #include "debug/CheatsSituations.h"
 #include "debug/IHouseActionsCheat.h"
+#include "events/GraphsActionSystemController.h"
+#include "events/graph/BaseGraph.h"
 #include "game/GlobalLifetimeScope.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
@@ -199,6 +201,26 @@ TEST_F(HouseEventsTest, AnActionTheSelectedPersonCannotDoGoesToAHouseMateWhoCan)
     EXPECT_NE(result.ResolvedPerson, child);
     EXPECT_GE(AgeOf(*result.ResolvedPerson), 13);
     EXPECT_EQ(resolver.Resolve(*computer, result.ResolvedPerson).ResolvedPerson, result.ResolvedPerson);
+}
+
+// A cut scene due in the cycle plays the next event of the cut-scene category; when it ends the loop moves
+// on and the next cut scene finds nothing left to play.
+TEST_F(HouseEventsTest, ACutScenePlaysItsCategorysEventAndTheLoopMovesOn) {
+    ASSERT_NE(BootToHud(), nullptr);
+    game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>()->UnlockFeature(
+        core::TrophyRoadUnlockFeatureType::CutScene);
+    auto* houseLoop = life::HouseActionsLoopService::Instance();
+    const int index = houseLoop->InteractiveIndex();
+    ASSERT_TRUE(houseLoop->TryForceAction(life::InteractiveType::CutScene));
+    auto& graphs = *events::GraphsActionSystemController::Instance();
+    ASSERT_TRUE(loop.RunUntil(
+        [&] { return graphs.IsGraphActive().Value() && graphs.ActiveGraph()->name() == "CutScene_Postcard"; },
+        5.0));
+    ASSERT_TRUE(AnswerUntilTheEventEnds(graphs));
+    loop.RunFrames(2);
+    EXPECT_EQ(houseLoop->CurrentAction(), nullptr);
+    EXPECT_EQ(houseLoop->InteractiveIndex(), index + 1);
+    EXPECT_TRUE(loop.RunUntil([] { return GoButton() != nullptr; }, 5.0));
 }
 
 }  // namespace
