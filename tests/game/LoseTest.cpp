@@ -12,6 +12,7 @@
 #include "house/ChangeHouseService.h"
 #include "life/flow/HouseFlowData.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/household/PersonSetupData.h"
 #include "people/household/ResetGameplayController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
@@ -174,6 +175,27 @@ TEST_F(LoseTest, AHouseholdOfChildrenLosesAtEntryThroughTheLosePopup) {
     auto newcomer = people::AllPeopleDataContainer::Instance()->GetPersonDataContainer(HouseIds().front());
     ASSERT_NE(newcomer, nullptr);
     EXPECT_GE(newcomer->AllPersonData()->personMainData->age, 18);
+}
+
+// The last grown-up leaving the house loses with plenty of money; the lose popup takes the screen, and its
+// button starts the new family.
+TEST_F(LoseTest, TheLastGrownUpLeavingTheHouseLosesWithMoneyToSpare) {
+    ASSERT_NE(BootToHud(), nullptr);
+    auto store = people::AllPeopleDataContainer::Instance();
+    const int adult = HouseIds().front();
+    auto child = std::make_shared<people::AllPersonData>(people::PersonSetupData{});
+    child->personMainData->age = 9;
+    const int childId = store->AddNewPerson(child);
+    people::HousePeopleContainer::Instance()->AddHousePerson(childId, true);
+    loop.RunFor(2.0);
+    EXPECT_FALSE(Clickable(kStartNewGame));
+
+    people::HousePeopleContainer::Instance()->RemoveHousePerson(adult);
+    ASSERT_TRUE(loop.RunUntil([] { return Clickable(kStartNewGame); }, 10.0));
+    EXPECT_GT(Money()->Money().Value(), Money()->BankruptcyMoney());
+    ASSERT_TRUE(platform::UiQuery::Click(kStartNewGame));
+    ASSERT_TRUE(AnswerUntilLost(1));
+    ASSERT_TRUE(BackInTheHouse());
 }
 
 }  // namespace
