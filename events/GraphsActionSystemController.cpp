@@ -1,6 +1,7 @@
 #include "events/GraphsActionSystemController.h"
 
 #include <string>
+#include <utility>
 
 #include "core/house/HouseIndexContainer.h"
 #include "core/house/IRentVisit.h"
@@ -151,6 +152,17 @@ void GraphsActionSystemController::OnGraphCompleted(const std::shared_ptr<BaseGr
     platform::Preferences::Current().Save();
     // This runs inside the graph's end node. A caller that only held the graph for this event lets it go
     // above; the graph is kept until the next frame so that the end node is not destroyed under itself.
+    if (platform::FrameLoop* loop = platform::FrameLoop::Current()) loop->PostToMainThread([graph] {});
+}
+
+void GraphsActionSystemController::AbandonActiveGraph() {
+    std::shared_ptr<BaseGraph> graph = std::exchange(activeGraph_, nullptr);
+    if (!graph && !isGraphActive_.Value()) return;
+    activeCategory_.reset();
+    isGraphActive_.SetValue(false);
+    if (!graph) return;
+    // Usually called from one of the graph's own nodes: the graph is released on the next frame.
+    graph->Dispose();
     if (platform::FrameLoop* loop = platform::FrameLoop::Current()) loop->PostToMainThread([graph] {});
 }
 

@@ -48,6 +48,9 @@ class GraphsActionSystemController final : public core::IGraphActivity {
     // has ended. Refused (false, logged) while another event plays or without a graph or group.
     bool PlayGraph(std::shared_ptr<BaseGraph> graph, std::shared_ptr<BaseCategoryGroup> activeCategory,
                    int personId, std::function<void()> callback);
+    // Ends the event that plays without its results or its callback: a lose reloads the house from inside
+    // it, and the next visit must find no event playing.
+    void AbandonActiveGraph();
     // The category of the current day step; None without a day clock or plan.
     ActionCategoryType GetActionCategory() const;
 

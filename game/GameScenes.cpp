@@ -17,6 +17,7 @@
 #include "core/loading/LoadingScreenView.h"
 #include "core/utils/DistanceTrigger.h"
 #include "debug/CheatsController.h"
+#include "debug/CheatsSituations.h"
 #include "debug/DebugPanelBuilder.h"
 #include "debug/DebugPanelGate.h"
 #include "debug/IGameRestart.h"
@@ -24,6 +25,7 @@
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
+#include "game/HouseActionsCheat.h"
 #include "game/HouseSceneEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
 #include "game/PopupInstaller.h"
@@ -279,6 +281,9 @@ void BuildGameScene(Scene& scene) {
     if (debug::DebugPanelGate::IsOpen()) {
         cheats = debug::DebugPanelBuilder::Build();
         cheats.controller->setupDeviceTier = SdkInit::SetupDeviceTier;
+        if (auto* situations =
+                cheats.controller->gameObject().GetComponentInChildren<debug::CheatsSituations>(true))
+            situations->houseActions = std::make_shared<HouseActionsCheat>();
     }
     // The code modules, after the scene's own module; they must outlive the container's build.
     tutorials::FtueFlowLifeTimeModule ftue;

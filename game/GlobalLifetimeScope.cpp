@@ -19,6 +19,7 @@
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
 #include "core/house/IHouseChangeListener.h"
+#include "core/house/ILoseResetParticipant.h"
 #include "core/house/INewHouseListener.h"
 #include "core/loading/LoadingContext.h"
 #include "core/loading/LoadingSessionIntent.h"
@@ -33,6 +34,7 @@
 #include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
+#include "events/selection/CategoryGroupRegistry.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudCurrencyShopGate.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
@@ -127,6 +129,7 @@
 #include "ui/transition/SceneTransitionRevealService.h"
 #include "ui/transition/SceneTransitionUiBlocker.h"
 #include "ui/tutorial/TutorialFocusWindow.h"
+#include "ui/tutorial/TutorialHandView.h"
 #include "ui/tutorial/TutorialViewController.h"
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
@@ -179,16 +182,24 @@ GameObject& BuildTree() {
     return tree;
 }
 
-template <class T>
-void AddEventResult(ContainerBuilder& builder, std::function<void(T&, int)> save) {
-    builder.RegisterFactory<core::IEventResultParticipant>(
-        [save](IObjectResolver& r) {
+// One entry of an ordered list of participants (event results, the lose reset): a function over a
+// service of the container.
+template <class Interface, class Wrapper, class T, class... Args>
+void AddParticipant(ContainerBuilder& builder, std::function<void(T&, Args...)> action) {
+    builder.RegisterFactory<Interface>(
+        [action](IObjectResolver& r) {
             std::shared_ptr<T> store = r.Resolve<T>();
-            return std::make_shared<core::EventResultParticipant>([store, save](int personId) {
-                if (store) save(*store, personId);
+            return std::make_shared<Wrapper>([store, action](Args... args) {
+                if (store) action(*store, args...);
             });
         },
         Lifetime::Singleton);
+}
+
+template <class T>
+void AddEventResult(ContainerBuilder& builder, std::function<void(T&, int)> save) {
+    AddParticipant<core::IEventResultParticipant, core::EventResultParticipant, T, int>(builder,
+                                                                                        std::move(save));
 }
 
 void AddEventResult(ContainerBuilder& builder, std::function<void(int)> save) {
@@ -216,6 +227,43 @@ void RegisterEventResults(ContainerBuilder& builder) {
     AddEventResult<events::SelectPersonForCategory>(
         builder, [](auto& rotation, int personId) { rotation.SetNextPerson(personId); });
     AddEventResult<events::GraphRewardsController>(builder, [](auto& rewards, int) { rewards.Save(); });
+}
+
+template <class T>
+void AddLoseReset(ContainerBuilder& builder, std::function<void(T&)> reset) {
+    AddParticipant<core::ILoseResetParticipant, core::LoseResetParticipant, T>(builder, std::move(reset));
+}
+
+void AddLoseReset(ContainerBuilder& builder, std::function<void()> reset) {
+    builder.RegisterInstance<core::ILoseResetParticipant>(
+        std::make_shared<core::LoseResetParticipant>(std::move(reset)));
+}
+
+// What a lose sets back for the new family, in this order. Work tasks and pets keep nothing a lose
+// clears yet.
+void RegisterLoseReset(ContainerBuilder& builder) {
+    AddLoseReset(builder, [] {
+        if (!ui::TutorialViewController::Instance()) return;
+        auto* controller = ui::TutorialViewController::Instance();
+        for (ui::TutorialHandView* hand :
+             {controller->tutorialHandView_, controller->tutorialHandPressAndHold,
+              controller->tutorialHandReversedView})
+            if (hand) hand->Hide(true);
+    });
+    AddLoseReset<core::MoneyController>(builder, [](auto& money) { money.SetupLose(); });
+    // The household belongs to the house scene.
+    AddLoseReset(builder, [] {
+        if (people::HousePeopleContainer* household = people::HousePeopleContainer::Instance())
+            household->SetupLose();
+    });
+    AddLoseReset<people::AllPeopleDataContainer>(builder, [](auto& store) { store.SetupLose(); });
+    AddLoseReset(builder, [] {
+        if (auto* registry = events::CategoryGroupRegistry::Instance())
+            for (const auto& group : registry->GetAll())
+                if (group) group->SetupLose();
+    });
+    AddLoseReset<life::DaySystemController>(builder, [](auto& clock) { clock.SetupLose(); });
+    AddLoseReset<events::SelectPersonForCategory>(builder, [](auto& rotation) { rotation.SetupLose(); });
 }
 
 // Every remote applier, in one place: the services' own keys and the house area prices.
@@ -447,6 +495,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
 
     InstallHouseServices(builder, tree);
     RegisterEventResults(builder);
+    RegisterLoseReset(builder);
 
     builder.RegisterEntryPoint<GlobalEntryPoint>();
     builder.RegisterEntryPoint<AdBlockerWiring>();

@@ -19,6 +19,7 @@
 #include "hud/customization/NewPersonSetupPopup.h"
 #include "hud/customization/PersonCustomizeSetupView.h"
 #include "life/hudflow/GameIntersPopup.h"
+#include "life/lose/LosePopup.h"
 #include "people/person/PersonTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -147,6 +148,18 @@ void BuildGameIntersPopup(ui::PopupManager& manager, RectTransform& canvas) {
     RectTransform& continueNode = Centred("Continue", *parts.body, {0, -280}, {520, 140});
     popup.continueButton = &AddButton(continueNode, "popups/button_green");
     AddStaticLabel(Centred("Label", continueNode, {0, 0}, {480, 110}), 48, "inters_popup_continue");
+}
+
+// The end of a family: no corner close, only the start of a new game.
+void BuildLosePopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<life::LosePopup>(manager, canvas, "LosePopup", "lose_popup_title", {900, 900},
+                                              false, parts);
+    parts.close->gameObject().SetActive(false);
+    AddStaticLabel(Centred("Message", *parts.body, {0, 80}, {760, 260}), 44, "lose_popup_message");
+    RectTransform& start = Centred("StartNewGame", *parts.body, {0, -280}, {560, 140});
+    popup.startNewGameButton = &AddButton(start, "popups/button_green");
+    AddStaticLabel(Centred("Label", start, {0, 0}, {520, 110}), 48, "lose_popup_start_new_game");
 }
 
 // The video refill of a short hard-currency balance.
@@ -441,6 +454,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildNewPersonSetupPopup(manager, root);
     BuildSelectGenderPopup(manager, root);
     BuildPersonDataPopup(manager, root);
+    BuildLosePopup(manager, root);
     return manager;
 }
 

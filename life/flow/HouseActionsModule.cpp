@@ -1,8 +1,26 @@
 #include "life/flow/HouseActionsModule.h"
 
+#include "core/economy/MoneyController.h"
+#include "events/GraphsActionSystemController.h"
+#include "events/selection/CategoryGroupRegistry.h"
+#include "life/DaySystemController.h"
+#include "life/house_events/CutScenesHouseAction.h"
+#include "life/house_events/PersonNeedsHouseAction.h"
+#include "people/person/NotForHouseSimulationActionsContainer.h"
+#include "platform/runtime/ContainerBuilder.h"
+#include "progression/TrophyRoadController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "ui/popups/PopupManager.h"
+
 namespace hw::life {
 
-// The needs, cut-scene, situation and ghost events register here, in that order, once they exist.
-void HouseActionsModule::Configure(platform::ContainerBuilder& /*builder*/) {}
+using platform::Lifetime;
+
+// The needs, cut-scene, situation and ghost events register here, in that order; the house events loop
+// receives them so. The situation and ghost events are not built yet.
+void HouseActionsModule::Configure(platform::ContainerBuilder& builder) {
+    builder.Register<PersonNeedsHouseAction>(Lifetime::Singleton).As<IHouseAction>().AsSelf();
+    builder.Register<CutScenesHouseAction>(Lifetime::Singleton).As<IHouseAction>().AsSelf();
+}
 
 }  // namespace hw::life

@@ -1,21 +1,26 @@
 #include "life/flow/HouseFlowModule.h"
+#include "core/economy/MoneyController.h"
 #include "events/GraphsActionSystemController.h"
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "people/household/ResetGameplayController.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "progression/TrophyRoadController.h"
 #include "services/ads/RewardVideoController.h"
+#include "services/analytics/AnalyticsController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
 
 #include "life/flow/EmptyHouseRecovery.h"
 #include "life/flow/HouseFlowData.h"
 #include "life/flow/HouseFlowService.h"
+#include "life/house_events/HouseActionsLoopService.h"
 #include "life/hudflow/GameIntersService.h"
 #include "life/hudflow/HudFlowRunner.h"
 #include "life/hudflow/IInterstitialDisplayGateAggregate.h"
 #include "life/lose/LoseConditionService.h"
 #include "life/lose/LoseExecutionService.h"
+#include "life/lose/LoseHudService.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "services/ads/AdBlockerController.h"
 
@@ -41,6 +46,11 @@ void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
             },
             Lifetime::Singleton)
         .As<IHudFlowService>()
+        .AsSelf();
+    builder.Register<LoseHudService>(Lifetime::Singleton).As<IHudFlowService>().AsSelf();
+    builder.Register<HouseActionsLoopService>(Lifetime::Singleton)
+        .As<IHudFlowService>()
+        .As<IPauseHudFlowService>()
         .AsSelf();
     builder.Register<HudFlowRunner>(Lifetime::Singleton).AsSelf();
     builder.Register<EmptyHouseRecovery>(Lifetime::Singleton).AsSelf();

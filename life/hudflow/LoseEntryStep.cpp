@@ -14,14 +14,10 @@ bool LoseEntryStep::CanRun() const {
 }
 
 void LoseEntryStep::Run(std::function<void()> onComplete) {
-    const LoseReasonType reason =
-        loseCondition_ ? loseCondition_->LoseReason().Value() : LoseReasonType::None;
-    if (reason == LoseReasonType::None || !loseExecution_) {
-        if (onComplete) onComplete();
-        return;
-    }
-    // The lose ends in a scene change; this visit goes no further.
-    loseExecution_->ExecuteLose(reason);
+    // The lose ends in a scene change and this visit goes no further, unless the bankruptcy event ends
+    // with the balance recovered.
+    LoseExecutionService::ExecutePendingLose(loseCondition_.get(), loseExecution_.get(),
+                                             std::move(onComplete));
 }
 
 }  // namespace hw::life

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/house/IHouseChangeListener.h"
+#include "core/house/ILoseResetParticipant.h"
 #include "core/house/INewHouseListener.h"
+#include "platform/runtime/Inject.h"
 
 namespace hw::people {
 
 // The reset after a lose, and the flags that carry a house change and a newly opened house across the
-// reload of the loading scene. Until the people subsystem exists, the lose reset only clears its flag.
+// reload of the loading scene.
 class ResetGameplayController final : public core::IHouseChangeListener, public core::INewHouseListener {
   public:
-    ResetGameplayController();
+    static constexpr const char* kLoseIndexKey = "LoseIndex";
+    static constexpr const char* kRestartGameplayKey = "IsRestartGameplay";
+
+    using Participants = std::vector<std::shared_ptr<core::ILoseResetParticipant>>;
+    using Inject = platform::Deps<Participants>;
+    // The participants reset money, people, work, event progress, pets, the day clock and the person
+    // rotation, in their order.
+    explicit ResetGameplayController(Participants participants = {});
     ~ResetGameplayController() override;
     static ResetGameplayController* Instance() { return s_instance; }
 
@@ -25,10 +37,18 @@ class ResetGameplayController final : public core::IHouseChangeListener, public 
     // Loads the saved lose index ("LoseIndex").
     void Setup();
     int LoseIndex() const { return loseIndex_; }
-    // With markLose false no new lose is counted and IsLose ends false.
+    static int PrefsLoseIndex();
+    static void SetPrefsLoseIndex(int value);
+    // Stored: the family restarts at the next house entry (also after the game was closed meanwhile).
+    bool IsRestartGameplay() const;
+    void SetIsRestartGameplay(bool value);
+
+    // The whole reset, saved at once. With markLose false (the repeat while the house reloads) no new
+    // lose is counted and IsLose ends false.
     void SetupLose(bool markLose);
 
   private:
+    Participants participants_;
     int loseIndex_ = 0;
     static inline ResetGameplayController* s_instance = nullptr;
 };

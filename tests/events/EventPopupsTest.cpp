@@ -402,7 +402,8 @@ TEST(AuthoredGraphs, EveryGraphLoadsWithAStartAndAnEnd) {
         int starts = 0, ends = 0;
         for (const auto& node : graph->nodes()) {
             starts += node->typeName() == "InitializeNode";
-            ends += node->typeName() == "CompleteNode";
+            // A lose ends the run too: it resets the game and reloads the house.
+            ends += node->typeName() == "CompleteNode" || node->typeName() == "LoseNode";
             for (const auto& port : node->Ports()) {
                 if (port->IsOutput() && port->IsDynamic()) {
                     EXPECT_TRUE(port->IsConnected()) << name << " " << port->name();

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "events/GraphsActionSystemController.h"
+#include "events/selection/CategoryGroupRegistry.h"
+#include "life/DaySystemController.h"
 #include "life/FtueFlowRunner.h"
 #include "life/flow/HouseActionsModule.h"
 #include "life/flow/HouseEntryFlowModule.h"
@@ -25,6 +28,7 @@
 #include "life/lose/LoseExecutionService.h"
 #include "people/household/PeopleSetupDataContainer.h"
 #include "people/household/ResetGameplayController.h"
+#include "people/person/NotForHouseSimulationActionsContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -35,6 +39,7 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/RewardVideoController.h"
+#include "services/analytics/AnalyticsController.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
@@ -427,7 +432,7 @@ class FakeLoseCondition final : public LoseConditionService {
 };
 class FakeLoseExecution final : public LoseExecutionService {
   public:
-    void ExecuteLose(LoseReasonType reason) override { executed.push_back(reason); }
+    void ExecuteLose(LoseReasonType reason, std::function<void()>) override { executed.push_back(reason); }
     std::vector<LoseReasonType> executed;
 };
 
@@ -539,6 +544,13 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         builder.Register<services::RewardVideoController>(platform::Lifetime::Singleton);
         builder.Register<people::ResetGameplayController>(platform::Lifetime::Singleton);
         builder.Register<progression::TrophyRoadController>(platform::Lifetime::Singleton);
+        // The lose watch of the house follows the balance and reports to analytics.
+        builder.Register<services::AnalyticsController>(platform::Lifetime::Singleton);
+        builder.Register<core::MoneyController>(platform::Lifetime::Singleton);
+        // The needs event follows the day clock and keeps its piece to itself.
+        builder.Register<DaySystemController>(platform::Lifetime::Singleton);
+        builder.Register<people::NotForHouseSimulationActionsContainer>(platform::Lifetime::Singleton);
+        builder.Register<events::CategoryGroupRegistry>(platform::Lifetime::Singleton);
         auto rooms = std::make_shared<CountingRoomsBuilding>();
         builder.RegisterInstance<IRoomsBuildingUnlocker>(rooms);
         auto scope = builder.Build();

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/economy/MoneyController.h"
+#include "core/house/HouseIndexContainer.h"
+#include "debug/CheatsSituations.h"
+#include "debug/IHouseActionsCheat.h"
+#include "events/GraphsActionSystemController.h"
+#include "events/graph/BaseGraph.h"
+#include "game/GlobalLifetimeScope.h"
+#include "house/House.h"
+#include "house/HousesContainer.h"
+#include "house/areas/Area.h"
+#include "house/areas/AreasController.h"
+#include "house/rooms/InteractiveObject.h"
+#include "house/rooms/RoomObject.h"
+#include "house/rooms/RoomObjectHandler.h"
+#include "life/DaySystemController.h"
+#include "life/house_events/HouseActionsLoopService.h"
+#include "life/house_events/PersonNeedsHouseAction.h"
+#include "life/interaction/PersonActionResolver.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/BaseLiveAction.h"
+#include "people/person/Person.h"
+#include "people/person/PersonLiveActionController.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/AllPersonData.h"
+#include "people/records/PersonDataContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "progression/TrophyRoadController.h"
+#include "tests/game/GameFixture.h"
+#include "ui/views/PersonActionProgressView.h"
+
+using namespace hw;
+using platform::AnalyticsEvent;
+using platform::AnalyticsSdk;
+using platform::Preferences;
+
+namespace {
+
+constexpr const char* kFurnishedHouse =
+    R"([{"areaType":1,"unlockedLevel":2},{"areaType":2,"unlockedLevel":2},{"areaType":3,"unlockedLevel":2},)"
+    R"({"areaType":4,"unlockedLevel":2},{"areaType":5,"unlockedLevel":1},{"areaType":6,"unlockedLevel":3}])";
+
+class HouseEventsTest : public test::GameFixture {
+  protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        core::HouseIndexContainer::ResetForTests();
+        AnalyticsSdk::Instance().Reset();
+        Preferences::Current().SetString("AreasController_0", kFurnishedHouse);
+    }
+    static void UnlockNeeds() {
+        game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>()->UnlockFeature(
+            core::TrophyRoadUnlockFeatureType::Needs);
+    }
+    static std::vector<std::string> NeedStates() {
+        std::vector<std::string> states;
+        for (const AnalyticsEvent& e : AnalyticsSdk::Instance().Recent(1000))
+            if (e.name == "needs") states.push_back(e.parameters.at("state"));
+        return states;
+    }
+    bool NeedOpens(double seconds) {
+        return loop.RunUntil(
+            [] {
+                auto* needs = life::PersonNeedsHouseAction::Instance();
+                return needs && needs->IsActive().Value();
+            },
+            seconds);
+    }
+};
+
+// With needs open on the trophy road, a need shows its bubble over a person after the loop's delay; the
+// person sent to the wanted piece in time gets the need's money, the analytics hear "needs", and the loop
+// has moved on in its saved record.
+TEST_F(HouseEventsTest, ANeedFulfilledInTimePaysAndTheLoopMovesOn) {
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockNeeds();
+    ASSERT_TRUE(NeedOpens(90.0));
+    auto* needs = life::PersonNeedsHouseAction::Instance();
+    people::Person* person = needs->NeedPerson();
+    people::BaseLiveAction* action = needs->CurrentNeedsAction();
+    ASSERT_NE(person, nullptr);
+    ASSERT_NE(action, nullptr);
+    ASSERT_NE(needs->Bubble(), nullptr);
+    EXPECT_TRUE(needs->IsNeedAction(action, person));
+    const life::NeedsData* data = needs->GetNeedData(action->ActionType());
+    ASSERT_NE(data, nullptr);
+
+    auto money = game::GlobalLifetimeScope::Root()->Resolve<core::MoneyController>();
+    const int before = money->Money().Value();
+    // What the action menu does when the player sends the need person there.
+    person->GetPersonController<people::PersonLiveActionController>()->DoAction(action, true, data->duration);
+    ASSERT_TRUE(loop.RunUntil([needs] { return !needs->IsActive().Value(); }, 60.0));
+    EXPECT_EQ(money->Money().Value(), before + data->addMoney);
+    EXPECT_EQ(NeedStates(), (std::vector<std::string>{"start", "complete_success_Success"}));
+    EXPECT_EQ(life::HouseActionsLoopService::Instance()->InteractiveIndex(), 1);
+    EXPECT_NE(
+        Preferences::Current().GetString("InteractiveGameplayLoop_house0").find(R"("interactiveIndex":1)"),
+        std::string::npos);
+}
+
+// Over thirty days of the day clock, needs keep coming: each one ends (fulfilled, run out or called off by
+// nightfall) and the next follows, so no need ever holds the loop.
+TEST_F(HouseEventsTest, OverThirtyDaysHouseEventsKeepComing) {
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockNeeds();
+    auto clock = game::GlobalLifetimeScope::Root()->Resolve<life::DaySystemController>();
+    int opened = 0, openedInTheLastTenDays = 0;
+    bool wasActive = false;
+    while (clock->DayData().DayNumber < 30) {
+        for (int i = 0; i < 20; ++i) {
+            loop.RunFor(1.0);
+            const bool active = life::PersonNeedsHouseAction::Instance()->IsActive().Value();
+            if (active && !wasActive) {
+                ++opened;
+                if (clock->DayData().DayNumber >= 20) ++openedInTheLastTenDays;
+            }
+            wasActive = active;
+        }
+        clock->StepTime();
+    }
+    const std::vector<std::string> states = NeedStates();
+    int ended = 0;
+    for (const std::string& state : states)
+        if (state.rfind("complete_success_", 0) == 0) ++ended;
+    EXPECT_GE(opened, 10);
+    EXPECT_GE(openedInTheLastTenDays, 2);
+    EXPECT_GE(ended, opened - 1);
+}
+
+// The developer panel's situation player makes the chosen kind due at once: a need opens without waiting
+// for the cycle, and a kind with no event yet is refused.
+TEST_F(HouseEventsTest, TheSituationPlayerStartsANeedAtOnce) {
+    game::AllowDebugPanel(true);
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockNeeds();
+    auto* player = platform::FindObjectOfType<debug::CheatsSituations>(true);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->houseActions, nullptr);
+    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Situation),
+              debug::CheatActionResult::Failed);
+
+    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Needs),
+              debug::CheatActionResult::Success);
+    EXPECT_TRUE(NeedOpens(2.0));
+    // One event at a time.
+    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Needs),
+              debug::CheatActionResult::Failed);
+    game::AllowDebugPanel(false);
+}
+
+int AgeOf(const people::Person& person) {
+    const int id = people::HousePeopleContainer::Instance()->GetPersonId(person);
+    return people::AllPeopleDataContainer::Instance()
+        ->GetPersonDataContainer(id)
+        ->AllPersonData()
+        ->personMainData->age;
+}
+
+// An action the selected person may not take (the computer is for 13 and older) goes to the first house-mate
+// who can; one that the selected person can take stays theirs.
+TEST_F(HouseEventsTest, AnActionTheSelectedPersonCannotDoGoesToAHouseMateWhoCan) {
+    std::ifstream file(std::string(HW_SOURCE_DIR) + "/tests/scenarios/data/three_people.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const nlohmann::json snapshot = nlohmann::json::parse(text.str());
+    for (const auto& entry : snapshot["entries"]) {
+        const std::string key = entry["key"].get<std::string>();
+        if (entry["type"] == "int")
+            Preferences::Current().SetInt(key, std::stoi(entry["value"].get<std::string>()));
+        else
+            Preferences::Current().SetString(key, entry["value"].get<std::string>());
+    }
+    ASSERT_NE(BootToHud(), nullptr);
+    people::BaseLiveAction* computer = nullptr;
+    for (house::Area* area : house::HousesContainer::Instance()->CurrentHouse()->AreasController()->Areas())
+        for (const auto& handler : area->RoomObjectsHandlers())
+            if (house::RoomObject* piece = handler->RoomObject())
+                for (house::InteractiveObject* spot : piece->InteractiveObjects)
+                    for (people::BaseLiveAction* action : spot->GetComponents<people::BaseLiveAction>())
+                        if (action->ActionType() == people::ActionType::ComputerWork) computer = action;
+    ASSERT_NE(computer, nullptr);
+    people::Person* child = nullptr;
+    for (people::Person* person : people::HousePeopleContainer::Instance()->GetAllHousePeople())
+        if (AgeOf(*person) < 13) child = person;
+    ASSERT_NE(child, nullptr);
+
+    const std::vector<people::Person*> house = people::HousePeopleContainer::Instance()->GetAllHousePeople();
+    const auto nobodyBusy = [](const people::Person*) { return false; };
+    const life::PersonActionResolveResult result =
+        life::PersonActionResolver::Resolve(*computer, child, house, nobodyBusy);
+    ASSERT_EQ(result.status, life::PersonActionResolveStatus::Success);
+    ASSERT_NE(result.person, nullptr);
+    EXPECT_NE(result.person, child);
+    EXPECT_GE(AgeOf(*result.person), 13);
+    EXPECT_EQ(life::PersonActionResolver::Resolve(*computer, result.person, house, nobodyBusy).person,
+              result.person);
+}
+
+// A cut scene due in the cycle plays the next event of the cut-scene category; when it ends the loop moves
+// on and the next cut scene finds nothing left to play.
+TEST_F(HouseEventsTest, ACutScenePlaysItsCategorysEventAndTheLoopMovesOn) {
+    ASSERT_NE(BootToHud(), nullptr);
+    game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>()->UnlockFeature(
+        core::TrophyRoadUnlockFeatureType::CutScene);
+    auto* houseLoop = life::HouseActionsLoopService::Instance();
+    const int index = houseLoop->InteractiveIndex();
+    ASSERT_TRUE(houseLoop->TryForceAction(life::InteractiveType::CutScene));
+    auto& graphs = *events::GraphsActionSystemController::Instance();
+    ASSERT_TRUE(loop.RunUntil(
+        [&] { return graphs.IsGraphActive().Value() && graphs.ActiveGraph()->name() == "CutScene_Postcard"; },
+        5.0));
+    ASSERT_TRUE(AnswerUntilTheEventEnds(graphs));
+    loop.RunFrames(2);
+    EXPECT_EQ(houseLoop->CurrentAction(), nullptr);
+    EXPECT_EQ(houseLoop->InteractiveIndex(), index + 1);
+    EXPECT_TRUE(loop.RunUntil([] { return GoButton() != nullptr; }, 5.0));
+}
+
+}  // namespace
