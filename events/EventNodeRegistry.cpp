@@ -10,6 +10,7 @@
 #include "events/nodes/FlowNodes.h"
 #include "events/nodes/PersonDataNodes.h"
 #include "events/nodes/PopupNodes.h"
+#include "events/nodes/StagingNodes.h"
 
 namespace hw::events {
 
@@ -88,6 +89,15 @@ void RegisterEventNodes(platform::NodeRegistry& registry) {
     registry.Register<ConditionPersonStatsNode>("ConditionPersonStatsNode");
     registry.Register<ConditionPersonWorkNode>("ConditionPersonWorkNode");
     registry.Register<ConditionRelationshipNode>("ConditionRelationshipNode");
+    // Staging in the house.
+    registry.Register<FollowCameraNode>("FollowCameraNode");
+    registry.Register<FreeCameraNode>("FreeCameraNode");
+    registry.Register<MovePersonNode>("MovePersonNode");
+    registry.Register<PersonAnimationNode>("PersonAnimationNode");
+    registry.Register<PersonCurrentActionActivityNode>("PersonCurrentActionActivityNode");
+    registry.Register<WaitDelayNode>("WaitDelayNode");
+    registry.Register<SpawnNPCNode>("SpawnNPCNode");
+    registry.Register<RemoveNPCNode>("RemoveNPCNode");
 }
 
 }  // namespace hw::events
