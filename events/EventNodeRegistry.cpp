@@ -98,6 +98,9 @@ void RegisterEventNodes(platform::NodeRegistry& registry) {
     registry.Register<WaitDelayNode>("WaitDelayNode");
     registry.Register<SpawnNPCNode>("SpawnNPCNode");
     registry.Register<RemoveNPCNode>("RemoveNPCNode");
+    registry.Register<SpawnEffectNode>("SpawnEffectNode");
+    registry.Register<PlaySoundNode>("PlaySoundNode");
+    registry.Register<StopSoundNode>("StopSoundNode");
 }
 
 }  // namespace hw::events

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/audio/SoundsManager.h"
+#include "core/effects/EffectsManager.h"
 #include "events/nodes/NodeFields.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
@@ -56,6 +58,21 @@ void KillTween(platform::TweenPtr& tween) {
     tween.reset();
 }
 
+bool ReadVector3(const nlohmann::json& fields, const char* key, platform::Vector3& out, std::string& error) {
+    auto it = fields.find(key);
+    if (it == fields.end() || it->is_null()) return true;
+    if (!it->is_object()) {
+        error = std::string("field \"") + key + "\" must be an object with x, y and z";
+        return false;
+    }
+    return Read(*it, "x", out.x, error) && Read(*it, "y", out.y, error) && Read(*it, "z", out.z, error);
+}
+
+bool ReadTarget(const nlohmann::json& fields, NodeTargetSelector& target, std::string& error) {
+    auto it = fields.find("nodeTargetSelector");
+    return it == fields.end() || !it->is_object() || target.Load(*it, error);
+}
+
 }  // namespace
 
 void HouseStagePoints::SetSource(Source source) {
@@ -102,8 +119,7 @@ platform::Transform* NodeTargetSelector::GetTargetTransform(const BaseNode& node
 bool FollowCameraNode::Load(const nlohmann::json& fields, std::string& error) {
     AddInputPort(kInputPort);
     AddOutputPort(kOutputPort);
-    if (auto it = fields.find("nodeTargetSelector"); it != fields.end() && it->is_object())
-        if (!nodeTargetSelector.Load(*it, error)) return false;
+    if (!ReadTarget(fields, nodeTargetSelector, error)) return false;
     return Read(fields, "followZoom", followZoom, error) &&
            Read(fields, "followToPosition", followToPosition, error) &&
            ReadVector2(fields, "followOffset", followOffset, error) &&
@@ -443,6 +459,90 @@ void RemoveNPCNode::RemoveVisitor(GraphActivePeopleContainer* container, PersonT
         store != nullptr && store->HasPersonId(id))
         store->RemovePersonData(id);
     if (container != nullptr && container->GetPersonId(type) == id) container->DeletePerson(type);
+}
+
+bool SpawnEffectNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return ReadTarget(fields, nodeTargetSelector, error) &&
+           Read(fields, "effectPlayType", effectPlayType, error) &&
+           Read(fields, "effectPlayDuration", effectPlayDuration, error) &&
+           Read(fields, "effectPlayCount", effectPlayCount, error) &&
+           Read(fields, "effectType", effectType, error) &&
+           ReadVector3(fields, "offsetFromTarget", offsetFromTarget, error) &&
+           Read(fields, "spawnAsChild", spawnAsChild, error);
+}
+
+void SpawnEffectNode::Activate() {
+    platform::Transform* target = nodeTargetSelector.GetTargetTransform(*this);
+    core::EffectsManager* effects = core::EffectsManager::Instance();
+    if (target == nullptr) {
+        platform::Log::Error("No target");
+    } else if (effects != nullptr) {
+        platform::GameObject* effect = effects->PlayEffect(effectType, target->position() + offsetFromTarget,
+                                                           spawnAsChild ? target : nullptr, true, 1);
+        if (effect != nullptr) {
+            effect->transform().SetRotation(target->rotation());
+            if (effectPlayType == EffectPlayType::Duration) {
+                // Switching the instance off hands it back to the manager.
+                platform::WeakRef<platform::GameObject> alive(effect);
+                platform::TweenManager::DelayedCall(effectPlayDuration, [alive] {
+                    if (platform::GameObject* e = alive.Get()) e->SetActive(false);
+                });
+            }
+        }
+    }
+    Complete(kOutputPort);
+}
+
+bool PlaySoundNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return ReadTarget(fields, nodeTargetSelector, error) && Read(fields, "soundData", soundData, error) &&
+           Read(fields, "duration", duration, error) &&
+           Read(fields, "waitForCompletion", waitForCompletion, error);
+}
+
+void PlaySoundNode::Activate() {
+    GraphActivePeopleContainer* container = ActivePeopleContainer();
+    platform::Transform* target = nodeTargetSelector.GetTargetTransform(*this);
+    if (core::SoundsManager* sounds = core::SoundsManager::Instance();
+        sounds != nullptr && container != nullptr)
+        container->HoldEventSound(
+            sounds->PlaySound(soundData, target != nullptr ? &target->gameObject() : nullptr));
+    if (!waitForCompletion) {
+        Complete(kOutputPort);
+        return;
+    }
+    KillTween(wait_);
+    wait_ = platform::TweenManager::DelayedCall(duration, [this] {
+        wait_.reset();
+        GraphActivePeopleContainer* run = ActivePeopleContainer();
+        if (run == nullptr) return;
+        run->StopEventSound();
+        Complete(kOutputPort);
+    });
+}
+
+void PlaySoundNode::Reset() {
+    KillTween(wait_);
+    BaseNode::Reset();
+}
+
+void PlaySoundNode::Dispose() {
+    KillTween(wait_);
+    BaseNode::Dispose();
+}
+
+bool StopSoundNode::Load(const nlohmann::json&, std::string&) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return true;
+}
+
+void StopSoundNode::Activate() {
+    if (GraphActivePeopleContainer* container = ActivePeopleContainer()) container->StopEventSound();
+    Complete(kOutputPort);
 }
 
 }  // namespace hw::events

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/SoundData.h"
+#include "core/effects/EffectType.h"
 #include "events/nodes/NodePeople.h"
 #include "people/person/PersonAnimationType.h"
 #include "platform/engine/Math.h"
@@ -159,6 +161,46 @@ class RemoveNPCNode : public BaseNode {
     void Activate() override;
     // Takes a visitor out of the house and the store, and unbinds the role that named it.
     static void RemoveVisitor(GraphActivePeopleContainer* container, PersonType type, int id);
+};
+
+// Plays a pooled effect at a target; with the Duration play type it is handed back after that time.
+class SpawnEffectNode : public BaseNode {
+  public:
+    enum class EffectPlayType : std::int32_t { Default = 0, CustomCount = 1, Duration = 2, UntilStop = 3 };
+    EffectPlayType effectPlayType = EffectPlayType::Default;
+    float effectPlayDuration = 0;
+    int effectPlayCount = 0;
+    core::EffectType effectType = core::EffectType::None;
+    NodeTargetSelector nodeTargetSelector;
+    platform::Vector3 offsetFromTarget;
+    bool spawnAsChild = false;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// The event's sound, at a target or without an owner; it replaces the run's last event sound. With
+// waitForCompletion the node hands on after `duration`, stopping whatever event sound plays then.
+class PlaySoundNode : public BaseNode {
+  public:
+    NodeTargetSelector nodeTargetSelector;
+    core::SoundData soundData;
+    float duration = 0;
+    bool waitForCompletion = false;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+    void Reset() override;
+    void Dispose() override;
+
+  private:
+    platform::TweenPtr wait_;
+};
+
+class StopSoundNode : public BaseNode {
+  public:
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
 };
 
 }  // namespace hw::events

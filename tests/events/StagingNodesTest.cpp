@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/SoundsManager.h"
 #include "events/EventNodeRegistry.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/StagingNodes.h"
 #include "people/person/Person.h"
 #include "people/person/PersonTemplates.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
 #include "platform/engine/SceneManager.h"
@@ -139,6 +141,36 @@ TEST_F(StagingNodesTest, AWaitHandsOnAfterItsDelayAndNeverOnceTheRunIsReset) {
     wait.Reset();
     loop_.RunFor(2, 0.05);
     EXPECT_EQ(ReachedNode::reached, 1);
+}
+
+// Two event sounds: the second replaces the first, and the first node, waiting, stops the second when its
+// own time is up before it hands on.
+TEST_F(StagingNodesTest, AnEventSoundReplacesTheLastAndAWaitingOneStopsWhatPlaysWhenItsTimeIsUp) {
+    auto& sounds = platform::GameObject::Create("Sounds").AddComponent<core::SoundsManager>();
+    sounds.Setup();
+    BaseNode& first =
+        Build("PlaySoundNode",
+              R"({"soundData":{"clip":"Sounds/Knock","loop":true},"duration":2,"waitForCompletion":true})");
+    std::unique_ptr<platform::NodeGraph> firstGraph = std::move(graph_);
+    BaseNode& second = Build("PlaySoundNode", R"({"soundData":{"clip":"Sounds/Doorbell","loop":true}})");
+    auto playing = [&](const char* clip) {
+        int count = 0;
+        for (platform::AudioSource* source :
+             sounds.gameObject().GetComponentsInChildren<platform::AudioSource>(true))
+            if (source->isPlaying() && source->clip() && source->clip()->name == clip) ++count;
+        return count;
+    };
+
+    first.Activate();
+    EXPECT_EQ(playing("Sounds/Knock"), 1);
+    loop_.RunFor(1, 0.05);
+    second.Activate();
+    EXPECT_EQ(ReachedNode::reached, 1);
+    EXPECT_EQ(playing("Sounds/Knock"), 0);
+    EXPECT_EQ(playing("Sounds/Doorbell"), 1);
+    loop_.RunFor(1.2, 0.05);
+    EXPECT_EQ(ReachedNode::reached, 2);
+    EXPECT_EQ(playing("Sounds/Doorbell"), 0);
 }
 
 }  // namespace
