@@ -95,6 +95,7 @@ void RegisterEventNodes(platform::NodeRegistry& registry) {
     registry.Register<MovePersonNode>("MovePersonNode");
     registry.Register<PersonAnimationNode>("PersonAnimationNode");
     registry.Register<PersonCurrentActionActivityNode>("PersonCurrentActionActivityNode");
+    registry.Register<PersonHandObjectNode>("PersonHandObjectNode");
     registry.Register<WaitDelayNode>("WaitDelayNode");
     registry.Register<SpawnNPCNode>("SpawnNPCNode");
     registry.Register<RemoveNPCNode>("RemoveNPCNode");

@@ -9,6 +9,7 @@
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
 #include "people/person/PersonLiveActionController.h"
+#include "people/person/PersonModelController.h"
 #include "people/person/PersonMovementController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/ClipPlayer.h"
@@ -371,6 +372,27 @@ void PersonCurrentActionActivityNode::Activate() {
                 if (auto* action = still->GetPersonController<people::PersonLiveActionController>())
                     action->TrySimulateActionAfterPause();
         });
+    }
+    Complete(kOutputPort);
+}
+
+bool PersonHandObjectNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "personType", personType, error) && Read(fields, "isSet", isSet, error) &&
+           Read(fields, "handObjectTypes", handObjectTypes, error);
+}
+
+void PersonHandObjectNode::Activate() {
+    people::Person* person = RoleHousePerson(*this, personType);
+    auto* model = person != nullptr ? person->GetPersonController<people::PersonModelController>() : nullptr;
+    if (person == nullptr) {
+        platform::Log::Error("person not in house");
+    } else if (model != nullptr) {
+        if (isSet)
+            model->SetHandObjects(handObjectTypes);
+        else
+            model->RemoveHandObjects();
     }
     Complete(kOutputPort);
 }

@@ -9,6 +9,7 @@
 #include "core/audio/SoundData.h"
 #include "core/effects/EffectType.h"
 #include "events/nodes/NodePeople.h"
+#include "people/person/HandObjectType.h"
 #include "people/person/PersonAnimationType.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Tween.h"
@@ -123,6 +124,16 @@ class PersonCurrentActionActivityNode : public BaseNode {
   public:
     PersonType personType = PersonType::ActivePerson;
     bool pause = false;
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// Puts the listed objects in a person's hands, or empties them.
+class PersonHandObjectNode : public BaseNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    bool isSet = false;
+    std::vector<people::HandObjectType> handObjectTypes;
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };

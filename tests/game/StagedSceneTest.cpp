@@ -16,6 +16,7 @@
 #include "house/settings/PeopleHousePointsContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
+#include "people/person/PersonModelController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -153,3 +154,26 @@ TEST_P(StagedContentTest, PlaysThroughAndLeavesNoVisitorBehind) {
 INSTANTIATE_TEST_SUITE_P(ContentGraphs, StagedContentTest,
                          ::testing::Values("dialogues_neighbour_pie", "daily_morning_stretch",
                                            "daily_courier_parcel", "dialogues_living_room_dance"));
+
+// A guitar in the first person's hands for the length of a wait, then none.
+TEST_F(StagedSceneTest, HandObjectsArePutInTheHandsAndTakenAway) {
+    ASSERT_NE(BootToHud(), nullptr);
+    auto* model = people::HousePeopleContainer::Instance()
+                      ->GetPerson(1)
+                      ->GetPersonController<people::PersonModelController>();
+    ASSERT_NE(model, nullptr);
+    bool ended = false;
+    ASSERT_TRUE(Play(R"({"name":"Guitar","nodes":[
+        {"id":"start","type":"InitializeNode"},
+        {"id":"who","type":"ActivePersonNode","fields":{"personType":0}},
+        {"id":"take","type":"PersonHandObjectNode","fields":{"isSet":true,"handObjectTypes":[3]}},
+        {"id":"wait","type":"WaitDelayNode","fields":{"delay":1}},
+        {"id":"drop","type":"PersonHandObjectNode","fields":{"isSet":false}},
+        {"id":"end","type":"CompleteNode"}],
+      "connections":[{"from":"start","to":"take"},{"from":"take","to":"wait"},{"from":"wait","to":"drop"},
+        {"from":"drop","to":"end"}]})",
+                     "", ended));
+    EXPECT_EQ(model->HandObjects().size(), 1u);
+    ASSERT_TRUE(loop.RunUntil([&] { return ended; }, 5.0));
+    EXPECT_TRUE(model->HandObjects().empty());
+}
