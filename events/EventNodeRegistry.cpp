@@ -11,6 +11,7 @@
 #include "events/nodes/PersonDataNodes.h"
 #include "events/nodes/PopupNodes.h"
 #include "events/nodes/QuizQuestionNode.h"
+#include "events/nodes/StagingNodes.h"
 
 namespace hw::events {
 
@@ -90,6 +91,19 @@ void RegisterEventNodes(platform::NodeRegistry& registry) {
     registry.Register<ConditionPersonWorkNode>("ConditionPersonWorkNode");
     registry.Register<ConditionRelationshipNode>("ConditionRelationshipNode");
     registry.Register<QuizQuestionNode>("QuizQuestionNode");
+    // Staging in the house.
+    registry.Register<FollowCameraNode>("FollowCameraNode");
+    registry.Register<FreeCameraNode>("FreeCameraNode");
+    registry.Register<MovePersonNode>("MovePersonNode");
+    registry.Register<PersonAnimationNode>("PersonAnimationNode");
+    registry.Register<PersonCurrentActionActivityNode>("PersonCurrentActionActivityNode");
+    registry.Register<PersonHandObjectNode>("PersonHandObjectNode");
+    registry.Register<WaitDelayNode>("WaitDelayNode");
+    registry.Register<SpawnNPCNode>("SpawnNPCNode");
+    registry.Register<RemoveNPCNode>("RemoveNPCNode");
+    registry.Register<SpawnEffectNode>("SpawnEffectNode");
+    registry.Register<PlaySoundNode>("PlaySoundNode");
+    registry.Register<StopSoundNode>("StopSoundNode");
 }
 
 }  // namespace hw::events

@@ -1,5 +1,7 @@
 #include "events/GraphActivePeopleContainer.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <string>
 
@@ -19,6 +21,18 @@ void GraphActivePeopleContainer::Dispose() {
     graphData_ = GraphData();
     peopleTypesToDatas_.clear();
     peopleDataToSave_.clear();
+}
+
+void GraphActivePeopleContainer::HoldEventSound(core::SoundsManager::SourceRef source) {
+    StopEventSound();
+    eventSound_ = std::move(source);
+}
+
+bool GraphActivePeopleContainer::StopEventSound() {
+    core::SoundsManager::SourceRef held = std::exchange(eventSound_, {});
+    if (!held.IsAlive()) return false;
+    if (core::SoundsManager* sounds = core::SoundsManager::Instance()) sounds->StopSound(held, false);
+    return true;
 }
 
 void GraphActivePeopleContainer::AddPerson(PersonType type, int id,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/audio/SoundsManager.h"
 #include "events/graph/PeopleActionsStateInGraph.h"
 #include "people/records/AllPersonData.h"
 
@@ -69,11 +70,17 @@ class GraphActivePeopleContainer {
     void SaveAllNonGeneratedData() const;
     void UnpauseAllPeople() { peopleActionsState_.UnpauseAll(); }
 
+    // The run's one event sound: holding a new one stops the last.
+    void HoldEventSound(core::SoundsManager::SourceRef source);
+    // Stops the held sound at once; true when one was held.
+    bool StopEventSound();
+
   private:
     std::map<PersonType, ActivePersonData> peopleTypesToDatas_;
     std::vector<ActivePersonData> peopleDataToSave_;
     events::PeopleActionsStateInGraph peopleActionsState_;
     GraphData graphData_;
+    core::SoundsManager::SourceRef eventSound_;
 };
 
 // The role's name as written above; "" for a number that names no role.

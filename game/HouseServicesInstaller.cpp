@@ -5,8 +5,10 @@
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "core/house/IHouseChangeListener.h"
 #include "core/house/IP2PActionsController.h"
+#include "events/nodes/StagingNodes.h"
 #include "game/CurrentHouseRoomsBuilding.h"
 #include "house/ChangeHouseService.h"
+#include "house/House.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
@@ -14,6 +16,7 @@
 #include "house/buying/BuyAreaPopup.h"
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedNextAreaUIService.h"
+#include "house/settings/PeopleHousePointsContainer.h"
 #include "hud/customization/CustomizationViewsBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -168,6 +171,15 @@ void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {
     builder.Register<house::ChangeHouseService>(Lifetime::Singleton);
     builder.RegisterBuildCallback(
         [](IObjectResolver& resolver) { resolver.Resolve<house::ChangeHouseService>(); });
+    // Event graphs walk people to the current house's action points.
+    events::HouseStagePoints::SetSource([]() -> std::vector<Transform*> {
+        house::HousesContainer* houses = house::HousesContainer::Instance();
+        house::House* current = houses != nullptr ? houses->CurrentHouse() : nullptr;
+        house::PeopleHousePointsContainer* points =
+            current != nullptr ? current->PeopleHousePointsContainer() : nullptr;
+        return points != nullptr ? points->PeopleActionPoints : std::vector<Transform*>{};
+    });
+    builder.RegisterDisposeCallback([](IObjectResolver&) { events::HouseStagePoints::SetSource(nullptr); });
 }
 
 }  // namespace hw::game

@@ -12,6 +12,11 @@ class PeopleActionsStateInGraph {
         paused_.push_back({personId, std::move(resume)});
     }
     bool HasPaused() const { return !paused_.empty(); }
+    bool IsPaused(int personId) const {
+        for (const Paused& entry : paused_)
+            if (entry.personId == personId) return true;
+        return false;
+    }
     // Resumes one listed person and unlists it; nothing for a person not listed.
     void UnpauseHouseAction(int personId) {
         for (auto it = paused_.begin(); it != paused_.end(); ++it) {

@@ -9,7 +9,16 @@
 namespace hw::people {
 
 void SelectedPersonMoveAction::PlaceMovePoint(Person& person) {
-    if (movePoint) movePoint->SetParent(person.transform().parent(), true);
+    if (!movePoint) return;
+    movePoint->SetParent(person.transform().parent(), true);
+    placedMovePoint_ = platform::WeakRef<platform::Transform>(movePoint);
+}
+
+void SelectedPersonMoveAction::OnDestroy() {
+    if (platform::Transform* point = placedMovePoint_.Get(); point && !point->gameObject().IsDestroyed())
+        platform::GameObject::Destroy(&point->gameObject());
+    movePoint = nullptr;
+    BaseLiveAction::OnDestroy();
 }
 
 void SelectedPersonMoveAction::SetMovePosition(platform::Vector3 position, platform::Quaternion rotation) {

@@ -2,6 +2,8 @@
 
 #include "people/person/BaseLiveAction.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/WeakRef.h"
 
 namespace hw::people {
 
@@ -14,6 +16,11 @@ class SelectedPersonMoveAction : public BaseLiveAction {
 
   protected:
     void StartAction() override;
+    // The point lives outside the person once placed, so it goes with the person explicitly.
+    void OnDestroy() override;
+
+  private:
+    platform::WeakRef<platform::Transform> placedMovePoint_;
 };
 
 }  // namespace hw::people
