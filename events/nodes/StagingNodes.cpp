@@ -4,6 +4,7 @@
 
 #include "core/audio/SoundsManager.h"
 #include "core/effects/EffectsManager.h"
+#include "core/effects/PoolObject.h"
 #include "events/nodes/NodeFields.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
@@ -501,8 +502,9 @@ void SpawnEffectNode::Activate() {
     if (target == nullptr) {
         platform::Log::Error("No target");
     } else if (effects != nullptr) {
-        platform::GameObject* effect = effects->PlayEffect(effectType, target->position() + offsetFromTarget,
-                                                           spawnAsChild ? target : nullptr, true, 1);
+        core::PoolObject* played = effects->PlayEffect(effectType, target->position() + offsetFromTarget,
+                                                       spawnAsChild ? target : nullptr, true, 1);
+        platform::GameObject* effect = played ? &played->gameObject() : nullptr;
         if (effect != nullptr) {
             effect->transform().SetRotation(target->rotation());
             if (effectPlayType == EffectPlayType::Duration) {
