@@ -334,6 +334,9 @@ void BuildGameScene(Scene& scene) {
         });
         builder.Register<people::PeopleGrowUpController>(Lifetime::Singleton);
         builder.Register<hud::StatChangeVisualController>(Lifetime::Singleton);
+        // Made with the scene, so the house's needs find the card to show their stat changes.
+        builder.RegisterBuildCallback(
+            [](IObjectResolver& resolver) { resolver.Resolve<hud::StatChangeVisualController>(); });
         // The house's actions people never take up on their own: made with the scene, so it is there for
         // whoever adds to it.
         builder.Register<people::NotForHouseSimulationActionsContainer>(Lifetime::Singleton);

@@ -27,7 +27,9 @@ StatChangeVisualController::StatChangeVisualController(
       popupManager_(popupManager.get()),
       graphs_(std::move(graphs)),
       housePeople_(housePeople.get()),
-      self_(std::make_shared<StatChangeVisualController*>(this)) {}
+      self_(std::make_shared<StatChangeVisualController*>(this)) {
+    Publish(this);
+}
 
 StatChangeVisualController::~StatChangeVisualController() {
     Dispose();
@@ -161,6 +163,7 @@ void StatChangeVisualController::Complete() {
 void StatChangeVisualController::Dispose() {
     if (disposed_) return;
     disposed_ = true;
+    Withdraw(this);
     autoHideAfterShow_.Dispose();
     if (StatChangeView* view = statChangeView_.Get()) platform::GameObject::Destroy(&view->gameObject());
     statChangeView_.Reset();

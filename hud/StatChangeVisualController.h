@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/model/StatType.h"
+#include "life/interaction/IStatChangeVisuals.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
@@ -32,7 +33,7 @@ class StatChangeView;
 // The house's floating card of what an interaction just changed: a person's stat, or money or trophy
 // score gained or lost over an object. One card at a time; it hides itself after the settings' show time
 // and is drawn at scale 0 while an event plays or a popup is open.
-class StatChangeVisualController final : public platform::IDisposable {
+class StatChangeVisualController final : public platform::IDisposable, public life::IStatChangeVisuals {
   public:
     using Inject = platform::Deps<ui::WorldToUIFollower, ui::PopupManager, core::IGraphActivity,
                                   people::HousePeopleContainer>;
@@ -46,7 +47,8 @@ class StatChangeVisualController final : public platform::IDisposable {
     StatChangeVisualController& operator=(const StatChangeVisualController&) = delete;
 
     // Equal values show nothing, but the card on screen still goes.
-    void ShowChange(people::Person& person, core::StatType statType, int oldStatValue, int newStatValue);
+    void ShowChange(people::Person& person, core::StatType statType, int oldStatValue,
+                    int newStatValue) override;
     void ShowMoneyChange(platform::Transform& target, const platform::LocalizedString& label, int addValue,
                          bool rvState);
     void ShowTrophyScoreChange(platform::Transform& target, const platform::LocalizedString& label,

@@ -17,6 +17,7 @@
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
 #include "life/DaySystemController.h"
+#include "life/interaction/IStatChangeVisuals.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/BaseLiveAction.h"
@@ -90,9 +91,14 @@ void ChangeStats(Person& person, const StatsReward& reward, int sign) {
     auto container = store->GetPersonDataContainer(personId);
     std::shared_ptr<people::AllPersonData> record = container ? container->AllPersonData() : nullptr;
     if (!record || !record->personStatsData) return;
+    // The card over the person shows the first stat of the reward (one card at a time).
+    const core::StatType shown = reward.statsData.front().statType;
+    const int shownBefore = record->personStatsData->GetStat(shown);
     for (const StatData& stat : reward.statsData)
         record->personStatsData->AddStat(stat.statType, sign * stat.count);
     store->SavePersonData(personId, record);
+    if (IStatChangeVisuals* cards = IStatChangeVisuals::Current())
+        cards->ShowChange(person, shown, shownBefore, record->personStatsData->GetStat(shown));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "house/rooms/RoomObjectHandler.h"
+#include "hud/StatChangeView.h"
+#include "hud/StatChangeVisualController.h"
 #include "life/DaySystemController.h"
 #include "life/house_events/HouseActionsLoopService.h"
 #include "life/house_events/PersonNeedsHouseAction.h"
@@ -102,6 +104,12 @@ TEST_F(HouseEventsTest, ANeedFulfilledInTimePaysAndTheLoopMovesOn) {
     ASSERT_TRUE(loop.RunUntil([needs] { return !needs->IsActive().Value(); }, 60.0));
     EXPECT_EQ(money->Money().Value(), before + data->addMoney);
     EXPECT_EQ(NeedStates(), (std::vector<std::string>{"start", "complete_success_Success"}));
+    // The need's stat reward floats its card over the person.
+    if (!data->statsReward.statsData.empty()) {
+        auto cards = game::HouseScope()->Resolve<hud::StatChangeVisualController>();
+        ASSERT_NE(cards->CurrentView(), nullptr);
+        EXPECT_EQ(cards->CurrentView()->gameObject().name(), "StatChangeView");
+    }
     EXPECT_EQ(life::HouseActionsLoopService::Instance()->InteractiveIndex(), 1);
     EXPECT_NE(
         Preferences::Current().GetString("InteractiveGameplayLoop_house0").find(R"("interactiveIndex":1)"),
