@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/house/HouseIndexContainer.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "events/GraphsActionSystemController.h"
 #include "game/GameScenes.h"
@@ -23,6 +24,8 @@ class GameFixture : public ::testing::Test {
     void SetUp() override {
         platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
         core::LoadingSessionIntent::ResetStaticStateForTests();
+        // A test that moved house leaves the process-wide index behind; every game starts in the first.
+        core::HouseIndexContainer::ResetForTests();
     }
     void TearDown() override {
         game::StopGame();
