@@ -81,6 +81,8 @@ void BuildLocationsCards(work::LocationsPopup& popup, RectTransform& body) {
         RectTransform& visit = Centred("Visit", collected, {340, 0}, {160, 120});
         card.visitButton = &AddButton(visit, "popups/button_blue");
         AddStaticLabel(Centred("Label", visit, {0, 0}, {150, 100}), 36, "locations_visit");
+        // A visit has no way back to the reached house yet: the button waits for it.
+        visit.gameObject().SetActive(false);
         RectTransform& current = Centred("Current", row, {200, 0}, {440, 120});
         AddStaticLabel(current, 40, "locations_here");
         card.currentState = &current.gameObject();

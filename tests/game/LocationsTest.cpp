@@ -98,7 +98,6 @@ TEST_P(LocationsCollectTest, TheHouseLeftIsCollectedFromThePopup) {
     EXPECT_NE(Preferences::Current().GetString("RentData_0"), fullRecord);
     // The next period runs: nothing more to collect until it ends.
     EXPECT_FALSE(Clickable(kCollect0));
-    EXPECT_TRUE(Clickable("Popups/LocationsPopup/Body/0/Collected/Visit"));
     EXPECT_FALSE(Clickable("Popups/LocationsPopup/Body/1/Collected/Visit")) << "the house the player is in";
     ASSERT_TRUE(Click("Popups/LocationsPopup/Close"));
     EXPECT_EQ(Badge(), "");
