@@ -28,6 +28,7 @@
 #include "game/HouseActionsCheat.h"
 #include "game/HouseSceneEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
+#include "game/LocationsInstaller.h"
 #include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
@@ -345,6 +346,7 @@ void BuildGameScene(Scene& scene) {
         });
         InstallHouseSceneServices(builder, scene);
         InstallWorkSceneServices(builder);
+        InstallLocationsSceneServices(builder);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(

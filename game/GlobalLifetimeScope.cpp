@@ -45,6 +45,7 @@
 #include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
+#include "game/LocationsInstaller.h"
 #include "game/PopupInstaller.h"
 #include "game/PopupsBuilder.h"
 #include "game/SceneComponents.h"
@@ -171,6 +172,7 @@ GameObject& BuildTree() {
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     BuildWorkButton(gameScreen);
+    BuildLocationsButton(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.

@@ -8,6 +8,7 @@
 #include "core/localization/LanguageConfigMapping.h"
 #include "core/localization/LanguageDropdownController.h"
 #include "core/localization/LocalizeStaticText.h"
+#include "game/LocationsInstaller.h"
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
@@ -41,6 +42,7 @@
 #include "ui/views/PopupShowable.h"
 #include "ui/views/SettingsToggleButtonView.h"
 #include "ui/views/UiBuilders.h"
+#include "work/locations/LocationsPopup.h"
 #include "work/popup/WorkPopup.h"
 
 namespace hw::game {
@@ -333,6 +335,15 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     }
 }
 
+// The map of the houses, with the rent of the left ones.
+void BuildLocationsPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<work::LocationsPopup>(manager, canvas, "LocationsPopup", "locations_popup_title",
+                                                   {1000, 1600}, true, parts);
+    popup.CloseButton = parts.close;
+    BuildLocationsCards(popup, *parts.body);
+}
+
 // The skip of a running timer: the time left, its hard-currency price and, for cheap skips, a video.
 void BuildTimerSkipPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
@@ -451,6 +462,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildSelectNamePopup(manager, root);
     BuildWorkPopup(manager, root);
     BuildTimerSkipPopup(manager, root);
+    BuildLocationsPopup(manager, root);
     BuildNewPersonSetupPopup(manager, root);
     BuildSelectGenderPopup(manager, root);
     BuildPersonDataPopup(manager, root);
