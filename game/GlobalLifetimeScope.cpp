@@ -44,6 +44,7 @@
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
+#include "game/GoalsInstaller.h"
 #include "game/HouseServicesInstaller.h"
 #include "game/PopupInstaller.h"
 #include "game/PopupsBuilder.h"
@@ -171,6 +172,7 @@ GameObject& BuildTree() {
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     BuildWorkButton(gameScreen);
+    BuildGoalsButtons(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
