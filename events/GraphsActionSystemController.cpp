@@ -20,6 +20,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
+#include "progression/goals/SequenceGoalsController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
@@ -106,7 +107,12 @@ bool GraphsActionSystemController::SelectGraphAndPlay() {
     if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
         analytics->RecordGoButtonPress(EnumName(found.group->ActionCategoryType()),
                                        core::HouseIndexContainer::Instance().HouseIndex());
-    return PlayGraph(found.graph, found.group, found.personId, [this] { AfterEventStep(); });
+    return PlayGraph(found.graph, found.group, found.personId, [this] {
+        // Only events the player starts here count for the story chain; cut scenes and the like do not.
+        if (progression::SequenceGoalsController* goals = progression::SequenceGoalsController::Instance())
+            goals->CompleteFirstStoryGoal();
+        AfterEventStep();
+    });
 }
 
 bool GraphsActionSystemController::PlayGraph(std::shared_ptr<BaseGraph> graph,

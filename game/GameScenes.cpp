@@ -25,6 +25,7 @@
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
+#include "game/GoalsInstaller.h"
 #include "game/HouseActionsCheat.h"
 #include "game/HouseSceneEntryPoint.h"
 #include "game/HouseServicesInstaller.h"
@@ -347,6 +348,7 @@ void BuildGameScene(Scene& scene) {
         InstallHouseSceneServices(builder, scene);
         InstallWorkSceneServices(builder);
         InstallLocationsSceneServices(builder);
+        InstallGoalsSceneServices(builder);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(

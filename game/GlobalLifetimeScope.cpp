@@ -44,6 +44,7 @@
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
+#include "game/GoalsInstaller.h"
 #include "game/HouseServicesInstaller.h"
 #include "game/LocationsInstaller.h"
 #include "game/PopupInstaller.h"
@@ -173,6 +174,7 @@ GameObject& BuildTree() {
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     BuildWorkButton(gameScreen);
     BuildLocationsButton(gameScreen);
+    BuildGoalsButtons(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.

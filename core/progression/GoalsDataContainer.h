@@ -4,19 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "core/progression/BaseGoal.h"
 #include "platform/runtime/Json.h"
 
 namespace hw::core {
 
-// One entry of a house's story-goal chain. The goal itself comes with the goals; here only its kind is
-// kept, which is what the house settings ask of it.
+// One entry of a house's story-goal chain.
 struct GoalsDataHouseEntry {
-    std::string goal;  // the goal's kind, e.g. "UnlockHouseGoal"
+    BaseGoal goal;
+    std::string descriptionText;  // notes for authors; not read by the game
 
     // The goal that opens the next house (the last of a house's chain).
-    bool IsUnlockHouseGoal() const { return goal == "UnlockHouseGoal"; }
+    bool IsUnlockHouseGoal() const { return goal.Is(GoalKind::UnlockHouseGoal); }
 };
-HW_JSON_RECORD(GoalsDataHouseEntry, goal)
+HW_JSON_RECORD(GoalsDataHouseEntry, goal, descriptionText)
 
 // A house's story-goal chain and the trophy score one goal is worth.
 struct GoalsDataContainer {

@@ -37,8 +37,9 @@ std::shared_ptr<HouseTrophyRoadSettings> Road(int rewards) {
 
 std::shared_ptr<GoalsDataContainer> Goals(int count, int points, bool lastOpensHouse) {
     auto goals = std::make_shared<GoalsDataContainer>();
-    goals->goalsDataHouse.assign(static_cast<std::size_t>(count), {"UnlockRoomGoal"});
-    if (lastOpensHouse && count > 0) goals->goalsDataHouse.back().goal = "UnlockHouseGoal";
+    goals->goalsDataHouse.assign(static_cast<std::size_t>(count), {});
+    for (core::GoalsDataHouseEntry& entry : goals->goalsDataHouse) entry.goal.kind = "AreaGoal";
+    if (lastOpensHouse && count > 0) goals->goalsDataHouse.back().goal.kind = "UnlockHouseGoal";
     goals->TrophyRoadScoreCountForGoal = points;
     return goals;
 }

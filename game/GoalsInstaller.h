@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/runtime/Disposable.h"
+#include "platform/runtime/EntryPoints.h"
+#include "platform/runtime/Inject.h"
+
+namespace hw::platform {
+class ContainerBuilder;
+}
+namespace hw::ui {
+class GameScreen;
+}
+namespace hw::house {
+class HousesContainer;
+}
+namespace hw::people {
+class HousePeopleContainer;
+}
+namespace hw::progression {
+class SequenceGoalsController;
+}
+
+namespace hw::game {
+
+// The goals of a house scene: the story chain with its HUD button, started once the house and its people
+// are loaded.
+void InstallGoalsSceneServices(platform::ContainerBuilder& builder);
+
+// The HUD's story-goal button, on the game screen's left, under the counters.
+void BuildGoalsButtons(ui::GameScreen& gameScreen);
+
+// Sets the story chain up when both the house and its people are there, and turns area purchases into
+// story progress.
+class GoalsTrackerEntryPoint final : public platform::IInitializable, public platform::IDisposable {
+  public:
+    using Inject = platform::Deps<house::HousesContainer, people::HousePeopleContainer,
+                                  progression::SequenceGoalsController>;
+    GoalsTrackerEntryPoint(std::shared_ptr<house::HousesContainer> houses,
+                           std::shared_ptr<people::HousePeopleContainer> household,
+                           std::shared_ptr<progression::SequenceGoalsController> goals);
+    ~GoalsTrackerEntryPoint() override;
+
+    void Initialize() override;
+    void Dispose() override;
+
+  private:
+    struct State;
+    void TryStart();
+
+    std::shared_ptr<house::HousesContainer> houses_;
+    std::shared_ptr<people::HousePeopleContainer> household_;
+    std::shared_ptr<progression::SequenceGoalsController> goals_;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace hw::game

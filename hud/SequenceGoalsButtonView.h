@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "progression/goals/ISequenceGoalsButton.h"
+#include "ui/views/BaseView.h"
+
+namespace hw::platform {
+class Animator;
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace hw::platform
+namespace hw::ui {
+class GameScreen;
+}
+
+namespace hw::hud {
+
+// The HUD's story-goal button: the current goal's name and the chain's progress, turning into a claim
+// button when the goal is complete, or a full bar when only the house unlock is left.
+class SequenceGoalsButtonView : public ui::BaseView, public progression::ISequenceGoalsButton {
+  public:
+    static constexpr const char* kGoalsTable = "GoalsTable";
+
+    // Authored.
+    platform::GameObject* descriptionPanel = nullptr;
+    platform::Text* descriptionLabel = nullptr;
+    platform::RectTransform* progressImage = nullptr;
+    platform::RectTransform* progressFillImage = nullptr;
+    platform::Text* progressText = nullptr;
+    platform::Button* ClaimButton = nullptr;
+    platform::Button* FullProgressButton = nullptr;
+    platform::Button* FocusOnGoalButton = nullptr;
+    platform::Animator* animator = nullptr;
+
+    // Built on the game screen's left, under the counters, and added to its views.
+    static SequenceGoalsButtonView& Build(ui::GameScreen& gameScreen);
+
+    void Initialize(const std::string& descriptionKey, float goalsProgress) override;
+    void SetDefaultState() override;
+    void SetReadyToClaimState() override;
+    void SetFullProgressState() override;
+    void PlayNewGoalAnimation() override;
+    void SetClaimInteractable(bool interactable) override;
+    void SetClaimHandler(std::function<void()> onClaim) override;
+    void Show(bool immediately, std::function<void()> callback) override;
+    void Hide(bool immediately, std::function<void()> callback) override;
+    void Close() override;
+
+  private:
+    void SetState(bool description, bool claim, bool focus, bool frame, bool full);
+
+    std::function<void()> onClaim_;
+};
+
+}  // namespace hw::hud

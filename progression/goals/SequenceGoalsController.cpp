@@ -1,0 +1,254 @@
+#include "progression/goals/SequenceGoalsController.h"
+
+#include <algorithm>
+
+#include "core/economy/MoneyController.h"
+#include "core/house/HouseIndexContainer.h"
+#include "core/progression/HouseTrophyRoadSettings.h"
+#include "house/settings/HouseSettings.h"
+#include "house/settings/SettingsContainer.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/runtime/TextFormat.h"
+#include "progression/TrophyRoadController.h"
+#include "progression/goals/IGoalCompletionCheck.h"
+#include "progression/goals/ISequenceGoalsButton.h"
+#include "services/analytics/AnalyticsController.h"
+
+namespace hw::progression {
+
+namespace {
+
+const core::GoalsDataContainer& EmptyChain() {
+    static const core::GoalsDataContainer empty;
+    return empty;
+}
+
+const core::GoalsDataContainer* OwnedHouseChain(int houseIndex) {
+    const house::HouseSettings* settings = house::SettingsContainer::Instance().GetSettings(houseIndex);
+    return settings ? settings->goalsDataContainer.Get() : nullptr;
+}
+
+}  // namespace
+
+SequenceGoalsController::SequenceGoalsController(Services services, const core::GoalsDataContainer* chain)
+    : services_(services), houseIndex_(core::HouseIndexContainer::PrefsHouseIndex()) {
+    chain_ = chain ? chain : OwnedHouseChain(houseIndex_);
+    if (!chain_) chain_ = &EmptyChain();
+    instance_ = this;
+    Load();
+}
+
+SequenceGoalsController::~SequenceGoalsController() {
+    stateWatch_.Dispose();
+    if (services_.button) services_.button->SetClaimHandler({});
+    if (instance_ == this) instance_ = nullptr;
+}
+
+std::string SequenceGoalsController::StatesKey(int houseIndex) {
+    return platform::Format(kStatesKeyFormat, houseIndex);
+}
+
+const std::vector<core::GoalsDataHouseEntry>& SequenceGoalsController::GoalsData() const {
+    return chain_->goalsDataHouse;
+}
+
+void SequenceGoalsController::Load() {
+    const std::size_t count = GoalsData().size();
+    std::vector<std::int32_t> saved;
+    const std::string key = StatesKey(houseIndex_);
+    platform::Preferences& prefs = platform::Preferences::Current();
+    if (prefs.HasKey(key) && !platform::TryParse(prefs.GetString(key), saved))
+        platform::Log::Error("[SequenceGoalsController] Unreadable goal states under '" + key +
+                             "'; the chain starts over");
+    states_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::int32_t value = i < saved.size() ? saved[i] : 0;
+        // A number that names no state is an open goal.
+        if (value < 0 || value > static_cast<std::int32_t>(GoalState::AllClaimed)) value = 0;
+        states_.push_back(static_cast<GoalState>(value));
+    }
+}
+
+void SequenceGoalsController::Save() {
+    std::vector<std::int32_t> values;
+    values.reserve(states_.size());
+    for (GoalState s : states_) values.push_back(static_cast<std::int32_t>(s));
+    platform::Preferences& prefs = platform::Preferences::Current();
+    prefs.SetString(StatesKey(houseIndex_), platform::Dump(values));
+    prefs.Save();
+}
+
+bool SequenceGoalsController::HasGoalsToClaim() const {
+    return std::any_of(states_.begin(), states_.end(),
+                       [](GoalState s) { return s != GoalState::AllClaimed; });
+}
+
+int SequenceGoalsController::FindIndex(const core::BaseGoal& goal) const {
+    const auto& chain = GoalsData();
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        if (&chain[i].goal == &goal) return static_cast<int>(i);
+    return -1;
+}
+
+GoalState SequenceGoalsController::GetGoalState(const core::BaseGoal& goal) const {
+    int index = FindIndex(goal);
+    return index < 0 ? GoalState::None : states_[static_cast<std::size_t>(index)];
+}
+
+void SequenceGoalsController::Setup() {
+    if (!HasGoalsToClaim()) {
+        Close();
+        return;
+    }
+    SetUpChain(true);
+    progress_.OnNext({});
+    isInitialized_.SetValue(true);
+}
+
+bool SequenceGoalsController::IsComplete(const core::BaseGoal& goal) const {
+    return services_.completionCheck && services_.completionCheck->IsGoalComplete(goal);
+}
+
+void SequenceGoalsController::SetUpChain(bool initialisation) {
+    const auto& chain = GoalsData();
+    if (chain.empty()) return;
+    currentIndex_ = 0;
+    while (currentIndex_ < static_cast<int>(chain.size()) &&
+           states_[static_cast<std::size_t>(currentIndex_)] == GoalState::AllClaimed)
+        ++currentIndex_;
+    if (currentIndex_ >= static_cast<int>(chain.size())) return;
+    // Only story goals keep a completion earned ahead of their turn; the others are found again.
+    for (std::size_t i = static_cast<std::size_t>(currentIndex_); i < chain.size(); ++i)
+        if (!chain[i].goal.Is(core::GoalKind::StoryGoal) && states_[i] != GoalState::AllClaimed)
+            states_[i] = GoalState::None;
+    const std::size_t current = static_cast<std::size_t>(currentIndex_);
+    if (states_[current] == GoalState::None && IsComplete(chain[current].goal))
+        states_[current] = GoalState::ReadyToClaim;
+    if (initialisation) RaiseTrophyScoreFloor();
+
+    currentGoal_ = &chain[current].goal;
+    currentState_.SetValue(states_[current]);
+    int length = static_cast<int>(chain.size());
+    if (chain.back().IsUnlockHouseGoal()) --length;
+    claimInProgress_ = false;
+    ISequenceGoalsButton* button = services_.button;
+    if (button) {
+        button->Initialize(
+            currentGoal_->LocalizedGoalName,
+            length > 0 ? static_cast<float>(currentIndex_) / static_cast<float>(length) : 1.0f);
+        button->SetClaimInteractable(true);
+    }
+    stateWatch_.Dispose();
+    if (currentIndex_ >= length) {
+        // Only the goal that opens the next house is left; the trophy road opens it.
+        if (button) button->SetFullProgressState();
+        return;
+    }
+    if (states_[current] == GoalState::ReadyToClaim) {
+        OnReadyToClaim();
+        return;
+    }
+    if (button) {
+        button->SetDefaultState();
+        if (initialisation) button->PlayNewGoalAnimation();
+    }
+    stateWatch_ = currentState_.Subscribe([this](GoalState s) {
+        if (s != GoalState::ReadyToClaim) return;
+        OnReadyToClaim();
+    });
+}
+
+void SequenceGoalsController::RaiseTrophyScoreFloor() {
+    TrophyRoadController* road = services_.trophyRoad;
+    if (!road) return;
+    const house::SettingsContainer& settings = house::SettingsContainer::Instance();
+    std::int32_t floor = 0;
+    const auto& chain = GoalsData();
+    if (currentIndex_ == static_cast<int>(chain.size()) - 1 && chain.back().IsUnlockHouseGoal()) {
+        const house::HouseSettings* house = settings.GetSettings(houseIndex_);
+        const core::HouseTrophyRoadSettings* rewards =
+            house ? house->GetActiveTrophyRoadSettingsForRewards(settings.TrophyRoadRewardVariantIndex())
+                  : nullptr;
+        if (rewards && !rewards->Rewards.empty()) floor = rewards->Rewards.back().scoreCountToUnlock;
+    } else {
+        floor = settings.CalculateTrophyPointsUntilGivenGoal(houseIndex_, currentIndex_);
+    }
+    road->ForceTrophyScores(std::max(road->CurrentTrophyScore(), floor));
+    road->PostGoalsInitialized();
+}
+
+void SequenceGoalsController::OnReadyToClaim() {
+    if (!services_.button) return;
+    services_.button->SetReadyToClaimState();
+    services_.button->SetClaimHandler([this] { Claim(); });
+}
+
+void SequenceGoalsController::Claim() {
+    if (claimInProgress_ || !currentGoal_) return;
+    int index = FindIndex(*currentGoal_);
+    if (index < 0) {
+        platform::Log::Error("unknown goal index " + currentGoal_->LocalizedGoalName);
+        return;
+    }
+    std::size_t i = static_cast<std::size_t>(index);
+    if (states_[i] != GoalState::ReadyToClaim) return;
+    claimInProgress_ = true;
+    if (services_.button) services_.button->SetClaimInteractable(false);
+    if (services::AnalyticsController* analytics = services::AnalyticsController::Instance()) {
+        core::MoneyController* money = core::MoneyController::Instance();
+        analytics->RecordSequenceGoal(houseIndex_, index, money ? money->Money().Value() : 0);
+    }
+    states_[i] = GoalState::AllClaimed;
+    if (TrophyRoadController* road = services_.trophyRoad)
+        road->AddTrophyScore(chain_->TrophyRoadScoreCountForGoal, true);
+    if (services_.button) services_.button->Hide(true, [this] { ShowNextGoal(); });
+    Save();
+    progress_.OnNext({});
+    if (!services_.button) ShowNextGoal();
+}
+
+void SequenceGoalsController::ShowNextGoal() {
+    if (!HasGoalsToClaim()) {
+        Close();
+        return;
+    }
+    SetUpChain(false);
+    if (services_.button) {
+        services_.button->Show(false, {});
+        services_.button->PlayNewGoalAnimation();
+    }
+}
+
+void SequenceGoalsController::CompleteGoal(const core::BaseGoal& goal) {
+    int index = FindIndex(goal);
+    if (index < 0 || states_[static_cast<std::size_t>(index)] != GoalState::None) return;
+    states_[static_cast<std::size_t>(index)] = GoalState::ReadyToClaim;
+    Save();
+    if (&goal == currentGoal_) currentState_.SetValue(GoalState::ReadyToClaim);
+    progress_.OnNext({});
+}
+
+void SequenceGoalsController::CompleteFirstStoryGoal() {
+    for (const core::GoalsDataHouseEntry& entry : GoalsData()) {
+        if (!entry.goal.Is(core::GoalKind::StoryGoal)) continue;
+        CompleteGoal(entry.goal);
+        return;
+    }
+}
+
+bool SequenceGoalsController::IsGlobalGoalReached(int houseIndex, int goalIndex) const {
+    if (houseIndex < houseIndex_) return true;
+    if (houseIndex > houseIndex_ || goalIndex < 0) return false;
+    if (goalIndex >= static_cast<int>(states_.size())) return false;
+    return states_[static_cast<std::size_t>(goalIndex)] != GoalState::None;
+}
+
+void SequenceGoalsController::Close() {
+    closed_ = true;
+    stateWatch_.Dispose();
+    if (services_.button) services_.button->Close();
+}
+
+}  // namespace hw::progression

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/progression/GoalsDataContainer.h"
+#include "platform/runtime/ReactiveProperty.h"
+#include "platform/runtime/Subject.h"
+#include "platform/runtime/Unit.h"
+#include "progression/goals/GoalState.h"
+
+namespace hw::progression {
+
+class IGoalCompletionCheck;
+class ISequenceGoalsButton;
+class TrophyRoadController;
+
+// The story-goal chain of the owned house ("SequenceGoalStates_{0}"): one goal at a time on the HUD button;
+// a claim pays the house's trophy points per goal. The chain is the house settings' one unless given.
+class SequenceGoalsController {
+  public:
+    static constexpr const char* kStatesKeyFormat = "SequenceGoalStates_{0}";
+
+    struct Services {
+        TrophyRoadController* trophyRoad = nullptr;
+        ISequenceGoalsButton* button = nullptr;
+        const IGoalCompletionCheck* completionCheck = nullptr;
+    };
+
+    // chain: nullptr reads the owned house's chain from the house settings.
+    SequenceGoalsController(Services services, const core::GoalsDataContainer* chain = nullptr);
+    ~SequenceGoalsController();
+    SequenceGoalsController(const SequenceGoalsController&) = delete;
+    SequenceGoalsController& operator=(const SequenceGoalsController&) = delete;
+
+    // May be absent.
+    static SequenceGoalsController* Instance() { return instance_; }
+    static std::string StatesKey(int houseIndex);
+
+    // After the house and its people are loaded: shows the current goal (or closes a finished chain).
+    void Setup();
+
+    const std::vector<core::GoalsDataHouseEntry>& GoalsData() const;
+    int SequenceGoalsHouseIndex() const { return houseIndex_; }
+    const std::vector<GoalState>& States() const { return states_; }
+    // The state of the first entry holding that very goal; None for a goal not in the chain.
+    GoalState GetGoalState(const core::BaseGoal& goal) const;
+    // Ready to claim, if in the chain and still open.
+    void CompleteGoal(const core::BaseGoal& goal);
+    // An event chosen by the event button ended: the chain's first story goal is done.
+    void CompleteFirstStoryGoal();
+    bool IsGlobalGoalReached(int houseIndex, int goalIndex) const;
+    // The claim button's tap.
+    void Claim();
+
+    const core::BaseGoal* CurrentGoal() const { return currentGoal_; }
+    int CurrentIndex() const { return currentIndex_; }
+    const platform::ReactiveProperty<GoalState>& CurrentGoalState() const { return currentState_; }
+    const platform::ReactiveProperty<bool>& IsInitializedObservable() const { return isInitialized_; }
+    // Fired after every change of the states.
+    platform::Observable<platform::Unit> GoalsProgress() const { return progress_; }
+    bool IsClosed() const { return closed_; }
+
+  private:
+    void Load();
+    void Save();
+    bool HasGoalsToClaim() const;
+    int FindIndex(const core::BaseGoal& goal) const;
+    void SetUpChain(bool initialisation);
+    void RaiseTrophyScoreFloor();
+    void OnReadyToClaim();
+    void ShowNextGoal();
+    void Close();
+    bool IsComplete(const core::BaseGoal& goal) const;
+
+    Services services_;
+    const core::GoalsDataContainer* chain_ = nullptr;
+    int houseIndex_ = 0;
+    std::vector<GoalState> states_;
+    const core::BaseGoal* currentGoal_ = nullptr;
+    int currentIndex_ = -1;
+    bool claimInProgress_ = false;
+    bool closed_ = false;
+    platform::ReactiveProperty<GoalState> currentState_{GoalState::None};
+    platform::ReactiveProperty<bool> isInitialized_{false};
+    platform::Subject<platform::Unit> progress_;
+    platform::Subscription stateWatch_;
+
+    static inline SequenceGoalsController* instance_ = nullptr;
+};
+
+}  // namespace hw::progression
