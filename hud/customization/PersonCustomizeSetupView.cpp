@@ -4,6 +4,7 @@
 
 #include "core/feedback/UIButtonManager.h"
 #include "core/time/TotalPlayTimeController.h"
+#include "people/clothes/PersonClothController.h"
 #include "people/clothes/WornClothes.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/PeopleNamesContainer.h"
@@ -46,9 +47,14 @@ void WriteMainRecord(int personId, people::GenderType genderType, int skinIndex)
     data->personMainData->skinIndex = skinIndex;
 }
 
+// Both skins a model may carry: its own and the one its clothes colour.
 void SetSkinOfHousePerson(int personId, int skinIndex) {
     people::PersonModel* model = ModelOf(HousePerson(personId));
-    if (model && model->skinController) model->skinController->SetSkinColor(skinIndex);
+    if (!model) return;
+    people::PersonClothController* clothes = model->ClothController();
+    for (people::PersonSkinController* skin :
+         {model->SkinController(), clothes ? clothes->SkinController() : nullptr})
+        if (skin) skin->SetSkinColor(skinIndex);
 }
 
 void ClickFeedback(platform::Button* button, std::function<void()> callback) {
@@ -117,10 +123,11 @@ void PersonCustomizeSetupView::SetGender(people::GenderType genderType, int pers
         if (auto* animation = person->GetPersonController<people::PersonAnimationController>())
             animation->SetupGender();
     }
-    SetSkinOfHousePerson(personId, skinColorIndex);
-    MarkSkinButton(skinColorIndex);
+    // The outfit draw also draws a skin colour: the one chosen here is put back over it.
     if (people::PersonModel* model = ModelOf(person))
         people::WornClothes::DressInRandomOutfitAndSave(personId, *model, genderType);
+    SetSkinOfHousePerson(personId, skinColorIndex);
+    MarkSkinButton(skinColorIndex);
     SetupRandomName();
 }
 

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/ActionCategoryType.h"
+#include "events/graph/BaseGraph.h"
+#include "events/selection/BaseCategoryGroup.h"
+#include "events/selection/CategoryGroupRegistry.h"
+#include "game/GlobalLifetimeScope.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
+#include "people/clothes/WornClothes.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/Person.h"
+#include "people/person/PersonModel.h"
+#include "people/person/PersonModelController.h"
+#include "people/person/PersonSkinController.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/Material.h"
+#include "platform/runtime/Random.h"
+#include "platform/ui/InputField.h"
+
+using namespace hw;
+using namespace hw::platform;
+
+namespace {
+
+constexpr const char* kSetup = "Popups/NewPersonSetupPopup/Body/Setup";
+
+class NewPersonSetupInHouseTest : public test::GameFixture {
+  protected:
+    std::shared_ptr<events::BaseGraph> MovingIn() {
+        auto relationship = game::GlobalLifetimeScope::Root()->Resolve<events::CategoryGroupRegistry>()->Get(
+            events::ActionCategoryType::Relationship);
+        if (!relationship) return nullptr;
+        for (auto& graph : relationship->ReferencedGraphs())
+            if (graph && graph->name() == "Relationship_MovingIn") return graph;
+        return nullptr;
+    }
+    static GameObject* SetupNode(const std::string& child) {
+        return UiQuery::Find(std::string(kSetup) + "/" + child);
+    }
+    static bool SetupShown() {
+        GameObject* page = UiQuery::Find(kSetup);
+        return page && page->activeInHierarchy();
+    }
+    // The colour the house model's skin shows.
+    static Color SkinOf(int personId) {
+        people::Person* person = people::HousePeopleContainer::Instance()->GetPerson(personId);
+        auto* models = person ? person->GetPersonController<people::PersonModelController>() : nullptr;
+        people::PersonSkinController* skin =
+            models && models->Model() ? models->Model()->SkinController() : nullptr;
+        return skin && skin->SkinMaterial()
+                   ? skin->SkinMaterial()->GetColor(people::PersonSkinController::kColorProperty)
+                   : Color{};
+    }
+    static const people::PersonMainData& Main(int id) {
+        return *people::AllPeopleDataContainer::Instance()
+                    ->GetPersonDataContainer(id)
+                    ->AllPersonData()
+                    ->personMainData;
+    }
+};
+
+// The partner who moves in is set up in the house: dressed and saved at once, the chosen skin kept on the
+// model through the outfit draws, and the name typed on the page stored in the record.
+TEST_F(NewPersonSetupInHouseTest, AnEventSetsUpThePersonItAddsToTheHouse) {
+    Random::InitState(7);
+    ASSERT_NE(BootToHud(), nullptr);
+    std::shared_ptr<events::BaseGraph> graph = MovingIn();
+    ASSERT_NE(graph, nullptr);
+    auto graphs = game::GlobalLifetimeScope::Root()->Resolve<events::GraphsActionSystemController>();
+    auto relationship = game::GlobalLifetimeScope::Root()->Resolve<events::CategoryGroupRegistry>()->Get(
+        events::ActionCategoryType::Relationship);
+    bool ended = false;
+    ASSERT_TRUE(graphs->PlayGraph(graph, relationship, 1, [&] { ended = true; }));
+    for (int tries = 0; tries < 40 && !SetupShown(); ++tries) {
+        loop.RunFor(0.5);
+        if (!SetupShown()) AnswerTopPopup();
+    }
+    ASSERT_TRUE(SetupShown());
+    std::vector<int> household = people::HousePeopleContainer::Instance()->GetAllHousePeopleIds();
+    ASSERT_EQ(household, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(people::WornClothes::Store()->HasSaveData(2));
+
+    // A skin colour, then the other gender: the new outfit's draw does not change the colour chosen.
+    UiQuery::Click(std::string(kSetup) + "/Skin2");
+    loop.RunFor(0.5);
+    UiQuery::Click(std::string(kSetup) + "/Gender");
+    loop.RunFor(0.5);
+    EXPECT_EQ(Main(2).skinIndex, 2);
+    const Color shown = SkinOf(2);
+    people::Person* person = people::HousePeopleContainer::Instance()->GetPerson(2);
+    person->GetPersonController<people::PersonModelController>()->Model()->SkinController()->SetSkinColor(2);
+    EXPECT_EQ(SkinOf(2), shown);
+
+    SetupNode("Name")->GetComponent<InputField>()->SetText("Robin Vale");
+    UiQuery::Click(std::string(kSetup) + "/SavePanel/Next");
+    ASSERT_TRUE(AnswerUntilTheEventEnds(*graphs));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(Main(2).name, "Robin Vale");
+}
+
+}  // namespace
