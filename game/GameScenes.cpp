@@ -22,6 +22,7 @@
 #include "debug/DebugPanelGate.h"
 #include "debug/IGameRestart.h"
 #include "debug/PrefsConfigManager.h"
+#include "events/GraphsActionSystemController.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
@@ -45,6 +46,7 @@
 #include "life/DaySystemController.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
+#include "life/daylight/DayVisualController.h"
 #include "life/flow/HouseActionsModule.h"
 #include "life/flow/HouseEntryFlowModule.h"
 #include "life/flow/HouseFlowModule.h"
@@ -53,6 +55,7 @@
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "life/sleep/HousePeopleSleepController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -68,6 +71,7 @@
 #include "platform/engine/AssetService.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Light.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/ui/Button.h"
@@ -259,6 +263,9 @@ HouseSceneObjects BuildHouseSceneObjects() {
     selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
         &BuildMovePointFeedback();
     GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
+    // The sun, turned and tinted by the day clock.
+    GameObject& sun = GameObject::Create("Directional Light");
+    sun.AddComponent<life::DayVisualController>().directionLight = &sun.AddComponent<platform::Light>();
     GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
@@ -306,10 +313,12 @@ void BuildGameScene(Scene& scene) {
         builder.RegisterBuildCallback([](IObjectResolver& resolver) {
             resolver.Resolve<life::PersonInteractiveActionsController>()->Setup();
         });
+        builder.Register<life::HousePeopleSleepController>(Lifetime::Singleton);
         builder.Register<life::P2PActionsController>(Lifetime::Singleton)
             .AsSelf()
             .As<core::IP2PActionsController>();
         RegisterSceneComponent<work::RentHouseController>(builder, scene, "RentHouseController");
+        RegisterSceneComponent<life::DayVisualController>(builder, scene, "Directional Light");
         RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
         // The household takes its identity provider by hand: it declares no injection of its own.
         people::HousePeopleContainer* household = objects.household;

@@ -17,6 +17,8 @@
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
 #include "life/DaySystemController.h"
+#include "life/HouseLiveActions.h"
+#include "life/interaction/IPersonSleep.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/BaseLiveAction.h"
@@ -74,6 +76,11 @@ PersonLiveActionController* LiveActions(Person* person) {
 bool IsBusy(const Person* person) {
     auto* selection = SelectInteractivePersonController::Instance();
     return selection && selection->IsPersonBusy(person);
+}
+
+bool IsAsleep(const Person* person) {
+    const IPersonSleep* sleep = IPersonSleep::Current();
+    return sleep && sleep->IsSleepPerson(person);
 }
 
 int PersonIdOf(const Person& person) {
@@ -174,15 +181,9 @@ BaseLiveAction* PersonNeedsHouseAction::GetNeedsAction(Person& person) {
     house::House* current = houses ? houses->CurrentHouse() : nullptr;
     house::AreasController* areas = current ? current->AreasController() : nullptr;
     if (!areas) return nullptr;
-    std::vector<BaseLiveAction*> available;
-    for (house::Area* area : areas->Areas())
-        for (const auto& handler : area->RoomObjectsHandlers())
-            if (house::RoomObject* piece = handler ? handler->RoomObject() : nullptr)
-                for (house::InteractiveObject* spot : piece->InteractiveObjects)
-                    if (spot)
-                        for (BaseLiveAction* action : spot->GetComponents<BaseLiveAction>())
-                            if (action->IsActionAvailableForPerson(&person, true))
-                                available.push_back(action);
+    const std::vector<BaseLiveAction*> available = HouseLiveActions(
+        *areas,
+        [&person](const BaseLiveAction& action) { return action.IsActionAvailableForPerson(&person, true); });
     if (shuffled_.empty()) Refill();
     BaseLiveAction* chosen = nullptr;
     if (TakeKind(available, chosen)) return chosen;
@@ -204,7 +205,7 @@ void PersonNeedsHouseAction::Run() {
     std::vector<Person*> candidates;
     if (household)
         for (Person* person : household->GetAllHousePeople())
-            if (person && !IsBusy(person)) candidates.push_back(person);
+            if (person && !IsBusy(person) && !IsAsleep(person)) candidates.push_back(person);
     if (candidates.empty()) {
         Log::Info("no person");
         Complete();
