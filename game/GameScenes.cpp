@@ -3,6 +3,7 @@
 #include "ui/views/UiBuilders.h"
 
 #include "core/assets/IAddressableService.h"
+#include "core/audio/RainMusicHandler.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectTemplates.h"
@@ -10,6 +11,7 @@
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
+#include "core/house/HouseIndexContainer.h"
 #include "core/house/IP2PActionsController.h"
 #include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "core/loading/ISceneTransitionReveal.h"
@@ -37,6 +39,7 @@
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
+#include "house/settings/HouseConfig.h"
 #include "hud/BuyPetsButtonViewController.h"
 #include "hud/EnergyViewController.h"
 #include "hud/HardCurrencyViewController.h"
@@ -44,6 +47,7 @@
 #include "hud/PersonDataButtonViewController.h"
 #include "hud/StatChangeVisualController.h"
 #include "life/DaySystemController.h"
+#include "life/HouseStreetContext.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
 #include "life/daylight/DayVisualController.h"
@@ -266,6 +270,12 @@ HouseSceneObjects BuildHouseSceneObjects() {
     // The sun, turned and tinted by the day clock.
     GameObject& sun = GameObject::Create("Directional Light");
     sun.AddComponent<life::DayVisualController>().directionLight = &sun.AddComponent<platform::Light>();
+    // The street's weather: the rain object starts the rain loop while it is on.
+    GameObject& street = GameObject::Create("HouseStreetContext");
+    GameObject& rain = GameObject::Create("Rain", &street.transform());
+    rain.AddComponent<core::RainMusicHandler>();
+    rain.SetActive(false);
+    street.AddComponent<life::HouseStreetContext>().rainContainer = &rain;
     GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
@@ -319,6 +329,13 @@ void BuildGameScene(Scene& scene) {
             .As<core::IP2PActionsController>();
         RegisterSceneComponent<work::RentHouseController>(builder, scene, "RentHouseController");
         RegisterSceneComponent<life::DayVisualController>(builder, scene, "Directional Light");
+        RegisterSceneComponent<life::HouseStreetContext>(builder, scene, "HouseStreetContext");
+        builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+            auto config = resolver.Resolve<house::HouseConfig>();
+            auto street = resolver.Resolve<life::HouseStreetContext>();
+            if (config && street)
+                street->config = config->GetStreetConfig(core::HouseIndexContainer::Instance().HouseIndex());
+        });
         RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
         // The household takes its identity provider by hand: it declares no injection of its own.
         people::HousePeopleContainer* household = objects.household;
