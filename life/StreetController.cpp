@@ -11,10 +11,8 @@ namespace hw::life {
 
 namespace {
 
-// A percent chance, drawn as a uniform integer 0..99.
-bool Roll(int percent) {
-    return platform::Random::Range(0, 100) < percent;
-}
+// Keeps the weather's stream apart from the game's one seeded the same.
+constexpr std::uint64_t kWeatherStreamSalt = 0x57ea7e5eedULL;
 
 }  // namespace
 
@@ -24,6 +22,8 @@ void StreetController::Awake() {
         return;
     }
     s_instance = this;
+    platform::SeededRandom game = platform::Random::Generator();
+    weatherRandom_.Reseed(game.NextU64() ^ kWeatherStreamSalt);
 }
 
 void StreetController::Start() {
@@ -67,16 +67,17 @@ void StreetController::DaySystem_OnRefresh() {
 
 void StreetController::HandleWeather() {
     const house::StreetConfig* config = ctx_->config;
-    if (ctx_->rainContainer && config && Roll(config->RainChance) && !ctx_->rainContainer->activeSelf())
+    if (ctx_->rainContainer && config && weatherRandom_.Next(100) < config->RainChance &&
+        !ctx_->rainContainer->activeSelf())
         ctx_->rainContainer->SetActive(true);
-    if (ctx_->windSystem && config && Roll(config->WindChance)) {
+    if (ctx_->windSystem && config && weatherRandom_.Next(100) < config->WindChance) {
         ctx_->windSystem->gameObject().SetActive(true);
         if (!ctx_->windPoints.empty()) {
-            const int gusts = platform::Random::Range(1, 5);
+            const int gusts = weatherRandom_.Next(1, 5);
             for (int i = 0; i < gusts; ++i) {
                 platform::ParticleSystem::EmitParams gust;
                 gust.position = ctx_->windPoints[static_cast<std::size_t>(
-                    platform::Random::Range(0, static_cast<int>(ctx_->windPoints.size())))];
+                    weatherRandom_.Next(static_cast<int>(ctx_->windPoints.size())))];
                 gust.applyShapeToPosition = true;
                 ctx_->windSystem->Emit(gust, 1);
             }

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/runtime/CancellationToken.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Task.h"
 
 namespace hw::life {
@@ -41,6 +42,9 @@ class StreetController : public platform::Component {
     DaySystemController* dayClock_ = nullptr;
     platform::EngineEvent<>::Id refreshId_ = 0;
     platform::CancellationTokenSource lifetime_;
+    // The weather draws from a stream of its own (seeded from the game's), so that rain does not shift
+    // the draws the rest of the game makes.
+    platform::SeededRandom weatherRandom_;
 };
 
 }  // namespace hw::life
