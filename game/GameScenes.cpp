@@ -3,6 +3,7 @@
 #include "ui/views/UiBuilders.h"
 
 #include "core/assets/IAddressableService.h"
+#include "core/audio/RainMusicHandler.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectTemplates.h"
@@ -10,6 +11,7 @@
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
+#include "core/house/HouseIndexContainer.h"
 #include "core/house/IP2PActionsController.h"
 #include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "core/loading/ISceneTransitionReveal.h"
@@ -22,6 +24,7 @@
 #include "debug/DebugPanelGate.h"
 #include "debug/IGameRestart.h"
 #include "debug/PrefsConfigManager.h"
+#include "events/GraphsActionSystemController.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
@@ -38,6 +41,7 @@
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
+#include "house/settings/HouseConfig.h"
 #include "hud/BuyPetsButtonViewController.h"
 #include "hud/EnergyViewController.h"
 #include "hud/HardCurrencyViewController.h"
@@ -45,8 +49,10 @@
 #include "hud/PersonDataButtonViewController.h"
 #include "hud/StatChangeVisualController.h"
 #include "life/DaySystemController.h"
+#include "life/HouseStreetContext.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
+#include "life/daylight/DayVisualController.h"
 #include "life/flow/HouseActionsModule.h"
 #include "life/flow/HouseEntryFlowModule.h"
 #include "life/flow/HouseFlowModule.h"
@@ -55,6 +61,7 @@
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "life/sleep/HousePeopleSleepController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -70,6 +77,7 @@
 #include "platform/engine/AssetService.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Light.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/ui/Button.h"
@@ -261,6 +269,15 @@ HouseSceneObjects BuildHouseSceneObjects() {
     selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
         &BuildMovePointFeedback();
     GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
+    // The sun, turned and tinted by the day clock.
+    GameObject& sun = GameObject::Create("Directional Light");
+    sun.AddComponent<life::DayVisualController>().directionLight = &sun.AddComponent<platform::Light>();
+    // The street's weather: the rain object starts the rain loop while it is on.
+    GameObject& street = GameObject::Create("HouseStreetContext");
+    GameObject& rain = GameObject::Create("Rain", &street.transform());
+    rain.AddComponent<core::RainMusicHandler>();
+    rain.SetActive(false);
+    street.AddComponent<life::HouseStreetContext>().rainContainer = &rain;
     GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
@@ -308,10 +325,19 @@ void BuildGameScene(Scene& scene) {
         builder.RegisterBuildCallback([](IObjectResolver& resolver) {
             resolver.Resolve<life::PersonInteractiveActionsController>()->Setup();
         });
+        builder.Register<life::HousePeopleSleepController>(Lifetime::Singleton);
         builder.Register<life::P2PActionsController>(Lifetime::Singleton)
             .AsSelf()
             .As<core::IP2PActionsController>();
         RegisterSceneComponent<work::RentHouseController>(builder, scene, "RentHouseController");
+        RegisterSceneComponent<life::DayVisualController>(builder, scene, "Directional Light");
+        RegisterSceneComponent<life::HouseStreetContext>(builder, scene, "HouseStreetContext");
+        builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+            auto config = resolver.Resolve<house::HouseConfig>();
+            auto street = resolver.Resolve<life::HouseStreetContext>();
+            if (config && street)
+                street->config = config->GetStreetConfig(core::HouseIndexContainer::Instance().HouseIndex());
+        });
         RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
         // The household takes its identity provider by hand: it declares no injection of its own.
         people::HousePeopleContainer* household = objects.household;

@@ -13,8 +13,10 @@
 #include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
 #include "life/DaySystemController.h"
+#include "life/daylight/DayVisualController.h"
 #include "life/flow/HouseFlowService.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "life/sleep/HousePeopleSleepController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/PeopleGrowUpController.h"
 #include "people/pets/PetsController.h"
@@ -45,7 +47,9 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
     std::shared_ptr<core::ISceneTransitionReveal> reveal, std::shared_ptr<work::RentHouseController> rent,
     std::shared_ptr<ui::GameplayStateChecker> gameplayState,
     std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView, std::shared_ptr<HouseWork> workTasks,
-    std::shared_ptr<people::PetsController> pets, std::shared_ptr<hud::BuyPetsButtonViewController> buyPets)
+    std::shared_ptr<people::PetsController> pets, std::shared_ptr<hud::BuyPetsButtonViewController> buyPets,
+    std::shared_ptr<life::HousePeopleSleepController> sleep,
+    std::shared_ptr<life::DayVisualController> dayVisual)
     : houses_(std::move(houses)),
       camera_(std::move(camera)),
       addressables_(std::move(addressables)),
@@ -61,6 +65,8 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
       workTasks_(std::move(workTasks)),
       pets_(std::move(pets)),
       buyPets_(std::move(buyPets)),
+      sleep_(std::move(sleep)),
+      dayVisual_(std::move(dayVisual)),
       householdRef_(parts_.household.get()),
       rentRef_(parts_.rent.get()),
       screensRef_(screens_.get()) {}
@@ -84,6 +90,8 @@ Task<> HouseSceneEntryPoint::InitializeAsync() {
     }
     if (pets_) pets_->CreatePets();
     SetUpHousehold();
+    // The household is in: a night goes on in bed.
+    if (sleep_) sleep_->Setup();
     // The HUD widgets follow their services once the house is in place.
     if (energyView_) energyView_->Initialize();
     if (moneyView_) moneyView_->Initialize();
@@ -91,6 +99,8 @@ Task<> HouseSceneEntryPoint::InitializeAsync() {
     // After the pets and the rent visit: the offers leave out the kinds in the house.
     if (buyPets_) buyPets_->Initialize();
     started_ = true;
+    // A rent visit keeps the scene's own light.
+    if (dayVisual_ && !rentVisit_) dayVisual_->Setup(parts_.daySystem);
     if (rentVisit_) {
         // A look at a house the player has left: no growing up and no house flow, only the HUD.
         if (screens_) screens_->ShowScreen<ui::GameScreen>();

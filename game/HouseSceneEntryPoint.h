@@ -30,7 +30,9 @@ class PetsController;
 }  // namespace hw::people
 namespace hw::life {
 class DaySystemController;
+class DayVisualController;
 class HouseFlowService;
+class HousePeopleSleepController;
 class SelectInteractivePersonController;
 }  // namespace hw::life
 namespace hw::events {
@@ -61,15 +63,14 @@ class HouseWork;
 // scene it clears what the scene created.
 class HouseSceneEntryPoint final : public platform::IInitializable, public platform::IDisposable {
   public:
-    using Inject =
-        platform::Deps<house::HousesContainer, ui::CameraController, core::IAddressableService,
-                       house::ISkinMaterialsService, ui::ScreenManager, hud::EnergyViewController,
-                       hud::MoneyViewController, people::HousePeopleContainer,
-                       life::SelectInteractivePersonController, events::SelectPersonForCategory,
-                       people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
-                       progression::TrophyRoadController, core::ISceneTransitionReveal,
-                       work::RentHouseController, ui::GameplayStateChecker, hud::HardCurrencyViewController,
-                       HouseWork, people::PetsController, hud::BuyPetsButtonViewController>;
+    using Inject = platform::Deps<
+        house::HousesContainer, ui::CameraController, core::IAddressableService, house::ISkinMaterialsService,
+        ui::ScreenManager, hud::EnergyViewController, hud::MoneyViewController, people::HousePeopleContainer,
+        life::SelectInteractivePersonController, events::SelectPersonForCategory,
+        people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
+        progression::TrophyRoadController, core::ISceneTransitionReveal, work::RentHouseController,
+        ui::GameplayStateChecker, hud::HardCurrencyViewController, HouseWork, people::PetsController,
+        hud::BuyPetsButtonViewController, life::HousePeopleSleepController, life::DayVisualController>;
     HouseSceneEntryPoint(std::shared_ptr<house::HousesContainer> houses,
                          std::shared_ptr<ui::CameraController> camera,
                          std::shared_ptr<core::IAddressableService> addressables,
@@ -89,7 +90,9 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
                          std::shared_ptr<ui::GameplayStateChecker> gameplayState,
                          std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView,
                          std::shared_ptr<HouseWork> workTasks, std::shared_ptr<people::PetsController> pets,
-                         std::shared_ptr<hud::BuyPetsButtonViewController> buyPets);
+                         std::shared_ptr<hud::BuyPetsButtonViewController> buyPets,
+                         std::shared_ptr<life::HousePeopleSleepController> sleep = nullptr,
+                         std::shared_ptr<life::DayVisualController> dayVisual = nullptr);
 
     void Initialize() override;
     void Dispose() override;
@@ -127,6 +130,8 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
     std::shared_ptr<HouseWork> workTasks_;
     std::shared_ptr<people::PetsController> pets_;
     std::shared_ptr<hud::BuyPetsButtonViewController> buyPets_;
+    std::shared_ptr<life::HousePeopleSleepController> sleep_;
+    std::shared_ptr<life::DayVisualController> dayVisual_;
     // The scene's objects are destroyed before its container is disposed: these tell which are left.
     platform::WeakRef<people::HousePeopleContainer> householdRef_;
     platform::WeakRef<work::RentHouseController> rentRef_;

@@ -17,6 +17,8 @@
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
 #include "life/DaySystemController.h"
+#include "life/HouseLiveActions.h"
+#include "life/interaction/IPersonSleep.h"
 #include "life/interaction/IStatChangeVisuals.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
@@ -75,6 +77,11 @@ PersonLiveActionController* LiveActions(Person* person) {
 bool IsBusy(const Person* person) {
     auto* selection = SelectInteractivePersonController::Instance();
     return selection && selection->IsPersonBusy(person);
+}
+
+bool IsAsleep(const Person* person) {
+    const IPersonSleep* sleep = IPersonSleep::Current();
+    return sleep && sleep->IsSleepPerson(person);
 }
 
 int PersonIdOf(const Person& person) {
@@ -180,15 +187,9 @@ BaseLiveAction* PersonNeedsHouseAction::GetNeedsAction(Person& person) {
     house::House* current = houses ? houses->CurrentHouse() : nullptr;
     house::AreasController* areas = current ? current->AreasController() : nullptr;
     if (!areas) return nullptr;
-    std::vector<BaseLiveAction*> available;
-    for (house::Area* area : areas->Areas())
-        for (const auto& handler : area->RoomObjectsHandlers())
-            if (house::RoomObject* piece = handler ? handler->RoomObject() : nullptr)
-                for (house::InteractiveObject* spot : piece->InteractiveObjects)
-                    if (spot)
-                        for (BaseLiveAction* action : spot->GetComponents<BaseLiveAction>())
-                            if (action->IsActionAvailableForPerson(&person, true))
-                                available.push_back(action);
+    const std::vector<BaseLiveAction*> available = HouseLiveActions(
+        *areas,
+        [&person](const BaseLiveAction& action) { return action.IsActionAvailableForPerson(&person, true); });
     if (shuffled_.empty()) Refill();
     BaseLiveAction* chosen = nullptr;
     if (TakeKind(available, chosen)) return chosen;
@@ -210,7 +211,7 @@ void PersonNeedsHouseAction::Run() {
     std::vector<Person*> candidates;
     if (household)
         for (Person* person : household->GetAllHousePeople())
-            if (person && !IsBusy(person)) candidates.push_back(person);
+            if (person && !IsBusy(person) && !IsAsleep(person)) candidates.push_back(person);
     if (candidates.empty()) {
         Log::Info("no person");
         Complete();

@@ -12,6 +12,7 @@
 #include "house/areas/AreasController.h"
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
+#include "people/person/INightSleep.h"
 #include "people/person/InteractiveActionSettings.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
@@ -129,8 +130,10 @@ BaseLiveAction* PersonLiveActionController::ChooseSoloAction() const {
 
 void PersonLiveActionController::SimulateHouseActions() {
     if (isOccupiedByP2PActionSelection_ || currentAction_.Value()) return;
-    // The night's sleepers go back to bed through the sleep controller, which comes with the night.
     waitForNewActionTimeDisposable_.Dispose();
+    // A sleeper whose action ended goes back to bed rather than on to something new.
+    if (INightSleep* sleep = INightSleep::Current(); sleep && person_ && sleep->TryMoveBackToSleep(*person_))
+        return;
     if (BaseLiveAction* action = ChooseSoloAction()) {
         DoAction(action, false, GetActionDuration(ActionPlayType::HouseSimulation),
                  [this] { SimulateHouseActions(); });

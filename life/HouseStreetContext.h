@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace hw::house {
+struct StreetConfig;
+}
+namespace hw::platform {
+class GameObject;
+class ParticleSystem;
+}  // namespace hw::platform
+
+namespace hw::life {
+
+// A house scene's street as the street controller drives it: its configuration and its weather objects.
+class HouseStreetContext : public platform::Component {
+  public:
+    // Authored or set by the scene; each may be absent.
+    const house::StreetConfig* config = nullptr;
+    platform::GameObject* rainContainer = nullptr;
+    platform::ParticleSystem* windSystem = nullptr;
+    std::vector<platform::Vector3> windPoints;
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace hw::life
