@@ -11,6 +11,7 @@
 #include "events/selection/CategoryCatalogSO.h"
 #include "events/selection/CategoryGroupFactory.h"
 #include "events/selection/CategoryGroupRegistry.h"
+#include "events/selection/LifeStageCategoryData.h"
 #include "events/selection/QuizCategoryGroup.h"
 #include "platform/graph/GraphLoader.h"
 #include "platform/runtime/Json.h"
@@ -22,22 +23,84 @@ namespace {
 using GraphByName = std::function<std::shared_ptr<BaseGraph>(const std::string&)>;
 
 bool ReadGraphs(const nlohmann::json& doc, const GraphByName& graphByName, CategoryGraphList& graphs,
-                std::string& error) {
-    auto it = doc.find("graphs");
+                std::string& error, const char* key = "graphs") {
+    auto it = doc.find(key);
     if (it == doc.end()) return true;
     if (!it->is_array()) {
-        error = "\"graphs\" must be a list of graph names";
+        error = "\"" + std::string(key) + "\" must be a list of graph names";
         return false;
     }
     std::vector<std::string> names;
     for (const nlohmann::json& name : *it) {
         if (!name.is_string()) {
-            error = "\"graphs\" must be a list of graph names";
+            error = "\"" + std::string(key) + "\" must be a list of graph names";
             return false;
         }
         names.push_back(name.get<std::string>());
     }
     graphs.Defer(std::move(names), graphByName);
+    return true;
+}
+
+bool ReadSelection(const nlohmann::json& doc, CategorySelectionType& selection, std::string& error) {
+    auto it = doc.find("categorySelectionType");
+    if (it == doc.end()) return true;
+    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 1) {
+        error = "\"categorySelectionType\" must be 0 (queue) or 1 (random)";
+        return false;
+    }
+    selection = static_cast<CategorySelectionType>(it->get<int>());
+    return true;
+}
+
+bool ReadStage(const nlohmann::json& doc, const GraphByName& graphByName, LifeStageGraphs& stage,
+               std::string& error) {
+    return ReadGraphs(doc, graphByName, stage.graphs, error) &&
+           ReadGraphs(doc, graphByName, stage.notLoopGraphs, error, "notLoopGraphs") &&
+           ReadSelection(doc, stage.categorySelectionType, error);
+}
+
+bool ReadMinMaxAge(const nlohmann::json& doc, int& minAge, int& maxAge, std::string& error) {
+    auto it = doc.find("minMaxAge");
+    if (it == doc.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number_integer() ||
+        !(*it)[1].is_number_integer() || (*it)[0].get<int>() > (*it)[1].get<int>()) {
+        error = "\"minMaxAge\" must be two ages, the lower first";
+        return false;
+    }
+    minAge = (*it)[0].get<int>();
+    maxAge = (*it)[1].get<int>();
+    return true;
+}
+
+// A stage's type: a value its enumeration names.
+template <typename Enum>
+bool ReadStageType(const nlohmann::json& doc, const char* key, Enum& value, std::string& error) {
+    auto it = doc.find(key);
+    if (it == doc.end() || !it->is_number_integer() ||
+        core::EnumName(static_cast<Enum>(it->get<int>())).empty()) {
+        error = "\"" + std::string(key) + "\" must name a stage";
+        return false;
+    }
+    value = static_cast<Enum>(it->get<int>());
+    return true;
+}
+
+// Reads each object of "graphsData" into a new entry.
+template <typename Entry, typename ReadEntry>
+bool ReadEntries(const nlohmann::json& doc, std::vector<Entry>& entries, std::string& error, ReadEntry read) {
+    auto it = doc.find("graphsData");
+    if (it == doc.end()) return true;
+    if (!it->is_array()) {
+        error = "\"graphsData\" must be a list of stages";
+        return false;
+    }
+    for (const nlohmann::json& item : *it) {
+        if (!item.is_object()) {
+            error = "\"graphsData\" must be a list of stages";
+            return false;
+        }
+        if (!read(item, entries.emplace_back())) return false;
+    }
     return true;
 }
 
@@ -153,13 +216,7 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
     CategoryGraphList quizGraphs;
     if (kind == "CommonCategoryData") {
         auto common = std::make_shared<CommonCategoryData>();
-        if (auto it = doc.find("categorySelectionType"); it != doc.end()) {
-            if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 1) {
-                error = "\"categorySelectionType\" must be 0 (queue) or 1 (random)";
-                return nullptr;
-            }
-            common->categorySelectionType = static_cast<CategorySelectionType>(it->get<int>());
-        }
+        if (!ReadSelection(doc, common->categorySelectionType, error)) return nullptr;
         graphs = &common->graphs;
         data = common;
     } else if (kind == "DangerCategoryData") {
@@ -171,6 +228,45 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
         quiz = std::make_shared<QuizCategoryData>();
         graphs = &quizGraphs;
         data = quiz;
+    } else if (kind == "ChildHoodCategoryData") {
+        auto childHood = std::make_shared<ChildHoodCategoryData>();
+        if (!ReadMinMaxAge(doc, childHood->minAge, childHood->maxAge, error) ||
+            !ReadStage(doc, graphByName, childHood->stage, error))
+            return nullptr;
+        data = childHood;
+    } else if (kind == "EducationCategoryData") {
+        auto education = std::make_shared<EducationCategoryData>();
+        if (!ReadEntries(doc, education->graphsData, error, [&](const nlohmann::json& item, auto& entry) {
+                return ReadStageType(item, "educationType", entry.educationType, error) &&
+                       ReadMinMaxAge(item, entry.minAge, entry.maxAge, error) &&
+                       ReadStage(item, graphByName, entry.stage, error);
+            }))
+            return nullptr;
+        data = education;
+    } else if (kind == "RelationshipCategoryData") {
+        auto relationship = std::make_shared<RelationshipCategoryData>();
+        if (!ReadEntries(doc, relationship->graphsData, error, [&](const nlohmann::json& item, auto& entry) {
+                auto complete = item.find("categoryCompleteType");
+                if (complete != item.end() && (!complete->is_number_integer() || complete->get<int>() < 0 ||
+                                               complete->get<int>() > 1)) {
+                    error = "\"categoryCompleteType\" must be 0 (repeat) or 1 (move to next)";
+                    return false;
+                }
+                if (complete != item.end())
+                    entry.categoryCompleteType = static_cast<CategoryCompleteType>(complete->get<int>());
+                return ReadStageType(item, "relationshipType", entry.relationshipType, error) &&
+                       ReadStage(item, graphByName, entry.stage, error);
+            }))
+            return nullptr;
+        data = relationship;
+    } else if (kind == "WorkCategoryData") {
+        auto work = std::make_shared<WorkCategoryData>();
+        if (!ReadEntries(doc, work->graphsData, error, [&](const nlohmann::json& item, auto& entry) {
+                return ReadStageType(item, "workType", entry.workType, error) &&
+                       ReadStage(item, graphByName, entry.stage, error);
+            }))
+            return nullptr;
+        data = work;
     } else {
         error = "no category group for the data asset kind '" + kind + "'";
         return nullptr;
@@ -188,7 +284,7 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
         data->ActionCategoryName = std::string(EnumName(data->ActionCategoryType));
     if (auto it = doc.find("ActionCategoryLocalizedName"); it != doc.end())
         platform::FromJson(*it, data->ActionCategoryLocalizedName);
-    if (!ReadGraphs(doc, graphByName, *graphs, error)) return nullptr;
+    if (graphs != nullptr && !ReadGraphs(doc, graphByName, *graphs, error)) return nullptr;
     // A quiz has one graph: it is read now.
     if (quiz && !quizGraphs.empty()) quiz->quizGraph = quizGraphs.Get().front();
     return data;

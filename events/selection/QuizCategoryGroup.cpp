@@ -3,9 +3,7 @@
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "events/graph/BaseGraph.h"
 #include "events/quiz/QuizSettings.h"
-#include "people/records/AllPeopleDataContainer.h"
-#include "people/records/AllPersonData.h"
-#include "people/records/PersonDataContainer.h"
+#include "events/selection/StoredPerson.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "progression/TrophyRoadController.h"
@@ -14,20 +12,14 @@ namespace hw::events {
 
 namespace {
 
-constexpr int kFirstJob = 2;  // below: no job, or looking for one
-
 bool TrophyRoadOpensQuizzes() {
     const progression::TrophyRoadController* trophyRoad = progression::TrophyRoadController::Instance();
     return trophyRoad != nullptr && trophyRoad->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::Quiz);
 }
 
 core::WorkType StoredWorkType(int personId) {
-    const people::AllPeopleDataContainer* store = people::AllPeopleDataContainer::Instance();
-    if (store == nullptr || !store->HasPersonId(personId)) return core::WorkType::None;
-    auto container = store->GetPersonDataContainer(personId);
-    if (!container || !container->AllPersonData() || !container->AllPersonData()->personWorkData)
-        return core::WorkType::None;
-    return container->AllPersonData()->personWorkData->workType;
+    const std::shared_ptr<people::AllPersonData> person = StoredPerson(personId);
+    return person ? person->personWorkData->workType : core::WorkType::None;
 }
 
 }  // namespace
@@ -54,7 +46,7 @@ bool QuizCategoryGroup::PrepareQuiz(int personId) {
     currentWorkType_.reset();
     if (!isQuizUnlocked_()) return false;
     const core::WorkType workType = workTypeOf_(personId);
-    if (static_cast<int>(workType) < kFirstJob) return false;
+    if (!IsJob(workType)) return false;
     const QuizQuestionsGroupContainer* group = QuizSettings::Instance().GetQuizGroupContainer(workType);
     if (group == nullptr || group->quizDatas.empty()) {
         platform::Log::Error("no quiz in resources " + std::string(core::EnumName(workType)));
