@@ -100,6 +100,8 @@ void TrophyRoadController::Setup() {
     lastOpenedTrophyScore_ = prefs_->GetLastOpenScore();
     if (currentTrophyScore_ < lastOpenedTrophyScore_) SetLastTrophyScore(currentTrophyScore_);
     trophyRoadRewardData_ = Settings().GetAllTrophyRoadRewards();
+    // The catalogue is re-synced below only when the variant differs from the one it was read with.
+    lastAppliedVariantIndex_ = variantResolver_->ClampedVariantIndex();
     isPurchased_.SetValue(prefs_->HasPurchasedPremium());
     LoadUnlockedFeatures();
     LoadFreeCollected();

@@ -664,6 +664,22 @@ TEST_P(TrophyRoadVariantTest, RemoteVariantMovesClaimsByStampOrRefuses) {
     EXPECT_EQ(Preferences::Current().GetInt("HardCurrencyAmount"), paid);
 }
 
+TEST_F(TrophyRoadTest, ARemoteVariantBeforeSetupIsLockedWithTheFirstProgressAndReadsItsCatalogue) {
+    auto slot = std::make_shared<core::HouseTrophyRoadSettings>();
+    slot->Rewards = {Point(5, Gems(1)), Point(40, Feature(F::UnlockHouse2), nullptr, true)};
+    (*house::SettingsContainer::Instance().houseSettings[0].Get()->trophyRoadRewardVariants)[2].Set(slot);
+    Preferences::Current().SetInt("TrophyRoadScore", 12);
+    road_ = std::make_unique<TrophyRoadController>();
+    services::TrophyRoadRewardsVariantRemoteConfig remote;
+    remote.VariantIndex = 2;
+    road_->OnRewardsVariantRemoteConfig(remote);
+    road_->Setup();
+
+    EXPECT_EQ(Preferences::Current().GetInt("TrophyRoadActiveVariantIndex", -1), 2);
+    ASSERT_FALSE(road_->RewardData().empty());
+    EXPECT_EQ(road_->RewardData()[0].scoreCountToUnlock, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrophyRoadVariantTest,
     ::testing::Values(
