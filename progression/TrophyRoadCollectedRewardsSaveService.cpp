@@ -131,6 +131,42 @@ void TrophyRoadCollectedRewardsSaveService::RemapFeatureUnlockCollectedEntries(
     }
 }
 
+TrophyRoadCollectedRewardsSaveService::RemapResult
+TrophyRoadCollectedRewardsSaveService::RemapCollectedEntriesByStamp(const TrophyRoadCatalogue& catalogue,
+                                                                    CollectedRewardList& list,
+                                                                    bool isPremium) {
+    RemapResult result;
+    result.initialCount = static_cast<std::int32_t>(list.size());
+    if (catalogue.empty()) {
+        result.droppedStampedCount = static_cast<std::int32_t>(
+            std::count_if(list.begin(), list.end(), [](const auto& e) { return !e.stamp.empty(); }));
+        list.clear();
+        return result;
+    }
+    for (std::size_t i = list.size(); i-- > 0;) {
+        CollectedRewardSaveEntry& entry = list[i];
+        if (entry.stamp.empty()) {
+            const core::TrophyRoadRewardItem* item = At(entry.index, catalogue);
+            if (!item || !item->HasReward(isPremium))
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        std::int32_t found = -1;
+        for (std::size_t p = 0; p < catalogue.size() && found < 0; ++p)
+            if (TrophyRoadPayloadStamp::Compute(&catalogue[p], isPremium) == entry.stamp)
+                found = static_cast<std::int32_t>(p);
+        if (found >= 0) {
+            entry.index = found;
+        } else {
+            ++result.droppedStampedCount;
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    RemapFeatureUnlockCollectedEntries(catalogue, list, isPremium);
+    result.finalCount = static_cast<std::int32_t>(list.size());
+    return result;
+}
+
 std::vector<std::int32_t> TrophyRoadCollectedRewardsSaveService::MilestoneIndices(
     const TrophyRoadCatalogue& catalogue) {
     std::vector<std::int32_t> indices;

@@ -66,6 +66,20 @@ class TrophyRoadCollectedRewardsSaveService {
                                                    const CollectedRewardList& premiumList,
                                                    const TrophyRoadCatalogue& catalogue);
 
+    // How a claimed list fared against another variant's catalogue.
+    struct RemapResult {
+        std::int32_t initialCount = 0;
+        std::int32_t finalCount = 0;
+        std::int32_t droppedStampedCount = 0;
+        // A stamped claim that cannot be found again would be lost.
+        bool ShouldAbortMigration() const {
+            return initialCount > 0 && finalCount < initialCount && droppedStampedCount > 0;
+        }
+    };
+    // Stamped entries follow their stamp to the first point with it; unstamped ones stay while their index
+    // still names a rewarded point.
+    static RemapResult RemapCollectedEntriesByStamp(const TrophyRoadCatalogue& catalogue,
+                                                    CollectedRewardList& list, bool isPremium);
     static void RemapFeatureUnlockCollectedEntries(const TrophyRoadCatalogue& catalogue,
                                                    CollectedRewardList& list, bool isPremium);
     // The first point whose tier unlocks the feature; -1 when none.

@@ -14,6 +14,8 @@
 #include "house/settings/SettingsContainer.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/TextFormat.h"
 #include "progression/EnergyController.h"
 #include "progression/ITrophyRoadHudPort.h"
 #include "progression/TrophyRoadPayloadStamp.h"
@@ -22,6 +24,8 @@
 #include "progression/TrophyRoadWorksContainer.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/config/IConfigService.h"
+#include "services/config/TrophyRoadRewardsVariantRemoteApplier.h"
 
 namespace hw::progression {
 
@@ -66,6 +70,17 @@ TrophyRoadController::TrophyRoadController(std::shared_ptr<platform::IObjectReso
              TryGet<services::AdsSkipTicketsController>(resolver_),
              TryGet<TrophyRoadWorksContainer>(resolver_)}));
     newHouseListener_ = TryGet<core::INewHouseListener>(resolver_);
+    variantResolver_ = TryGet<TrophyRoadRewardsVariantResolver>(resolver_);
+    if (!variantResolver_) variantResolver_ = std::make_shared<TrophyRoadRewardsVariantResolver>(prefs_);
+    if (auto config = TryGet<services::IConfigService>(resolver_)) {
+        config
+            ->GetConfig<services::TrophyRoadRewardsVariantRemoteConfig>(
+                services::TrophyRoadRewardsVariantRemoteApplier::kKey)
+            .Subscribe([this](const services::TrophyRoadRewardsVariantRemoteConfig& c) {
+                OnRewardsVariantRemoteConfig(c);
+            })
+            .AddTo(subscriptions_);
+    }
     instance_ = this;
     Publish(this);
     LoadUnlockedFeatures();
@@ -73,6 +88,9 @@ TrophyRoadController::TrophyRoadController(std::shared_ptr<platform::IObjectReso
 
 TrophyRoadController::~TrophyRoadController() {
     Dispose();
+    subscriptions_.Dispose();
+    if (house::SettingsContainer::IsLoaded())
+        house::SettingsContainer::Instance().SetTrophyRoadVariantResolver(nullptr);
     if (instance_ == this) instance_ = nullptr;
     Withdraw(this);
 }
@@ -81,7 +99,9 @@ void TrophyRoadController::Setup() {
     currentTrophyScore_ = prefs_->GetScore();
     lastOpenedTrophyScore_ = prefs_->GetLastOpenScore();
     if (currentTrophyScore_ < lastOpenedTrophyScore_) SetLastTrophyScore(currentTrophyScore_);
-    trophyRoadRewardData_ = house::SettingsContainer::Instance().GetAllTrophyRoadRewards();
+    trophyRoadRewardData_ = Settings().GetAllTrophyRoadRewards();
+    // The catalogue is re-synced below only when the variant differs from the one it was read with.
+    lastAppliedVariantIndex_ = variantResolver_->ClampedVariantIndex();
     isPurchased_.SetValue(prefs_->HasPurchasedPremium());
     LoadUnlockedFeatures();
     LoadFreeCollected();
@@ -90,6 +110,14 @@ void TrophyRoadController::Setup() {
     if (!canBeShown_.Value() && !prefs_->HasPurchasedPremium())
         WaitFeatureUnlock(F::Shop, [this] { RecomputeCanBeShown(); });
     setupCompleted_ = true;
+
+    if (HasAnyProgress()) variantResolver_->TryRequestLock();
+    if (!variantResolver_->HasAuthoritativeRemote()) variantResolver_->ApplyOfflineFallbackDefault();
+    const std::int32_t target =
+        pendingVariantTarget_ >= 0 ? pendingVariantTarget_ : variantResolver_->AuthoritativeResolvedIndex();
+    pendingVariantTarget_ = -1;
+    ApplyVariantChangeIfNeeded(target);
+    lastAppliedVariantIndex_ = variantResolver_->ClampedVariantIndex();
 }
 
 void TrophyRoadController::Dispose() {
@@ -108,6 +136,7 @@ void TrophyRoadController::AddTrophyScore(std::int32_t amount, bool save) {
 void TrophyRoadController::SaveTrophyScore() {
     if (!canSaveData_) return;  // between a house change and the next scene's load
     prefs_->SetScore(currentTrophyScore_);
+    RequestVariantLock();
     onRefreshTrophyScore_->Invoke();
 }
 
@@ -133,7 +162,7 @@ void TrophyRoadController::SetLastTrophyScore(std::int32_t value) {
 void TrophyRoadController::ForceTrophyScores(std::int32_t score) {
     currentTrophyScore_ = score;
     if (score < lastOpenedTrophyScore_) SetLastTrophyScore(score);
-    const TrophyRoadCatalogue catalogue = house::SettingsContainer::Instance().GetAllTrophyRoadRewards();
+    const TrophyRoadCatalogue catalogue = Settings().GetAllTrophyRoadRewards();
     auto above = [&](const CollectedRewardSaveEntry& e) {
         return e.index >= 0 && static_cast<std::size_t>(e.index) < catalogue.size() &&
                catalogue[static_cast<std::size_t>(e.index)].scoreCountToUnlock > score;
@@ -163,6 +192,7 @@ void TrophyRoadController::CollectReward(const core::TrophyRoadRewardItem& item,
     const std::string stamp = TrophyRoadPayloadStamp::Compute(&item, isPremium);
     rewardProcessor_->ProcessReward(item.Payload(isPremium), collectPos, isScenePos);
     list.push_back({stepIndex, stamp});
+    RequestVariantLock();
     UpdateNotification();
     collectedSave_->SaveCollectedTrophyRoadData(isPremium, list);
     collectedSave_->ReconcileFarmPlotsFromTrophyRoadCollected(
@@ -184,7 +214,7 @@ bool TrophyRoadController::IsReached(std::int32_t stepIndex) const {
 }
 
 std::int32_t TrophyRoadController::StepIndexOf(int houseIndex, int houseStep) const {
-    const house::SettingsContainer& settings = house::SettingsContainer::Instance();
+    const house::SettingsContainer& settings = Settings();
     if (houseIndex < 0 || houseIndex >= settings.GetSettingsCount()) return -1;
     std::int64_t index = houseStep;
     for (int h = 0; h < houseIndex; ++h) index += settings.GetHouseTrophyRoadRewardCount(h);
@@ -193,7 +223,7 @@ std::int32_t TrophyRoadController::StepIndexOf(int houseIndex, int houseStep) co
 }
 
 bool TrophyRoadController::IsFeatureInCurrentHouseRewards(core::TrophyRoadUnlockFeatureType feature) const {
-    const house::SettingsContainer& settings = house::SettingsContainer::Instance();
+    const house::SettingsContainer& settings = Settings();
     const house::HouseSettings* houseSettings = settings.GetSettings(-1);
     const core::HouseTrophyRoadSettings* track =
         houseSettings
@@ -237,11 +267,10 @@ platform::Observable<platform::Unit> TrophyRoadController::WaitForStepUnlockObse
 
 platform::Observable<platform::Unit> TrophyRoadController::WaitForStepUnlockObservable(int houseIndex,
                                                                                        int houseStep) const {
-    if (houseIndex < 0 || houseIndex >= house::SettingsContainer::Instance().GetSettingsCount())
+    if (houseIndex < 0 || houseIndex >= Settings().GetSettingsCount())
         return platform::Observables::Empty<platform::Unit>();
     std::int64_t index = houseStep;
-    for (int h = 0; h < houseIndex; ++h)
-        index += house::SettingsContainer::Instance().GetHouseTrophyRoadRewardCount(h);
+    for (int h = 0; h < houseIndex; ++h) index += Settings().GetHouseTrophyRoadRewardCount(h);
     if (index < 0 || index >= static_cast<std::int64_t>(trophyRoadRewardData_.size()))
         return platform::Observables::Empty<platform::Unit>();
     return WaitForStepUnlockObservable(static_cast<std::int32_t>(index));
@@ -441,7 +470,7 @@ void TrophyRoadController::LoadFreeCollected() {
         if (currentTrophyScore_ < lastOpenedTrophyScore_) SetLastTrophyScore(currentTrophyScore_);
         return;
     }
-    const house::SettingsContainer& settings = house::SettingsContainer::Instance();
+    const house::SettingsContainer& settings = Settings();
     collectedTrophyRoadData_ = collectedMigration_->MigrateLegacyFreeCollectedFromPerHouseKeys(
         reachedHouse, catalogue, milestones,
         [&settings](int h) { return settings.GetHouseTrophyRoadRewardCount(h); });
@@ -465,10 +494,119 @@ void TrophyRoadController::LoadPremiumCollected() {
         [this] { PersistTier(true); });
 }
 
+// --- reward variant ---------------------------------------------------------------------------------------
+
+house::SettingsContainer& TrophyRoadController::Settings() const {
+    // Bound at every use: a settings asset that failed to load is not cached, so an earlier binding may be
+    // gone.
+    house::SettingsContainer& settings = house::SettingsContainer::Instance();
+    settings.SetTrophyRoadVariantResolver(variantResolver_.get());
+    return settings;
+}
+
+bool TrophyRoadController::HasAnyProgress() const {
+    return prefs_->GetScore() > 0 || !collectedTrophyRoadData_.empty() ||
+           !premiumCollectedTrophyRoadData_.empty() || prefs_->HasPurchasedPremium();
+}
+
+void TrophyRoadController::RequestVariantLock() {
+    variantResolver_->TryRequestLock();
+}
+
+void TrophyRoadController::OnRewardsVariantRemoteConfig(
+    const services::TrophyRoadRewardsVariantRemoteConfig& config) {
+    variantResolver_->ApplyAuthoritativeConfig(config);
+    const std::int32_t target = variantResolver_->AuthoritativeResolvedIndex();
+    if (setupCompleted_)
+        ApplyVariantChangeIfNeeded(target);
+    else
+        pendingVariantTarget_ = target;
+}
+
+void TrophyRoadController::ApplyVariantChangeIfNeeded(std::int32_t target) {
+    const std::int32_t current = variantResolver_->ClampedVariantIndex();
+    if (target != current) {
+        if (!variantResolver_->CanMigrateCatalogToAnotherVariant()) {
+            platform::Log::Info(platform::Format(
+                "[TrophyRoad] Variant migration skipped: saved cohort is {0} (only index 0 or new users on "
+                "legacy catalog may migrate). Remote requested {1}.",
+                current, target));
+        } else if (!TryMigrateCatalogToVariantIndex(target)) {
+            return;
+        }
+    } else if (target != lastAppliedVariantIndex_) {
+        SyncTrophyRoadCatalogAfterVariantChange();
+    }
+    lastAppliedVariantIndex_ = variantResolver_->ClampedVariantIndex();
+    variantResolver_->ConsumePendingLock();
+    if (!variantResolver_->IsLocked() && HasAnyProgress()) variantResolver_->TryRequestLock();
+}
+
+bool TrophyRoadController::TryMigrateCatalogToVariantIndex(std::int32_t newIndex) {
+    using Save = TrophyRoadCollectedRewardsSaveService;
+    if (!variantResolver_->CanMigrateCatalogToAnotherVariant()) return false;
+    const std::int32_t oldIndex = variantResolver_->ClampedVariantIndex();
+    const bool wasLocked = variantResolver_->IsLocked();
+    const CollectedRewardList freeBefore = collectedTrophyRoadData_;
+    const CollectedRewardList premiumBefore = premiumCollectedTrophyRoadData_;
+    if (wasLocked) variantResolver_->UnlockForVariantMigration();
+    variantResolver_->SetClampedVariantIndex(newIndex);
+    const TrophyRoadCatalogue catalogue = Settings().GetAllTrophyRoadRewards();
+    const Save::RemapResult free =
+        Save::RemapCollectedEntriesByStamp(catalogue, collectedTrophyRoadData_, false);
+    const Save::RemapResult premium =
+        Save::RemapCollectedEntriesByStamp(catalogue, premiumCollectedTrophyRoadData_, true);
+    if (free.ShouldAbortMigration() || premium.ShouldAbortMigration()) {
+        platform::Log::Error(platform::Format(
+            "[TrophyRoad] Variant migration {0} -> {1} aborted. Free {2}->{3} (dropped stamped {4}), Premium "
+            "{5}->{6} (dropped stamped {7}).",
+            oldIndex, newIndex, free.initialCount, free.finalCount, free.droppedStampedCount,
+            premium.initialCount, premium.finalCount, premium.droppedStampedCount));
+        collectedTrophyRoadData_ = freeBefore;
+        premiumCollectedTrophyRoadData_ = premiumBefore;
+        variantResolver_->SetClampedVariantIndex(oldIndex);
+        if (wasLocked) variantResolver_->RestoreLockAtIndex(oldIndex);
+        return false;
+    }
+    trophyRoadRewardData_ = catalogue;
+    ReconcileBothTiers();
+    collectedSave_->SaveCollectedTrophyRoadData(false, collectedTrophyRoadData_);
+    collectedSave_->SaveCollectedTrophyRoadData(true, premiumCollectedTrophyRoadData_);
+    collectedSave_->ReconcileFarmPlotsFromTrophyRoadCollected(collectedTrophyRoadData_,
+                                                              premiumCollectedTrophyRoadData_, catalogue);
+    variantResolver_->PersistCurrentVariant();
+    if (!prefs_->HasVariantMigrationV1()) prefs_->SetVariantMigrationV1();
+    platform::Log::Info(platform::Format(
+        "[TrophyRoad] Variant migration {0} -> {1} ok. Free {2}->{3}, Premium {4}->{5}.", oldIndex, newIndex,
+        free.initialCount, free.finalCount, premium.initialCount, premium.finalCount));
+    SyncTrophyRoadCatalogAfterVariantChange();
+    return true;
+}
+
+void TrophyRoadController::ReconcileBothTiers() {
+    auto isUnlocked = [this](F f) { return IsFeatureUnlocked(f); };
+    auto ensure = [this](F f) { EnsureFeatureUnlocked(f); };
+    collectedSave_->ReconcileCollectedDataAfterLoad(false, collectedTrophyRoadData_, trophyRoadRewardData_,
+                                                    isUnlocked, ensure, [this] { PersistTier(false); });
+    collectedSave_->ReconcileCollectedDataAfterLoad(true, premiumCollectedTrophyRoadData_,
+                                                    trophyRoadRewardData_, isUnlocked, ensure,
+                                                    [this] { PersistTier(true); });
+}
+
+void TrophyRoadController::SyncTrophyRoadCatalogAfterVariantChange() {
+    trophyRoadRewardData_ = Settings().GetAllTrophyRoadRewards();
+    ReconcileBothTiers();
+    UpdateTrophyRoadButtonProgress();
+    UpdateNotification();
+    onRefreshTrophyScore_->Invoke();
+    onRewardsCatalogChanged_.Invoke();
+}
+
 // --- premium -----------------------------------------------------------------------------------------------
 
 void TrophyRoadController::PurchasePremiumTrophyRoad() {
     prefs_->SetPurchasedPremium();
+    RequestVariantLock();
     isPurchased_.SetValue(true);
     RecomputeCanBeShown();
 }

@@ -17,6 +17,7 @@
 #include "progression/TrophyRoadCollectedDataMigration.h"
 #include "progression/TrophyRoadCollectedRewardsSaveService.h"
 #include "progression/TrophyRoadPreferencesStore.h"
+#include "progression/TrophyRoadRewardsVariantResolver.h"
 
 namespace hw::platform {
 class IObjectResolver;
@@ -24,6 +25,9 @@ class IObjectResolver;
 
 namespace hw::services {
 class AnalyticsController;
+}
+namespace hw::house {
+struct SettingsContainer;
 }
 namespace hw::core {
 class INewHouseListener;
@@ -123,6 +127,11 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
     platform::EngineEvent<>& OnRewardsCatalogChanged() override { return onRewardsCatalogChanged_; }
     bool IsFeatureInCurrentHouseRewards(core::TrophyRoadUnlockFeatureType feature) const override;
 
+    // --- reward variant
+    const TrophyRoadRewardsVariantResolver& VariantResolver() const { return *variantResolver_; }
+    // A remote variant value (replayed by the config service); applied at once after Setup.
+    void OnRewardsVariantRemoteConfig(const services::TrophyRoadRewardsVariantRemoteConfig& config);
+
     // The HUD button, when the resolver does not have one.
     void SetHudPort(std::shared_ptr<ITrophyRoadHudPort> port) { hudPort_ = std::move(port); }
 
@@ -131,6 +140,14 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
 
     void LoadUnlockedFeatures();
     void SaveUnlockedFeatures();
+    house::SettingsContainer& Settings() const;
+    bool HasAnyProgress() const;
+    // The player's progress locks the variant in use.
+    void RequestVariantLock();
+    void ApplyVariantChangeIfNeeded(std::int32_t target);
+    bool TryMigrateCatalogToVariantIndex(std::int32_t newIndex);
+    void SyncTrophyRoadCatalogAfterVariantChange();
+    void ReconcileBothTiers();
     // The re-apply of claimed feature rewards: like UnlockFeature, but None is ignored.
     void EnsureFeatureUnlocked(core::TrophyRoadUnlockFeatureType feature);
     void LoadFreeCollected();
@@ -168,6 +185,10 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
         std::make_shared<platform::EngineEvent<>>();
     platform::EngineEvent<> onRewardsCatalogChanged_;
     std::vector<FeatureEvent::Id> waits_;
+    std::shared_ptr<TrophyRoadRewardsVariantResolver> variantResolver_;
+    std::int32_t pendingVariantTarget_ = -1;
+    std::int32_t lastAppliedVariantIndex_ = -1;
+    platform::CompositeDisposable subscriptions_;
 };
 
 }  // namespace hw::progression

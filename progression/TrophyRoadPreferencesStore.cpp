@@ -65,6 +65,21 @@ std::int32_t TrophyRoadPreferencesStore::GetShopStepToWait() const {
 void TrophyRoadPreferencesStore::SetShopStepToWait(std::int32_t step) {
     Preferences::Current().SetInt(Keys::ShopFeatureUnlockStepToWait, step);
 }
+bool TrophyRoadPreferencesStore::HasActiveVariantIndex() const {
+    return Preferences::Current().HasKey(Keys::ActiveVariantIndex);
+}
+std::int32_t TrophyRoadPreferencesStore::GetActiveVariantIndex() const {
+    return Preferences::Current().GetInt(Keys::ActiveVariantIndex, 0);
+}
+void TrophyRoadPreferencesStore::SetActiveVariantIndex(std::int32_t index) {
+    Preferences::Current().SetInt(Keys::ActiveVariantIndex, index);
+}
+bool TrophyRoadPreferencesStore::HasVariantMigrationV1() const {
+    return Preferences::Current().HasKey(Keys::VariantMigrationV1);
+}
+void TrophyRoadPreferencesStore::SetVariantMigrationV1() {
+    Preferences::Current().SetInt(Keys::VariantMigrationV1, 1);
+}
 void TrophyRoadPreferencesStore::Flush() {
     Preferences::Current().Save();
 }

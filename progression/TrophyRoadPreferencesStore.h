@@ -34,6 +34,13 @@ class TrophyRoadPreferencesStore {
     std::int32_t GetShopStepToWait() const;
     void SetShopStepToWait(std::int32_t step);
 
+    // The locked reward variant; the key's presence is the lock.
+    bool HasActiveVariantIndex() const;
+    std::int32_t GetActiveVariantIndex() const;
+    void SetActiveVariantIndex(std::int32_t index);
+    bool HasVariantMigrationV1() const;
+    void SetVariantMigrationV1();
+
     // Writes the pending changes of the store.
     void Flush();
 };

@@ -14,6 +14,9 @@ struct TrophyRoadPrefsKeys {
     static constexpr const char* PremiumCollectedData = "PremiumTrophyRoadCollectedData";
     static constexpr const char* MilestoneHouseCollectedSyncV1 = "TrophyRoadMilestoneHouseCollectedSyncV1";
     static constexpr const char* ShopFeatureUnlockStepToWait = "ShopFeatureUnlock_StepToWait";
+    // Present once the player's reward variant is locked.
+    static constexpr const char* ActiveVariantIndex = "TrophyRoadActiveVariantIndex";
+    static constexpr const char* VariantMigrationV1 = "TrophyRoadVariantMigrationV1";
 
     // "TrophyRoadCollectedData_House_{0}": one house's free list of an older version.
     static std::string LegacyCollectedDataHouseKey(int house) {

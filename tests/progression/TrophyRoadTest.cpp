@@ -614,5 +614,83 @@ TEST(ShippedProgressionSettingsTest, EnergyHasAConfigurationPerHouse) {
     }
 }
 
+std::shared_ptr<const core::ITrophyRoadRewardPayload> Gems(int amount) {
+    auto p = std::make_shared<core::HardCurrencyRewardPayload>();
+    p->amount = amount;
+    return p;
+}
+
+// --- reward variants ---------------------------------------------------------------------------------------
+
+struct VariantMoveCase {
+    const char* name;
+    // Variant 2 of house 0; the player has claimed the free 3 hard currency of point 0 on variant 0.
+    std::vector<core::TrophyRoadRewardItem> variantTwo;
+    std::int32_t expectedVariant;
+    std::vector<std::int32_t> expectedClaims;
+};
+
+class TrophyRoadVariantTest : public TrophyRoadTest, public ::testing::WithParamInterface<VariantMoveCase> {};
+
+TEST_P(TrophyRoadVariantTest, RemoteVariantMovesClaimsByStampOrRefuses) {
+    const VariantMoveCase& c = GetParam();
+    auto slot = std::make_shared<core::HouseTrophyRoadSettings>();
+    slot->Rewards = c.variantTwo;
+    house::HouseSettings& houseZero = *house::SettingsContainer::Instance().houseSettings[0].Get();
+    houseZero.trophyRoadSettings.Get()->Rewards[0].freeTier.payload = Gems(3);
+    (*houseZero.trophyRoadRewardVariants)[2].Set(slot);
+    auto hardCurrency = std::make_shared<core::HardCurrencyController>();
+    hardCurrency->Setup();
+    platform::ContainerBuilder builder;
+    builder.RegisterInstance(hardCurrency);
+    TrophyRoadController& road = Start(builder.Build());
+    road.ForceTrophyScores(10);
+    ASSERT_NE(road.RewardData().size(), 0u);
+    road.CollectReward(road.RewardData()[0], false, {}, false);
+    const std::int32_t paid = Preferences::Current().GetInt("HardCurrencyAmount");
+    ASSERT_EQ(paid, 3);
+    ASSERT_EQ(Preferences::Current().GetInt("TrophyRoadActiveVariantIndex", -1), 0);
+
+    services::TrophyRoadRewardsVariantRemoteConfig remote;
+    remote.VariantIndex = 2;
+    road.OnRewardsVariantRemoteConfig(remote);
+
+    EXPECT_EQ(road.VariantResolver().ClampedVariantIndex(), c.expectedVariant);
+    EXPECT_EQ(Preferences::Current().GetInt("TrophyRoadActiveVariantIndex", -1), c.expectedVariant);
+    EXPECT_EQ(Indices(road.CollectedTrophyRoadData()), c.expectedClaims);
+    // The claim that moved is not paid again at its new place.
+    road.ForceTrophyScores(100);
+    road.CollectReward(road.RewardData()[static_cast<std::size_t>(c.expectedClaims[0])], false, {}, false);
+    EXPECT_EQ(Preferences::Current().GetInt("HardCurrencyAmount"), paid);
+}
+
+TEST_F(TrophyRoadTest, ARemoteVariantBeforeSetupIsLockedWithTheFirstProgressAndReadsItsCatalogue) {
+    auto slot = std::make_shared<core::HouseTrophyRoadSettings>();
+    slot->Rewards = {Point(5, Gems(1)), Point(40, Feature(F::UnlockHouse2), nullptr, true)};
+    (*house::SettingsContainer::Instance().houseSettings[0].Get()->trophyRoadRewardVariants)[2].Set(slot);
+    Preferences::Current().SetInt("TrophyRoadScore", 12);
+    road_ = std::make_unique<TrophyRoadController>();
+    services::TrophyRoadRewardsVariantRemoteConfig remote;
+    remote.VariantIndex = 2;
+    road_->OnRewardsVariantRemoteConfig(remote);
+    road_->Setup();
+
+    EXPECT_EQ(Preferences::Current().GetInt("TrophyRoadActiveVariantIndex", -1), 2);
+    ASSERT_FALSE(road_->RewardData().empty());
+    EXPECT_EQ(road_->RewardData()[0].scoreCountToUnlock, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrophyRoadVariantTest,
+    ::testing::Values(
+        VariantMoveCase{
+            "moved",
+            {Point(5, Money(50)), Point(10, Gems(3)), Point(40, Feature(F::UnlockHouse2), nullptr, true)},
+            2,
+            {1}},
+        VariantMoveCase{
+            "refused", {Point(10, Gems(7)), Point(40, Feature(F::UnlockHouse2), nullptr, true)}, 0, {0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hw::progression
