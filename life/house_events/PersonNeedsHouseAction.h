@@ -7,6 +7,7 @@
 
 #include "life/house_events/IHouseAction.h"
 #include "life/house_events/NeedsActionSettings.h"
+#include "life/house_events/ShuffledPass.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"
@@ -95,7 +96,7 @@ class PersonNeedsHouseAction final : public IHouseAction, public platform::IDisp
 
   private:
     people::BaseLiveAction* GetNeedsAction(people::Person& person);
-    bool TakeKind(const std::vector<people::BaseLiveAction*>& available, people::BaseLiveAction*& chosen);
+    people::BaseLiveAction* TakeKind(const std::vector<people::BaseLiveAction*>& available);
     void Refill();
     void Complete();
     void Open(people::Person& person, people::BaseLiveAction& action, const NeedsData& data);
@@ -119,7 +120,7 @@ class PersonNeedsHouseAction final : public IHouseAction, public platform::IDisp
     std::shared_ptr<DaySystemController> dayClock_;
     std::shared_ptr<people::NotForHouseSimulationActionsContainer> notForSimulation_;
     std::vector<NeedsData> needs_;
-    std::vector<people::ActionType> shuffled_;
+    ShuffledPass<people::ActionType> shuffled_;
     bool isTutorial_ = false;
 
     platform::ReactiveProperty<bool> isActive_{false};

@@ -36,7 +36,7 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "progression/TrophyRoadController.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/FurnishedHouseFixture.h"
 #include "ui/views/PersonActionProgressView.h"
 
 using namespace hw;
@@ -46,28 +46,10 @@ using platform::Preferences;
 
 namespace {
 
-constexpr const char* kFurnishedHouse =
-    R"([{"areaType":1,"unlockedLevel":2},{"areaType":2,"unlockedLevel":2},{"areaType":3,"unlockedLevel":2},)"
-    R"({"areaType":4,"unlockedLevel":2},{"areaType":5,"unlockedLevel":1},{"areaType":6,"unlockedLevel":3}])";
-
-class HouseEventsTest : public test::GameFixture {
+class HouseEventsTest : public test::FurnishedHouseFixture {
   protected:
-    void SetUp() override {
-        test::GameFixture::SetUp();
-        core::HouseIndexContainer::ResetForTests();
-        AnalyticsSdk::Instance().Reset();
-        Preferences::Current().SetString("AreasController_0", kFurnishedHouse);
-    }
-    static void UnlockNeeds() {
-        game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>()->UnlockFeature(
-            core::TrophyRoadUnlockFeatureType::Needs);
-    }
-    static std::vector<std::string> NeedStates() {
-        std::vector<std::string> states;
-        for (const AnalyticsEvent& e : AnalyticsSdk::Instance().Recent(1000))
-            if (e.name == "needs") states.push_back(e.parameters.at("state"));
-        return states;
-    }
+    static void UnlockNeeds() { Unlock(core::TrophyRoadUnlockFeatureType::Needs); }
+    static std::vector<std::string> NeedStates() { return States("needs"); }
     bool NeedOpens(double seconds) {
         return loop.RunUntil(
             [] {
@@ -146,7 +128,7 @@ TEST_F(HouseEventsTest, TheSituationPlayerStartsANeedAtOnce) {
     auto* player = platform::FindObjectOfType<debug::CheatsSituations>(true);
     ASSERT_NE(player, nullptr);
     ASSERT_NE(player->houseActions, nullptr);
-    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Situation),
+    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Ghost),
               debug::CheatActionResult::Failed);
 
     EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Needs),
