@@ -120,11 +120,13 @@ PersonNeedsHouseAction::PersonNeedsHouseAction(
         }
     }
     instance_ = this;
+    Publish(this);
 }
 
 PersonNeedsHouseAction::~PersonNeedsHouseAction() {
     *alive_ = false;
     Dispose();
+    Withdraw(this);
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -137,6 +139,11 @@ const NeedsData* PersonNeedsHouseAction::GetNeedData(people::ActionType actionTy
 bool PersonNeedsHouseAction::IsNeedAction(const BaseLiveAction* liveAction, const Person* person) const {
     return isActive_.Value() && liveAction && liveAction == currentNeedsAction_.Get() && person &&
            person == needPerson_.Get();
+}
+
+float PersonNeedsHouseAction::NeedDuration(const BaseLiveAction* liveAction) const {
+    const NeedsData* data = liveAction ? GetNeedData(liveAction->ActionType()) : nullptr;
+    return data && isActive_.Value() && liveAction == currentNeedsAction_.Get() ? data->duration : 0;
 }
 
 void PersonNeedsHouseAction::Refill() {

@@ -23,7 +23,9 @@
 #include "life/DaySystemController.h"
 #include "life/house_events/HouseActionsLoopService.h"
 #include "life/house_events/PersonNeedsHouseAction.h"
+#include "life/interaction/INeedActions.h"
 #include "life/interaction/PersonActionResolver.h"
+#include "life/interaction/PersonInteractiveActionsController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
@@ -88,6 +90,33 @@ TEST_F(HouseEventsTest, ANeedFulfilledInTimePaysAndTheLoopMovesOn) {
     EXPECT_NE(
         Preferences::Current().GetString("InteractiveGameplayLoop_house0").find(R"("interactiveIndex":1)"),
         std::string::npos);
+}
+
+// The player's order from the furniture's action menu answers the need: the need person does the wanted
+// action for the need's own time, and the need pays and reports "needs".
+TEST_F(HouseEventsTest, AnOrderFromTheActionMenuFulfilsTheNeed) {
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockNeeds();
+    ASSERT_TRUE(NeedOpens(90.0));
+    auto* needs = life::PersonNeedsHouseAction::Instance();
+    EXPECT_EQ(life::INeedActions::Current(), needs);
+    people::Person* person = needs->NeedPerson();
+    people::BaseLiveAction* action = needs->CurrentNeedsAction();
+    ASSERT_NE(person, nullptr);
+    ASSERT_NE(action, nullptr);
+    const life::NeedsData* data = needs->GetNeedData(action->ActionType());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(needs->NeedDuration(action), data->duration);
+
+    auto money = game::GlobalLifetimeScope::Root()->Resolve<core::MoneyController>();
+    const int before = money->Money().Value();
+    life::PersonInteractiveActionsController::Instance()->DoActionAndHandleProgress(action, person, true);
+    ASSERT_TRUE(loop.RunUntil(
+        [action] { return action->ActionState().Value() == people::ActionState::Active; }, 30.0));
+    EXPECT_EQ(action->ActionDuration(), data->duration);
+    ASSERT_TRUE(loop.RunUntil([needs] { return !needs->IsActive().Value(); }, 60.0));
+    EXPECT_EQ(money->Money().Value(), before + data->addMoney);
+    EXPECT_EQ(NeedStates(), (std::vector<std::string>{"start", "complete_success_Success"}));
 }
 
 // Over thirty days of the day clock, needs keep coming: each one ends (fulfilled, run out or called off by
