@@ -68,7 +68,6 @@ SituationHouseAction::SituationHouseAction(std::shared_ptr<progression::TrophyRo
             situations_.push_back(data);
         }
     }
-    Reshuffle();
     instance_ = this;
     Publish(this);
 }
@@ -111,6 +110,8 @@ SituationInteractiveObject* SituationHouseAction::GetSituationInteractiveObject(
             for (const auto& handler : area->RoomObjectsHandlers())
                 if (house::RoomObject* piece = handler ? handler->RoomObject() : nullptr)
                     piece->gameObject().GetComponentsInChildren(found);
+    // Shuffled on first use, so a house that never plays a situation draws nothing from the game's random.
+    if (shuffled_.Empty()) Reshuffle();
     if (SituationInteractiveObject* object = TakeType(found)) return object;
     Reshuffle();
     return TakeType(found);
