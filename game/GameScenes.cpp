@@ -58,6 +58,7 @@
 #include "life/flow/HouseFlowModule.h"
 #include "life/flow/HouseFlowService.h"
 #include "life/flow/TutorialsFlowModule.h"
+#include "life/house_events/SituationUses.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
@@ -395,7 +396,8 @@ void RegisterGameScenes() {
 
 bool StartGame() {
     RegisterGameScenes();
-    house::SetRoomObjectUsesBuilder(std::make_shared<people::FurnitureLiveActions>());
+    house::SetRoomObjectUsesBuilder(
+        std::make_shared<life::SituationUses>(std::make_shared<people::FurnitureLiveActions>()));
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());

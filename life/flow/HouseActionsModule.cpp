@@ -6,6 +6,8 @@
 #include "life/DaySystemController.h"
 #include "life/house_events/CutScenesHouseAction.h"
 #include "life/house_events/PersonNeedsHouseAction.h"
+#include "life/house_events/SituationHouseAction.h"
+#include "life/lose/LoseConditionService.h"
 #include "people/person/NotForHouseSimulationActionsContainer.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "progression/TrophyRoadController.h"
@@ -17,10 +19,11 @@ namespace hw::life {
 using platform::Lifetime;
 
 // The needs, cut-scene, situation and ghost events register here, in that order; the house events loop
-// receives them so. The situation and ghost events are not built yet.
+// receives them so. The ghost event is not built yet.
 void HouseActionsModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<PersonNeedsHouseAction>(Lifetime::Singleton).As<IHouseAction>().AsSelf();
     builder.Register<CutScenesHouseAction>(Lifetime::Singleton).As<IHouseAction>().AsSelf();
+    builder.Register<SituationHouseAction>(Lifetime::Singleton).As<IHouseAction>().AsSelf();
 }
 
 }  // namespace hw::life

@@ -18,6 +18,8 @@
 #include "house/settings/SettingsContainer.h"
 #include "life/DaySystemController.h"
 #include "life/HouseLiveActions.h"
+#include "life/house_events/DisposeLater.h"
+#include "life/house_events/PersonRecord.h"
 #include "life/interaction/IPersonSleep.h"
 #include "life/interaction/IStatChangeVisuals.h"
 #include "life/interaction/SelectInteractivePersonController.h"
@@ -84,26 +86,18 @@ bool IsAsleep(const Person* person) {
     return sleep && sleep->IsSleepPerson(person);
 }
 
-int PersonIdOf(const Person& person) {
-    auto* household = people::HousePeopleContainer::Instance();
-    return household ? household->GetPersonId(person) : -1;
-}
-
 // Adds (sign 1) or takes (sign -1) each stat of the reward and saves the person's records once.
 void ChangeStats(Person& person, const StatsReward& reward, int sign) {
     if (reward.statsData.empty()) return;
-    auto* store = people::AllPeopleDataContainer::Instance();
-    const int personId = PersonIdOf(person);
-    if (!store || personId < 0 || !store->HasPersonId(personId)) return;
-    auto container = store->GetPersonDataContainer(personId);
-    std::shared_ptr<people::AllPersonData> record = container ? container->AllPersonData() : nullptr;
+    int personId = -1;
+    std::shared_ptr<people::AllPersonData> record = PersonRecord(person, &personId);
     if (!record || !record->personStatsData) return;
     // The card over the person shows the first stat of the reward (one card at a time).
     const core::StatType shown = reward.statsData.front().statType;
     const int shownBefore = record->personStatsData->GetStat(shown);
     for (const StatData& stat : reward.statsData)
         record->personStatsData->AddStat(stat.statType, sign * stat.count);
-    store->SavePersonData(personId, record);
+    people::AllPeopleDataContainer::Instance()->SavePersonData(personId, record);
     if (IStatChangeVisuals* cards = IStatChangeVisuals::Current())
         cards->ShowChange(person, shown, shownBefore, record->personStatsData->GetStat(shown));
 }
@@ -139,11 +133,13 @@ PersonNeedsHouseAction::PersonNeedsHouseAction(
         }
     }
     instance_ = this;
+    Publish(this);
 }
 
 PersonNeedsHouseAction::~PersonNeedsHouseAction() {
     *alive_ = false;
     Dispose();
+    Withdraw(this);
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -158,28 +154,17 @@ bool PersonNeedsHouseAction::IsNeedAction(const BaseLiveAction* liveAction, cons
            person == needPerson_.Get();
 }
 
-void PersonNeedsHouseAction::Refill() {
-    std::vector<std::pair<float, people::ActionType>> keyed;
-    for (const NeedsData& data : needs_)
-        keyed.emplace_back(platform::Random::Range(0.0f, 1.0f), data.actionType);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    shuffled_.clear();
-    for (const auto& [key, kind] : keyed) shuffled_.push_back(kind);
+float PersonNeedsHouseAction::NeedDuration(const BaseLiveAction* liveAction) const {
+    const NeedsData* data = liveAction ? GetNeedData(liveAction->ActionType()) : nullptr;
+    return data && isActive_.Value() && liveAction == currentNeedsAction_.Get() ? data->duration : 0;
 }
 
-bool PersonNeedsHouseAction::TakeKind(const std::vector<BaseLiveAction*>& available,
-                                      BaseLiveAction*& chosen) {
-    for (auto kind = shuffled_.begin(); kind != shuffled_.end(); ++kind) {
-        auto match = std::find_if(available.begin(), available.end(), [&](const BaseLiveAction* action) {
-            return action->ActionType() == *kind;
-        });
-        if (match == available.end()) continue;
-        shuffled_.erase(kind);
-        chosen = *match;
-        return true;
-    }
-    return false;
+void PersonNeedsHouseAction::Refill() {
+    shuffled_.Refill(needs_, [](const NeedsData& data) { return data.actionType; });
+}
+
+BaseLiveAction* PersonNeedsHouseAction::TakeKind(const std::vector<BaseLiveAction*>& available) {
+    return shuffled_.Take(available, [](const BaseLiveAction& action) { return action.ActionType(); });
 }
 
 BaseLiveAction* PersonNeedsHouseAction::GetNeedsAction(Person& person) {
@@ -190,11 +175,10 @@ BaseLiveAction* PersonNeedsHouseAction::GetNeedsAction(Person& person) {
     const std::vector<BaseLiveAction*> available = HouseLiveActions(
         *areas,
         [&person](const BaseLiveAction& action) { return action.IsActionAvailableForPerson(&person, true); });
-    if (shuffled_.empty()) Refill();
-    BaseLiveAction* chosen = nullptr;
-    if (TakeKind(available, chosen)) return chosen;
+    if (shuffled_.Empty()) Refill();
+    if (BaseLiveAction* chosen = TakeKind(available)) return chosen;
     Refill();
-    return TakeKind(available, chosen) ? chosen : nullptr;
+    return TakeKind(available);
 }
 
 void PersonNeedsHouseAction::Complete() {
@@ -392,12 +376,7 @@ void PersonNeedsHouseAction::End(NeedResultType result) {
     ending_ = true;
     BaseLiveAction* action = currentNeedsAction_.Get();
     if (action) action->ToggleTooltip(false);
-    // Released after the notification that ends the need, not from inside it.
-    auto subscriptions = std::exchange(needSubscriptions_, std::make_shared<platform::CompositeDisposable>());
-    if (platform::FrameLoop* loop = platform::FrameLoop::Current())
-        loop->PostToMainThread([subscriptions] { subscriptions->Dispose(); });
-    else
-        subscriptions->Dispose();
+    DisposeLater(needSubscriptions_);
     if (auto* household = people::HousePeopleContainer::Instance())
         household->OnRemovePersonFromHouse().Remove(leaveId_);
     if (dayClock_) dayClock_->OnRefresh().Remove(dayRefreshId_);

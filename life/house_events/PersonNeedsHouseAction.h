@@ -7,6 +7,8 @@
 
 #include "life/house_events/IHouseAction.h"
 #include "life/house_events/NeedsActionSettings.h"
+#include "life/house_events/ShuffledPass.h"
+#include "life/interaction/INeedActions.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"
@@ -51,7 +53,7 @@ enum class NeedResultType : std::int32_t {
 // bubble with a shrinking ring shows over them. Sent there in time, the need pays; when the ring runs out,
 // or the person turns to something else or gives the action up on the way, it fails. Which thing is wanted
 // rotates through a shuffled list of the house's need kinds. At most one need is open.
-class PersonNeedsHouseAction final : public IHouseAction, public platform::IDisposable {
+class PersonNeedsHouseAction final : public IHouseAction, public INeedActions, public platform::IDisposable {
   public:
     static constexpr const char* kMoneyPlacement = "need_success";
     static inline const platform::Vector3 kBubbleOffset{0, 1.75f, 0};
@@ -86,7 +88,9 @@ class PersonNeedsHouseAction final : public IHouseAction, public platform::IDisp
     platform::ReadOnlyReactiveProperty<bool> IsActive() const { return isActive_.AsReadOnly(); }
     people::Person* NeedPerson() const { return needPerson_.Get(); }
     people::BaseLiveAction* CurrentNeedsAction() const { return currentNeedsAction_.Get(); }
-    bool IsNeedAction(const people::BaseLiveAction* liveAction, const people::Person* person) const;
+    // INeedActions, for the action menu: the open need's action, ordered for its person.
+    bool IsNeedAction(const people::BaseLiveAction* liveAction, const people::Person* person) const override;
+    float NeedDuration(const people::BaseLiveAction* liveAction) const override;
     void SetTutorialNeedsData(bool active) { isTutorial_ = active; }
     const NeedsData* GetNeedData(people::ActionType actionType) const;
     platform::EngineEvent<NeedResultType>& OnCompleteNeed() { return onCompleteNeed_; }
@@ -95,7 +99,7 @@ class PersonNeedsHouseAction final : public IHouseAction, public platform::IDisp
 
   private:
     people::BaseLiveAction* GetNeedsAction(people::Person& person);
-    bool TakeKind(const std::vector<people::BaseLiveAction*>& available, people::BaseLiveAction*& chosen);
+    people::BaseLiveAction* TakeKind(const std::vector<people::BaseLiveAction*>& available);
     void Refill();
     void Complete();
     void Open(people::Person& person, people::BaseLiveAction& action, const NeedsData& data);
@@ -119,7 +123,7 @@ class PersonNeedsHouseAction final : public IHouseAction, public platform::IDisp
     std::shared_ptr<DaySystemController> dayClock_;
     std::shared_ptr<people::NotForHouseSimulationActionsContainer> notForSimulation_;
     std::vector<NeedsData> needs_;
-    std::vector<people::ActionType> shuffled_;
+    ShuffledPass<people::ActionType> shuffled_;
     bool isTutorial_ = false;
 
     platform::ReactiveProperty<bool> isActive_{false};

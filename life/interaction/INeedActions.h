@@ -15,6 +15,8 @@ class INeedActions : public Published<INeedActions> {
   public:
     virtual ~INeedActions() = default;
     virtual bool IsNeedAction(const people::BaseLiveAction* action, const people::Person* person) const = 0;
+    // How long the action runs as the open need; 0 when it answers no need.
+    virtual float NeedDuration(const people::BaseLiveAction* action) const = 0;
 };
 
 }  // namespace hw::life

@@ -283,10 +283,13 @@ void PersonInteractiveActionsController::DoActionAndHandleProgress(BaseLiveActio
 
     const INeedActions* needs = INeedActions::Current();
     const bool isNeed = needs && needs->IsNeedAction(liveAction, person);
-    const float duration = PersonLiveActionController::GetActionDuration(
-        isNeed ? PersonLiveActionController::ActionPlayType::Need
-               : PersonLiveActionController::ActionPlayType::Interactive,
-        liveAction->ActionType());
+    const float needDuration = isNeed ? needs->NeedDuration(liveAction) : 0;
+    const float duration = needDuration > 0
+                               ? needDuration
+                               : PersonLiveActionController::GetActionDuration(
+                                     isNeed ? PersonLiveActionController::ActionPlayType::Need
+                                            : PersonLiveActionController::ActionPlayType::Interactive,
+                                     liveAction->ActionType());
 
     orders_.push_back(
         Order{person, {}, nullptr, nullptr, -1, std::make_shared<platform::CompositeDisposable>()});

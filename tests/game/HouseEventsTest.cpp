@@ -25,7 +25,9 @@
 #include "life/DaySystemController.h"
 #include "life/house_events/HouseActionsLoopService.h"
 #include "life/house_events/PersonNeedsHouseAction.h"
+#include "life/interaction/INeedActions.h"
 #include "life/interaction/PersonActionResolver.h"
+#include "life/interaction/PersonInteractiveActionsController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
@@ -38,7 +40,7 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "progression/TrophyRoadController.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/FurnishedHouseFixture.h"
 #include "ui/views/PersonActionProgressView.h"
 
 using namespace hw;
@@ -48,28 +50,10 @@ using platform::Preferences;
 
 namespace {
 
-constexpr const char* kFurnishedHouse =
-    R"([{"areaType":1,"unlockedLevel":2},{"areaType":2,"unlockedLevel":2},{"areaType":3,"unlockedLevel":2},)"
-    R"({"areaType":4,"unlockedLevel":2},{"areaType":5,"unlockedLevel":1},{"areaType":6,"unlockedLevel":3}])";
-
-class HouseEventsTest : public test::GameFixture {
+class HouseEventsTest : public test::FurnishedHouseFixture {
   protected:
-    void SetUp() override {
-        test::GameFixture::SetUp();
-        core::HouseIndexContainer::ResetForTests();
-        AnalyticsSdk::Instance().Reset();
-        Preferences::Current().SetString("AreasController_0", kFurnishedHouse);
-    }
-    static void UnlockNeeds() {
-        game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>()->UnlockFeature(
-            core::TrophyRoadUnlockFeatureType::Needs);
-    }
-    static std::vector<std::string> NeedStates() {
-        std::vector<std::string> states;
-        for (const AnalyticsEvent& e : AnalyticsSdk::Instance().Recent(1000))
-            if (e.name == "needs") states.push_back(e.parameters.at("state"));
-        return states;
-    }
+    static void UnlockNeeds() { Unlock(core::TrophyRoadUnlockFeatureType::Needs); }
+    static std::vector<std::string> NeedStates() { return States("needs"); }
     bool NeedOpens(double seconds) {
         return loop.RunUntil(
             [] {
@@ -116,6 +100,33 @@ TEST_F(HouseEventsTest, ANeedFulfilledInTimePaysAndTheLoopMovesOn) {
         std::string::npos);
 }
 
+// The player's order from the furniture's action menu answers the need: the need person does the wanted
+// action for the need's own time, and the need pays and reports "needs".
+TEST_F(HouseEventsTest, AnOrderFromTheActionMenuFulfilsTheNeed) {
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockNeeds();
+    ASSERT_TRUE(NeedOpens(90.0));
+    auto* needs = life::PersonNeedsHouseAction::Instance();
+    EXPECT_EQ(life::INeedActions::Current(), needs);
+    people::Person* person = needs->NeedPerson();
+    people::BaseLiveAction* action = needs->CurrentNeedsAction();
+    ASSERT_NE(person, nullptr);
+    ASSERT_NE(action, nullptr);
+    const life::NeedsData* data = needs->GetNeedData(action->ActionType());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(needs->NeedDuration(action), data->duration);
+
+    auto money = game::GlobalLifetimeScope::Root()->Resolve<core::MoneyController>();
+    const int before = money->Money().Value();
+    life::PersonInteractiveActionsController::Instance()->DoActionAndHandleProgress(action, person, true);
+    ASSERT_TRUE(loop.RunUntil(
+        [action] { return action->ActionState().Value() == people::ActionState::Active; }, 30.0));
+    EXPECT_EQ(action->ActionDuration(), data->duration);
+    ASSERT_TRUE(loop.RunUntil([needs] { return !needs->IsActive().Value(); }, 60.0));
+    EXPECT_EQ(money->Money().Value(), before + data->addMoney);
+    EXPECT_EQ(NeedStates(), (std::vector<std::string>{"start", "complete_success_Success"}));
+}
+
 // Over thirty days of the day clock, needs keep coming: each one ends (fulfilled, run out or called off by
 // nightfall) and the next follows, so no need ever holds the loop.
 TEST_F(HouseEventsTest, OverThirtyDaysHouseEventsKeepComing) {
@@ -154,7 +165,7 @@ TEST_F(HouseEventsTest, TheSituationPlayerStartsANeedAtOnce) {
     auto* player = platform::FindObjectOfType<debug::CheatsSituations>(true);
     ASSERT_NE(player, nullptr);
     ASSERT_NE(player->houseActions, nullptr);
-    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Situation),
+    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Ghost),
               debug::CheatActionResult::Failed);
 
     EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Needs),

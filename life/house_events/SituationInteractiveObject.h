@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "life/house_events/SituationsSettings.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/EngineEvent.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
+
+namespace hw::house {
+class InteractiveObject;
+}
+namespace hw::people {
+class BaseLiveAction;
+class Person;
+}  // namespace hw::people
+namespace hw::ui {
+class PersonActionProgressView;
+}
+
+namespace hw::life {
+
+// Runs one situation on a piece of furniture: the piece is marked broken and a draining ring over it
+// counts down; a tap sends the selected person to fix it, whose stat is the chance of success. Running out
+// of time, a failed fix, or the fixer giving up or leaving the house ends it with its result.
+class SituationInteractiveObject final : public platform::Component {
+  public:
+    using Callback = std::function<void(SituationResultType)>;
+
+    // Authored.
+    people::BaseLiveAction* statLiveAction = nullptr;  // the person's fix
+    house::InteractiveObject* interactiveObjectToBreak = nullptr;
+    platform::GameObject* objectToShow = nullptr;  // the broken look, shown while the situation runs
+    life::SituationType situationType = life::SituationType::None;
+    // True while a scripted event or a popup holds the screen: the ring hides and stops counting.
+    std::function<bool()> isInterrupted;
+
+    void Activate(const SituationData& data, Callback callback);
+    // A tap on the ring or on the broken piece.
+    void HandlePersonClick();
+    bool IsPersonAtSituation(const people::Person* person) const;
+    house::InteractiveObject* InteractiveObjectToBreak() const { return interactiveObjectToBreak; }
+    void SetTutorialState(bool active) { isTutorialState_ = active; }
+    // Drops the running situation without a result (the scene is going away).
+    void Dispose();
+
+    ui::PersonActionProgressView* TimerView() const { return timerView_.Get(); }
+    bool IsRunning() const { return running_; }
+    bool HasComingPerson() const { return hasComingPerson_; }
+    float RemainingTime() const { return remaining_; }
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void Break();
+    void Tick();
+    void RefreshView(float fill);
+    void SendPerson(people::Person& person);
+    void OnFixState(int state);
+    void End(SituationResultType result);
+    void DropSubscriptions();
+
+    SituationData data_;
+    Callback callback_;
+    platform::WeakRef<ui::PersonActionProgressView> timerView_;
+    platform::WeakRef<people::Person> fixer_;
+    std::shared_ptr<platform::CompositeDisposable> subscriptions_ =
+        std::make_shared<platform::CompositeDisposable>();
+    platform::EngineEvent<people::Person*>::Id leaveId_ = 0;
+    float remaining_ = 0;
+    bool running_ = false;
+    bool isTutorialState_ = false;
+    bool hasComingPerson_ = false;
+    bool fixUnderWay_ = false;  // the fixer has set out: letting the fix go now gives it up
+    bool isCompleting_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace hw::life

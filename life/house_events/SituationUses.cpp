@@ -1,0 +1,59 @@
+#include "life/house_events/SituationUses.h"
+
+#include "house/rooms/InteractiveObject.h"
+#include "house/rooms/RoomObject.h"
+#include "life/house_events/SituationInteractiveObject.h"
+#include "people/person/PersonAnimationAction.h"
+#include "people/person/PersonAnimationType.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace hw::life {
+
+namespace {
+
+struct PieceSituation {
+    house::RoomObjectType piece;
+    SituationType situation;
+    people::PersonAnimationType fix;
+};
+
+constexpr PieceSituation kSituations[] = {
+    {house::RoomObjectType::Toilet, SituationType::ToiletBroken, people::PersonAnimationType::Kneel},
+    {house::RoomObjectType::Shower, SituationType::ShowerBroken, people::PersonAnimationType::Kneel},
+    {house::RoomObjectType::TV, SituationType::TVBroken, people::PersonAnimationType::GatheringObjects},
+    {house::RoomObjectType::Computer, SituationType::ComputerGotViruses, people::PersonAnimationType::Typing},
+    {house::RoomObjectType::Fridge, SituationType::FridgeBroken,
+     people::PersonAnimationType::GatheringObjects},
+    {house::RoomObjectType::Stove, SituationType::KitchenStoveOnFire, people::PersonAnimationType::Yelling},
+    {house::RoomObjectType::Grill, SituationType::GrillOnFire, people::PersonAnimationType::Yelling},
+};
+
+}  // namespace
+
+void SituationUses::BuildUses(house::RoomObject& piece, house::RoomObjectType type) {
+    if (uses_) uses_->BuildUses(piece, type);
+    if (piece.InteractiveObjects.empty() || !piece.InteractiveObjects.front()) return;
+    house::InteractiveObject& spot = *piece.InteractiveObjects.front();
+    for (const PieceSituation& entry : kSituations) {
+        if (entry.piece != type) continue;
+        platform::GameObject& holder =
+            platform::GameObject::Create("Situation", &spot.gameObject().transform());
+        auto& fix = holder.AddComponent<people::PersonAnimationAction>();
+        fix.animationType = entry.fix;
+        fix.ActionSprite = "situation_fix";
+        // Where the piece's own uses are done from; the piece itself without one.
+        fix.movePoint = spot.gameObject().transform().Find("MovePoint");
+        if (!fix.movePoint) fix.movePoint = &spot.gameObject().transform();
+        platform::GameObject& look = platform::GameObject::Create("Broken", &holder.transform());
+        look.SetActive(false);
+        auto& situation = holder.AddComponent<SituationInteractiveObject>();
+        situation.statLiveAction = &fix;
+        situation.interactiveObjectToBreak = &spot;
+        situation.objectToShow = &look;
+        situation.situationType = entry.situation;
+        return;
+    }
+}
+
+}  // namespace hw::life

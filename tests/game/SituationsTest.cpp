@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/economy/MoneyController.h"
+#include "core/house/HouseIndexContainer.h"
+#include "debug/CheatsSituations.h"
+#include "debug/IHouseActionsCheat.h"
+#include "game/GameScenes.h"
+#include "game/GlobalLifetimeScope.h"
+#include "house/rooms/InteractiveObject.h"
+#include "life/house_events/HouseActionsLoopService.h"
+#include "life/house_events/PersonRecord.h"
+#include "life/house_events/SituationHouseAction.h"
+#include "life/house_events/SituationInteractiveObject.h"
+#include "life/interaction/ICurrentSituation.h"
+#include "life/interaction/SelectInteractivePersonController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/BaseLiveAction.h"
+#include "people/person/Person.h"
+#include "people/person/PersonLiveActionController.h"
+#include "people/records/AllPersonData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/ui/Button.h"
+#include "progression/TrophyRoadController.h"
+#include "tests/game/FurnishedHouseFixture.h"
+#include "ui/views/PersonActionProgressView.h"
+
+using namespace hw;
+using life::SituationResultType;
+using platform::AnalyticsEvent;
+using platform::AnalyticsSdk;
+using platform::Preferences;
+
+namespace {
+
+// How the player meets a broken piece, and what the selected person's stats are.
+enum class Play { Fix, SendAndCallBack, Ignore };
+struct SituationCase {
+    const char* name;
+    Play play;
+    int stat;
+    SituationResultType result;
+};
+
+class SituationsTest : public test::FurnishedHouseFixture,
+                       public ::testing::WithParamInterface<SituationCase> {
+  protected:
+    static void UnlockSituations() { Unlock(core::TrophyRoadUnlockFeatureType::Situations); }
+    static std::vector<std::string> SituationStates() { return States("situations"); }
+    static void SetLifeStats(people::Person& person, int value) {
+        std::shared_ptr<people::AllPersonData> record = life::PersonRecord(person);
+        ASSERT_TRUE(record && record->personStatsData);
+        for (core::StatType stat :
+             {core::StatType::Health, core::StatType::Happiness, core::StatType::Intellect})
+            record->personStatsData->AddStat(stat, value - record->personStatsData->GetStat(stat));
+    }
+    // Starts a situation at once, as the developer panel does.
+    life::SituationInteractiveObject* StartSituation() {
+        if (!life::HouseActionsLoopService::Instance()->TryForceAction(life::InteractiveType::Situation))
+            return nullptr;
+        auto* situations = life::SituationHouseAction::Instance();
+        loop.RunUntil([situations] { return situations->IsActive(); }, 5.0);
+        return situations->CurrentSituationInteractiveObject();
+    }
+};
+
+// A broken piece shows its draining ring; the player's tap on it sends the selected person, and the
+// outcome (a fix, a failed fix, a fixer called back, or the ring running out) ends the situation, costs
+// what that outcome costs, mends the piece and moves the loop on.
+TEST_P(SituationsTest, ABrokenPieceEndsWithItsOutcome) {
+    const SituationCase& c = GetParam();
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockSituations();
+    const std::vector<people::Person*> household =
+        people::HousePeopleContainer::Instance()->GetAllHousePeople();
+    ASSERT_FALSE(household.empty());
+    people::Person* person = household.front();
+    life::SelectInteractivePersonController::Instance()->SetPersonActive(person);
+    SetLifeStats(*person, c.stat);
+    const int index = life::HouseActionsLoopService::Instance()->InteractiveIndex();
+
+    life::SituationInteractiveObject* object = StartSituation();
+    ASSERT_NE(object, nullptr);
+    auto* situations = life::SituationHouseAction::Instance();
+    EXPECT_EQ(life::ICurrentSituation::Current(), situations);
+    house::InteractiveObject* broken = object->InteractiveObjectToBreak();
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(situations->InteractiveObjectToBreak(), broken);
+    EXPECT_TRUE(broken->IsBroken().Value());
+    const life::SituationData data = *situations->GetSituationData(object->situationType);
+    loop.RunFrames(2);
+    ui::PersonActionProgressView* ring = object->TimerView();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->gameObject().activeInHierarchy());
+
+    auto money = game::GlobalLifetimeScope::Root()->Resolve<core::MoneyController>();
+    const int before = money->Money().Value();
+    SituationResultType result = SituationResultType::Success;
+    situations->OnCompleteSituation().Add([&result](SituationResultType r) { result = r; });
+    if (c.play != Play::Ignore) {
+        // What the house's tap on the broken piece runs (the piece may stand off the screen).
+        life::ICurrentSituation::Current()->HandlePersonClick();
+        EXPECT_TRUE(object->HasComingPerson());
+        EXPECT_TRUE(situations->IsPersonAtSituation(person));
+    }
+    if (c.play == Play::SendAndCallBack)
+        person->GetPersonController<people::PersonLiveActionController>()->StopCurrentLiveAction();
+    ASSERT_TRUE(loop.RunUntil([situations] { return !situations->IsActive(); }, data.appearTimer + 60.0));
+
+    EXPECT_EQ(result, c.result);
+    int cost = 0;
+    if (c.result == SituationResultType::NoTimeLeft) cost = data.noActionMoney;
+    if (c.result == SituationResultType::Unluck) cost = data.noFixMoney;
+    EXPECT_EQ(money->Money().Value(), before + cost);
+    EXPECT_FALSE(broken->IsBroken().Value());
+    EXPECT_EQ(object->TimerView(), nullptr);
+    EXPECT_EQ(SituationStates(), (std::vector<std::string>{
+                                     "start", "complete_result_" + std::string(life::EnumName(c.result))}));
+    loop.RunFrames(2);
+    EXPECT_EQ(life::HouseActionsLoopService::Instance()->CurrentAction(), nullptr);
+    EXPECT_EQ(life::HouseActionsLoopService::Instance()->InteractiveIndex(), index + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, SituationsTest,
+    ::testing::Values(SituationCase{"FixedByAnAbleHand", Play::Fix, 100, SituationResultType::Success},
+                      SituationCase{"NeverFixedWithoutSkill", Play::Fix, 0, SituationResultType::Unluck},
+                      SituationCase{"FixerCalledBack", Play::SendAndCallBack, 100,
+                                    SituationResultType::Unluck},
+                      SituationCase{"RingRunsOut", Play::Ignore, 100, SituationResultType::NoTimeLeft}),
+    [](const ::testing::TestParamInfo<SituationCase>& info) { return std::string(info.param.name); });
+
+class SituationPlayerTest : public SituationsTest {};
+
+// The developer panel's situation player breaks a piece at once, and refuses a second event while one
+// runs.
+TEST_F(SituationPlayerTest, TheSituationPlayerBreaksAPieceAtOnce) {
+    game::AllowDebugPanel(true);
+    ASSERT_NE(BootToHud(), nullptr);
+    auto* player = platform::FindObjectOfType<debug::CheatsSituations>(true);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->houseActions, nullptr);
+    UnlockSituations();
+    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Situation),
+              debug::CheatActionResult::Success);
+    auto* situations = life::SituationHouseAction::Instance();
+    ASSERT_TRUE(loop.RunUntil([situations] { return situations->IsActive(); }, 2.0));
+    EXPECT_NE(situations->InteractiveObjectToBreak(), nullptr);
+    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Situation),
+              debug::CheatActionResult::Failed);
+    game::AllowDebugPanel(false);
+}
+
+// The loop's place survives a restart after a situation: the next boot goes on from the entry after it.
+TEST_F(SituationPlayerTest, TheLoopGoesOnAfterARestart) {
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockSituations();
+    ASSERT_NE(StartSituation(), nullptr);
+    auto* situations = life::SituationHouseAction::Instance();
+    ASSERT_TRUE(loop.RunUntil([situations] { return !situations->IsActive(); }, 120.0));
+    loop.RunFrames(2);
+    const int index = life::HouseActionsLoopService::Instance()->InteractiveIndex();
+    Preferences::Current().Save();
+    game::StopGame();
+    ASSERT_NE(BootToHud(), nullptr);
+    EXPECT_EQ(life::HouseActionsLoopService::Instance()->InteractiveIndex(), index);
+}
+
+}  // namespace
