@@ -117,7 +117,9 @@ TEST_F(FurnitureSkinsInHouseTest, EquippedSkinsAreOnThePiecesAndStayAfterARestar
         EXPECT_EQ(Shown(chairs[1]), "h0-chair-wood-walnut");
         EXPECT_EQ(WallsShown(kDining), "h0-room-dining-brick");
         EXPECT_EQ(Shown(Pieces("h0-room-study", "h0-chair").front()), "h0-chair-wood-natural");
-        if (run == 0) ASSERT_TRUE(Restart());
+        if (run == 0) {
+            ASSERT_TRUE(Restart());
+        }
     }
 }
 

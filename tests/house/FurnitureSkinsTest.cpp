@@ -32,7 +32,7 @@ constexpr const char* kBed = "h0-obj-bed";
 constexpr const char* kBedModel = "h0-bed-classic";
 
 FurnitureSkinChoice BedSkin(const std::string& skin) {
-    return {kRoom, kBed, kBedModel, std::string(kBedModel) + "-" + skin, 0};
+    return {kRoom, kBed, kBedModel, std::string(kBedModel) + "-" + skin, 0, {}};
 }
 
 // The global furniture stores over the first house's catalogue, started as the game starts them (again

@@ -146,7 +146,9 @@ TEST_F(P2PActionTest, AnInactiveEntryShowsItsTooltipAndAPopupCancelsTheMenu) {
     Person& ben = AddPerson(2, {4, 0, 0});
     P2PActionSettings never = Talk();
     never.tooltipOnInactive = "Not now";
-    never.activeOrConditionsContainer = {ConditionsContainer{{P2PActionCondition{"NoSuchKind"}}}};
+    P2PActionCondition unknownKind;
+    unknownKind.type = "NoSuchKind";
+    never.activeOrConditionsContainer = {ConditionsContainer{{unknownKind}}};
     UseActions({never});
     auto& popups = GameObject::Create("Popups").AddComponent<ui::PopupManager>();
     popups.Construct(nullptr);
