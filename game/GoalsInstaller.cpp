@@ -52,6 +52,7 @@ GoalsTrackerEntryPoint::GoalsTrackerEntryPoint(std::shared_ptr<house::HousesCont
                                                std::shared_ptr<progression::SequenceGoalsController> goals)
     : houses_(std::move(houses)),
       household_(std::move(household)),
+      householdRef_(household_.get()),
       goals_(std::move(goals)),
       state_(std::make_unique<State>()) {}
 
@@ -108,7 +109,8 @@ void GoalsTrackerEntryPoint::TryStart() {
 void GoalsTrackerEntryPoint::Dispose() {
     if (!state_) return;
     state_->alive.reset();
-    if (household_ && state_->peopleListener) household_->OnLoadPeople().Remove(state_->peopleListener);
+    if (people::HousePeopleContainer* household = householdRef_.Get(); household && state_->peopleListener)
+        household->OnLoadPeople().Remove(state_->peopleListener);
     state_->peopleListener = 0;
     // The areas go with the house; only a house still shown is told.
     if (state_->areas && state_->areaListener && houses_ && houses_->CurrentHouse() &&

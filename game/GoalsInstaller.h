@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/EntryPoints.h"
 #include "platform/runtime/Inject.h"
@@ -51,6 +52,8 @@ class GoalsTrackerEntryPoint final : public platform::IInitializable, public pla
 
     std::shared_ptr<house::HousesContainer> houses_;
     std::shared_ptr<people::HousePeopleContainer> household_;
+    // The household is a scene object that may be gone when the scene's container is disposed.
+    platform::WeakRef<people::HousePeopleContainer> householdRef_;
     std::shared_ptr<progression::SequenceGoalsController> goals_;
     std::unique_ptr<State> state_;
 };

@@ -41,16 +41,17 @@ void PersonIconDrawController::Setup(HousePeopleContainer* household) {
     if (platform::FrameLoop* loop = platform::FrameLoop::Current(); loop && redrawHook_ == 0)
         redrawHook_ = loop->AddHook(platform::FramePhase::Update, [this] { RedrawSecondary(); });
     household_ = household;
-    if (household_ && !listening_) {
+    if (household && !listening_) {
         removeListener_ =
-            household_->OnRemovePersonFromHouse().Add([this](Person* person) { RemovePerson(person); });
+            household->OnRemovePersonFromHouse().Add([this](Person* person) { RemovePerson(person); });
         listening_ = true;
     }
 }
 
 int PersonIconDrawController::ActivePersonId() const {
     Person* person = activePerson ? activePerson() : nullptr;
-    return person && household_ ? household_->GetPersonId(*person) : -1;
+    HousePeopleContainer* household = household_.Get();
+    return person && household ? household->GetPersonId(*person) : -1;
 }
 
 PersonModel* PersonIconDrawController::CopyOf(int personId) const {
@@ -60,7 +61,8 @@ PersonModel* PersonIconDrawController::CopyOf(int personId) const {
 
 PersonModel* PersonIconDrawController::EnsureCopy(int personId, bool mainPath) {
     if (PersonModel* copy = CopyOf(personId)) return copy;
-    Person* person = household_ ? household_->GetPerson(personId) : nullptr;
+    HousePeopleContainer* household = household_.Get();
+    Person* person = household ? household->GetPerson(personId) : nullptr;
     auto* models = person ? person->GetPersonController<PersonModelController>() : nullptr;
     if (!models || models->ModelPrefab().empty()) return nullptr;
     platform::GameObject* object =
@@ -106,7 +108,8 @@ void PersonIconDrawController::Pose(PersonModel& copy, const platform::Transform
 }
 
 void PersonIconDrawController::DrawPerson(int personId, bool forceRedraw) {
-    if (forceRedraw && household_) RemovePerson(household_->GetPerson(personId));
+    if (HousePeopleContainer* household = household_.Get(); forceRedraw && household)
+        RemovePerson(household->GetPerson(personId));
     if (personId != ActivePersonId()) {
         secondaryRedrawsSet_.insert(personId);
         return;
@@ -201,8 +204,9 @@ void PersonIconDrawController::StopDraw() {
 }
 
 void PersonIconDrawController::RemovePerson(Person* person) {
-    if (!person || !household_) return;
-    RemovePersonId(household_->GetPersonId(*person));
+    HousePeopleContainer* household = household_.Get();
+    if (!person || !household) return;
+    RemovePersonId(household->GetPersonId(*person));
 }
 
 void PersonIconDrawController::RemovePersonId(int personId) {
@@ -216,7 +220,8 @@ void PersonIconDrawController::RemovePersonId(int personId) {
 
 void PersonIconDrawController::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
-    if (household_ && listening_) household_->OnRemovePersonFromHouse().Remove(removeListener_);
+    if (HousePeopleContainer* household = household_.Get(); household && listening_)
+        household->OnRemovePersonFromHouse().Remove(removeListener_);
     if (platform::FrameLoop* loop = platform::FrameLoop::Current()) {
         if (redrawHook_) loop->RemoveHook(redrawHook_);
         if (captureHook_) loop->RemoveHook(captureHook_);

@@ -87,7 +87,8 @@ class PersonIconDrawController : public platform::Component {
     int ActivePersonId() const;
 
     static inline PersonIconDrawController* s_instance = nullptr;
-    HousePeopleContainer* household_ = nullptr;
+    // The household is a scene object that may go first when the scene is torn down.
+    platform::WeakRef<HousePeopleContainer> household_;
     std::map<int, platform::WeakRef<PersonModel>> peopleIdsToCopies_;
     std::map<int, std::shared_ptr<platform::RenderTexture>> peopleIdToScreenShotTextures_;
     platform::WeakRef<PersonModel> currentPersonModel_;
