@@ -51,10 +51,6 @@ namespace {
 
 // --- people -------------------------------------------------------------------------------------------
 
-std::string FullName(const people::PersonMainData& main) {
-    return main.surName.empty() ? main.name : main.name + " " + main.surName;
-}
-
 bool InRunningEvent(int personId) {
     auto* graphs = events::GraphsActionSystemController::Instance();
     if (!graphs || !graphs->IsGraphActive().Value() || !graphs->ActiveGraph()) return false;
@@ -111,7 +107,7 @@ std::string DescribePeople() {
         }
         const auto& main = *data->personMainData;
         const auto& stats = *data->personStatsData;
-        out << FullName(main) << "  age " << main.age << "  health " << stats.health << "  intellect "
+        out << main.FullName() << "  age " << main.age << "  health " << stats.health << "  intellect "
             << stats.intellect << "  happiness " << stats.happiness;
         if (const people::Person* person = household->GetPerson(id)) {
             out << "  at " << Position(*person) << "  " << WhatPersonDoes(id, *person);
@@ -214,7 +210,7 @@ std::string WhatObjectIs(const GameObject& object) {
         const int id = household ? household->GetPersonId(*person) : -1;
         auto records = store && store->HasPersonId(id) ? store->GetPersonDataContainer(id) : nullptr;
         auto data = records ? records->AllPersonData() : nullptr;
-        if (data && data->personMainData) return "person " + FullName(*data->personMainData);
+        if (data && data->personMainData) return "person " + data->personMainData->FullName();
         return "person";
     }
     if (auto* pet = object.GetComponentInParent<people::Pet>())

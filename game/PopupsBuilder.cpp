@@ -17,11 +17,8 @@
 #include "hud/SelectNamePopup.h"
 #include "hud/SettingsPopup.h"
 #include "hud/StartNewGamePopup.h"
-#include "hud/customization/NewPersonSetupPopup.h"
-#include "hud/customization/PersonCustomizeSetupView.h"
 #include "life/hudflow/GameIntersPopup.h"
 #include "life/lose/LosePopup.h"
-#include "people/person/PersonTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -35,6 +32,7 @@
 #include "shop/EnergyPopup.h"
 #include "shop/NotEnoughHardCurrencyPopup.h"
 #include "shop/ShopPopup.h"
+#include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/DropdownOptionButtons.h"
@@ -66,11 +64,13 @@ constexpr auto& Centred = ui::UiBuilders::Node;
 
 struct PopupParts {
     RectTransform* body = nullptr;
+    RectTransform* title = nullptr;
     Button* close = nullptr;
 };
 
 // A full-screen popup of type T under the popup canvas: the dimming blocker, the body that slides and
-// scales in, the title and the close button on the body's corner. Starts inactive.
+// scales in, the title (a string-table entry, or left for the popup to fill when null) and the close button
+// on the body's corner. Starts inactive.
 template <class T>
 T& BuildPopup(ui::PopupManager& manager, RectTransform& canvas, const char* name, const char* titleEntry,
               Vector2 bodySize, bool showCurrencyViews, PopupParts& parts) {
@@ -87,7 +87,7 @@ T& BuildPopup(ui::PopupManager& manager, RectTransform& canvas, const char* name
     RectTransform& body = Centred("Body", root, {0, 0}, bodySize);
     body.gameObject().AddComponent<Image>().SetSprite("popups/body");
     RectTransform& title = Centred("Title", body, {0, bodySize.y / 2 - 90}, {bodySize.x - 160, 90});
-    AddStaticLabel(title, 60, titleEntry);
+    if (titleEntry) AddStaticLabel(title, 60, titleEntry);
 
     RectTransform& closeNode = Centred("Close", root, {bodySize.x / 2 - 50, bodySize.y / 2 - 50}, {110, 110});
     Button& close = AddButton(closeNode, "popups/close");
@@ -103,6 +103,7 @@ T& BuildPopup(ui::PopupManager& manager, RectTransform& canvas, const char* name
     manager.popups.push_back(&popup);
 
     parts.body = &body;
+    parts.title = &title;
     parts.close = &close;
     return popup;
 }
@@ -397,51 +398,24 @@ void BuildDeeplinkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     });
 }
 
-// A new person's set-up: the name with its redraw button, the gender switch, the skin colours with the
-// random one, and the step to the next page.
-void BuildNewPersonSetupPopup(ui::PopupManager& manager, RectTransform& canvas) {
+// A yes/no question: the header and the text above the two answers; a tap beside the body answers no.
+void BuildConfirmPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
-    auto& popup = BuildPopup<hud::NewPersonSetupPopup>(manager, canvas, "NewPersonSetupPopup",
-                                                       "new_person_title", {960, 1200}, false, parts);
-    // The person must be finished: the page's own step is the way out.
+    auto& popup =
+        BuildPopup<ui::ConfirmPopup>(manager, canvas, "ConfirmPopup", nullptr, {900, 800}, false, parts);
     parts.close->gameObject().SetActive(false);
-    RectTransform& page = Centred("Setup", *parts.body, {0, 0}, {960, 1200});
-    auto& view = page.gameObject().AddComponent<hud::PersonCustomizeSetupView>();
-    popup.setupView = &view;
-
-    RectTransform& name = Centred("Name", page, {-60, 330}, {640, 110});
-    ui::UiBuilders::AddImage(name, "popups/option");
-    auto& field = name.gameObject().AddComponent<platform::InputField>();
-    field.SetTextComponent(&ui::UiBuilders::AddText(Centred("Text", name, {0, 0}, {600, 100}), 48));
-    view.nameInputField = &field;
-    view.refreshNameButton =
-        &AddButton(Centred("RefreshName", page, {330, 330}, {110, 110}), "setup/refresh_name");
-
-    RectTransform& gender = Centred("Gender", page, {0, 150}, {200, 140});
-    view.genderToggleButton = &AddButton(gender, "popups/switch_track");
-    view.genderIcon = &ui::UiBuilders::AddImage(Centred("Icon", gender, {0, 0}, {110, 110}), "", false);
-    view.maleSprite = "setup/gender_male";
-    view.femaleSprite = "setup/gender_female";
-
-    const std::vector<platform::Color>& tones = people::PersonSkinTones();
-    for (std::size_t i = 0; i < tones.size(); ++i) {
-        const float x = (static_cast<float>(i) - (static_cast<float>(tones.size()) - 1) / 2) * 150;
-        RectTransform& skin = Centred("Skin" + std::to_string(i), page, {x, -60}, {120, 120});
-        Button& button = AddButton(skin, "setup/skin");
-        skin.gameObject().GetComponent<Image>()->SetColor(tones[i]);
-        view.skinButtons.push_back(&button);
-        RectTransform& mark = Centred("Mark", skin, {0, -80}, {60, 16});
-        ui::UiBuilders::AddImage(mark, "setup/skin_mark", false);
-        view.skinMarks.push_back(&mark.gameObject());
-    }
-    view.randomSetClothButton =
-        &AddButton(Centred("RandomSkin", page, {0, -230}, {110, 110}), "setup/random");
-
-    RectTransform& save = Centred("SavePanel", page, {0, -440}, {440, 150});
-    view.saveSetupPersonView = &save.gameObject();
-    RectTransform& next = Centred("Next", save, {0, 0}, {420, 140});
-    view.saveButton = &AddButton(next, "popups/button_green");
-    AddStaticLabel(Centred("Label", next, {0, 0}, {380, 110}), 48, "new_person_next");
+    RectTransform& blocker = *dynamic_cast<RectTransform*>(popup.transform().Find("Blocker"));
+    popup.backgroundButtons = &blocker.gameObject().AddComponent<Button>();
+    popup.headerLabel = &ui::UiBuilders::AddText(*parts.title, 60);
+    popup.infoLabel = &ui::UiBuilders::AddText(Centred("Info", *parts.body, {0, 80}, {780, 300}), 44);
+    auto answer = [&](const char* name, float x, const char* sprite, Text*& label) -> Button& {
+        RectTransform& node = Centred(name, *parts.body, {x, -260}, {360, 140});
+        Button& button = AddButton(node, sprite);
+        label = &ui::UiBuilders::AddText(Centred("Label", node, {0, 0}, {330, 110}), 46);
+        return button;
+    };
+    popup.confirmButton = &answer("Confirm", 200, "popups/button_green", popup.confirmButtonLabel);
+    popup.refuseButton = &answer("Refuse", -200, "hud/counter_back", popup.refuseButtonLabel);
 }
 
 }  // namespace
@@ -463,7 +437,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildWorkPopup(manager, root);
     BuildTimerSkipPopup(manager, root);
     BuildLocationsPopup(manager, root);
-    BuildNewPersonSetupPopup(manager, root);
+    BuildConfirmPopup(manager, root);
     BuildSelectGenderPopup(manager, root);
     BuildPersonDataPopup(manager, root);
     BuildLosePopup(manager, root);

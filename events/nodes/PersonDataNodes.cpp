@@ -449,8 +449,9 @@ void PersonSetupPopupNode::Activate() {
     if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
         analytics->RecordTutorial("person_creation", "completed", core::TotalPlayTimeController::Current());
     setup->Open(id, [this](const std::string& name) {
+        // The set-up proposes and takes "First Last": both fields, so the surname is not shown twice.
         if (auto person = Person(); person && person->personMainData && !name.empty())
-            person->personMainData->name = name;
+            person->personMainData->SetFullName(name);
         Complete(kOutputPort);
     });
 }

@@ -37,7 +37,7 @@ void AdvanceNodeCounter(const BaseNode& node) {
 
 std::string PersonDisplayName(const people::AllPersonData* person) {
     if (person == nullptr || !person->personMainData) return {};
-    return person->personMainData->name + " " + person->personMainData->surName;
+    return person->personMainData->FullName();
 }
 
 bool BaseAnswersPopupNode::LoadAnswers(const nlohmann::json& fields, std::string& error) {

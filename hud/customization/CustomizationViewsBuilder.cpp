@@ -5,6 +5,7 @@
 #include "hud/customization/ClothColorizationView.h"
 #include "hud/customization/ClothSlotView.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
+#include "hud/customization/CustomizationTabSelectionView.h"
 #include "hud/customization/PersonCustomizationPopup.h"
 #include "hud/customization/PersonCustomizeButtonView.h"
 #include "hud/customization/PersonCustomizeButtonViewController.h"
@@ -12,10 +13,14 @@
 #include "hud/customization/PersonCustomizeInventoryClothView.h"
 #include "hud/customization/PersonCustomizePreviewView.h"
 #include "hud/customization/PersonCustomizeSelectSlotView.h"
+#include "hud/customization/PersonCustomizeSetupView.h"
+#include "people/person/PersonTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LocalizedString.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -105,6 +110,59 @@ Page& BuildPage(const char* name, RectTransform& content, ClothColorizationView&
     return page;
 }
 
+// A tab: its label, with a lock beside it and faded while the tab is locked.
+CustomizationTabSelectionView& BuildTab(const char* name, RectTransform& parent, Vector2 position,
+                                        const char* entry) {
+    RectTransform& node = Node(name, parent, position, {360, 110});
+    auto& tab = node.gameObject().AddComponent<CustomizationTabSelectionView>();
+    tab.Button = &AddButton(node, "hud/counter_back");
+    tab.backgroundImage = node.gameObject().GetComponent<platform::Image>();
+    tab.defaultBackgroundSprite = "hud/counter_back";
+    tab.activeBackgroundSprite = "popups/button_green";
+    tab.canvasGroup = &node.gameObject().AddComponent<platform::CanvasGroup>();
+    AddStaticLabel(Node("Label", node, {0, 0}, {360, 110}), 44, entry, kTable);
+    RectTransform& lock = Node("Lock", node, {165, 40}, {50, 50});
+    AddImage(lock, "popups/close", false);
+    tab.iconLockedView = &lock.gameObject();
+    lock.gameObject().SetActive(false);
+    return tab;
+}
+
+// A new person's first page: the name with its redraw button, the gender switch, the skin colours with the
+// random one.
+PersonCustomizeSetupView& BuildSetupPage(RectTransform& content) {
+    RectTransform& page = Node("Setup", content, {0, -150}, {1000, 1200});
+    auto& view = page.gameObject().AddComponent<PersonCustomizeSetupView>();
+    RectTransform& name = Node("Name", page, {-60, 330}, {640, 110});
+    AddImage(name, "popups/option");
+    auto& field = name.gameObject().AddComponent<platform::InputField>();
+    field.SetTextComponent(&AddText(Node("Text", name, {0, 0}, {600, 100}), 48));
+    view.nameInputField = &field;
+    view.refreshNameButton =
+        &AddButton(Node("RefreshName", page, {330, 330}, {110, 110}), "setup/refresh_name");
+
+    RectTransform& gender = Node("Gender", page, {0, 150}, {200, 140});
+    view.genderToggleButton = &AddButton(gender, "popups/switch_track");
+    view.genderIcon = &AddImage(Node("Icon", gender, {0, 0}, {110, 110}), "", false);
+    view.maleSprite = "setup/gender_male";
+    view.femaleSprite = "setup/gender_female";
+
+    const std::vector<platform::Color>& tones = people::PersonSkinTones();
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        const float x = (static_cast<float>(i) - (static_cast<float>(tones.size()) - 1) / 2) * 150;
+        RectTransform& skin = Node(("Skin" + std::to_string(i)).c_str(), page, {x, -60}, {120, 120});
+        Button& button = AddButton(skin, "setup/skin");
+        skin.gameObject().GetComponent<platform::Image>()->SetColor(tones[i]);
+        view.skinButtons.push_back(&button);
+        RectTransform& mark = Node("Mark", skin, {0, -80}, {60, 16});
+        AddImage(mark, "setup/skin_mark", false);
+        view.skinMarks.push_back(&mark.gameObject());
+    }
+    view.randomSetClothButton = &AddButton(Node("RandomSkin", page, {0, -230}, {110, 110}), "setup/random");
+    page.gameObject().SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 PersonCustomizeButtonView& BuildPersonCustomizeButton(RectTransform& screen) {
@@ -148,12 +206,12 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
                                                  "popups/button_green", "customize_random");
     popup.personCounterLabel =
         &AddText(Node("Counter", content, {0, 720}, {300, 90}), 48, platform::Color{0.2f, 0.2f, 0.3f, 1});
-    popup.shopTabButton = &LabelledButton("ShopTab", content, {-200, 580}, {360, 110}, "popups/button_green",
-                                          "customize_tab_shop");
+    // The looks tab of a new person and the shop tab never show together: they share a place.
+    popup.setupPersonTabView = &BuildTab("DnaTab", content, {-200, 580}, "customize_tab_dna");
+    popup.selectBuyClothTabView = &BuildTab("ShopTab", content, {-200, 580}, "customize_tab_shop");
     popup.allNotificationCounter =
-        &Badge(*dynamic_cast<RectTransform*>(&popup.shopTabButton->transform()), {160, 45});
-    popup.inventoryTabButton = &LabelledButton("InventoryTab", content, {200, 580}, {360, 110},
-                                               "popups/button_green", "customize_tab_wardrobe");
+        &Badge(*dynamic_cast<RectTransform*>(&popup.selectBuyClothTabView->transform()), {160, 45});
+    popup.selectInventoryTabView = &BuildTab("InventoryTab", content, {200, 580}, "customize_tab_wardrobe");
 
     RectTransform& poolNode = Node("Pool", root, {0, 0}, {0, 0});
     poolNode.gameObject().SetActive(false);
@@ -196,6 +254,20 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     popup.personInventoryView =
         &BuildPage<PersonCustomizeInventoryClothView>("InventoryPage", content, colours);
     coloursNode.SetAsLastSibling();  // over the pages' tiles
+
+    popup.personCustomizeSetupView = &BuildSetupPage(content);
+    RectTransform& save = Node("SavePanel", content, {0, -700}, {440, 150});
+    popup.saveSetupPersonView = &save.gameObject();
+    RectTransform& saveNode = Node("Save", save, {0, 0}, {420, 140});
+    popup.saveButton = &AddButton(saveNode, "popups/button_green");
+    popup.saveButtonLabel = &AddText(Node("Label", saveNode, {0, 0}, {380, 110}), 48);
+    popup.saveButtonNextLocalized = platform::LocalizedString(kTable, "customize_save_next");
+    popup.saveButtonPlayTheGameLocalized = platform::LocalizedString(kTable, "customize_save_play");
+    popup.popupHeaderString = platform::LocalizedString(kTable, "customize_confirm_header");
+    popup.popupInfoString = platform::LocalizedString(kTable, "customize_confirm_info");
+    popup.popupAcceptString = platform::LocalizedString(kTable, "customize_confirm_accept");
+    popup.popupRefuseString = platform::LocalizedString(kTable, "customize_confirm_refuse");
+    save.gameObject().SetActive(false);
     manager.popups.push_back(&popup);
 }
 

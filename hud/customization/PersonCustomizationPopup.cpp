@@ -5,10 +5,12 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
+#include "hud/customization/CustomizationTabSelectionView.h"
 #include "hud/customization/PersonCustomizeBuyClothView.h"
 #include "hud/customization/PersonCustomizeInventoryClothView.h"
 #include "hud/customization/PersonCustomizePreviewView.h"
 #include "hud/customization/PersonCustomizeSelectSlotView.h"
+#include "hud/customization/PersonCustomizeSetupView.h"
 #include "people/clothes/AvailableClothContainer.h"
 #include "people/clothes/ClothNotificationController.h"
 #include "people/clothes/PeopleCurrentClothContainer.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
+#include "ui/popups/PopupManager.h"
 
 namespace hw::hud {
 
@@ -51,6 +54,18 @@ void Listen(platform::Button* button, PersonCustomizationPopup* popup,
     });
 }
 
+platform::Button* TabButton(CustomizationTabSelectionView* tab) {
+    return tab ? tab->Button : nullptr;
+}
+
+void SetShown(CustomizationTabSelectionView* tab, bool shown) {
+    if (tab) tab->gameObject().SetActive(shown);
+}
+
+void SetShown(platform::Button* button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
 }  // namespace
 
 void PersonCustomizationPopup::Construct(std::shared_ptr<people::PeopleCurrentClothContainer> worn,
@@ -73,11 +88,15 @@ void PersonCustomizationPopup::Construct(std::shared_ptr<people::PeopleCurrentCl
 
 void PersonCustomizationPopup::Awake() {
     ui::BasePopup::Awake();
-    Listen(shopTabButton, this, [](PersonCustomizationPopup& p) {
+    Listen(TabButton(setupPersonTabView), this, [](PersonCustomizationPopup& p) {
+        p.SetPersonCustomizationView(PersonCustomizationViewType::DNA);
+    });
+    Listen(TabButton(selectBuyClothTabView), this, [](PersonCustomizationPopup& p) {
         p.SetPersonCustomizationView(PersonCustomizationViewType::Shop);
     });
-    Listen(inventoryTabButton, this, [](PersonCustomizationPopup& p) {
-        p.SetPersonCustomizationView(PersonCustomizationViewType::Customization);
+    // Until a new person's gender, skin and name are confirmed the clothes tab takes no tap.
+    Listen(TabButton(selectInventoryTabView), this, [](PersonCustomizationPopup& p) {
+        if (!p.dnaPending_) p.SetPersonCustomizationView(PersonCustomizationViewType::Customization);
     });
     Listen(CloseButton, this, [](PersonCustomizationPopup& p) { p.Hide(); });
     Listen(nextPersonButton, this, [](PersonCustomizationPopup& p) { p.SwitchPerson(true); });
@@ -85,9 +104,24 @@ void PersonCustomizationPopup::Awake() {
     Listen(randomSetClothButton, this, [](PersonCustomizationPopup& p) { p.RandomOutfit(); });
 }
 
+void PersonCustomizationPopup::OnDestroy() {
+    Withdraw(this);
+    // Whoever waits is not left waiting on a popup that is gone.
+    FinishSetUp();
+}
+
 void PersonCustomizationPopup::Initialize() {
     if (initialized_) return;
     initialized_ = true;
+    context_.SaveButton = saveButton;
+    context_.SaveSetupPersonView = saveSetupPersonView;
+    context_.PopupHeaderString = popupHeaderString;
+    context_.PopupInfoString = popupInfoString;
+    context_.PopupAcceptString = popupAcceptString;
+    context_.PopupRefuseString = popupRefuseString;
+    context_.PersonPreviewView = personPreviewView;
+    if (personSelectSlotView) personSelectSlotView->SetContext(context_);
+    if (personCustomizeSetupView) personCustomizeSetupView->SetContext(context_);
     if (microPool) microPool->Initialize();
     if (personBuyClothView) {
         personBuyClothView->Initialize(this, personPreviewView, microPool, worn_.get());
@@ -121,7 +155,66 @@ int PersonCustomizationPopup::PreviewPersonId() const {
 void PersonCustomizationPopup::Setup(int personId, bool isSetupViewActive) {
     Initialize();
     if (isSetupViewActive)
-        platform::Log::Warning("[PersonCustomizationPopup] the new-person set-up is not built here");
+        SetupNewPerson(personId);
+    else
+        SetupHouseholdMember(personId);
+}
+
+void PersonCustomizationPopup::SetupNewPerson(int personId) {
+    dnaPending_ = true;
+    if (personPreviewView) personPreviewView->SetSetupCustomizeView(true);
+    if (personSelectSlotView) personSelectSlotView->SetupForTutorial(false);
+    SetShown(setupPersonTabView, true);
+    SetShown(selectInventoryTabView, true);
+    SetShown(selectBuyClothTabView, false);
+    if (selectInventoryTabView) selectInventoryTabView->SetLocked(true);
+    SetShown(nextPersonButton, false);
+    SetShown(previousPersonButton, false);
+    SetSaveLabel(saveButtonNextLocalized);
+    if (personCustomizeSetupView) {
+        platform::WeakRef<PersonCustomizationPopup> self(this);
+        personCustomizeSetupView->Initialize(personId, [self] {
+            if (PersonCustomizationPopup* popup = self.Get()) popup->OnDnaConfirmed();
+        });
+    }
+    SetPersonCustomizationView(PersonCustomizationViewType::DNA);
+    // The person must be finished: the last question is the way out.
+    SetShown(CloseButton, false);
+    if (personCounterLabel) personCounterLabel->gameObject().SetActive(false);
+}
+
+void PersonCustomizationPopup::OnDnaConfirmed() {
+    dnaPending_ = false;
+    if (personSelectSlotView) personSelectSlotView->SetupForTutorial(true);
+    SetPersonCustomizationView(PersonCustomizationViewType::Customization);
+    if (selectInventoryTabView) selectInventoryTabView->SetLocked(false);
+    SetSaveLabel(saveButtonPlayTheGameLocalized);
+}
+
+void PersonCustomizationPopup::SetSaveLabel(const platform::LocalizedString& text) {
+    if (saveButtonLabel) saveButtonLabel->SetText(text.GetLocalizedString());
+}
+
+void PersonCustomizationPopup::Open(int personId, std::function<void(const std::string& name)> onClosed) {
+    FinishSetUp();
+    onClosed_ = std::move(onClosed);
+    Setup(personId, true);
+    if (gameObject().activeSelf() && !hiding_) return;  // on the screen already
+    if (ui::PopupManager* popups = ui::PopupManager::Instance())
+        popups->ShowPopup(this);
+    else
+        Show();
+}
+
+bool PersonCustomizationPopup::FinishSetUp() {
+    std::function<void(const std::string&)> onClosed = std::exchange(onClosed_, nullptr);
+    if (!onClosed) return false;
+    onClosed(personCustomizeSetupView ? personCustomizeSetupView->GetPersonName() : std::string());
+    return true;
+}
+
+void PersonCustomizationPopup::SetupHouseholdMember(int personId) {
+    dnaPending_ = false;
     const std::vector<int> ids = CustomizablePeople();
     if (ids.empty()) {
         Hide(true);
@@ -142,11 +235,20 @@ void PersonCustomizationPopup::Setup(int personId, bool isSetupViewActive) {
         }
     }
     const bool several = ids.size() > 1;
-    if (nextPersonButton) nextPersonButton->gameObject().SetActive(several);
-    if (previousPersonButton) previousPersonButton->gameObject().SetActive(several);
+    SetShown(nextPersonButton, several);
+    SetShown(previousPersonButton, several);
+    SetShown(setupPersonTabView, false);
+    SetShown(selectInventoryTabView, true);
+    SetShown(selectBuyClothTabView, true);
+    if (selectInventoryTabView) selectInventoryTabView->SetLocked(false);
+    if (personSelectSlotView) personSelectSlotView->SetupForTutorial(false);
+    if (personPreviewView) personPreviewView->SetSetupCustomizeView(false);
     ActivatePreview(chosen);
+    if (personCustomizeSetupView) personCustomizeSetupView->Hide(true);
+    if (saveSetupPersonView) saveSetupPersonView->SetActive(false);
     SetPersonCustomizationView(PersonCustomizationViewType::Shop);
-    if (CloseButton) CloseButton->gameObject().SetActive(true);
+    SetShown(CloseButton, true);
+    if (personCounterLabel) personCounterLabel->gameObject().SetActive(true);
     RefreshPersonCounter();
 }
 
@@ -165,16 +267,32 @@ void PersonCustomizationPopup::SetTitle(const std::string& title) {
 
 void PersonCustomizationPopup::SetPersonCustomizationView(PersonCustomizationViewType viewType) {
     viewType_ = viewType;
+    for (CustomizationTabSelectionView* tab :
+         {setupPersonTabView, selectBuyClothTabView, selectInventoryTabView})
+        if (tab) tab->Deactivate();
     if (personInventoryView) personInventoryView->Hide(true);
     if (personBuyClothView) personBuyClothView->Hide(true);
-    const bool shop = viewType == PersonCustomizationViewType::Shop;
-    if (randomSetClothButton) randomSetClothButton->gameObject().SetActive(!shop);
-    SetTitle(
-        platform::LocalizedString(kClothesTable, shop ? "customize_title_shop" : "customize_title_wardrobe")
-            .GetLocalizedString());
-    if (personSelectSlotView) {
-        personSelectSlotView->SetInventory(viewType);
-        personSelectSlotView->Show(true);
+    SetShown(randomSetClothButton, viewType == PersonCustomizationViewType::Customization);
+    const char* title = "customize_title_dna";
+    CustomizationTabSelectionView* tab = setupPersonTabView;
+    if (viewType == PersonCustomizationViewType::Shop) {
+        title = "customize_title_shop";
+        tab = selectBuyClothTabView;
+    } else if (viewType == PersonCustomizationViewType::Customization) {
+        title = "customize_title_wardrobe";
+        tab = selectInventoryTabView;
+    }
+    SetTitle(platform::LocalizedString(kClothesTable, title).GetLocalizedString());
+    if (tab) tab->Activate();
+    if (viewType == PersonCustomizationViewType::DNA) {
+        if (personSelectSlotView) personSelectSlotView->Hide(true);
+        if (personCustomizeSetupView) personCustomizeSetupView->Show(true);
+    } else {
+        if (personCustomizeSetupView) personCustomizeSetupView->Hide(true);
+        if (personSelectSlotView) {
+            personSelectSlotView->SetInventory(viewType);
+            personSelectSlotView->Show(true);
+        }
     }
     RefreshNotification();
 }
@@ -233,15 +351,30 @@ void PersonCustomizationPopup::RedressHouseholdModel(int personId) {
     models->RefreshClothes();
 }
 
+void PersonCustomizationPopup::Show(bool immediately, Callback callback) {
+    hiding_ = false;
+    ui::BasePopup::Show(immediately, std::move(callback));
+}
+
 void PersonCustomizationPopup::Hide(bool immediately, Callback callback) {
+    hiding_ = true;
     if (personInventoryView) personInventoryView->Hide(true);
     if (personBuyClothView) personBuyClothView->Hide(true);
     RedressHouseholdModel(PreviewPersonId());
+    // The set-up's name as it stands now: a set-up opened while this one hides is a new one.
+    std::function<void()> finish;
+    if (std::function<void(const std::string&)> onClosed = std::exchange(onClosed_, nullptr)) {
+        const std::string name = personCustomizeSetupView ? personCustomizeSetupView->GetPersonName() : "";
+        finish = [onClosed = std::move(onClosed), name] { onClosed(name); };
+    }
     platform::WeakRef<PersonCustomizationPopup> self(this);
-    ui::BasePopup::Hide(immediately, [self, callback] {
-        if (PersonCustomizationPopup* popup = self.Get(); popup && popup->personPreviewView)
-            popup->personPreviewView->Stop();
+    ui::BasePopup::Hide(immediately, [self, callback, finish] {
+        if (PersonCustomizationPopup* popup = self.Get()) {
+            popup->hiding_ = false;
+            if (popup->personPreviewView) popup->personPreviewView->Stop();
+        }
         if (callback) callback();
+        if (finish) finish();
     });
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/hud/INewPersonSetup.h"
+#include "hud/customization/CustomizationContext.h"
 #include "hud/customization/PersonCustomizationViewType.h"
 #include "people/clothes/ClothPurchase.h"
 #include "platform/runtime/Inject.h"
@@ -21,6 +24,7 @@ class Person;
 }  // namespace hw::people
 namespace hw::platform {
 class Button;
+class GameObject;
 class Text;
 }  // namespace hw::platform
 namespace hw::services {
@@ -31,23 +35,44 @@ class RewardVideoController;
 namespace hw::hud {
 
 class ClothSlotViewMicroPool;
+class CustomizationTabSelectionView;
 class PersonCustomizeBuyClothView;
 class PersonCustomizeInventoryClothView;
 class PersonCustomizePreviewView;
 class PersonCustomizeSelectSlotView;
+class PersonCustomizeSetupView;
 
 // The full-screen popup in which the player dresses the people of the household: the shop and inventory
-// tabs with their group list, the preview of the person, and the switcher between people.
-class PersonCustomizationPopup : public ui::BasePopup {
+// tabs with their group list, the preview of the person, and the switcher between people. A person a
+// scripted event creates is set up here too: gender, skin and name first, then the clothes, then a last
+// question; the event gets the name once the popup has closed.
+class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSetup {
   public:
     using Inject = platform::Deps<people::PeopleCurrentClothContainer, people::AvailableClothContainer,
                                   people::ClothNotificationController, core::MoneyController,
                                   core::HardCurrencyController, services::RewardVideoController,
                                   services::AdsSkipTicketsController>;
 
+    // Published as soon as it exists: the popup starts inactive, before anything wakes it.
+    PersonCustomizationPopup() { Publish(this); }
+    ~PersonCustomizationPopup() override { Withdraw(this); }
+
     // Authored.
-    platform::Button* shopTabButton = nullptr;
-    platform::Button* inventoryTabButton = nullptr;
+    CustomizationTabSelectionView* setupPersonTabView = nullptr;
+    CustomizationTabSelectionView* selectBuyClothTabView = nullptr;
+    CustomizationTabSelectionView* selectInventoryTabView = nullptr;
+    PersonCustomizeSetupView* personCustomizeSetupView = nullptr;
+    // The save button of a new person's set-up, its panel and its label's two texts.
+    platform::Button* saveButton = nullptr;
+    platform::GameObject* saveSetupPersonView = nullptr;
+    platform::Text* saveButtonLabel = nullptr;
+    platform::LocalizedString saveButtonNextLocalized;
+    platform::LocalizedString saveButtonPlayTheGameLocalized;
+    // The closing question of a new person's set-up.
+    platform::LocalizedString popupHeaderString;
+    platform::LocalizedString popupInfoString;
+    platform::LocalizedString popupAcceptString;
+    platform::LocalizedString popupRefuseString;
     platform::Button* CloseButton = nullptr;
     platform::Button* nextPersonButton = nullptr;
     platform::Button* previousPersonButton = nullptr;
@@ -69,9 +94,14 @@ class PersonCustomizationPopup : public ui::BasePopup {
                    std::shared_ptr<services::RewardVideoController> rewardVideo,
                    std::shared_ptr<services::AdsSkipTicketsController> tickets);
 
-    // Prepares the popup for a household member (from personId on, the first who can be customised); the
-    // caller then shows it. The new-person mode is not built here.
+    // Prepares the popup for a household member (from personId on, the first who can be customised), or,
+    // with isSetupViewActive, for setting up the new person personId; the caller then shows it.
     void Setup(int personId, bool isSetupViewActive = false);
+    // A new person's set-up, shown at once; onClosed gets the name once the popup has closed. A set-up
+    // still open is finished first, with the name it holds.
+    void Open(int personId, std::function<void(const std::string& name)> onClosed) override;
+    // A set-up waits for its name.
+    bool IsSettingUp() const { return static_cast<bool>(onClosed_); }
     // Household members whose model wears clothes.
     static int GetCustomizePeopleCount();
 
@@ -80,7 +110,9 @@ class PersonCustomizationPopup : public ui::BasePopup {
     void SetNextPersonToCustomize() { SwitchPerson(true); }
     void SetPreviousPersonToCustomize() { SwitchPerson(false); }
     void SetTitle(const std::string& title);
+    const CustomizationContext& Context() const { return context_; }
 
+    void Show(bool immediately = false, Callback callback = nullptr) override;
     void Hide(bool immediately = false, Callback callback = nullptr) override;
 
     PersonCustomizationViewType CurrentView() const { return viewType_; }
@@ -88,9 +120,17 @@ class PersonCustomizationPopup : public ui::BasePopup {
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     void Initialize();
+    void SetupNewPerson(int personId);
+    void SetupHouseholdMember(int personId);
+    // The gender, skin and name are chosen: on to the clothes.
+    void OnDnaConfirmed();
+    // Hands the name to the waiting event; false when none waits.
+    bool FinishSetUp();
+    void SetSaveLabel(const platform::LocalizedString& text);
     void ActivatePreview(int personId);
     void SwitchPerson(bool isNext);
     // A random outfit of free clothes for the previewed person, saved at once.
@@ -110,6 +150,11 @@ class PersonCustomizationPopup : public ui::BasePopup {
     std::unique_ptr<people::ClothPurchase> purchase_;
     PersonCustomizationViewType viewType_ = PersonCustomizationViewType::Shop;
     bool initialized_ = false;
+    CustomizationContext context_;
+    // In a new person's set-up the clothes wait until gender, skin and name are confirmed.
+    bool dnaPending_ = false;
+    bool hiding_ = false;
+    std::function<void(const std::string& name)> onClosed_;
 };
 
 }  // namespace hw::hud

@@ -25,6 +25,9 @@ class PersonCustomizePreviewView : public platform::Component {
     // Replaces the model with a new one of the template, its clothes ready.
     void Activate(const std::string& personModelPrefab, people::GenderType genderType, int personId);
     void PlayLookAnimation() {}
+    // The set-up of a new person or the dressing of a household member.
+    void SetSetupCustomizeView(bool enable) { isSetupScene_ = enable; }
+    bool IsSetupScene() const { return isSetupScene_; }
     // Destroys the model (the popup has closed).
     void Stop();
 
@@ -40,6 +43,7 @@ class PersonCustomizePreviewView : public platform::Component {
     people::PersonModel* model_ = nullptr;
     people::GenderType gender_ = people::GenderType::Male;
     int personId_ = -1;
+    bool isSetupScene_ = false;
 };
 
 }  // namespace hw::hud

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/feedback/UIButtonManager.h"
+#include "core/time/TotalPlayTimeController.h"
+#include "house/HousesContainer.h"
 #include "hud/customization/PersonCustomizationPopup.h"
 #include "hud/customization/PersonCustomizeBuyClothView.h"
 #include "hud/customization/PersonCustomizeInventoryClothView.h"
@@ -9,10 +12,17 @@
 #include "people/clothes/AvailableClothContainer.h"
 #include "people/clothes/ClothNotificationController.h"
 #include "people/clothes/ClothSettings.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
+#include "people/clothes/WornClothes.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
+#include "services/analytics/AnalyticsController.h"
+#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/ScenesTransitionPopup.h"
 
 namespace hw::hud {
 
@@ -114,7 +124,77 @@ void PersonCustomizeSelectSlotView::OpenGroup(std::size_t index) {
 
 void PersonCustomizeSelectSlotView::Show(bool immediately, Callback callback) {
     isActive_ = true;
+    if (isSetupViewActive_ && context_.SaveButton) {
+        platform::Button* save = context_.SaveButton;
+        save->onClick().RemoveAllListeners();
+        platform::WeakRef<PersonCustomizeSelectSlotView> self(this);
+        save->onClick().AddListener([self, save] {
+            if (core::UIButtonManager* feedback = core::UIButtonManager::Instance()) feedback->OnClick(*save);
+            if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
+                analytics->RecordTutorial("appearance_play_click", "completed",
+                                          core::TotalPlayTimeController::Current());
+            if (PersonCustomizeSelectSlotView* view = self.Get()) view->AskToFinishNewPerson();
+        });
+    }
     ui::BaseView::Show(immediately, std::move(callback));
+}
+
+void PersonCustomizeSelectSlotView::AskToFinishNewPerson() {
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    ui::ConfirmPopup* confirm = popups ? popups->GetPopup<ui::ConfirmPopup>() : nullptr;
+    if (!confirm) {
+        // Without the question the set-up would have no way out.
+        platform::Log::Warning(
+            "[PersonCustomizeSelectSlotView] no ConfirmPopup: the new person is saved as is");
+        FinishNewPerson();
+        return;
+    }
+    platform::WeakRef<PersonCustomizeSelectSlotView> self(this);
+    // A refusal leaves the save button as it is, to be pressed again.
+    confirm->SetupConfirm(context_.PopupHeaderString.GetLocalizedString(),
+                          context_.PopupInfoString.GetLocalizedString(),
+                          context_.PopupAcceptString.GetLocalizedString(),
+                          context_.PopupRefuseString.GetLocalizedString(), [self](bool accepted) {
+                              PersonCustomizeSelectSlotView* view = self.Get();
+                              if (view && accepted) view->FinishNewPerson();
+                          });
+}
+
+void PersonCustomizeSelectSlotView::FinishNewPerson() {
+    if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
+        analytics->RecordTutorial("appearance_confirm_click", "completed",
+                                  core::TotalPlayTimeController::Current());
+    if (context_.SaveButton) context_.SaveButton->onClick().RemoveAllListeners();
+    PersonCustomizePreviewView* preview = context_.PersonPreviewView;
+    if (people::PeopleCurrentClothContainer* worn = people::WornClothes::Store();
+        worn && preview && preview->PersonModel())
+        worn->SavePersonCloth(preview->PersonId(), *preview->PersonModel());
+    if (context_.SaveSetupPersonView) context_.SaveSetupPersonView->SetActive(false);
+    platform::WeakRef<PersonCustomizationPopup> popup(popup_);
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    ui::ScenesTransitionPopup* cover = popups ? popups->GetPopup<ui::ScenesTransitionPopup>() : nullptr;
+    auto closeWhenHouseLoaded = [popup](std::function<void()> then) {
+        auto close = [popup, then] {
+            if (PersonCustomizationPopup* alive = popup.Get())
+                alive->Hide(true, then);
+            else if (then)
+                then();
+        };
+        if (house::HousesContainer* houses = house::HousesContainer::Instance())
+            houses->WaitLoadHouse(close);
+        else
+            close();
+    };
+    if (!cover) {
+        closeWhenHouseLoaded(nullptr);
+        return;
+    }
+    platform::WeakRef<ui::ScenesTransitionPopup> coverRef(cover);
+    cover->Show(false, [closeWhenHouseLoaded, coverRef] {
+        closeWhenHouseLoaded([coverRef] {
+            if (ui::ScenesTransitionPopup* alive = coverRef.Get()) alive->Hide();
+        });
+    });
 }
 
 void PersonCustomizeSelectSlotView::Hide(bool immediately, Callback callback) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hud/customization/CustomizationContext.h"
 #include "hud/customization/PersonCustomizationViewType.h"
 #include "people/clothes/ClothEnums.h"
 #include "people/clothes/SlotData.h"
@@ -26,7 +27,8 @@ class PersonCustomizePreviewView;
 class PersonCustomizationPopup;
 
 // The group list of the clothes tabs: one button per clothes group with its new-clothes badge. A tap opens
-// the group's items in the inventory or the shop page, as the tab says.
+// the group's items in the inventory or the shop page, as the tab says. While a new person is dressed it
+// owns the save button: a confirmed answer saves the outfit and closes the popup behind the scene cover.
 class PersonCustomizeSelectSlotView : public ui::BaseView {
   public:
     struct GroupButtonView {
@@ -44,6 +46,9 @@ class PersonCustomizeSelectSlotView : public ui::BaseView {
     std::vector<ClothSlotData> buttonSlotsData;
     platform::GameObject* noSlotsToBuyRoot = nullptr;
 
+    void SetContext(const CustomizationContext& context) { context_ = context; }
+    // The dressing step of a new person: Show takes over the save button.
+    void SetupForTutorial(bool isTutorialViewActive) { isSetupViewActive_ = isTutorialViewActive; }
     void Initialize(PersonCustomizationPopup* popup, PersonCustomizeBuyClothView* buyClothView,
                     PersonCustomizeInventoryClothView* inventoryClothView,
                     PersonCustomizePreviewView* previewView, people::AvailableClothContainer* available,
@@ -60,6 +65,8 @@ class PersonCustomizeSelectSlotView : public ui::BaseView {
 
   private:
     void OpenGroup(std::size_t index);
+    void AskToFinishNewPerson();
+    void FinishNewPerson();
 
     PersonCustomizationPopup* popup_ = nullptr;
     PersonCustomizeBuyClothView* buyClothView_ = nullptr;
@@ -69,6 +76,8 @@ class PersonCustomizeSelectSlotView : public ui::BaseView {
     people::ClothNotificationController* seen_ = nullptr;
     PersonCustomizationViewType viewType_ = PersonCustomizationViewType::Shop;
     bool isActive_ = false;
+    bool isSetupViewActive_ = false;
+    CustomizationContext context_;
 };
 
 }  // namespace hw::hud

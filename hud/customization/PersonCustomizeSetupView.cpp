@@ -4,10 +4,16 @@
 
 #include "core/feedback/UIButtonManager.h"
 #include "core/time/TotalPlayTimeController.h"
+#include "hud/customization/PersonCustomizePreviewView.h"
+#include "people/clothes/BasePersonCloth.h"
+#include "people/clothes/ClothSettings.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/clothes/PersonClothController.h"
 #include "people/clothes/WornClothes.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/PeopleNamesContainer.h"
+#include "people/household/PersonAgeInfo.h"
+#include "people/household/PersonAgeInfoContainer.h"
 #include "people/household/PersonNameRules.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAgingController.h"
@@ -48,8 +54,7 @@ void WriteMainRecord(int personId, people::GenderType genderType, int skinIndex)
 }
 
 // Both skins a model may carry: its own and the one its clothes colour.
-void SetSkinOfHousePerson(int personId, int skinIndex) {
-    people::PersonModel* model = ModelOf(HousePerson(personId));
+void SetSkinOf(people::PersonModel* model, int skinIndex) {
     if (!model) return;
     people::PersonClothController* clothes = model->ClothController();
     for (people::PersonSkinController* skin :
@@ -69,15 +74,18 @@ void ClickFeedback(platform::Button* button, std::function<void()> callback) {
 }  // namespace
 
 void PersonCustomizeSetupView::Initialize(int personId, std::function<void()> onSave) {
-    if (saveButton && !saveListening_) {
-        saveButton->onClick().AddListener([this] { OnSaveClicked(); });
-        saveListening_ = true;
+    // The page owns the save button until its step is taken; the dressing step of an earlier person may
+    // still listen on it.
+    if (platform::Button* save = context_.SaveButton) {
+        save->onClick().RemoveAllListeners();
+        save->onClick().AddListener([this] { OnSaveClicked(); });
     }
     // Every creation needs the step to the next page, even when the last one hid it.
-    if (saveSetupPersonView) saveSetupPersonView->SetActive(true);
+    if (context_.SaveSetupPersonView) context_.SaveSetupPersonView->SetActive(true);
     onSaveAction_ = std::move(onSave);
+    const people::GenderType initGender = people::ClothSettings::Instance().InitGenderType;
     if (isInitialize_) {
-        SetGender(initGenderType, personId, currentSkinIndex_);
+        SetGender(initGender, personId, currentSkinIndex_);
         return;
     }
     if (nameInputField) nameInputField->SetCharacterLimit(people::PersonNameRules::kMaxNameLength);
@@ -106,7 +114,7 @@ void PersonCustomizeSetupView::Initialize(int personId, std::function<void()> on
         });
     currentSkinIndex_ = 0;
     isInitialize_ = true;
-    SetGender(initGenderType, personId, 0);
+    SetGender(initGender, personId, 0);
 }
 
 void PersonCustomizeSetupView::SetGender(people::GenderType genderType, int personId, int skinColorIndex) {
@@ -114,19 +122,37 @@ void PersonCustomizeSetupView::SetGender(people::GenderType genderType, int pers
     genderType_ = genderType;
     if (genderIcon)
         genderIcon->SetSprite(genderType == people::GenderType::Female ? femaleSprite : maleSprite);
+    people::PeopleCurrentClothContainer* worn = people::WornClothes::Store();
+    if (worn) worn->RemovePersonCloth(personId);
+    // The adult look of the gender, in the preview.
+    PersonCustomizePreviewView* preview = context_.PersonPreviewView;
+    if (preview) {
+        const people::PersonAgeInfo* adult =
+            people::PersonAgeInfoContainer::Instance().GetAgeDataInfo(25, genderType);
+        preview->Activate(adult ? adult->GetModelPrefab(0) : std::string(), genderType, personId);
+    }
     WriteMainRecord(personId, genderType, skinColorIndex);
-    people::Person* person = HousePerson(personId);
-    if (person) {
+    if (people::Person* person = HousePerson(personId)) {
         // The person in the house shows what the player picks.
         if (auto* aging = person->GetPersonController<people::PersonAgingController>())
             aging->TryRefreshAgeModel();
         if (auto* animation = person->GetPersonController<people::PersonAnimationController>())
             animation->SetupGender();
     }
-    // The outfit draw also draws a skin colour: the one chosen here is put back over it.
-    if (people::PersonModel* model = ModelOf(person))
-        people::WornClothes::DressInRandomOutfitAndSave(personId, *model, genderType);
-    SetSkinOfHousePerson(personId, skinColorIndex);
+    // The gender's starting clothes, each in its first colour, saved at once.
+    people::PersonModel* model = preview ? preview->PersonModel() : nullptr;
+    if (model && model->ClothController()) {
+        const people::ClothSettings& settings = people::ClothSettings::Instance();
+        for (const std::string& name : genderType == people::GenderType::Female
+                                           ? settings.FemaleInitClothNames
+                                           : settings.MaleInitClothNames) {
+            people::BasePersonCloth* cloth = model->ClothController()->AddCloth(name);
+            const people::SlotData* slot = cloth ? settings.FindSlotData(name, genderType) : nullptr;
+            if (slot && !slot->colorizationOptions.empty()) cloth->Colorize(slot->colorizationOptions[0], 0);
+        }
+        if (worn) worn->SavePersonCloth(personId, *model);
+    }
+    SetSkin(skinColorIndex);
     MarkSkinButton(skinColorIndex);
     SetupRandomName();
 }
@@ -142,7 +168,12 @@ void PersonCustomizeSetupView::SetupSkinColor(int skinIndex) {
     currentSkinIndex_ = skinIndex;
     MarkSkinButton(skinIndex);
     WriteMainRecord(personId_, genderType_, skinIndex);
-    SetSkinOfHousePerson(personId_, skinIndex);
+    SetSkin(skinIndex);
+}
+
+void PersonCustomizeSetupView::SetSkin(int skinIndex) {
+    SetSkinOf(ModelOf(HousePerson(personId_)), skinIndex);
+    SetSkinOf(context_.PersonPreviewView ? context_.PersonPreviewView->PersonModel() : nullptr, skinIndex);
 }
 
 void PersonCustomizeSetupView::MarkSkinButton(int skinIndex) {
@@ -164,15 +195,14 @@ void PersonCustomizeSetupView::OnSaveClicked() {
         analytics->RecordTutorial("person_creation_next_click", "completed",
                                   core::TotalPlayTimeController::Current());
     // One press passes once: the next creation listens again.
-    if (saveButton) saveButton->onClick().RemoveAllListeners();
-    saveListening_ = false;
-    ClickFeedback(saveButton, [this] {
+    if (context_.SaveButton) context_.SaveButton->onClick().RemoveAllListeners();
+    ClickFeedback(context_.SaveButton, [this] {
         if (std::function<void()> onSave = std::exchange(onSaveAction_, nullptr)) onSave();
     });
 }
 
 void PersonCustomizeSetupView::OnDestroy() {
-    if (saveButton && saveListening_) saveButton->onClick().RemoveAllListeners();
+    if (context_.SaveButton && onSaveAction_) context_.SaveButton->onClick().RemoveAllListeners();
 }
 
 }  // namespace hw::hud

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/customization/CustomizationContext.h"
 #include "people/types/GenderType.h"
 #include "ui/views/BaseView.h"
 
@@ -17,8 +18,9 @@ class InputField;
 namespace hw::hud {
 
 // The first page of a new person's set-up: the gender switch, the skin colours (and a random one) and the
-// name, typed or drawn. It changes the person's main record in memory and the person in the house; the
-// event that opened it stores the record and the name.
+// name, typed or drawn. It shows the person in the preview in the gender's starting clothes, saves those,
+// and changes the person's main record in memory and the person in the house; the event that opened it
+// stores the record and the name.
 class PersonCustomizeSetupView : public ui::BaseView {
   public:
     // Authored.
@@ -31,11 +33,9 @@ class PersonCustomizeSetupView : public ui::BaseView {
     std::vector<platform::Button*> skinButtons;    // index = skin index
     std::vector<platform::GameObject*> skinMarks;  // shown on the marked button
     platform::Button* randomSetClothButton = nullptr;
-    // The page's step to the next one, and the panel that holds it.
-    platform::Button* saveButton = nullptr;
-    platform::GameObject* saveSetupPersonView = nullptr;
-    people::GenderType initGenderType = people::GenderType::Female;
 
+    // The popup's save button (the step to the next page), its panel and the preview.
+    void SetContext(const CustomizationContext& context) { context_ = context; }
     // Prepares the page for the new person; onSave runs once, on the next press of the save button.
     void Initialize(int personId, std::function<void()> onSave);
     // The name to store: as typed (a random one when the field is empty), at most the name length.
@@ -51,6 +51,8 @@ class PersonCustomizeSetupView : public ui::BaseView {
     void SetGender(people::GenderType genderType, int personId, int skinColorIndex);
     void SetupRandomName();
     void SetupSkinColor(int skinIndex);
+    // On the person in the house and on the preview.
+    void SetSkin(int skinIndex);
     void OnSaveClicked();
     void MarkSkinButton(int skinIndex);
 
@@ -58,8 +60,8 @@ class PersonCustomizeSetupView : public ui::BaseView {
     people::GenderType genderType_ = people::GenderType::Female;
     int currentSkinIndex_ = 0;
     bool isInitialize_ = false;
-    bool saveListening_ = false;
     std::function<void()> onSaveAction_;
+    CustomizationContext context_;
 };
 
 }  // namespace hw::hud

@@ -28,7 +28,8 @@ using namespace hw::platform;
 
 namespace {
 
-constexpr const char* kSetup = "Popups/NewPersonSetupPopup/Body/Setup";
+constexpr const char* kSetup = "Popups/PersonCustomizationPopup/Content/Setup";
+constexpr const char* kSave = "Popups/PersonCustomizationPopup/Content/SavePanel/Save";
 
 class NewPersonSetupInHouseTest : public test::GameFixture {
   protected:
@@ -98,10 +99,29 @@ TEST_F(NewPersonSetupInHouseTest, AnEventSetsUpThePersonItAddsToTheHouse) {
     EXPECT_EQ(SkinOf(2), shown);
 
     SetupNode("Name")->GetComponent<InputField>()->SetText("Robin Vale");
-    UiQuery::Click(std::string(kSetup) + "/SavePanel/Next");
+    UiQuery::Click(kSave);
+    loop.RunFor(1.0);
+    // On to the clothes; the set-up is not over before the last question is answered yes.
+    EXPECT_FALSE(SetupShown());
+    GameObject* groups = UiQuery::Find("Popups/PersonCustomizationPopup/Content/Groups");
+    ASSERT_NE(groups, nullptr);
+    EXPECT_TRUE(groups->activeInHierarchy());
+    EXPECT_FALSE(ended);
+    UiQuery::Click(kSave);
+    loop.RunFor(1.0);
+    UiQuery::Click("Popups/ConfirmPopup/Body/Refuse");
+    loop.RunFor(1.0);
+    EXPECT_TRUE(groups->activeInHierarchy());
+    UiQuery::Click(kSave);
+    loop.RunFor(1.0);
+    UiQuery::Click("Popups/ConfirmPopup/Body/Confirm");
+    loop.RunFor(1.0);
     ASSERT_TRUE(AnswerUntilTheEventEnds(*graphs));
     EXPECT_TRUE(ended);
-    EXPECT_EQ(Main(2).name, "Robin Vale");
+    // "First Last" fills both fields: the event's surname is not kept beside the typed one.
+    EXPECT_EQ(Main(2).name, "Robin");
+    EXPECT_EQ(Main(2).surName, "Vale");
+    EXPECT_EQ(Main(2).FullName(), "Robin Vale");
 }
 
 }  // namespace

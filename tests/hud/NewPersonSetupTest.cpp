@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "hud/customization/NewPersonSetupPopup.h"
+#include "hud/customization/CustomizationTabSelectionView.h"
+#include "hud/customization/PersonCustomizationPopup.h"
+#include "hud/customization/PersonCustomizePreviewView.h"
+#include "hud/customization/PersonCustomizeSelectSlotView.h"
 #include "hud/customization/PersonCustomizeSetupView.h"
 #include "people/household/PeopleNamesContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
@@ -17,8 +20,10 @@
 #include "platform/runtime/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "tests/support/PopupTestTools.h"
+#include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hw::hud {
@@ -26,8 +31,9 @@ namespace {
 
 using people::GenderType;
 
-// The set-up popup on the popup stack with its page (name field, gender switch, three skins, the save
-// step), the names of content/people/names.json and two new people in the store.
+// The customisation popup on the popup stack with the new person's page (name field, gender switch, three
+// skins), the clothes tabs and group list, the save button, the closing question, the names of
+// content/people/names.json and two new people in the store.
 class NewPersonSetupTest : public ::testing::Test {
   protected:
     NewPersonSetupTest() {
@@ -36,17 +42,29 @@ class NewPersonSetupTest : public ::testing::Test {
         for (int i = 0; i < 2; ++i)
             people_->AddNewPerson(std::make_shared<people::AllPersonData>(people::PersonSetupData{}));
         popups_ = &platform::GameObject::Create("Popups").AddComponent<ui::PopupManager>();
-        popup_ = hw::testing::AddScenePopup<NewPersonSetupPopup>(*popups_, "NewPersonSetupPopup");
+        popup_ = hw::testing::AddScenePopup<PersonCustomizationPopup>(*popups_, "PersonCustomizationPopup");
+        confirm_ = hw::testing::AddScenePopup<ui::ConfirmPopup>(*popups_, "ConfirmPopup");
         popups_->Construct(nullptr);
+        confirm_->confirmButton = &Node("Confirm", confirm_->transform()).AddComponent<platform::Button>();
+        confirm_->refuseButton = &Node("Refuse", confirm_->transform()).AddComponent<platform::Button>();
+
         view_ = &Node("Setup", popup_->transform()).AddComponent<PersonCustomizeSetupView>();
-        popup_->setupView = view_;
+        popup_->personCustomizeSetupView = view_;
         view_->nameInputField = &Node("Name", view_->transform()).AddComponent<platform::InputField>();
         view_->genderToggleButton = &Button("Gender");
         view_->refreshNameButton = &Button("RefreshName");
         view_->randomSetClothButton = &Button("RandomSkin");
         for (int i = 0; i < 3; ++i) view_->skinButtons.push_back(&Button("Skin" + std::to_string(i)));
-        view_->saveSetupPersonView = &Node("SavePanel", view_->transform());
-        view_->saveButton = &Node("Next", *view_->saveSetupPersonView).AddComponent<platform::Button>();
+        popup_->saveSetupPersonView = &Node("SavePanel", popup_->transform());
+        popup_->saveButton = &Node("Save", *popup_->saveSetupPersonView).AddComponent<platform::Button>();
+        popup_->personPreviewView =
+            &Node("Preview", popup_->transform()).AddComponent<PersonCustomizePreviewView>();
+        popup_->personSelectSlotView =
+            &Node("Groups", popup_->transform()).AddComponent<PersonCustomizeSelectSlotView>();
+        popup_->setupPersonTabView = &Tab("DnaTab");
+        popup_->selectInventoryTabView = &Tab("InventoryTab");
+        popup_->selectBuyClothTabView = &Tab("ShopTab");
+        popup_->CloseButton = &Node("Close", popup_->transform()).AddComponent<platform::Button>();
     }
     ~NewPersonSetupTest() override { platform::Preferences::SetCurrent(nullptr); }
 
@@ -59,10 +77,29 @@ class NewPersonSetupTest : public ::testing::Test {
     platform::Button& Button(const std::string& name) {
         return Node(name, view_->transform()).AddComponent<platform::Button>();
     }
+    CustomizationTabSelectionView& Tab(const std::string& name) {
+        platform::GameObject& node = Node(name, popup_->transform());
+        auto& tab = node.AddComponent<CustomizationTabSelectionView>();
+        tab.Button = &node.AddComponent<platform::Button>();
+        tab.iconImage = &Node("Icon", node);
+        tab.iconLockedView = &Node("Lock", node);
+        return tab;
+    }
     const people::PersonMainData& Main(int id) const {
         return *people_->GetPersonDataContainer(id)->AllPersonData()->personMainData;
     }
     std::string Name() const { return view_->nameInputField->text(); }
+    void Save() {
+        popup_->saveButton->onClick().Invoke();
+        loop_.RunFor(1.0);
+    }
+    // Past the page, then the clothes, and yes to the last question.
+    void Finish() {
+        Save();
+        Save();
+        confirm_->confirmButton->onClick().Invoke();
+        loop_.RunFor(1.0);
+    }
 
     platform::FrameLoop loop_;
     platform::ScopedLogCapture log_;
@@ -70,7 +107,8 @@ class NewPersonSetupTest : public ::testing::Test {
     std::shared_ptr<people::AllPeopleDataContainer> people_ =
         std::make_shared<people::AllPeopleDataContainer>();
     ui::PopupManager* popups_ = nullptr;
-    NewPersonSetupPopup* popup_ = nullptr;
+    PersonCustomizationPopup* popup_ = nullptr;
+    ui::ConfirmPopup* confirm_ = nullptr;
     PersonCustomizeSetupView* view_ = nullptr;
 };
 
@@ -93,21 +131,53 @@ TEST_F(NewPersonSetupTest, TheGenderSwitchChangesTheRecordAndDrawsANameOfTheGend
     view_->genderToggleButton->onClick().Invoke();
     EXPECT_EQ(view_->GenderType(), GenderType::Male);
     EXPECT_EQ(Main(1).genderType, GenderType::Male);
+    EXPECT_EQ(popup_->personPreviewView->GenderType(), GenderType::Male);
     const std::string first = Name().substr(0, Name().find(' '));
     const auto& males = names_.Names().maleNames;
     EXPECT_NE(std::find(males.begin(), males.end(), first), males.end()) << first;
+}
+
+// The page comes first: the clothes tab is locked and takes no tap, the close button is hidden, and only
+// the save step moves on; then the clothes, whose save asks the last question.
+TEST_F(NewPersonSetupTest, TheClothesWaitForThePageAndTheQuestionEndsTheSetUp) {
+    bool closed = false;
+    popup_->Open(1, [&](const std::string&) { closed = true; });
+    EXPECT_TRUE(popup_->gameObject().activeSelf());
+    EXPECT_EQ(popup_->CurrentView(), PersonCustomizationViewType::DNA);
+    EXPECT_TRUE(popup_->selectInventoryTabView->IsLocked());
+    EXPECT_FALSE(popup_->selectBuyClothTabView->gameObject().activeSelf());
+    EXPECT_FALSE(popup_->CloseButton->gameObject().activeSelf());
+    popup_->selectInventoryTabView->Button->onClick().Invoke();
+    EXPECT_EQ(popup_->CurrentView(), PersonCustomizationViewType::DNA);
+
+    Save();
+    EXPECT_EQ(popup_->CurrentView(), PersonCustomizationViewType::Customization);
+    EXPECT_FALSE(popup_->selectInventoryTabView->IsLocked());
+    EXPECT_FALSE(view_->gameObject().activeSelf());
+    Save();
+    EXPECT_TRUE(confirm_->gameObject().activeSelf());
+    confirm_->refuseButton->onClick().Invoke();
+    loop_.RunFor(1.0);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(popup_->gameObject().activeSelf());
+    Save();  // the save button still asks
+    confirm_->confirmButton->onClick().Invoke();
+    loop_.RunFor(1.0);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(popup_->gameObject().activeSelf());
+    EXPECT_FALSE(popup_->saveSetupPersonView->activeSelf());
 }
 
 TEST_F(NewPersonSetupTest, ATypedNameIsKeptAsTypedAndAnEmptyOneIsDrawn) {
     std::string stored;
     popup_->Open(1, [&](const std::string& name) { stored = name; });
     view_->nameInputField->SetText("Zoë <b>/=\\ Quinn-Marsh-Lowe-Norris");
-    view_->saveButton->onClick().Invoke();
+    Finish();
     EXPECT_EQ(stored, "Zoë <b>/=\\ Quinn-Marsh-L");  // 24 characters, nothing escaped
 
     popup_->Open(2, [&](const std::string& name) { stored = name; });
     view_->nameInputField->SetText("");
-    view_->saveButton->onClick().Invoke();
+    Finish();
     EXPECT_FALSE(stored.empty());
 }
 
@@ -115,21 +185,25 @@ TEST_F(NewPersonSetupTest, ASecondSetUpWhileOneIsOpenLeavesNoOneWaiting) {
     std::vector<std::string> names(2);
     popup_->Open(1, [&](const std::string& name) { names[0] = name; });
     view_->nameInputField->SetText("Ann Reed");
-    // The step to the next page was used up and hidden by the end of an earlier creation.
-    view_->saveSetupPersonView->SetActive(false);
+    Save();  // the first is being dressed: the save button asks the last question
     popup_->Open(2, [&](const std::string& name) { names[1] = name; });
     EXPECT_EQ(names[0], "Ann Reed");  // the first event goes on with what was chosen
-    EXPECT_TRUE(view_->saveSetupPersonView->activeSelf());
-    EXPECT_TRUE(popup_->IsOpen());
+    EXPECT_TRUE(popup_->saveSetupPersonView->activeSelf());
+    EXPECT_TRUE(popup_->IsSettingUp());
+    EXPECT_EQ(popup_->CurrentView(), PersonCustomizationViewType::DNA);
 
     view_->nameInputField->SetText("Ben Reed");
-    view_->saveButton->onClick().Invoke();
-    EXPECT_EQ(names[1], "Ben Reed");
-    EXPECT_FALSE(popup_->IsOpen());
+    Save();  // only the page's step: no question yet
+    EXPECT_FALSE(confirm_->gameObject().activeSelf());
+    EXPECT_EQ(popup_->CurrentView(), PersonCustomizationViewType::Customization);
+    Save();
+    confirm_->confirmButton->onClick().Invoke();
     loop_.RunFor(1.0);
+    EXPECT_EQ(names[1], "Ben Reed");
+    EXPECT_FALSE(popup_->IsSettingUp());
     EXPECT_FALSE(popups_->HasActivePopup().Value());
     // A second press finds nobody waiting and changes nothing.
-    view_->saveButton->onClick().Invoke();
+    popup_->saveButton->onClick().Invoke();
     EXPECT_EQ(names[1], "Ben Reed");
 }
 
