@@ -1,5 +1,7 @@
 #include "life/house_events/SituationInteractiveObject.h"
 
+#include <cctype>
+#include <string>
 #include <utility>
 
 #include "house/rooms/InteractiveObject.h"
@@ -17,8 +19,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Observables.h"
 #include "platform/runtime/Random.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/views/PersonActionProgressView.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/ads/AdsSource.h"
+#include "services/ads/RewardVideoController.h"
+#include "ui/views/PersonSituationTimerView.h"
+#include "ui/views/SituationActionView.h"
 #include "ui/views/WorldToUIFollower.h"
 
 namespace hw::life {
@@ -43,6 +50,23 @@ int FixChance(const Person& person, core::StatType stat) {
     return record && record->personStatsData ? record->personStatsData->GetStat(stat) : 0;
 }
 
+// The stat's icon: "stat_health", "stat_happiness", "stat_intellect".
+std::string StatSprite(core::StatType stat) {
+    std::string name(core::EnumName(stat));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "stat_" + name;
+}
+
+bool TicketsAvailable() {
+    services::AdsSkipTicketsController* tickets = services::AdsSkipTicketsController::Instance();
+    return tickets && tickets->TicketsAvailable().Value();
+}
+
+bool VideoAvailable() {
+    services::RewardVideoController* videos = services::RewardVideoController::Instance();
+    return videos && videos->IsRvAvailable().Value();
+}
+
 }  // namespace
 
 void SituationInteractiveObject::Activate(const SituationData& data, Callback callback) {
@@ -62,9 +86,9 @@ void SituationInteractiveObject::Activate(const SituationData& data, Callback ca
     if (objectToShow) objectToShow->SetActive(true);
 
     if (auto* follower = ui::WorldToUIFollower::Instance(); follower && follower->viewRoot) {
-        ui::PersonActionProgressView& view = ui::PersonActionProgressView::Create(*follower->viewRoot, true);
-        if (statLiveAction) view.Initialize(statLiveAction->ActionSprite);
-        timerView_ = platform::WeakRef<ui::PersonActionProgressView>(&view);
+        ui::PersonSituationTimerView& view = ui::PersonSituationTimerView::Create(
+            *follower->viewRoot, statLiveAction ? statLiveAction->ActionSprite : std::string());
+        timerView_ = platform::WeakRef<ui::PersonSituationTimerView>(&view);
     }
 
     std::weak_ptr<bool> alive = alive_;
@@ -97,41 +121,43 @@ void SituationInteractiveObject::Break() {
 
 void SituationInteractiveObject::Tick() {
     if (!running_ || isCompleting_) return;
+    // The timer gives way to a scripted event or a popup, and to the ways to fix while they are shown.
     const bool interrupted = isInterrupted && isInterrupted();
-    ui::PersonActionProgressView* view = timerView_.Get();
+    const bool active = !interrupted && !options_.IsOpen();
+    ui::PersonSituationTimerView* view = timerView_.Get();
     if (view) {
         const bool shown = view->gameObject().activeSelf();
-        if (interrupted && shown) {
+        if (!active && shown) {
             view->Hide(true);
-        } else if (!interrupted && !shown) {
+        } else if (active && !shown) {
             view->Show(true);
             std::weak_ptr<bool> alive = alive_;
-            view->MakeClickable([this, alive] {
+            view->HandleButtonCallback([this, alive] {
                 auto token = alive.lock();
                 if (token && *token) HandlePersonClick();
             });
         }
     }
     if (hasComingPerson_) {
-        // The ring shows the fix's progress once the person is at it.
+        // The timer shows the fix's progress once the person is at it.
         if (statLiveAction && statLiveAction->ActionState().Value() == ActionState::Active)
             RefreshView(statLiveAction->ActionProgress());
         return;
     }
-    if (interrupted) return;
+    if (!active || videoPending_) return;
     const platform::FrameLoop* loop = platform::FrameLoop::Current();
     remaining_ -= loop ? loop->DeltaTime() : 0.0f;
     if (remaining_ <= 0) {
         End(SituationResultType::NoTimeLeft);
         return;
     }
-    RefreshView(data_.appearTimer > 0 ? 1 - remaining_ / data_.appearTimer : 1);
+    RefreshView(data_.appearTimer > 0 ? remaining_ / data_.appearTimer : 0);
 }
 
 void SituationInteractiveObject::RefreshView(float fill) {
-    ui::PersonActionProgressView* view = timerView_.Get();
+    ui::PersonSituationTimerView* view = timerView_.Get();
     if (!view) return;
-    view->RefreshProgress(fill);
+    view->RefreshTimer(fill);
     auto* follower = ui::WorldToUIFollower::Instance();
     if (follower && interactiveObjectToBreak)
         if (platform::RectTransform* rect = view->RectTransform())
@@ -144,9 +170,113 @@ void SituationInteractiveObject::HandlePersonClick() {
         return;
     auto* selection = SelectInteractivePersonController::Instance();
     Person* person = selection ? selection->ActivePerson() : nullptr;
-    if (!person || !statLiveAction) return;
+    if (!person || !statLiveAction || options_.IsOpen()) return;
     if (!statLiveAction->IsActionAvailableForPerson(person, true)) return;
-    SendPerson(*person);
+    ShowOptions(*person);
+}
+
+void SituationInteractiveObject::ShowOptions(Person& person) {
+    std::weak_ptr<bool> alive = alive_;
+    auto guarded = [this, alive](void (SituationInteractiveObject::*step)()) {
+        return [this, alive, step] {
+            auto token = alive.lock();
+            if (token && *token) (this->*step)();
+        };
+    };
+    if (!options_.Open("SituationOptions", interactiveObjectToBreak->ViewsPoint(),
+                       guarded(&SituationInteractiveObject::CloseOptions))) {
+        // Without the interface over the house there is nothing to choose from: the person goes.
+        SendPerson(person);
+        return;
+    }
+    if (ui::PersonSituationTimerView* view = timerView_.Get()) view->Hide(true);
+    const int count = isTutorialState_ ? 1 : 2;
+    for (int index = 0; index < count; ++index) {
+        const int x = index - count / 2;
+        const bool isRv = index == 1;
+        ui::SituationActionView& view = ui::SituationActionView::Create(
+            *options_.ButtonsRoot(), {200.0f * static_cast<float>(x) + 100, 150.0f * static_cast<float>(x)},
+            isRv);
+        optionViews_.emplace_back(&view);
+        if (isRv) {
+            view.Initialize("", rvLiveAction ? rvLiveAction->GetActionName() : std::string());
+            view.SetChance(100);
+            view.SetRvAvailable(VideoAvailable(), TicketsAvailable());
+            platform::WeakRef<ui::SituationActionView> ref(&view);
+            auto refresh = [ref](bool) {
+                if (ui::SituationActionView* shown = ref.Get())
+                    shown->SetRvAvailable(VideoAvailable(), TicketsAvailable());
+            };
+            if (auto* videos = services::RewardVideoController::Instance())
+                videos->IsRvAvailable().Skip(1).Subscribe(refresh).AddTo(*optionWatches_);
+            if (auto* tickets = services::AdsSkipTicketsController::Instance())
+                tickets->TicketsAvailable().Skip(1).Subscribe(refresh).AddTo(*optionWatches_);
+            if (view.Button)
+                view.Button->onClick().AddListener(guarded(&SituationInteractiveObject::RunVideoOption));
+        } else {
+            view.Initialize(StatSprite(data_.fixStatType), statLiveAction->GetActionName());
+            view.SetChance(isTutorialState_ ? 100 : FixChance(person, data_.fixStatType));
+            platform::WeakRef<Person> fixer(&person);
+            if (view.Button)
+                view.Button->onClick().AddListener([this, alive, fixer] {
+                    auto token = alive.lock();
+                    Person* chosen = fixer.Get();
+                    if (!token || !*token || !chosen) return;
+                    CloseOptions();
+                    SendPerson(*chosen);
+                });
+        }
+        view.Show(true);
+    }
+    ActionMenuView::CancelOnEventOrPopup(*optionWatches_, guarded(&SituationInteractiveObject::CloseOptions));
+}
+
+std::vector<ui::SituationActionView*> SituationInteractiveObject::OptionViews() const {
+    std::vector<ui::SituationActionView*> views;
+    for (const auto& ref : optionViews_)
+        if (ui::SituationActionView* view = ref.Get()) views.push_back(view);
+    return views;
+}
+
+void SituationInteractiveObject::CloseOptions() {
+    options_.Close();
+    optionViews_.clear();
+    DisposeLater(optionWatches_);
+    optionWatches_ = std::make_shared<platform::CompositeDisposable>();
+}
+
+void SituationInteractiveObject::SetOptionsInteractable(bool interactable) {
+    for (ui::SituationActionView* view : OptionViews())
+        if (view->Button) view->Button->SetInteractable(interactable);
+}
+
+void SituationInteractiveObject::RunVideoOption() {
+    if (!running_ || isCompleting_ || videoPending_) return;
+    SetOptionsInteractable(false);
+    if (TicketsAvailable()) {
+        const std::vector<ui::SituationActionView*> views = OptionViews();
+        platform::RectTransform* icon = views.size() > 1 ? views[1]->RvImage() : nullptr;
+        services::AdsSkipTicketsController::Instance()->UseTicket(
+            services::AdsSource::Hazard, icon ? icon->position() : transform().position(), icon == nullptr);
+        End(SituationResultType::RvSuccess);
+        return;
+    }
+    services::RewardVideoController* videos = services::RewardVideoController::Instance();
+    if (!videos) {
+        SetOptionsInteractable(true);
+        return;
+    }
+    videoPending_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    videos->TryShowRewardVideo("situation_resolve", [this, alive](bool watched) {
+        auto token = alive.lock();
+        if (!token || !*token) return;
+        videoPending_ = false;
+        if (watched)
+            End(SituationResultType::RvSuccess);
+        else
+            SetOptionsInteractable(true);
+    });
 }
 
 void SituationInteractiveObject::SendPerson(Person& person) {
@@ -197,9 +327,10 @@ void SituationInteractiveObject::DropSubscriptions() {
     if (auto* household = people::HousePeopleContainer::Instance())
         household->OnRemovePersonFromHouse().Remove(leaveId_);
     leaveId_ = 0;
-    if (ui::PersonActionProgressView* view = timerView_.Get())
+    if (ui::PersonSituationTimerView* view = timerView_.Get())
         platform::GameObject::Destroy(&view->gameObject());
     timerView_ = {};
+    CloseOptions();
 }
 
 void SituationInteractiveObject::End(SituationResultType result) {
@@ -211,6 +342,7 @@ void SituationInteractiveObject::End(SituationResultType result) {
     running_ = false;
     hasComingPerson_ = false;
     fixUnderWay_ = false;
+    videoPending_ = false;
     isTutorialState_ = false;
     fixer_ = {};
     Callback callback = std::exchange(callback_, nullptr);

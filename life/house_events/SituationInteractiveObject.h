@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "life/house_events/SituationsSettings.h"
+#include "life/interaction/ActionMenuView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/WeakRef.h"
@@ -17,20 +19,23 @@ class BaseLiveAction;
 class Person;
 }  // namespace hw::people
 namespace hw::ui {
-class PersonActionProgressView;
-}
+class PersonSituationTimerView;
+class SituationActionView;
+}  // namespace hw::ui
 
 namespace hw::life {
 
-// Runs one situation on a piece of furniture: the piece is marked broken and a draining ring over it
-// counts down; a tap sends the selected person to fix it, whose stat is the chance of success. Running out
-// of time, a failed fix, or the fixer giving up or leaving the house ends it with its result.
+// Runs one situation on a piece of furniture: the piece is marked broken and a draining timer over it
+// counts down; a tap shows the ways to fix it: send the selected person, whose stat is the chance of
+// success, or a video (or a ticket) for a sure fix. Running out of time, a failed fix, or the fixer giving
+// up or leaving the house ends it with its result.
 class SituationInteractiveObject final : public platform::Component {
   public:
     using Callback = std::function<void(SituationResultType)>;
 
     // Authored.
     people::BaseLiveAction* statLiveAction = nullptr;  // the person's fix
+    people::BaseLiveAction* rvLiveAction = nullptr;    // names the video fix; may be absent
     house::InteractiveObject* interactiveObjectToBreak = nullptr;
     platform::GameObject* objectToShow = nullptr;  // the broken look, shown while the situation runs
     life::SituationType situationType = life::SituationType::None;
@@ -38,7 +43,7 @@ class SituationInteractiveObject final : public platform::Component {
     std::function<bool()> isInterrupted;
 
     void Activate(const SituationData& data, Callback callback);
-    // A tap on the ring or on the broken piece.
+    // A tap on the timer or on the broken piece: the ways to fix it.
     void HandlePersonClick();
     bool IsPersonAtSituation(const people::Person* person) const;
     house::InteractiveObject* InteractiveObjectToBreak() const { return interactiveObjectToBreak; }
@@ -46,7 +51,9 @@ class SituationInteractiveObject final : public platform::Component {
     // Drops the running situation without a result (the scene is going away).
     void Dispose();
 
-    ui::PersonActionProgressView* TimerView() const { return timerView_.Get(); }
+    ui::PersonSituationTimerView* TimerView() const { return timerView_.Get(); }
+    // The ways to fix shown now: the person's first, then the video's; empty while they are closed.
+    std::vector<ui::SituationActionView*> OptionViews() const;
     bool IsRunning() const { return running_; }
     bool HasComingPerson() const { return hasComingPerson_; }
     float RemainingTime() const { return remaining_; }
@@ -58,6 +65,10 @@ class SituationInteractiveObject final : public platform::Component {
     void Break();
     void Tick();
     void RefreshView(float fill);
+    void ShowOptions(people::Person& person);
+    void CloseOptions();
+    void RunVideoOption();
+    void SetOptionsInteractable(bool interactable);
     void SendPerson(people::Person& person);
     void OnFixState(int state);
     void End(SituationResultType result);
@@ -65,7 +76,11 @@ class SituationInteractiveObject final : public platform::Component {
 
     SituationData data_;
     Callback callback_;
-    platform::WeakRef<ui::PersonActionProgressView> timerView_;
+    platform::WeakRef<ui::PersonSituationTimerView> timerView_;
+    ActionMenuView options_;
+    std::vector<platform::WeakRef<ui::SituationActionView>> optionViews_;
+    std::shared_ptr<platform::CompositeDisposable> optionWatches_ =
+        std::make_shared<platform::CompositeDisposable>();
     platform::WeakRef<people::Person> fixer_;
     std::shared_ptr<platform::CompositeDisposable> subscriptions_ =
         std::make_shared<platform::CompositeDisposable>();
@@ -76,6 +91,7 @@ class SituationInteractiveObject final : public platform::Component {
     bool hasComingPerson_ = false;
     bool fixUnderWay_ = false;  // the fixer has set out: letting the fix go now gives it up
     bool isCompleting_ = false;
+    bool videoPending_ = false;  // the countdown waits while a video for this situation plays
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

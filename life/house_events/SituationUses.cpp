@@ -7,6 +7,7 @@
 #include "people/person/PersonAnimationType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/LocalizedString.h"
 
 namespace hw::life {
 
@@ -42,13 +43,22 @@ void SituationUses::BuildUses(house::RoomObject& piece, house::RoomObjectType ty
         auto& fix = holder.AddComponent<people::PersonAnimationAction>();
         fix.animationType = entry.fix;
         fix.ActionSprite = "situation_fix";
+        fix.ActionLabel = "situation_fix";
+        fix.actionName = platform::LocalizedString("UITable", "situation_fix");
         // Where the piece's own uses are done from; the piece itself without one.
         fix.movePoint = spot.gameObject().transform().Find("MovePoint");
         if (!fix.movePoint) fix.movePoint = &spot.gameObject().transform();
         platform::GameObject& look = platform::GameObject::Create("Broken", &holder.transform());
         look.SetActive(false);
+        // Names the sure fix by video; nobody plays it.
+        platform::GameObject& videoHolder =
+            platform::GameObject::Create("SituationVideo", &holder.transform());
+        auto& video = videoHolder.AddComponent<people::PersonAnimationAction>();
+        video.ActionLabel = "situation_fix_video";
+        video.actionName = platform::LocalizedString("UITable", "situation_fix_video");
         auto& situation = holder.AddComponent<SituationInteractiveObject>();
         situation.statLiveAction = &fix;
+        situation.rvLiveAction = &video;
         situation.interactiveObjectToBreak = &spot;
         situation.objectToShow = &look;
         situation.situationType = entry.situation;

@@ -34,6 +34,8 @@ class ActionMenuView {
                                 std::function<void()> onClick);
     void Close();
     bool IsOpen() const { return root_.IsAlive(); }
+    // Where the buttons hang, for views of their own; null while closed.
+    platform::RectTransform* ButtonsRoot() const { return buttons_; }
 
     // A text node filling the given node.
     static void AddLabel(platform::RectTransform& parent, const std::string& text, float fontSize);

@@ -26,9 +26,12 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "progression/TrophyRoadController.h"
+#include "services/ads/AdsSkipTicketsController.h"
 #include "tests/game/FurnishedHouseFixture.h"
-#include "ui/views/PersonActionProgressView.h"
+#include "ui/views/PersonSituationTimerView.h"
+#include "ui/views/SituationActionView.h"
 
 using namespace hw;
 using life::SituationResultType;
@@ -39,7 +42,7 @@ using platform::Preferences;
 namespace {
 
 // How the player meets a broken piece, and what the selected person's stats are.
-enum class Play { Fix, SendAndCallBack, Ignore };
+enum class Play { Fix, SendAndCallBack, Ignore, Ticket };
 struct SituationCase {
     const char* name;
     Play play;
@@ -69,9 +72,10 @@ class SituationsTest : public test::FurnishedHouseFixture,
     }
 };
 
-// A broken piece shows its draining ring; the player's tap on it sends the selected person, and the
-// outcome (a fix, a failed fix, a fixer called back, or the ring running out) ends the situation, costs
-// what that outcome costs, mends the piece and moves the loop on.
+// A broken piece shows its draining timer; the player's tap on it shows the ways to fix it, the person's
+// with their stat as its chance and the video's at 100%; the outcome (a fix, a failed fix, a fixer called
+// back, the timer running out, or a ticket paying for the sure fix) ends the situation, costs what that
+// outcome costs, mends the piece and moves the loop on.
 TEST_P(SituationsTest, ABrokenPieceEndsWithItsOutcome) {
     const SituationCase& c = GetParam();
     ASSERT_NE(BootToHud(), nullptr);
@@ -94,7 +98,7 @@ TEST_P(SituationsTest, ABrokenPieceEndsWithItsOutcome) {
     EXPECT_TRUE(broken->IsBroken().Value());
     const life::SituationData data = *situations->GetSituationData(object->situationType);
     loop.RunFrames(2);
-    ui::PersonActionProgressView* ring = object->TimerView();
+    ui::PersonSituationTimerView* ring = object->TimerView();
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->gameObject().activeInHierarchy());
 
@@ -102,17 +106,36 @@ TEST_P(SituationsTest, ABrokenPieceEndsWithItsOutcome) {
     const int before = money->Money().Value();
     SituationResultType result = SituationResultType::Success;
     situations->OnCompleteSituation().Add([&result](SituationResultType r) { result = r; });
+    auto* tickets = services::AdsSkipTicketsController::Instance();
+    if (c.play == Play::Ticket) {
+        Unlock(core::TrophyRoadUnlockFeatureType::AdsSkipTickets);
+        tickets->AddTickets(1, {}, false);
+    }
+    const int ticketsBefore = tickets->Tickets().Value();
     if (c.play != Play::Ignore) {
         // What the house's tap on the broken piece runs (the piece may stand off the screen).
         life::ICurrentSituation::Current()->HandlePersonClick();
-        EXPECT_TRUE(object->HasComingPerson());
-        EXPECT_TRUE(situations->IsPersonAtSituation(person));
+        std::vector<ui::SituationActionView*> options = object->OptionViews();
+        ASSERT_EQ(options.size(), 2u);
+        EXPECT_EQ(options[0]->chanceLabel->text(), std::to_string(c.stat) + "%");
+        EXPECT_EQ(options[1]->chanceLabel->text(), "100%");
+        EXPECT_FALSE(ring->gameObject().activeSelf());  // the timer waits while the player chooses
+        if (c.play == Play::Ticket) {
+            EXPECT_TRUE(options[1]->normalState->activeSelf());
+            options[1]->Button->onClick().Invoke();
+        } else {
+            options[0]->Button->onClick().Invoke();
+            EXPECT_TRUE(object->HasComingPerson());
+            EXPECT_TRUE(situations->IsPersonAtSituation(person));
+        }
+        EXPECT_TRUE(object->OptionViews().empty());
     }
     if (c.play == Play::SendAndCallBack)
         person->GetPersonController<people::PersonLiveActionController>()->StopCurrentLiveAction();
     ASSERT_TRUE(loop.RunUntil([situations] { return !situations->IsActive(); }, data.appearTimer + 60.0));
 
     EXPECT_EQ(result, c.result);
+    EXPECT_EQ(tickets->Tickets().Value(), ticketsBefore - (c.play == Play::Ticket ? 1 : 0));
     int cost = 0;
     if (c.result == SituationResultType::NoTimeLeft) cost = data.noActionMoney;
     if (c.result == SituationResultType::Unluck) cost = data.noFixMoney;
@@ -128,11 +151,12 @@ TEST_P(SituationsTest, ABrokenPieceEndsWithItsOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, SituationsTest,
-    ::testing::Values(SituationCase{"FixedByAnAbleHand", Play::Fix, 100, SituationResultType::Success},
-                      SituationCase{"NeverFixedWithoutSkill", Play::Fix, 0, SituationResultType::Unluck},
-                      SituationCase{"FixerCalledBack", Play::SendAndCallBack, 100,
-                                    SituationResultType::Unluck},
-                      SituationCase{"RingRunsOut", Play::Ignore, 100, SituationResultType::NoTimeLeft}),
+    ::testing::Values(
+        SituationCase{"FixedByAnAbleHand", Play::Fix, 100, SituationResultType::Success},
+        SituationCase{"NeverFixedWithoutSkill", Play::Fix, 0, SituationResultType::Unluck},
+        SituationCase{"FixerCalledBack", Play::SendAndCallBack, 100, SituationResultType::Unluck},
+        SituationCase{"RingRunsOut", Play::Ignore, 100, SituationResultType::NoTimeLeft},
+        SituationCase{"ATicketPaysTheSureFix", Play::Ticket, 0, SituationResultType::RvSuccess}),
     [](const ::testing::TestParamInfo<SituationCase>& info) { return std::string(info.param.name); });
 
 class SituationPlayerTest : public SituationsTest {};
