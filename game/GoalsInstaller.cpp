@@ -1,23 +1,128 @@
 #include "game/GoalsInstaller.h"
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "core/economy/MoneyController.h"
+#include "events/GraphsActionSystemController.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
+#include "house/customize/ObjectsCustomizeDataController.h"
 #include "hud/SequenceGoalsButtonView.h"
+#include "life/goals/CategoryGoalsGoalsTracker.h"
+#include "life/goals/InteractiveGoalsTracker.h"
+#include "life/house_events/CutScenesHouseAction.h"
+#include "life/house_events/PersonNeedsHouseAction.h"
+#include "life/house_events/SituationHouseAction.h"
+#include "life/house_events/SituationType.h"
+#include "life/interaction/PersonInteractiveActionsController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "platform/runtime/ContainerBuilder.h"
+#include "platform/runtime/Subscription.h"
+#include "progression/GoalsController.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/goals/AreaGoalCompletionCheck.h"
+#include "progression/goals/HappeningGoalsTracker.h"
+#include "progression/goals/IGoalTracker.h"
+#include "progression/goals/MoneyGoalsTracker.h"
 #include "progression/goals/SequenceGoalsController.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "work/RentHouseController.h"
 
 namespace hw::game {
 
 using platform::IObjectResolver;
+using progression::GoalsData;
+using progression::IGoalTracker;
+
+namespace {
+
+// Whether a source still exists: a scene component can go before the container that handed it out.
+template <class Source>
+auto Guard(const std::shared_ptr<Source>& source) {
+    if constexpr (std::is_base_of_v<platform::Component, Source>) {
+        return [ref = platform::WeakRef<Source>(source.get())] { return ref.Get(); };
+    } else {
+        return [weak = std::weak_ptr<Source>(source)] { return weak.lock(); };
+    }
+}
+
+using Counts = progression::HappeningGoalsTracker::Counts;
+
+// A tracker of the happenings an event of a scene or global object reports; classify says what each
+// one counts for.
+template <class Source, class Classify, class... Args>
+void RegisterHappeningTracker(platform::ContainerBuilder& builder, core::GoalKind kind,
+                              std::string GoalsData::*slot,
+                              platform::EngineEvent<Args...>& (Source::*event)(), Classify classify) {
+    builder.RegisterFactory<IGoalTracker>(
+        [kind, slot, event, classify](IObjectResolver& resolver) -> std::shared_ptr<IGoalTracker> {
+            auto source = Guard(resolver.TryResolve<Source>());
+            auto listen = [source, event, classify](std::function<void(Counts)> onHappened) {
+                auto alive = source();
+                if (!alive) return platform::Disposable();
+                const auto id = ((*alive).*event)().Add(
+                    [onHappened, classify](Args... args) { onHappened(classify(args...)); });
+                return platform::Disposable([source, event, id] {
+                    if (auto still = source()) ((*still).*event)().Remove(id);
+                });
+            };
+            return std::make_shared<progression::HappeningGoalsTracker>(
+                resolver.TryResolve<progression::GoalsController>(), kind, slot, listen);
+        },
+        platform::Lifetime::Singleton);
+}
+
+template <class... Args>
+Counts SlotOnly(Args...) {
+    return {false, true};
+}
+
+// The goal trackers, in the order they start.
+void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
+    builder.Register<progression::MoneyGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
+    builder.Register<life::CategoryGoalsGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
+    builder.Register<life::InteractiveGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
+    // A situation that did not run out counts for the situation goals; only a solved one for the slot.
+    RegisterHappeningTracker(
+        builder, core::GoalKind::SituationGoal, &GoalsData::SituationGoal,
+        &life::SituationHouseAction::OnCompleteSituation, [](life::SituationResultType result) {
+            using R = life::SituationResultType;
+            return Counts{result != R::NoTimeLeft, result == R::Success || result == R::RvSuccess};
+        });
+    RegisterHappeningTracker(builder, core::GoalKind::NeedsGoal, &GoalsData::BaseNeedsGoal,
+                             &life::PersonNeedsHouseAction::OnCompleteNeed, [](life::NeedResultType result) {
+                                 const bool served = result == life::NeedResultType::Success;
+                                 return Counts{served, served};
+                             });
+    RegisterHappeningTracker(builder, core::GoalKind::Unknown, &GoalsData::BuyFurnitureGoal,
+                             &house::ObjectsCustomizeDataController::OnBuySkin, SlotOnly<>);
+    RegisterHappeningTracker(builder, core::GoalKind::Unknown, &GoalsData::RentGoal,
+                             &work::RentHouseController::OnCollectedRent, SlotOnly<std::int32_t>);
+    // A cut scene counts as it starts.
+    builder.RegisterFactory<IGoalTracker>(
+        [](IObjectResolver& resolver) -> std::shared_ptr<IGoalTracker> {
+            std::shared_ptr<life::CutScenesHouseAction> cutScenes =
+                resolver.TryResolve<life::CutScenesHouseAction>();
+            auto listen = [cutScenes](std::function<void(Counts)> onHappened) {
+                if (!cutScenes) return platform::Disposable();
+                auto subscription = std::make_shared<platform::Subscription>(
+                    cutScenes->IsActive().Subscribe([onHappened](bool active) {
+                        if (active) onHappened({false, true});
+                    }));
+                return platform::Disposable([subscription] { subscription->Dispose(); });
+            };
+            return std::make_shared<progression::HappeningGoalsTracker>(
+                resolver.TryResolve<progression::GoalsController>(), core::GoalKind::Unknown,
+                &GoalsData::CutSceneGoal, listen);
+        },
+        platform::Lifetime::Singleton);
+}
+
+}  // namespace
 
 void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
     builder.Register<progression::AreaGoalCompletionCheck>(platform::Lifetime::Singleton);
@@ -30,6 +135,7 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
         services.completionCheck = resolver.Resolve<progression::AreaGoalCompletionCheck>().get();
         return std::make_shared<progression::SequenceGoalsController>(services);
     });
+    RegisterGoalTrackers(builder);
     builder.RegisterEntryPoint<GoalsTrackerEntryPoint>();
 }
 
@@ -49,11 +155,13 @@ struct GoalsTrackerEntryPoint::State {
 
 GoalsTrackerEntryPoint::GoalsTrackerEntryPoint(std::shared_ptr<house::HousesContainer> houses,
                                                std::shared_ptr<people::HousePeopleContainer> household,
-                                               std::shared_ptr<progression::SequenceGoalsController> goals)
+                                               std::shared_ptr<progression::SequenceGoalsController> goals,
+                                               std::vector<std::shared_ptr<IGoalTracker>> trackers)
     : houses_(std::move(houses)),
       household_(std::move(household)),
       householdRef_(household_.get()),
       goals_(std::move(goals)),
+      trackers_(std::move(trackers)),
       state_(std::make_unique<State>()) {}
 
 GoalsTrackerEntryPoint::~GoalsTrackerEntryPoint() {
@@ -81,6 +189,8 @@ void GoalsTrackerEntryPoint::TryStart() {
     state_->started = true;
     // The chain set-up may reset states, so it comes before anything reads them.
     goals_->Setup();
+    for (const std::shared_ptr<IGoalTracker>& tracker : trackers_)
+        if (tracker) tracker->Initialize();
     house::House* house = houses_ ? houses_->CurrentHouse() : nullptr;
     state_->areas = house ? house->AreasController() : nullptr;
     if (!state_->areas) return;
@@ -109,6 +219,8 @@ void GoalsTrackerEntryPoint::TryStart() {
 void GoalsTrackerEntryPoint::Dispose() {
     if (!state_) return;
     state_->alive.reset();
+    for (const std::shared_ptr<IGoalTracker>& tracker : trackers_)
+        if (tracker) tracker->Dispose();
     if (people::HousePeopleContainer* household = householdRef_.Get(); household && state_->peopleListener)
         household->OnLoadPeople().Remove(state_->peopleListener);
     state_->peopleListener = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
@@ -20,8 +21,9 @@ namespace hw::people {
 class HousePeopleContainer;
 }
 namespace hw::progression {
+class IGoalTracker;
 class SequenceGoalsController;
-}
+}  // namespace hw::progression
 
 namespace hw::game {
 
@@ -32,15 +34,17 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder);
 // The HUD's story-goal button, on the game screen's left, under the counters.
 void BuildGoalsButtons(ui::GameScreen& gameScreen);
 
-// Sets the story chain up when both the house and its people are there, and turns area purchases into
-// story progress.
+// Sets the story chain up when both the house and its people are there, then starts the goal trackers in
+// their order, and turns area purchases into story progress.
 class GoalsTrackerEntryPoint final : public platform::IInitializable, public platform::IDisposable {
   public:
     using Inject = platform::Deps<house::HousesContainer, people::HousePeopleContainer,
-                                  progression::SequenceGoalsController>;
+                                  progression::SequenceGoalsController,
+                                  std::vector<std::shared_ptr<progression::IGoalTracker>>>;
     GoalsTrackerEntryPoint(std::shared_ptr<house::HousesContainer> houses,
                            std::shared_ptr<people::HousePeopleContainer> household,
-                           std::shared_ptr<progression::SequenceGoalsController> goals);
+                           std::shared_ptr<progression::SequenceGoalsController> goals,
+                           std::vector<std::shared_ptr<progression::IGoalTracker>> trackers);
     ~GoalsTrackerEntryPoint() override;
 
     void Initialize() override;
@@ -55,6 +59,7 @@ class GoalsTrackerEntryPoint final : public platform::IInitializable, public pla
     // The household is a scene object that may be gone when the scene's container is disposed.
     platform::WeakRef<people::HousePeopleContainer> householdRef_;
     std::shared_ptr<progression::SequenceGoalsController> goals_;
+    std::vector<std::shared_ptr<progression::IGoalTracker>> trackers_;
     std::unique_ptr<State> state_;
 };
 
