@@ -1,5 +1,7 @@
 #include "game/GoalsInstaller.h"
 
+#include "game/TrophyRoadFeatures.h"
+
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "house/customize/ObjectsCustomizeDataController.h"
 #include "hud/SequenceGoalsButtonView.h"
 #include "life/goals/CategoryGoalsGoalsTracker.h"
+#include "life/goals/InteractiveGoalAreas.h"
 #include "life/goals/InteractiveGoalsTracker.h"
 #include "life/house_events/CutScenesHouseAction.h"
 #include "life/house_events/PersonNeedsHouseAction.h"
@@ -24,6 +27,7 @@
 #include "progression/GoalsController.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/goals/AreaGoalCompletionCheck.h"
+#include "progression/goals/DailyGoalsController.h"
 #include "progression/goals/HappeningGoalsTracker.h"
 #include "progression/goals/IGoalTracker.h"
 #include "progression/goals/MoneyGoalsTracker.h"
@@ -71,7 +75,8 @@ void RegisterHappeningTracker(platform::ContainerBuilder& builder, core::GoalKin
                 });
             };
             return std::make_shared<progression::HappeningGoalsTracker>(
-                resolver.TryResolve<progression::GoalsController>(), kind, slot, listen);
+                resolver.TryResolve<progression::GoalsController>(),
+                resolver.TryResolve<progression::DailyGoalsController>(), kind, slot, listen);
         },
         platform::Lifetime::Singleton);
 }
@@ -116,7 +121,7 @@ void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
                 return platform::Disposable([subscription] { subscription->Dispose(); });
             };
             return std::make_shared<progression::HappeningGoalsTracker>(
-                resolver.TryResolve<progression::GoalsController>(), core::GoalKind::Unknown,
+                resolver.TryResolve<progression::GoalsController>(), nullptr, core::GoalKind::Unknown,
                 &GoalsData::CutSceneGoal, listen);
         },
         platform::Lifetime::Singleton);
@@ -137,6 +142,29 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
     });
     RegisterGoalTrackers(builder);
     builder.RegisterEntryPoint<GoalsTrackerEntryPoint>();
+}
+
+void InstallGoalsGlobalServices(platform::ContainerBuilder& builder) {
+    builder.Register<life::InteractiveGoalAreas>(platform::Lifetime::Singleton)
+        .As<progression::IInteractiveGoalAreas>();
+    // The trophy road's features as the daily goals ask for them (the scene's own answer is not there yet).
+    builder.RegisterFactory<progression::DailyGoalsController>(
+        [](IObjectResolver& resolver) {
+            return std::make_shared<progression::DailyGoalsController>(
+                std::make_shared<TrophyRoadFeatures>(resolver.Resolve<progression::TrophyRoadController>()),
+                resolver.Resolve<progression::IInteractiveGoalAreas>());
+        },
+        platform::Lifetime::Singleton);
+    builder.RegisterEntryPoint<GoalsPopupEntryPoint>();
+}
+
+void GoalsPopupEntryPoint::Initialize() {
+    if (!houses_ || !daily_) return;
+    std::weak_ptr<bool> alive = alive_;
+    // Once only: a later house keeps the goals of the day.
+    houses_->WaitLoadHouse([this, alive] {
+        if (!alive.expired()) daily_->Initialize();
+    });
 }
 
 void BuildGoalsButtons(ui::GameScreen& gameScreen) {

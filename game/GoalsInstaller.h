@@ -21,6 +21,7 @@ namespace hw::people {
 class HousePeopleContainer;
 }
 namespace hw::progression {
+class DailyGoalsController;
 class IGoalTracker;
 class SequenceGoalsController;
 }  // namespace hw::progression
@@ -30,6 +31,9 @@ namespace hw::game {
 // The goals of a house scene: the story chain with its HUD button, started once the house and its people
 // are loaded.
 void InstallGoalsSceneServices(platform::ContainerBuilder& builder);
+
+// The daily goals (and the goals popup's services), global, started once the first house is loaded.
+void InstallGoalsGlobalServices(platform::ContainerBuilder& builder);
 
 // The HUD's story-goal button, on the game screen's left, under the counters.
 void BuildGoalsButtons(ui::GameScreen& gameScreen);
@@ -61,6 +65,22 @@ class GoalsTrackerEntryPoint final : public platform::IInitializable, public pla
     std::shared_ptr<progression::SequenceGoalsController> goals_;
     std::vector<std::shared_ptr<progression::IGoalTracker>> trackers_;
     std::unique_ptr<State> state_;
+};
+
+// Starts the daily goals once a house is there.
+class GoalsPopupEntryPoint final : public platform::IInitializable {
+  public:
+    using Inject = platform::Deps<house::HousesContainer, progression::DailyGoalsController>;
+    GoalsPopupEntryPoint(std::shared_ptr<house::HousesContainer> houses,
+                         std::shared_ptr<progression::DailyGoalsController> daily)
+        : houses_(std::move(houses)), daily_(std::move(daily)) {}
+
+    void Initialize() override;
+
+  private:
+    std::shared_ptr<house::HousesContainer> houses_;
+    std::shared_ptr<progression::DailyGoalsController> daily_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hw::game

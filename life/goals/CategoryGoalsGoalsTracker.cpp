@@ -3,20 +3,22 @@
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "progression/GoalsController.h"
+#include "progression/goals/DailyGoalsController.h"
 
 namespace hw::life {
 
 CategoryGoalsGoalsTracker::CategoryGoalsGoalsTracker(
     std::shared_ptr<events::GraphsActionSystemController> graphs,
-    std::shared_ptr<progression::GoalsController> achievements)
-    : graphs_(std::move(graphs)), achievements_(std::move(achievements)) {}
+    std::shared_ptr<progression::GoalsController> achievements,
+    std::shared_ptr<progression::DailyGoalsController> daily)
+    : graphs_(std::move(graphs)), achievements_(std::move(achievements)), daily_(std::move(daily)) {}
 
 CategoryGoalsGoalsTracker::~CategoryGoalsGoalsTracker() {
     Dispose();
 }
 
 void CategoryGoalsGoalsTracker::Initialize() {
-    goals_ = progression::GoalTargets(achievements_.get(), core::GoalKind::CategoryGoal);
+    goals_ = progression::GoalTargets(achievements_.get(), daily_.get(), core::GoalKind::CategoryGoal);
     if (!graphs_) return;
     graphs_->IsGraphActive()
         .Subscribe([this](bool active) {

@@ -9,6 +9,7 @@
 #include "people/person/PersonLiveActionController.h"
 #include "platform/runtime/Subscription.h"
 #include "progression/GoalsController.h"
+#include "progression/goals/DailyGoalsController.h"
 #include "progression/goals/SequenceGoalsController.h"
 
 namespace hw::life {
@@ -31,10 +32,12 @@ struct InteractiveGoalsTracker::PersonWatch {
 InteractiveGoalsTracker::InteractiveGoalsTracker(std::shared_ptr<people::HousePeopleContainer> household,
                                                  std::shared_ptr<PersonInteractiveActionsController> orders,
                                                  std::shared_ptr<progression::GoalsController> achievements,
+                                                 std::shared_ptr<progression::DailyGoalsController> daily,
                                                  std::shared_ptr<progression::SequenceGoalsController> story)
     : household_(household.get()),
       orders_(std::move(orders)),
       achievements_(std::move(achievements)),
+      daily_(std::move(daily)),
       story_(std::move(story)) {}
 
 InteractiveGoalsTracker::~InteractiveGoalsTracker() {
@@ -47,8 +50,9 @@ void InteractiveGoalsTracker::Initialize() {
             if (entry.goal.Is(core::GoalKind::InteractiveGoal) &&
                 story_->GetGoalState(entry.goal) == progression::GoalState::None)
                 storyGoals_.push_back(&entry.goal);
-    actionGoals_ = progression::GoalTargets(achievements_.get(), core::GoalKind::InteractiveGoal);
-    areaGoals_ = progression::GoalTargets(achievements_.get(), core::GoalKind::AreaInteractiveGoal);
+    actionGoals_ =
+        progression::GoalTargets(achievements_.get(), daily_.get(), core::GoalKind::InteractiveGoal);
+    areaGoals_ = progression::GoalTargets(achievements_.get(), nullptr, core::GoalKind::AreaInteractiveGoal);
     people::HousePeopleContainer* household = household_.Get();
     if (!household) return;
     for (Person* person : household->GetAllHousePeople()) Watch(person);

@@ -15,6 +15,7 @@ class HousePeopleContainer;
 class Person;
 }  // namespace hw::people
 namespace hw::progression {
+class DailyGoalsController;
 class GoalsController;
 class SequenceGoalsController;
 }  // namespace hw::progression
@@ -28,10 +29,12 @@ class PersonInteractiveActionsController;
 class InteractiveGoalsTracker final : public progression::IGoalTracker {
   public:
     using Inject = platform::Deps<people::HousePeopleContainer, PersonInteractiveActionsController,
-                                  progression::GoalsController, progression::SequenceGoalsController>;
+                                  progression::GoalsController, progression::DailyGoalsController,
+                                  progression::SequenceGoalsController>;
     InteractiveGoalsTracker(std::shared_ptr<people::HousePeopleContainer> household,
                             std::shared_ptr<PersonInteractiveActionsController> orders,
                             std::shared_ptr<progression::GoalsController> achievements,
+                            std::shared_ptr<progression::DailyGoalsController> daily,
                             std::shared_ptr<progression::SequenceGoalsController> story);
     ~InteractiveGoalsTracker() override;
 
@@ -48,6 +51,7 @@ class InteractiveGoalsTracker final : public progression::IGoalTracker {
     platform::WeakRef<people::HousePeopleContainer> household_;
     std::shared_ptr<PersonInteractiveActionsController> orders_;
     std::shared_ptr<progression::GoalsController> achievements_;
+    std::shared_ptr<progression::DailyGoalsController> daily_;
     std::shared_ptr<progression::SequenceGoalsController> story_;
     std::vector<const core::BaseGoal*> storyGoals_;
     progression::GoalTargets actionGoals_;

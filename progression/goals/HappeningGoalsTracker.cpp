@@ -1,12 +1,18 @@
 #include "progression/goals/HappeningGoalsTracker.h"
 
 #include "progression/GoalsController.h"
+#include "progression/goals/DailyGoalsController.h"
 
 namespace hw::progression {
 
 HappeningGoalsTracker::HappeningGoalsTracker(std::shared_ptr<GoalsController> achievements,
-                                             core::GoalKind kind, std::string GoalsData::*slot, Listen listen)
-    : achievements_(std::move(achievements)), kind_(kind), slot_(slot), listen_(std::move(listen)) {}
+                                             std::shared_ptr<DailyGoalsController> daily, core::GoalKind kind,
+                                             std::string GoalsData::*slot, Listen listen)
+    : achievements_(std::move(achievements)),
+      daily_(std::move(daily)),
+      kind_(kind),
+      slot_(slot),
+      listen_(std::move(listen)) {}
 
 HappeningGoalsTracker::~HappeningGoalsTracker() {
     Dispose();
@@ -14,7 +20,7 @@ HappeningGoalsTracker::~HappeningGoalsTracker() {
 
 void HappeningGoalsTracker::Initialize() {
     if (!achievements_ || !listen_) return;
-    if (kind_ != core::GoalKind::Unknown) kindGoals_ = GoalTargets(achievements_.get(), kind_);
+    if (kind_ != core::GoalKind::Unknown) kindGoals_ = GoalTargets(achievements_.get(), daily_.get(), kind_);
     // An unset slot, or one naming no achievement, has nothing to count.
     slotGoal_ = slot_ ? achievements_->IndexOfName(GoalsData::Instance().*slot_) : -1;
     if (kindGoals_.Empty() && slotGoal_ < 0) return;

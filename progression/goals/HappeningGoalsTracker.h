@@ -12,6 +12,7 @@
 
 namespace hw::progression {
 
+class DailyGoalsController;
 class GoalsController;
 
 // One point for each happening another subsystem reports (a need served, a situation ended, a skin
@@ -28,7 +29,8 @@ class HappeningGoalsTracker final : public IGoalTracker {
     using Listen = std::function<platform::Disposable(std::function<void(Counts)> onHappened)>;
 
     // kind: Unknown counts for no kind; slot: nullptr for no slot.
-    HappeningGoalsTracker(std::shared_ptr<GoalsController> achievements, core::GoalKind kind,
+    HappeningGoalsTracker(std::shared_ptr<GoalsController> achievements,
+                          std::shared_ptr<DailyGoalsController> daily, core::GoalKind kind,
                           std::string GoalsData::*slot, Listen listen);
     ~HappeningGoalsTracker() override;
 
@@ -37,6 +39,7 @@ class HappeningGoalsTracker final : public IGoalTracker {
 
   private:
     std::shared_ptr<GoalsController> achievements_;
+    std::shared_ptr<DailyGoalsController> daily_;
     core::GoalKind kind_;
     std::string GoalsData::*slot_;
     Listen listen_;

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GoalsControllerTest, TargetsCountForTheFirstMatchOrForEveryMatch) {
     GoalsController& goals = Start({Goal("a", {5}), Goal("b", {5}), Goal("c", {5}, "NeedsGoal")});
-    GoalTargets interactive(&goals, core::GoalKind::InteractiveGoal);
+    GoalTargets interactive(&goals, nullptr, core::GoalKind::InteractiveGoal);
     interactive.AddToFirst(1, [](const core::BaseGoal&) { return true; });
     EXPECT_EQ(Record(0).collectProgress, 1);
     EXPECT_EQ(Record(1).collectProgress, 0);
@@ -194,7 +194,7 @@ TEST_F(GoalsControllerTest, AHappeningCountsForItsKindItsSlotOrBoth) {
     GoalsController& goals = Start({Goal("any", {5}, "SituationGoal"), Goal("solved", {5}, "")});
     std::function<void(HappeningGoalsTracker::Counts)> report;
     bool stopped = false;
-    HappeningGoalsTracker tracker(std::shared_ptr<GoalsController>(&goals, [](GoalsController*) {}),
+    HappeningGoalsTracker tracker(std::shared_ptr<GoalsController>(&goals, [](GoalsController*) {}), nullptr,
                                   core::GoalKind::SituationGoal, &GoalsData::SituationGoal,
                                   [&](std::function<void(HappeningGoalsTracker::Counts)> onHappened) {
                                       report = std::move(onHappened);
