@@ -8,6 +8,7 @@
 #include "core/localization/LanguageConfigMapping.h"
 #include "core/localization/LanguageDropdownController.h"
 #include "core/localization/LocalizeStaticText.h"
+#include "game/GoalsInstaller.h"
 #include "game/LocationsInstaller.h"
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "progression/goals/GoalsPopup.h"
 #include "shop/EnergyPopup.h"
 #include "shop/NotEnoughHardCurrencyPopup.h"
 #include "shop/ShopPopup.h"
@@ -344,6 +346,15 @@ void BuildLocationsPopup(ui::PopupManager& manager, RectTransform& canvas) {
     BuildLocationsCards(popup, *parts.body);
 }
 
+// The achievements and the daily goals, a tab each.
+void BuildGoalsPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<progression::GoalsPopup>(manager, canvas, "GoalsPopup", "goals_popup_title",
+                                                      {1000, 1700}, true, parts);
+    popup.closeButton = parts.close;
+    BuildGoalsPopupContent(popup, *parts.body);
+}
+
 // The skip of a running timer: the time left, its hard-currency price and, for cheap skips, a video.
 void BuildTimerSkipPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
@@ -463,6 +474,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildWorkPopup(manager, root);
     BuildTimerSkipPopup(manager, root);
     BuildLocationsPopup(manager, root);
+    BuildGoalsPopup(manager, root);
     BuildNewPersonSetupPopup(manager, root);
     BuildSelectGenderPopup(manager, root);
     BuildPersonDataPopup(manager, root);
