@@ -18,12 +18,14 @@
 #include "life/goals/CategoryGoalsGoalsTracker.h"
 #include "life/goals/InteractiveGoalAreas.h"
 #include "life/goals/InteractiveGoalsTracker.h"
+#include "life/goals/PersonStatsGoalsTracker.h"
 #include "life/house_events/CutScenesHouseAction.h"
 #include "life/house_events/PersonNeedsHouseAction.h"
 #include "life/house_events/SituationHouseAction.h"
 #include "life/house_events/SituationType.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/Subscription.h"
@@ -128,6 +130,7 @@ Counts SlotOnly(Args...) {
 void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
     builder.Register<progression::MoneyGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     builder.Register<life::CategoryGoalsGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
+    builder.Register<life::PersonStatsGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     builder.Register<life::InteractiveGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     // A situation that did not run out counts for the situation goals; only a solved one for the slot.
     RegisterHappeningTracker(
