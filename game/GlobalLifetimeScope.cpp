@@ -474,6 +474,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         },
         Lifetime::Singleton);
     builder.Register<progression::GoalsController>(Lifetime::Singleton);
+    InstallGoalsGlobalServices(builder);
     builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
     builder.RegisterFactory<people::PetsController>(
         [](IObjectResolver&) {

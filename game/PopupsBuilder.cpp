@@ -8,6 +8,7 @@
 #include "core/localization/LanguageConfigMapping.h"
 #include "core/localization/LanguageDropdownController.h"
 #include "core/localization/LocalizeStaticText.h"
+#include "game/GoalsInstaller.h"
 #include "game/LocationsInstaller.h"
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "progression/goals/GoalsPopup.h"
 #include "shop/EnergyPopup.h"
 #include "shop/NotEnoughHardCurrencyPopup.h"
 #include "shop/ShopPopup.h"
@@ -345,6 +347,15 @@ void BuildLocationsPopup(ui::PopupManager& manager, RectTransform& canvas) {
     BuildLocationsCards(popup, *parts.body);
 }
 
+// The achievements and the daily goals, a tab each.
+void BuildGoalsPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<progression::GoalsPopup>(manager, canvas, "GoalsPopup", "goals_popup_title",
+                                                      {1000, 1700}, true, parts);
+    popup.closeButton = parts.close;
+    BuildGoalsPopupContent(popup, *parts.body);
+}
+
 // The skip of a running timer: the time left, its hard-currency price and, for cheap skips, a video.
 void BuildTimerSkipPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
@@ -438,6 +449,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildTimerSkipPopup(manager, root);
     BuildLocationsPopup(manager, root);
     BuildConfirmPopup(manager, root);
+    BuildGoalsPopup(manager, root);
     BuildSelectGenderPopup(manager, root);
     BuildPersonDataPopup(manager, root);
     BuildLosePopup(manager, root);

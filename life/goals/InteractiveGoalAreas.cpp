@@ -1,0 +1,65 @@
+#include "life/goals/InteractiveGoalAreas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "house/House.h"
+#include "house/HousesContainer.h"
+#include "house/areas/Area.h"
+#include "house/areas/AreasController.h"
+#include "people/person/BaseLiveAction.h"
+#include "platform/engine/GameObject.h"
+
+namespace hw::life {
+
+namespace {
+
+int GroupIndex(const house::AreasContainer& catalogue, core::AreaType area) {
+    const auto& groups = catalogue.AreaGroups();
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (groups[i].areaType == area) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+house::AreasController* InteractiveGoalAreas::Areas() const {
+    house::House* house = houses_ ? houses_->CurrentHouse() : nullptr;
+    return house ? house->AreasController() : nullptr;
+}
+
+core::AreaType InteractiveGoalAreas::AreaOfAction(std::int32_t actionType) const {
+    house::AreasController* areas = Areas();
+    if (!areas) return core::AreaType::None;
+    for (house::Area* area : areas->Areas()) {
+        if (!area) continue;
+        // The pieces of rooms not bought yet count too: a goal may lead the player to buy them.
+        for (const people::BaseLiveAction* action :
+             area->gameObject().GetComponentsInChildren<people::BaseLiveAction>(true))
+            if (static_cast<std::int32_t>(action->ActionType()) == actionType) {
+                const house::AreasContainer* catalogue = areas->AreasContainer();
+                return catalogue && catalogue->GetAreaGroup(area->AreaType()) ? area->AreaType()
+                                                                              : core::AreaType::None;
+            }
+    }
+    return core::AreaType::None;
+}
+
+bool InteractiveGoalAreas::IsAreaFullUnlocked(core::AreaType area) const {
+    house::AreasController* areas = Areas();
+    return areas && areas->IsAreaFullUnlocked(area);
+}
+
+std::optional<int> InteractiveGoalAreas::PlacesAfterNextToUnlock(core::AreaType area) const {
+    house::AreasController* areas = Areas();
+    const house::AreasContainer* catalogue = areas ? areas->AreasContainer() : nullptr;
+    if (!catalogue) return std::nullopt;
+    const std::optional<house::AreaProgressData> next = areas->GetAreaProgressDataToUnlock();
+    if (!next) return std::nullopt;
+    const int nextIndex = GroupIndex(*catalogue, next->areaType);
+    const int index = GroupIndex(*catalogue, area);
+    if (nextIndex < 0 || index < 0) return std::nullopt;
+    return index - nextIndex;
+}
+
+}  // namespace hw::life

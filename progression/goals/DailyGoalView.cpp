@@ -1,0 +1,103 @@
+#include "progression/goals/DailyGoalView.h"
+
+#include "core/localization/LocalizationUtils.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/TextFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progression/goals/GoalsSettings.h"
+#include "progression/goals/GoalsTables.h"
+#include "progression/goals/IInteractiveGoalAreas.h"
+
+namespace hw::progression {
+
+namespace {
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetActive(platform::Button* button, bool active) {
+    if (button) button->gameObject().SetActive(active);
+}
+
+}  // namespace
+
+void DailyGoalView::Initialize(const GoalClaimData& record, const core::BaseGoal* goal,
+                               const IInteractiveGoalAreas* areas) {
+    record_ = record;
+    SetActive(infoDescription, false);
+    SetActive(infoButton, false);
+    if (!goal) return;
+    if (descriptionLabel)
+        descriptionLabel->SetText(
+            core::LocalizationUtils::GetLocalizedText(kGoalsTable, goal->LocalizedGoalName));
+    if (record.goalState == GoalState::None) {
+        SetActive(claimButton, false);
+        SetUpDescription(*goal, areas);
+    }
+    if (!goal->LevelsData.empty() && goal->LevelsData.front().moneyReward > 0) {
+        if (rewardLabel) rewardLabel->SetText(std::to_string(goal->LevelsData.front().moneyReward));
+        if (rewardTypeImage) rewardTypeImage->SetSprite(GoalsSettings::Instance().DailyGoalMoneyRewardSprite);
+    }
+}
+
+void DailyGoalView::SetUpDescription(const core::BaseGoal& goal, const IInteractiveGoalAreas* areas) {
+    const GoalsSettings& settings = GoalsSettings::Instance();
+    const DailyGoalViewData* data = nullptr;
+    bool inline_ = true;
+    switch (goal.Kind()) {
+        case core::GoalKind::CategoryGoal:
+            data = &settings.CategoryGoalsViewData;
+            inline_ = false;
+            break;
+        case core::GoalKind::InteractiveGoal: {
+            data = &settings.InteractiveGoalsViewData;
+            // Until its room is bought the goal says how to get there.
+            const core::AreaType area = areas ? areas->AreaOfAction(goal.ActionType) : core::AreaType::None;
+            inline_ = area == core::AreaType::None || !areas->IsAreaFullUnlocked(area);
+            break;
+        }
+        case core::GoalKind::NeedsGoal:
+            data = &settings.NeedsGoalsViewData;
+            break;
+        case core::GoalKind::SituationGoal:
+            data = &settings.SituationsGoalsViewData;
+            break;
+        case core::GoalKind::GhostGoal:
+            data = &settings.GhostGoalsViewData;
+            break;
+        default:
+            return;
+    }
+    if (iconImage && !data->sprite.empty()) iconImage->SetSprite(data->sprite);
+    SetActive(infoDescription, inline_);
+    // The guide leads nowhere yet: the button stays hidden.
+    if (inline_ && infoDescriptionLabel)
+        infoDescriptionLabel->SetText(
+            core::LocalizationUtils::GetLocalizedText(kGoalsTable, data->localizedDescriptionText));
+}
+
+void DailyGoalView::SetColours(platform::Color text, platform::Color reward) {
+    if (progressLabel) progressLabel->SetColor(text);
+    if (rewardText) rewardText->SetColor(reward);
+    if (rewardLabel) rewardLabel->SetColor(reward);
+}
+
+void DailyGoalView::RefreshVisualProgress(const GoalClaimData& record) {
+    record_ = record;
+    if (progressLabel)
+        progressLabel->SetText(platform::Format("{0}/{1}", record.collectProgress, record.maxProgress));
+    if (record.goalState == GoalState::None) return;
+    const bool ready = record.goalState == GoalState::ReadyToClaim;
+    SetActive(claimButton, ready);
+    SetActive(completedBackground, ready);
+    SetActive(normalBackground, !ready);
+    SetColours(ready ? completedColorText : normalColorText,
+               ready ? completedColorReward : normalColorReward);
+    SetActive(infoDescription, false);
+    SetActive(infoButton, false);
+}
+
+}  // namespace hw::progression

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/engine/EngineEvent.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
+#include "platform/runtime/Inject.h"
+#include "progression/goals/GoalClaimData.h"
+
+namespace hw::core {
+class MoneyController;
+}
+namespace hw::ui {
+class PopupManager;
+}
+
+namespace hw::progression {
+
+class DailyGoalView;
+class DailyGoalsController;
+class GoalsPopup;
+class IInteractiveGoalAreas;
+
+// The daily-goals tab: a row per goal of the day not claimed yet, the ready ones on top, and the time left
+// until the next day's goals. A claim pays the goal's money ("daily_goal") and takes its row away.
+class DailyGoalsPopupController {
+  public:
+    using Inject =
+        platform::Deps<DailyGoalsController, core::MoneyController, ui::PopupManager, IInteractiveGoalAreas>;
+    DailyGoalsPopupController(std::shared_ptr<DailyGoalsController> daily,
+                              std::shared_ptr<core::MoneyController> money,
+                              std::shared_ptr<ui::PopupManager> popups,
+                              std::shared_ptr<IInteractiveGoalAreas> areas);
+    ~DailyGoalsPopupController();
+    DailyGoalsPopupController(const DailyGoalsPopupController&) = delete;
+    DailyGoalsPopupController& operator=(const DailyGoalsPopupController&) = delete;
+
+    void Initialize();
+    void Show(bool immediately, std::function<void()> callback = nullptr);
+    void Hide(bool immediately, std::function<void()> callback = nullptr);
+    void Dispose();
+
+  private:
+    void Build();
+    void Order();
+    void DestroyRows();
+    void OnRefreshProgress(const GoalClaimData& record);
+    void Claim(int goalId);
+    void RefreshCountdown();
+
+    std::shared_ptr<DailyGoalsController> daily_;
+    std::shared_ptr<core::MoneyController> money_;
+    std::shared_ptr<IInteractiveGoalAreas> areas_;
+    // The popup is persistent.
+    platform::WeakRef<GoalsPopup> popup_;
+    std::map<int, platform::WeakRef<DailyGoalView>> idsToViews_;
+    bool built_ = false;
+    platform::EngineEvent<>::Id goalsListener_ = 0;
+    platform::EngineEvent<const GoalClaimData&>::Id progressListener_ = 0;
+    platform::CompositeDisposable countdown_;
+    platform::CompositeDisposable rowButtons_;
+};
+
+}  // namespace hw::progression
