@@ -36,6 +36,7 @@
 #include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
+#include "game/TrophyRoadInstaller.h"
 #include "game/WorkInstaller.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
@@ -376,6 +377,7 @@ void BuildGameScene(Scene& scene) {
         InstallWorkSceneServices(builder);
         InstallLocationsSceneServices(builder);
         InstallGoalsSceneServices(builder);
+        TrophyRoadInstaller::InstallScene(builder);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(
@@ -400,6 +402,7 @@ bool StartGame() {
         std::make_shared<life::SituationUses>(std::make_shared<people::FurnitureLiveActions>()));
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
+    TrophyRoadInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     people::PetTemplates::Register(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());

@@ -51,6 +51,7 @@
 #include "game/PopupsBuilder.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
+#include "game/TrophyRoadInstaller.h"
 #include "game/WorkInstaller.h"
 #include "game/loading/LoadingPipelineFactory.h"
 #include "house/HouseService.h"
@@ -175,6 +176,7 @@ GameObject& BuildTree() {
     BuildWorkButton(gameScreen);
     BuildLocationsButton(gameScreen);
     BuildGoalsButtons(gameScreen);
+    TrophyRoadInstaller::BuildButton(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
@@ -307,6 +309,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         popupRoot = &popups->gameObject();
     auto popupRegistry = std::make_shared<ui::PopupRegistry>();
     popupRegistry->configs.push_back(FurnitureScreensInstaller::UpgradeRoomPopupConfig());
+    popupRegistry->configs.push_back(TrophyRoadInstaller::PopupConfig());
     PopupInstaller::RegisterPopupSystem(builder, popupRegistry,
                                         popupRoot ? &popupRoot->transform() : nullptr);
     builder.Register<house::SkinMaterialsService>(Lifetime::Singleton).As<house::ISkinMaterialsService>();
@@ -342,6 +345,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<life::DaySystemController>(Lifetime::Singleton).AsSelf().As<core::IDayClock>();
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
     builder.Register<progression::TrophyRoadController>(Lifetime::Singleton);
+    TrophyRoadInstaller::InstallGlobal(builder);
     builder.Register<people::HousePersonIdentityProvider>(Lifetime::Singleton)
         .As<people::IPersonIdentityProvider>()
         .AsSelf();
