@@ -26,6 +26,7 @@
 #include "debug/PrefsConfigManager.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "game/DailyLoginInstaller.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/GoalsInstaller.h"
@@ -378,6 +379,7 @@ void BuildGameScene(Scene& scene) {
         InstallLocationsSceneServices(builder);
         InstallGoalsSceneServices(builder);
         TrophyRoadInstaller::InstallScene(builder);
+        DailyLoginInstaller::InstallScene(builder);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(

@@ -40,6 +40,7 @@
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "game/AdBlockerWiring.h"
 #include "game/AdsSkipTicketsHost.h"
+#include "game/DailyLoginInstaller.h"
 #include "game/DeepLinksBootstrapper.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GameRestart.h"
@@ -177,8 +178,10 @@ GameObject& BuildTree() {
     BuildLocationsButton(gameScreen);
     BuildGoalsButtons(gameScreen);
     TrophyRoadInstaller::BuildButton(gameScreen);
+    DailyLoginInstaller::BuildButton(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
+    DailyLoginInstaller::BuildPopup(popups);
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
     events::BuildEventPopups(popups, popups.transform());
     // Takes the launch address at once; its popup waits until the HUD is free.

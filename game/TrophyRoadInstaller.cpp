@@ -1,4 +1,5 @@
 #include "game/TrophyRoadInstaller.h"
+#include "game/ViewBuilders.h"
 
 #include <array>
 #include <string>
@@ -71,12 +72,6 @@ Text& Label(RectTransform& parent, const char* name, Vector2 position, Vector2 s
     return AddText(Node(name, parent, position, size), fontSize);
 }
 
-GameObject& Look(RectTransform& parent, const char* name, const char* sprite, Vector2 size) {
-    RectTransform& node = Node(name, parent, {0, 0}, size);
-    AddImage(node, sprite, false);
-    return node.gameObject();
-}
-
 // The six count labels of a milestone, in the order the builders lay them out.
 std::array<Text**, 6> Slots(progression::MilestoneDetailsLabels& details) {
     return {&details.roomsUnlockedText, &details.jobsUnlockedText,  &details.petsUnlockedText,
@@ -89,9 +84,9 @@ progression::TrophyRoadPointView* BuildPointView(platform::Transform& parent) {
     RectTransform& rect = *root.GetComponent<RectTransform>();
     rect.SetSizeDelta({120, 120});
     auto& view = root.AddComponent<progression::TrophyRoadPointView>();
-    view.baseView = &Look(rect, "Base", "trophy/point_base", {110, 110});
-    view.collectedView = &Look(rect, "Passed", "trophy/point_passed", {110, 110});
-    view.currentView = &Look(rect, "Current", "trophy/point_current", {120, 120});
+    view.baseView = &ViewBuilders::AddLook(rect, "Base", "trophy/point_base", {110, 110});
+    view.collectedView = &ViewBuilders::AddLook(rect, "Passed", "trophy/point_passed", {110, 110});
+    view.currentView = &ViewBuilders::AddLook(rect, "Current", "trophy/point_current", {120, 120});
     view.scoreLabel = &Label(*view.baseView->GetComponent<RectTransform>(), "Score", {0, 0}, {110, 60}, 40);
     view.collectedScoreLabel =
         &Label(*view.collectedView->GetComponent<RectTransform>(), "Score", {0, 0}, {110, 60}, 40);
@@ -206,7 +201,7 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     frame.SetSizeDelta({1080, 1920});
     RectTransform& dimmer = UiFactory::CreateNode("Dimmer", &frame);
     UiFactory::Stretch(dimmer);
-    AddImage(dimmer, "popups/dimmer", true);
+    dimmer.gameObject().AddComponent<platform::Image>().SetColor({0, 0, 0, 0.6f});
     RectTransform& body = Node("Body", frame, {0, -40}, {1060, 1720});
     AddImage(body, "popups/body", true);
     auto& popup = root.AddComponent<progression::TrophyRoadPopup>();
@@ -289,11 +284,7 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     popup.inputBlocker = &blocker.gameObject();
     blocker.gameObject().SetActive(false);
 
-    auto& group = root.AddComponent<platform::CanvasGroup>();
-    auto& showable = root.AddComponent<ui::PopupShowable>();
-    showable.canvasGroup = &group;
-    showable.viewRoot = &body;
-    popup.showable = &showable;
+    ViewBuilders::AddPopupShowable(popup, body);
 }
 
 }  // namespace
@@ -304,14 +295,11 @@ void BuildButton(ui::GameScreen& gameScreen) {
     RectTransform& node =
         AnchoredNode("TrophyRoadButton", gameScreen.transform(), {1, 1}, {-40, -460}, {230, 190});
     auto& view = node.gameObject().AddComponent<progression::TrophyRoadButtonView>();
-    auto& group = node.gameObject().AddComponent<platform::CanvasGroup>();
-    auto& showable = node.gameObject().AddComponent<ui::CanvasGroupShowable>();
-    showable.canvasGroup = &group;
-    view.showable = &showable;
+    ViewBuilders::AddFade(view);
     view.Button = &AddButton(node, "hud/trophy_button");
-    view.baseView = &Look(node, "BaseFace", "hud/trophy_icon", {110, 110});
+    view.baseView = &ViewBuilders::AddLook(node, "BaseFace", "hud/trophy_icon", {110, 110});
     view.baseView->GetComponent<RectTransform>()->SetAnchoredPosition({0, 30});
-    view.hasRewardView = &Look(node, "RewardFace", "hud/trophy_icon_reward", {120, 120});
+    view.hasRewardView = &ViewBuilders::AddLook(node, "RewardFace", "hud/trophy_icon_reward", {120, 120});
     view.hasRewardView->GetComponent<RectTransform>()->SetAnchoredPosition({0, 30});
     view.hasRewardView->SetActive(false);
 

@@ -33,11 +33,7 @@ class TrophyRoadPopupTest : public test::GameFixture {
         Preferences::Current().SetInt(TrophyRoadPrefsKeys::Score, 25);
     }
 
-    static Button* FindButton(const std::string& path) {
-        GameObject* node = UiQuery::Find(path);
-        Button* button = node ? node->GetComponent<Button>() : nullptr;
-        return button && button->CanClick() ? button : nullptr;
-    }
+    static Button* FindButton(const std::string& path) { return ClickableButton(path); }
 
     // Opens the popup from the HUD and waits until its progress has run and its cards take taps.
     bool OpenFromHud() {
