@@ -26,6 +26,7 @@
 #include "debug/PrefsConfigManager.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "game/DailyLoginInstaller.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/GoalsInstaller.h"
@@ -36,6 +37,7 @@
 #include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
+#include "game/TrophyRoadInstaller.h"
 #include "game/WorkInstaller.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
@@ -376,6 +378,8 @@ void BuildGameScene(Scene& scene) {
         InstallWorkSceneServices(builder);
         InstallLocationsSceneServices(builder);
         InstallGoalsSceneServices(builder);
+        TrophyRoadInstaller::InstallScene(builder);
+        DailyLoginInstaller::InstallScene(builder);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(
@@ -400,6 +404,7 @@ bool StartGame() {
         std::make_shared<life::SituationUses>(std::make_shared<people::FurnitureLiveActions>()));
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
+    TrophyRoadInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     people::PetTemplates::Register(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());

@@ -40,6 +40,7 @@
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "game/AdBlockerWiring.h"
 #include "game/AdsSkipTicketsHost.h"
+#include "game/DailyLoginInstaller.h"
 #include "game/DeepLinksBootstrapper.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GameRestart.h"
@@ -51,6 +52,7 @@
 #include "game/PopupsBuilder.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
+#include "game/TrophyRoadInstaller.h"
 #include "game/WorkInstaller.h"
 #include "game/loading/LoadingPipelineFactory.h"
 #include "house/HouseService.h"
@@ -175,8 +177,11 @@ GameObject& BuildTree() {
     BuildWorkButton(gameScreen);
     BuildLocationsButton(gameScreen);
     BuildGoalsButtons(gameScreen);
+    TrophyRoadInstaller::BuildButton(gameScreen);
+    DailyLoginInstaller::BuildButton(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
+    DailyLoginInstaller::BuildPopup(popups);
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
     events::BuildEventPopups(popups, popups.transform());
     // Takes the launch address at once; its popup waits until the HUD is free.
@@ -307,6 +312,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         popupRoot = &popups->gameObject();
     auto popupRegistry = std::make_shared<ui::PopupRegistry>();
     popupRegistry->configs.push_back(FurnitureScreensInstaller::UpgradeRoomPopupConfig());
+    popupRegistry->configs.push_back(TrophyRoadInstaller::PopupConfig());
     PopupInstaller::RegisterPopupSystem(builder, popupRegistry,
                                         popupRoot ? &popupRoot->transform() : nullptr);
     builder.Register<house::SkinMaterialsService>(Lifetime::Singleton).As<house::ISkinMaterialsService>();
@@ -342,6 +348,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<life::DaySystemController>(Lifetime::Singleton).AsSelf().As<core::IDayClock>();
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
     builder.Register<progression::TrophyRoadController>(Lifetime::Singleton);
+    TrophyRoadInstaller::InstallGlobal(builder);
     builder.Register<people::HousePersonIdentityProvider>(Lifetime::Singleton)
         .As<people::IPersonIdentityProvider>()
         .AsSelf();

@@ -183,6 +183,12 @@ void TrophyRoadController::CollectReward(const core::TrophyRoadRewardItem& item,
     std::int32_t stepIndex = -1;
     for (std::size_t i = 0; i < trophyRoadRewardData_.size(); ++i)
         if (&trophyRoadRewardData_[i] == &item) stepIndex = static_cast<std::int32_t>(i);
+    // A point that is not in the current catalogue (a copy kept from before a catalogue change) has no
+    // step to save its claim under: granting it would pay it again at every tap.
+    if (stepIndex < 0) {
+        platform::Log::Warning("[TrophyRoad] Claim of a point that is not on the current road ignored.");
+        return;
+    }
     CollectedRewardList& list = isPremium ? premiumCollectedTrophyRoadData_ : collectedTrophyRoadData_;
     if (Contains(list, stepIndex)) return;
     if (!isPremium)

@@ -1,10 +1,57 @@
 #pragma once
 
+#include "platform/engine/EngineEvent.h"
 #include "ui/popups/BasePopup.h"
+
+namespace hw::platform {
+class Button;
+class GameObject;
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace hw::platform
 
 namespace hw::progression {
 
-// The trophy-road popup, shown through the popup service.
-class TrophyRoadPopup : public ui::BasePopup {};
+class PointsViewRecycledController;
+class TrophyRoadPointView;
+
+// The trophy-road popup (302): the points of every house in a scrolled list beside a score slider
+// whose fill reaches the player's score.
+class TrophyRoadPopup : public ui::BasePopup {
+  public:
+    // Authored.
+    platform::RectTransform* BackgroundSlider = nullptr;
+    platform::RectTransform* FillSlider = nullptr;
+    platform::RectTransform* HundleSlider = nullptr;
+    platform::Text* CurrentScoreLabel = nullptr;
+    platform::GameObject* inputBlocker = nullptr;  // over the popup, up while the progress runs
+    platform::GameObject* Scrollbar = nullptr;
+    platform::ScrollRect* scrollRect = nullptr;
+    platform::RectTransform* content = nullptr;
+    platform::RectTransform* ScrollRectTransform = nullptr;
+    float SliderSpaceSize = 416;
+    float MilestoneSize = 416;
+    platform::Button* OpenInfoButton = nullptr;
+    platform::Button* CloseInfoButton = nullptr;
+    platform::GameObject* InfoPanel = nullptr;
+    platform::Button* CloseButton = nullptr;
+    platform::GameObject* FtueTooltip = nullptr;
+    PointsViewRecycledController* pointsViewRecycledController = nullptr;
+
+    platform::EngineEvent<>& OnProgressRefreshCompleteEvent() { return onProgressRefreshComplete_; }
+    void NotifyProgressRefreshComplete() { onProgressRefreshComplete_.Invoke(); }
+    // The live view of the highest reached point, or nullptr.
+    TrophyRoadPointView* CurrentPointView() const;
+    void SetCloseButtonActivity(bool active);
+    void SetInputBlocked(bool blocked);
+
+    // The house behind a full-screen popup is not drawn while it is up.
+    void Show(bool immediately = false, Callback callback = nullptr) override;
+    void Hide(bool immediately = false, Callback callback = nullptr) override;
+
+  private:
+    platform::EngineEvent<> onProgressRefreshComplete_;
+};
 
 }  // namespace hw::progression

@@ -33,10 +33,13 @@ class GameFixture : public ::testing::Test {
     }
 
     // The event button once it takes taps; nullptr while it does not.
-    static platform::Button* GoButton() {
-        platform::GameObject* node = platform::UiQuery::Find("GameScreen/EventButton");
-        platform::Button* go = node ? node->GetComponent<platform::Button>() : nullptr;
-        return go && go->CanClick() ? go : nullptr;
+    static platform::Button* GoButton() { return ClickableButton("GameScreen/EventButton"); }
+
+    // The button at a UI path while a tap would reach it; nullptr otherwise.
+    static platform::Button* ClickableButton(const std::string& path) {
+        platform::GameObject* node = platform::UiQuery::Find(path);
+        platform::Button* button = node ? node->GetComponent<platform::Button>() : nullptr;
+        return button && button->CanClick() ? button : nullptr;
     }
 
     // Boots into the house and waits until the event button takes taps.

@@ -273,6 +273,19 @@ TEST_F(TrophyRoadTest, AClaimGrantsOnceAndIsSavedInTheCurrentForm) {
     EXPECT_FALSE(road.IsPremiumTrophyRoadCollected(0));
 }
 
+TEST_F(TrophyRoadTest, AClaimOfAPointOffTheCurrentRoadGrantsAndSavesNothing) {
+    TrophyRoadController& road = Start();
+    road.AddTrophyScore(20, true);
+    // A copy taken before a catalogue change: the same point, but not the road's own.
+    const core::TrophyRoadRewardItem copy = road.RewardData()[0];
+    const std::string saved = Text("TrophyRoadCollectedData");
+    road.CollectReward(copy, false, {}, false);
+    road.CollectReward(copy, false, {}, false);
+    EXPECT_TRUE(road.CollectedTrophyRoadData().empty());
+    EXPECT_EQ(Text("TrophyRoadCollectedData"), saved);
+    EXPECT_TRUE(platform::AnalyticsSdk::Instance().Recent(10).empty());
+}
+
 TEST_F(TrophyRoadTest, TheMilestoneOpensTheNextHouseAndHoldsTheScoreUntilTheNextSceneLoads) {
     struct NewHouseFlag final : core::INewHouseListener {
         int raised = 0;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/progression/TrophyRoadRewardItem.h"
+#include "platform/engine/Component.h"
+#include "progression/trophy_road/TrophyRoadPointState.h"
+
+namespace hw::platform {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace hw::platform
+
+namespace hw::progression {
+
+// One reward card of a trophy-road point (the free or the premium tier): its icon, amount or name, and
+// the state objects of its looks. The claim button is wired by the binder.
+class TrophyRoadPointInfoView : public platform::Component {
+  public:
+    // Authored.
+    platform::RectTransform* Root = nullptr;
+    platform::Text* moneyCountLabel = nullptr;
+    platform::Text* featureNameLabel = nullptr;
+    platform::Image* featureIcon = nullptr;
+    platform::GameObject* iconNextState = nullptr;
+    platform::GameObject* currentState = nullptr;
+    platform::GameObject* collectedState = nullptr;
+    platform::GameObject* lockedState = nullptr;
+    platform::GameObject* claimState = nullptr;
+    platform::GameObject* claimButtonAnimation = nullptr;
+    platform::Button* Button = nullptr;
+
+    virtual ~TrophyRoadPointInfoView() = default;
+
+    // The tier's icon and its amount or name; clears the claimed mark.
+    virtual void Initialize(const core::TrophyRoadRewardItem& point, bool isPremium);
+    virtual void SetState(TrophyRoadPointState state);
+    void SetRewardClaimAvailable(bool available);
+    bool IsCollected() const { return isCollected_; }
+    TrophyRoadPointState State() const { return state_; }
+
+  protected:
+    void ApplyState(TrophyRoadPointState state);
+
+  private:
+    bool hasClaimReward_ = false;
+    bool isCollected_ = false;
+    TrophyRoadPointState state_ = TrophyRoadPointState::Base;
+};
+
+}  // namespace hw::progression

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameFixture.h"
+
+#include <memory>
+#include <string>
+
+#include "core/economy/MoneyController.h"
+#include "core/model/PetType.h"
+#include "game/GlobalLifetimeScope.h"
+#include "people/pets/PetsController.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/DeviceClock.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiQuery.h"
+#include "progression/TrophyRoadPrefsKeys.h"
+#include "progression/daily_login/DailyLoginController.h"
+
+using namespace hw;
+using namespace hw::platform;
+using hw::progression::DailyLoginController;
+
+namespace {
+
+constexpr const char* kClaim = "Popups/DailyLoginPopup/Body/Claim";
+constexpr const char* kClose = "Popups/DailyLoginPopup/Body/Close";
+constexpr const char* kButton = "GameScreen/DailyLoginButton";
+
+// The shipped calendar: day 1 pays 200 money, day 7 a cat. The calendar is open (the trophy road's
+// feature), and the device's clock stands still unless a test moves it.
+class DailyLoginTest : public test::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Preferences::Current().SetString(progression::TrophyRoadPrefsKeys::UnlockedFeatures, "[13]");
+        clock_ = std::make_shared<VirtualDeviceClock>(*DateTime::ParseIso("2026-01-05T10:00:00Z"),
+                                                      TimeSpan::FromHours(1));
+        clock_->SetElapsedSource(nullptr);
+        DeviceClock::SetCurrent(clock_);
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        DeviceClock::SetCurrent(nullptr);
+    }
+
+    static Button* FindButton(const std::string& path) { return ClickableButton(path); }
+    bool Press(const char* path) {
+        Button* button = nullptr;
+        if (!loop.RunUntil([&] { return (button = FindButton(path)) != nullptr; }, 5.0)) return false;
+        button->Click();
+        loop.RunFor(1.0);
+        return true;
+    }
+    static std::shared_ptr<DailyLoginController> Calendar() {
+        auto scope = game::HouseScope();
+        return scope ? scope->TryResolve<DailyLoginController>() : nullptr;
+    }
+    static int DayNumber() { return Preferences::Current().GetInt(DailyLoginController::kDayNumberKey, 0); }
+
+    std::shared_ptr<VirtualDeviceClock> clock_;
+    ScopedLogCapture log_;
+};
+
+}  // namespace
+
+TEST_F(DailyLoginTest, DayOneIsDueAtOnceAndTheNextDayOnlyADayLaterOnTheDevicesClock) {
+    ASSERT_NE(BootToHud(), nullptr);
+    auto money = game::GlobalLifetimeScope::Root()->Resolve<core::MoneyController>();
+    const int before = money->Money().Value();
+    ASSERT_TRUE(Press(kButton));
+    ASSERT_TRUE(Press(kClaim));
+    EXPECT_EQ(DayNumber(), 1);
+    EXPECT_EQ(Preferences::Current().GetString(DailyLoginController::kDateKey),
+              "2026-01-05T11:00:00.0000000+01:00");
+    EXPECT_EQ(FindButton(kClaim), nullptr) << "the countdown shows instead";
+    ASSERT_TRUE(Press(kClose));
+    loop.RunFor(3.0);
+    EXPECT_EQ(money->Money().Value(), before + 200);
+
+    // A second short of a day the countdown still runs; at the due second the day can be claimed.
+    clock_->Advance(TimeSpan::FromDays(1) - TimeSpan::FromSeconds(2));
+    loop.RunFor(1.5);
+    ASSERT_NE(Calendar(), nullptr);
+    EXPECT_EQ(Calendar()->AvailableReward(), -1);
+    clock_->Advance(TimeSpan::FromSeconds(1));
+    loop.RunFor(1.5);
+    EXPECT_EQ(Calendar()->AvailableReward(), 1);
+    ASSERT_TRUE(Press(kButton));
+    ASSERT_TRUE(Press(kClaim));
+    EXPECT_EQ(DayNumber(), 2);
+}
+
+TEST_F(DailyLoginTest, APetDayForAPetTheHouseHasUsesTheDayUpWithoutAGrant) {
+    Preferences::Current().SetInt(DailyLoginController::kDayNumberKey, 6);
+    ASSERT_NE(BootToHud(), nullptr);
+    people::PetsController* pets = people::PetsController::Instance();
+    ASSERT_NE(pets, nullptr);
+    pets->AddPet(core::PetType::Cat);
+    pets->Save();
+    const std::size_t owned = pets->PetTypes().size();
+    ASSERT_TRUE(Press(kButton));
+    ASSERT_TRUE(Press(kClaim));
+    EXPECT_TRUE(log_.ContainsExactly("pet is already exists"));
+    EXPECT_EQ(pets->PetTypes().size(), owned);
+    EXPECT_EQ(DayNumber(), 7) << "no day is lost";
+    // The last day is claimed: the button goes for good.
+    loop.RunFor(2.0);
+    EXPECT_EQ(FindButton(kButton), nullptr);
+}
+
+TEST_F(DailyLoginTest, AnUnreadableClaimDateIsReportedAndTheDayIsDueAtOnce) {
+    Preferences::Current().SetInt(DailyLoginController::kDayNumberKey, 2);
+    Preferences::Current().SetString(DailyLoginController::kDateKey, "yesterday");
+    ASSERT_NE(BootToHud(), nullptr);
+    loop.RunFor(1.0);
+    EXPECT_TRUE(log_.ContainsExactly("Failed to parse date: yesterday"));
+    ASSERT_NE(Calendar(), nullptr);
+    EXPECT_EQ(Calendar()->AvailableReward(), 2);
+}

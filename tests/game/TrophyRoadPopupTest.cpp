@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameFixture.h"
+
+#include <string>
+
+#include "core/economy/MoneyController.h"
+#include "game/GlobalLifetimeScope.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
+#include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadPopupController.h"
+#include "progression/TrophyRoadPrefsKeys.h"
+#include "services/config/TrophyRoadRewardsVariantRemoteConfig.h"
+#include "ui/popups/IPopupService.h"
+
+using namespace hw;
+using namespace hw::platform;
+using hw::progression::TrophyRoadPrefsKeys;
+
+namespace {
+
+constexpr const char* kPopup = "Popups/TrophyRoadPopup";
+constexpr const char* kCards = "Popups/TrophyRoadPopup/Frame/Body/List/Content/FreeCards/";
+
+// The shipped first house's road begins with a money point worth 100 at a score of 10.
+class TrophyRoadPopupTest : public test::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Preferences::Current().SetInt(TrophyRoadPrefsKeys::Score, 25);
+    }
+
+    static Button* FindButton(const std::string& path) { return ClickableButton(path); }
+
+    // Opens the popup from the HUD and waits until its progress has run and its cards take taps.
+    bool OpenFromHud() {
+        Button* open = nullptr;
+        if (!loop.RunUntil([&] { return (open = FindButton("GameScreen/TrophyRoadButton")) != nullptr; },
+                           5.0))
+            return false;
+        open->Click();
+        return loop.RunUntil([&] { return FindButton(std::string(kPopup) + "/Frame/Body/Close") != nullptr; },
+                             5.0);
+    }
+
+    bool Close() {
+        Button* close = FindButton(std::string(kPopup) + "/Frame/Body/Close");
+        if (close == nullptr) return false;
+        close->Click();
+        return loop.RunUntil(
+            [] { return UiQuery::Find(kPopup) == nullptr || !UiQuery::Find(kPopup)->activeInHierarchy(); },
+            5.0);
+    }
+
+    // The free card's claim of a step, once the progress animation has let taps through.
+    bool Claim(int step) {
+        Button* card = nullptr;
+        const std::string path = std::string(kCards) + "Free" + std::to_string(step) + "/Body/Button";
+        if (!loop.RunUntil([&] { return (card = FindButton(path)) != nullptr; }, 5.0)) return false;
+        card->Click();
+        loop.RunFor(0.5);
+        return true;
+    }
+
+    static int Money() {
+        return game::GlobalLifetimeScope::Root()->Resolve<core::MoneyController>()->Money().Value();
+    }
+};
+
+}  // namespace
+
+TEST_F(TrophyRoadPopupTest, AClaimFromThePopupIsPaidOnceAndStaysClaimedWhenTheCatalogueChanges) {
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    ASSERT_TRUE(OpenFromHud());
+    const int before = Money();
+    ASSERT_TRUE(Claim(0));
+    EXPECT_EQ(Money(), before + 100);
+    const std::string saved = Preferences::Current().GetString(TrophyRoadPrefsKeys::CollectedData);
+    EXPECT_NE(saved.find(R"({"index":0,"stamp":"MoneyRewardPayload:100"})"), std::string::npos) << saved;
+    EXPECT_EQ(FindButton(std::string(kCards) + "Free0/Body/Button"), nullptr)
+        << "a claimed card takes no tap";
+
+    // A content change rebuilds the open list: the claimed card stays claimed and pays nothing more.
+    road->OnRewardsCatalogChanged().Invoke();
+    loop.RunFor(3.0);
+    EXPECT_EQ(FindButton(std::string(kCards) + "Free0/Body/Button"), nullptr);
+    road->CollectReward(road->RewardData()[0], false, {}, false);
+    EXPECT_EQ(Money(), before + 100);
+
+    ASSERT_TRUE(Close());
+    ASSERT_TRUE(OpenFromHud());
+    EXPECT_EQ(FindButton(std::string(kCards) + "Free0/Body/Button"), nullptr);
+    EXPECT_EQ(Money(), before + 100);
+}
+
+TEST_F(TrophyRoadPopupTest, RemoteVariantTwoIsLockedAndMovesClaimsByStampWithoutPayingThemAgain) {
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    ASSERT_TRUE(OpenFromHud());
+    // The daily-login point (step 1) is the same feature in every variant.
+    ASSERT_TRUE(Claim(1));
+    ASSERT_TRUE(road->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::DailyLogin));
+    const int before = Money();
+
+    services::TrophyRoadRewardsVariantRemoteConfig remote;
+    remote.VariantIndex = 2;
+    road->OnRewardsVariantRemoteConfig(remote);
+    loop.RunFor(3.0);
+    EXPECT_EQ(Preferences::Current().GetInt(TrophyRoadPrefsKeys::ActiveVariantIndex, -1), 2);
+    EXPECT_TRUE(road->IsTrophyRoadCollected(1));
+    EXPECT_EQ(Money(), before);
+    // Variant 2 starts with tickets: the open list shows the new road, with the claim kept.
+    GameObject* amount = UiQuery::Find(std::string(kCards) + "Free0/Body/Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->GetComponent<Text>()->text(), "2");
+    EXPECT_EQ(FindButton(std::string(kCards) + "Free1/Body/Button"), nullptr) << "claimed before the remap";
+
+    // Another remote value cannot move a player locked on 2.
+    remote.VariantIndex = 0;
+    road->OnRewardsVariantRemoteConfig(remote);
+    EXPECT_EQ(Preferences::Current().GetInt(TrophyRoadPrefsKeys::ActiveVariantIndex, -1), 2);
+    EXPECT_EQ(road->VariantResolver().ClampedVariantIndex(), 2);
+}
+
+TEST_F(TrophyRoadPopupTest,
+       TheFirstOpeningInTheFirstHouseKeepsItsFirstOpenFlagAndTheMilestoneShowcaseClearsIt) {
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(OpenFromHud());
+    EXPECT_FALSE(Preferences::Current().HasKey("IsFirstTrophyPopupOpen_0"));
+
+    auto popups = game::GlobalLifetimeScope::Root()->Resolve<ui::IPopupService>();
+    std::shared_ptr<progression::TrophyRoadPopupController> controller;
+    ASSERT_TRUE(popups->TryGetActiveController(ui::PopupId::TrophyRoad, controller));
+    bool shown = false;
+    controller->ScrollToMilestone([&] { shown = true; });
+    EXPECT_EQ(Preferences::Current().GetInt("IsFirstTrophyPopupOpen_0", 1), 0);
+    ASSERT_TRUE(loop.RunUntil([&] { return shown; }, 5.0));
+    EXPECT_NE(FindButton(std::string(kPopup) + "/Frame/Body/Close"), nullptr);
+}
