@@ -31,6 +31,7 @@
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupsBuilder.h"
+#include "events/popups/GraphResultPopup.h"
 #include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
@@ -453,6 +454,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<hud::PersonCustomizationPopup>(builder, tree, "PersonCustomizationPopup");
     RegisterTreeComponent<ui::TimerSkipPopup>(builder, tree, "TimerSkipPopup");
     RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
+    RegisterTreeComponent<events::GraphResultPopup>(builder, tree, "GraphResultPopup");
     RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<hud::SelectNamePopup>(builder, tree, "SelectNamePopup");
     RegisterTreeComponent<hud::SelectGenderPopup>(builder, tree, "SelectGenderPopup");
