@@ -28,6 +28,7 @@
 #include "core/time/TotalPlayTimeController.h"
 #include "events/CategoryGroupsLoader.h"
 #include "events/EventGraphPlayer.h"
+#include "events/GoButtonRvOptionService.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupsBuilder.h"
@@ -464,6 +465,10 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");
     builder.Register<events::GraphRewardsController>(Lifetime::Singleton);
+    // Exists from the start: it keeps the video allowance of the hard-currency choice of video answers.
+    builder.Register<events::GoButtonRvOptionService>(Lifetime::Singleton);
+    builder.RegisterBuildCallback(
+        [](IObjectResolver& r) { (void)r.Resolve<events::GoButtonRvOptionService>(); });
     builder.Register<progression::EnergyController>(Lifetime::Singleton);
     // Every reward item, routed by kind to the service it credits.
     builder.RegisterFactory<core::StatItemsApplier>(

@@ -18,6 +18,7 @@
 #include "events/popups/QuestionAnswerMoneyView.h"
 #include "events/popups/QuizPopup.h"
 #include "events/popups/RateUsPopup.h"
+#include "events/popups/RvAnswerMiniPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -322,6 +323,53 @@ GraphResultPopup& BuildResult(Transform& parent) {
     return popup;
 }
 
+// The choice of a video answer while hard currency may pay: the video (or a ticket), or the price.
+RvAnswerMiniPopup& BuildRvAnswerChoice(Transform& parent) {
+    RectTransform& root = PopupRoot("RvAnswerMiniPopup", parent);
+    auto& popup = root.gameObject().AddComponent<RvAnswerMiniPopup>();
+    // A tap beside the card closes it.
+    popup.backdropButton = &root.gameObject().AddComponent<Button>();
+    RectTransform& panel = Node("Body", root, {0, 0}, {820, 560});
+    ui::UiBuilders::AddImage(panel, "popups/body");
+    ui::UiBuilders::AddStaticLabel(Node("Title", panel, {0, 200}, {700, 80}), 48, "rv_choice_title",
+                                   "EventChoiceTable")
+        .SetColor(platform::Color::Black());
+    popup.closeButton =
+        &ui::UiBuilders::AddButton(Node("Close", panel, {360, 230}, {100, 100}), "popups/close");
+
+    RectTransform& video = Node("Video", panel, {-190, -40}, {340, 260});
+    popup.rvButton = &ui::UiBuilders::AddButton(video, "popups/button_green");
+    RectTransform& ready = Node("Ready", video, {0, 0}, {340, 260});
+    popup.rvStateObject = &ready.gameObject();
+    popup.rvIconImage =
+        &ui::UiBuilders::AddImage(Node("Icon", ready, {0, 40}, {100, 100}), popup.rvSprite, false);
+    ui::UiBuilders::AddStaticLabel(Node("Label", ready, {0, -70}, {320, 70}), 40, "rv_choice_watch",
+                                   "EventChoiceTable");
+    // Without a video, or with the allowance used up, the button looks out of use.
+    RectTransform& none = Node("NoVideo", video, {0, 0}, {340, 260});
+    ui::UiBuilders::AddImage(none, "popups/button_grey", false);
+    popup.noRvStateObject = &none.gameObject();
+    popup.rvIconImage2 =
+        &ui::UiBuilders::AddImage(Node("Icon", none, {0, 40}, {100, 100}), popup.rvSprite, false);
+    ui::UiBuilders::AddStaticLabel(Node("Label", none, {0, -70}, {320, 70}), 36, "rv_choice_no_video",
+                                   "EventChoiceTable");
+    none.gameObject().SetActive(false);
+    RectTransform& timer = Node("Capped", video, {0, 0}, {340, 260});
+    ui::UiBuilders::AddImage(timer, "popups/button_grey", false);
+    popup.timerStateObject = &timer.gameObject();
+    ui::UiBuilders::AddStaticLabel(Node("Label", timer, {0, 50}, {320, 70}), 34, "rv_choice_come_back",
+                                   "EventChoiceTable");
+    popup.rvTimerLabel = &ui::UiBuilders::AddText(Node("Time", timer, {0, -50}, {320, 80}), 52);
+    timer.gameObject().SetActive(false);
+    popup.toolTipRoot = &Node("ToolTipRoot", video, {0, 140}, {10, 10});
+
+    RectTransform& price = Node("HardCurrency", panel, {190, -40}, {340, 260});
+    popup.hcButton = &ui::UiBuilders::AddButton(price, "popups/option");
+    ui::UiBuilders::AddImage(Node("Icon", price, {0, 40}, {100, 100}), "hud/hard_currency_icon", false);
+    popup.hcPriceLabel = &ui::UiBuilders::AddText(Node("Price", price, {0, -70}, {320, 70}), 48);
+    return popup;
+}
+
 }  // namespace
 
 // The job quiz: the question with its number and reward, four answers.
@@ -352,6 +400,7 @@ void BuildEventPopups(ui::PopupManager& popupManager, Transform& parent) {
     popupManager.popups.push_back(&BuildRateUs(parent));
     popupManager.popups.push_back(&BuildQuiz(parent));
     popupManager.popups.push_back(&BuildResult(parent));
+    popupManager.popups.push_back(&BuildRvAnswerChoice(parent));
 }
 
 }  // namespace hw::events

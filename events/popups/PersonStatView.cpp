@@ -9,6 +9,7 @@
 #include "core/feedback/UIButtonManager.h"
 #include "core/localization/TextLabelExtensions.h"
 #include "core/settings/StatTypeToLocalizedName.h"
+#include "events/popups/RvAvailability.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
@@ -58,16 +59,6 @@ int StatOf(const people::PersonStatsData& stats, core::StatType type) {
         default:
             return 0;
     }
-}
-
-bool TicketAvailable() {
-    const services::AdsSkipTicketsController* tickets = services::AdsSkipTicketsController::Instance();
-    return tickets != nullptr && tickets->TicketsAvailable().Value();
-}
-
-bool VideoAvailable() {
-    const services::RewardVideoController* videos = services::RewardVideoController::Instance();
-    return videos != nullptr && !videos->IsRvShowing().Value() && videos->IsRvAvailable().Value();
 }
 
 }  // namespace
