@@ -1,22 +1,32 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
+#include "events/GraphRewardsGroup.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Inject.h"
 
 namespace hw::events {
 
-// One reward of the event reward track.
-struct GraphReward {};
-
-// The event reward track: groups of rewards won by playing events, the next group locked for a while.
-// Until the track is loaded the first group is empty and unlocked.
+// The event reward track: one reward per collected event result, in the order of the house's list. With
+// energy off a completed list starts a cool-down and the next list; with energy on the position keeps
+// growing past the end and the views wrap it. The position is saved under "GraphRewardsData" at the end
+// of each event.
 class GraphRewardsController {
   public:
+    static constexpr const char* SaveKey = "GraphRewardsData";
+
+    // One reward list of the track.
+    struct RemoteRewardDataGroup {
+        std::vector<GraphRewardsGroup::RewardData> Data;
+    };
+    struct SaveData {
+        int groupIndex = 0;
+        int rewardIndex = 0;
+        platform::DateTime unlockDateTime = platform::DateTime::MinValue();  // UTC; min: no cool-down yet
+    };
+
     using Inject = platform::Deps<>;
 
     GraphRewardsController() { s_instance = this; }
@@ -29,40 +39,39 @@ class GraphRewardsController {
     // Absent in tests that build no global container.
     static GraphRewardsController* Instance() { return s_instance; }
 
-    void Setup() {}
-    // Called when an event ends; the track keeps nothing to write until its rewards are loaded.
-    void Save() {}
+    // Seconds of the cool-down after a completed list (energy off).
+    float groupsIntervalInSeconds = 14400.0f;
+    int indexForConfig = 0;  // not read
 
-    // 0-based index of the next reward within the current group.
-    int GetCurrentRewardIndex() const { return currentRewardIndex_; }
-    const std::vector<GraphReward>& GetCurrentRewardsGroup() const { return currentGroup_; }
-    // True, with the seconds left, while the next reward group is still locked; false with 0 otherwise.
-    bool TryGetRemainingTime(float& secondsLeft) const {
-        const platform::DateTime now = platform::DeviceClock::Current().UtcNow();
-        if (now < nextGroupUnlockUtc_) {
-            secondsLeft = static_cast<float>((nextGroupUnlockUtc_ - now).TotalSeconds());
-            return true;
-        }
-        secondsLeft = 0;
-        return false;
-    }
-    // The saved unlock instant of the next reward group.
-    void SetNextGroupUnlockUtc(platform::DateTime unlockUtc) { nextGroupUnlockUtc_ = unlockUtc; }
+    // Loads the saved position and takes the reward list of the house the game starts in (once per
+    // process: a house change is picked up at the next start). Null: no list.
+    void Setup(const GraphRewardsGroup* currentHouseGroup);
+    // Writes the position when a claim changed it (end of event).
+    void Save();
 
-    // The loaded track's position.
-    void SetProgress(int currentRewardIndex, std::vector<GraphReward> currentGroup) {
-        currentRewardIndex_ = currentRewardIndex;
-        currentGroup_ = std::move(currentGroup);
-    }
+    const std::vector<GraphRewardsGroup::RewardData>& GetCurrentRewardsGroup() const;
+    int GetCurrentRewardIndex() const { return currentSaveData_.rewardIndex; }
+    bool IsTimerActive() const;
+    // True, with the seconds left, while the cool-down runs; false with 0 otherwise.
+    bool TryGetRemainingTime(float& secondsLeft) const;
+    // A claimed reward moves the position on; warpIndex (energy off) wraps a completed list into the
+    // cool-down. Nothing happens during the cool-down.
+    void SetRewardClaimed(bool warpIndex);
 
-    // Raised when a reward of the track is marked claimed.
+    // The loaded track's position (tests, and the HUD tests without a house).
+    void SetProgress(int currentRewardIndex, std::vector<GraphRewardsGroup::RewardData> currentGroup);
+    // The saved unlock instant of the next reward list.
+    void SetNextGroupUnlockUtc(platform::DateTime unlockUtc) { currentSaveData_.unlockDateTime = unlockUtc; }
+    const SaveData& CurrentSaveData() const { return currentSaveData_; }
+
+    // Raised after each claim.
     platform::EngineEvent<>& OnRefreshProgress() { return onRefreshProgress_; }
 
   private:
     static inline GraphRewardsController* s_instance = nullptr;
-    platform::DateTime nextGroupUnlockUtc_ = platform::DateTime::MinValue();
-    int currentRewardIndex_ = 0;
-    std::vector<GraphReward> currentGroup_;
+    std::vector<RemoteRewardDataGroup> graphRewardsGroups_;
+    SaveData currentSaveData_;
+    bool hasChangesToSave_ = false;
     platform::EngineEvent<> onRefreshProgress_;
 };
 

@@ -5,11 +5,14 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
+#include "core/house/HouseIndexContainer.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/GraphRewardsController.h"
+#include "events/GraphRewardsSettings.h"
 #include "events/GraphsActionSystemController.h"
 #include "house/customize/FurniturePrefsController.h"
 #include "house/customize/ObjectsCustomizeDataController.h"
+#include "house/settings/SettingsContainer.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
 #include "people/clothes/AvailableClothContainer.h"
@@ -125,6 +128,17 @@ void GlobalEntryPoint::Initialize() {
     SetupAllSystems();
 }
 
+namespace {
+
+// The event reward track of the house the game starts in.
+const events::GraphRewardsGroup* CurrentHouseGraphRewards() {
+    const house::HouseSettings* settings =
+        house::SettingsContainer::Instance().GetSettings(core::HouseIndexContainer::Instance().HouseIndex());
+    return settings != nullptr ? settings->graphRewardsGroup.Get() : nullptr;
+}
+
+}  // namespace
+
 void GlobalEntryPoint::SetupAllSystems() {
     workJobOfferController_->Setup();
     doubleRentController_->Setup();
@@ -136,7 +150,9 @@ void GlobalEntryPoint::SetupAllSystems() {
     objectsCustomizeDataController_->Setup();
     peopleCurrentClothContainer_->Setup();
     hapticManager_->Setup();
-    graphRewardsController_->Setup();
+    graphRewardsController_->groupsIntervalInSeconds =
+        events::GraphRewardsSettings::Instance().groupsIntervalInSeconds;
+    graphRewardsController_->Setup(CurrentHouseGraphRewards());
     moneyController_->Setup();
     furniturePrefsController_->Setup();
     graphsActionSystemController_->Setup();

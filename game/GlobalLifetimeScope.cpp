@@ -28,9 +28,11 @@
 #include "core/time/TotalPlayTimeController.h"
 #include "events/CategoryGroupsLoader.h"
 #include "events/EventGraphPlayer.h"
+#include "events/GoButtonRvOptionService.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupsBuilder.h"
+#include "events/popups/GraphResultPopup.h"
 #include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
@@ -460,6 +462,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<hud::PersonCustomizationPopup>(builder, tree, "PersonCustomizationPopup");
     RegisterTreeComponent<ui::TimerSkipPopup>(builder, tree, "TimerSkipPopup");
     RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
+    RegisterTreeComponent<events::GraphResultPopup>(builder, tree, "GraphResultPopup");
     RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
     RegisterTreeComponent<hud::SelectNamePopup>(builder, tree, "SelectNamePopup");
     RegisterTreeComponent<hud::SelectGenderPopup>(builder, tree, "SelectGenderPopup");
@@ -469,6 +472,10 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");
     builder.Register<events::GraphRewardsController>(Lifetime::Singleton);
+    // Exists from the start: it keeps the video allowance of the hard-currency choice of video answers.
+    builder.Register<events::GoButtonRvOptionService>(Lifetime::Singleton);
+    builder.RegisterBuildCallback(
+        [](IObjectResolver& r) { (void)r.Resolve<events::GoButtonRvOptionService>(); });
     builder.Register<progression::EnergyController>(Lifetime::Singleton);
     // Every reward item, routed by kind to the service it credits.
     builder.RegisterFactory<core::StatItemsApplier>(

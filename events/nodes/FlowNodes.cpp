@@ -5,9 +5,11 @@
 #include "events/graph/BaseGraph.h"
 #include "events/nodes/NodeFields.h"
 #include "events/nodes/StatsChanceConfigContainer.h"
+#include "events/popups/GraphResultPopup.h"
 #include "platform/graph/NodePort.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "ui/popups/PopupManager.h"
 
 namespace hw::events {
 
@@ -41,14 +43,19 @@ int ChanceNode::CurrentChance() const {
 
 void ChanceNode::Activate() {
     auto& multiplier = core::DynamicGraphMultiplier::Instance();
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    GraphResultPopup* resultPopup = popups != nullptr ? popups->GetPopup<GraphResultPopup>() : nullptr;
     if (multiplier.Check100Chance()) {
         lastRollWasGuaranteed_ = true;
         SetCompleteSuccess(true);
+        if (resultPopup != nullptr) resultPopup->SetResultChoice(true);
         return;
     }
     lastRollWasGuaranteed_ = false;
     const float roll = platform::Random::Value() * 100.0f;
     const bool success = roll < static_cast<float>(CurrentChance());
+    // The result card shows which way it went.
+    if (resultPopup != nullptr) resultPopup->SetResultChoice(success);
     SetCompleteSuccess(success);
     if (success) multiplier.Reset100Chance();
 }

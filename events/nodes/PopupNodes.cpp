@@ -7,8 +7,10 @@
 #include "events/nodes/NodeFields.h"
 #include "events/popups/DialoguePopup.h"
 #include "events/popups/EventPopup.h"
+#include "events/popups/GraphResultPopup.h"
 #include "events/popups/MonologuePopup.h"
 #include "events/popups/RateUsPopup.h"
+#include "people/records/PersonStatsData.h"
 #include "platform/graph/NodePort.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -191,13 +193,65 @@ bool GraphResultPopupNode::Load(const nlohmann::json& fields, std::string& error
            Read(fields, "textAreaInfo", textAreaInfo, error);
 }
 
+namespace {
+
+GraphResultPopup::PersonChangeData StatsOf(const people::AllPersonData* person) {
+    GraphResultPopup::PersonChangeData data;
+    if (person == nullptr || !person->personStatsData) return data;
+    data.health = person->personStatsData->health;
+    data.happiness = person->personStatsData->happiness;
+    data.intellect = person->personStatsData->intellect;
+    return data;
+}
+
+}  // namespace
+
+void GraphResultPopupNode::Initialize(
+    std::shared_ptr<GraphActivePeopleContainer> graphActivePeopleContainer) {
+    BaseNode::Initialize(std::move(graphActivePeopleContainer));
+    initData_ = StatsOf(RolePersonData(*this, personType).get());
+}
+
 void GraphResultPopupNode::Activate() {
-    if (configType != ConfigType::None) {
-        if (auto person = RolePersonData(*this, personType))
-            ConfigApplicator::ApplyConfig(*person,
-                                          ConfigsContainer::Instance().GetConfig(configType).GetHouseData());
+    auto person = RolePersonData(*this, personType);
+    if (configType != ConfigType::None && person)
+        ConfigApplicator::ApplyConfig(*person,
+                                      ConfigsContainer::Instance().GetConfig(configType).GetHouseData());
+    const GraphResultPopup::PersonChangeData current = StatsOf(person.get());
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    GraphResultPopup* popup = popups != nullptr ? popups->ShowPopup<GraphResultPopup>() : nullptr;
+    if (popup == nullptr) {
+        // Without the card (a test without popups) the event goes straight on.
+        Complete(kOutputPort);
+        return;
     }
-    Complete(kOutputPort);
+    shownPopup_ = popup;
+    closeId_ = popup->SubscribeOnClose([this] {
+        if (shownPopup_ != nullptr) shownPopup_->UnsubscribeOnClose(closeId_);
+        shownPopup_ = nullptr;
+        Complete(kOutputPort);
+    });
+    std::string message = std::move(messageToShow_);
+    messageToShow_.clear();
+    popup->Initialize(RolePersonId(*this, personType), textAreaInfo.GetText(RunOrEmpty(*this)), initData_,
+                      current, message);
+}
+
+void GraphResultPopupNode::Clear() {
+    initData_ = {};
+    messageToShow_.clear();
+    if (shownPopup_ != nullptr) shownPopup_->UnsubscribeOnClose(closeId_);
+    shownPopup_ = nullptr;
+}
+
+void GraphResultPopupNode::Reset() {
+    BaseNode::Reset();
+    Clear();
+}
+
+void GraphResultPopupNode::Dispose() {
+    BaseNode::Dispose();
+    Clear();
 }
 
 bool HotOfferPopupNode::Load(const nlohmann::json& fields, std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "events/graph/BaseNode.h"
@@ -7,6 +8,7 @@
 #include "events/nodes/AnswerData.h"
 #include "events/nodes/ConfigType.h"
 #include "events/nodes/NodePeople.h"
+#include "events/popups/GraphResultPopup.h"
 
 // The nodes that put a popup in front of the player and wait for the answer.
 namespace hw::events {
@@ -82,8 +84,8 @@ class RequestNotificationPermissionNode : public BaseNode {
     void Activate() override;
 };
 
-// The event's result for a person: the config's changes are applied here. The result card itself is not
-// in the game yet, so the event goes straight on.
+// The event's result for a person: the config's changes are applied, then the result card shows the
+// person's stats from the start of the run to now; the event goes on once the card has closed.
 class GraphResultPopupNode : public BaseNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -91,7 +93,22 @@ class GraphResultPopupNode : public BaseNode {
     events::TextAreaInfo textAreaInfo;
 
     bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Initialize(std::shared_ptr<GraphActivePeopleContainer> graphActivePeopleContainer) override;
     void Activate() override;
+    void Reset() override;
+    void Dispose() override;
+
+    // An extra line for the card, used by the next activation.
+    const std::string& MessageToShow() const { return messageToShow_; }
+    void SetMessageToShow(std::string message) { messageToShow_ = std::move(message); }
+
+  private:
+    void Clear();
+
+    GraphResultPopup::PersonChangeData initData_;
+    std::string messageToShow_;
+    ui::BaseView::EventId closeId_{};
+    GraphResultPopup* shownPopup_ = nullptr;
 };
 
 // The hot offer. Without an offer to show, the event goes on as if it was closed untaken.

@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizedStringExtensions.h"
 #include "events/GraphsActionSystemController.h"
+#include "events/popups/EventPopupSettings.h"
 #include "events/popups/QuestionAnswerButtonView.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +18,7 @@ namespace hw::events {
 
 void EventPopup::Init(int personId, const std::string& questionText,
                       const std::vector<AnswerData>& answersData, AnswerCallback callback) {
-    ShowCategory();
+    ShowActiveCategoryHeader(categoryName, headerImage, categoryIcon);
     if (personPreviewView != nullptr) {
         personPreviewView->Initialize(personId);
         personPreviewView->Show();
@@ -29,19 +30,6 @@ void EventPopup::Init(int personId, const std::string& questionText,
         UnsubscribeClick();
         if (eventLabel != nullptr) eventLabel->QuickShowing();
     });
-}
-
-void EventPopup::ShowCategory() {
-    GraphsActionSystemController* controller = GraphsActionSystemController::Instance();
-    const BaseCategoryGroup* category = controller != nullptr ? controller->ActiveCategory().get() : nullptr;
-    if (categoryName != nullptr) {
-        std::string name = category != nullptr ? core::LocalizedStringExtensions::GetFixedLocalizedString(
-                                                     category->ActionCategoryLocalizedName())
-                                               : std::string();
-        categoryName->SetText(platform::TextCase::ToUpper(name));
-    }
-    // The category's header colour and icon come with the event popup settings; until then the template's
-    // look stays.
 }
 
 }  // namespace hw::events

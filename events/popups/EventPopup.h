@@ -36,9 +36,6 @@ class EventPopup : public AnswersPopup {
 
     void Init(int personId, const std::string& questionText, const std::vector<AnswerData>& answersData,
               AnswerCallback callback);
-
-  private:
-    void ShowCategory();
 };
 
 }  // namespace hw::events

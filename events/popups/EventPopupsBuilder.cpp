@@ -6,13 +6,19 @@
 
 #include "events/popups/DialoguePopup.h"
 #include "events/popups/EventPopup.h"
+#include "events/popups/GraphResultPopup.h"
+#include "events/popups/GraphRewardPointView.h"
+#include "events/popups/GraphRewardView.h"
+#include "events/popups/GraphRewardsViewController.h"
 #include "events/popups/HardCurrencyView.h"
 #include "events/popups/MonologuePopup.h"
+#include "events/popups/PersonStatView.h"
 #include "events/popups/QuestionAnswerButtonView.h"
 #include "events/popups/QuestionAnswerChanceView.h"
 #include "events/popups/QuestionAnswerMoneyView.h"
 #include "events/popups/QuizPopup.h"
 #include "events/popups/RateUsPopup.h"
+#include "events/popups/RvAnswerMiniPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -195,6 +201,175 @@ RateUsPopup& BuildRateUs(Transform& parent) {
     return popup;
 }
 
+// One stat bar: the name with the change, the track with its back and front fills, the percentage.
+PersonStatView& StatBar(const std::string& name, Transform& parent, float y, core::StatType statType) {
+    RectTransform& row = Node(name, parent, {0, y}, {820, 80});
+    auto& view = row.gameObject().AddComponent<PersonStatView>();
+    view.statType = statType;
+    view.statLabel =
+        &ui::UiBuilders::AddText(Node("Label", row, {-250, 0}, {320, 70}), 36, platform::Color::Black());
+    RectTransform& track = Node("Track", row, {140, 0}, {380, 36});
+    ui::UiBuilders::AddImage(track, "stats/bar_track", false);
+    view.backProgressFill =
+        &ui::UiBuilders::AddImage(Node("Back", track, {0, 0}, {380, 36}), "stats/bar_good", false);
+    view.backProgressFill->SetColor(platform::Color::White().WithAlpha(0.5f));
+    view.frontProgressFill =
+        &ui::UiBuilders::AddImage(Node("Front", track, {0, 0}, {380, 36}), "stats/bar_good", false);
+    view.progressPercentLabel =
+        &ui::UiBuilders::AddText(Node("Percent", row, {370, 0}, {110, 60}), 34, platform::Color::Black());
+    RectTransform& boost = Node("Boost", row, {-420, 0}, {70, 70});
+    view.boostButton = &ui::UiBuilders::AddButton(boost, "popups/button_green");
+    view.rvImage = &ui::UiBuilders::AddImage(Node("RvIcon", boost, {0, 0}, {50, 50}), "icon_rv", false);
+    view.rvImageRectTransform = view.rvImage->GetComponent<RectTransform>();
+    view.noRvToolTipRoot = &Node("ToolTipRoot", boost, {0, 40}, {10, 10});
+    boost.gameObject().SetActive(false);
+    return view;
+}
+
+// One reward card of the track: its picture, the count and the check mark of a paid reward.
+GraphRewardView* BuildRewardCard(Transform& row) {
+    RectTransform& rect = ui::UiBuilders::AnchoredNode("Card", row, {0, 0.5f}, {0, 0}, {150, 170});
+    rect.SetPivot({0.5f, 0.5f});
+    auto& card = rect.gameObject().AddComponent<GraphRewardView>();
+    card.backImage = &ui::UiBuilders::AddImage(rect, card.spriteTemplateState, false);
+    card.rewardTypeImage =
+        &ui::UiBuilders::AddImage(Node("Icon", rect, {0, 25}, {80, 80}), "hud/money_icon", false);
+    card.countLabel =
+        &ui::UiBuilders::AddText(Node("Count", rect, {0, -55}, {140, 50}), 34, platform::Color::Black());
+    RectTransform& check = Node("Received", rect, {50, 60}, {44, 44});
+    ui::UiBuilders::AddImage(check, "popups/option_selected", false);
+    card.iconReceivedState = check.GetComponent<Image>();
+    check.gameObject().SetActive(false);
+    return &card;
+}
+
+// One numbered point of the track's line.
+GraphRewardPointView* BuildRewardPoint(Transform& row) {
+    RectTransform& rect = ui::UiBuilders::AnchoredNode("Point", row, {0, 0.5f}, {0, 0}, {56, 56});
+    rect.SetPivot({0.5f, 0.5f});
+    auto& point = rect.gameObject().AddComponent<GraphRewardPointView>();
+    point.pointImage = &ui::UiBuilders::AddImage(rect, point.spriteTemplateState, false);
+    point.numberLabel = &ui::UiBuilders::AddText(Node("Number", rect, {0, 0}, {56, 50}), 30);
+    return &point;
+}
+
+// The reward track under the result card: the line with its points over the row of cards, or the
+// countdown during the track's cool-down.
+GraphRewardsViewController& RewardTrack(Transform& panel) {
+    RectTransform& root = ui::UiBuilders::AnchoredNode("Rewards", panel, {0.5f, 0}, {0, -400}, {940, 380});
+    ui::UiBuilders::AddImage(root, "popups/body", false);
+    auto& track = root.gameObject().AddComponent<GraphRewardsViewController>();
+    track.root = &root;
+    ui::UiBuilders::AddStaticLabel(Node("Title", root, {0, 150}, {800, 60}), 40, "result_rewards_title",
+                                   "ResultTable")
+        .SetColor(platform::Color::Black());
+    RectTransform& scroll = Node("Track", root, {0, -30}, {900, 290});
+    track.rewardsRoot = &scroll;
+    RectTransform& line = ui::UiBuilders::AnchoredNode("Line", scroll, {0, 1}, {0, -40}, {900, 16});
+    ui::UiBuilders::AddImage(line, "stats/bar_track", false);
+    track.slider = &ui::UiBuilders::AddImage(Node("Fill", line, {0, 0}, {900, 16}), "stats/bar_good", false);
+    track.slider->SetFillAmount(0);
+    track.pointViewsRoot = &ui::UiBuilders::AnchoredNode("Points", line, {0, 0.5f}, {0, 0}, {0, 0});
+    track.rewardViewsRoot = &ui::UiBuilders::AnchoredNode("Cards", scroll, {0, 0}, {0, 10}, {900, 180});
+    track.cardTemplate = BuildRewardCard;
+    track.pointTemplate = BuildRewardPoint;
+    RectTransform& timer = Node("Timer", root, {0, -30}, {800, 200});
+    track.timerRoot = &timer;
+    ui::UiBuilders::AddStaticLabel(Node("Label", timer, {0, 50}, {800, 60}), 38, "result_next_rewards",
+                                   "ResultTable")
+        .SetColor(platform::Color::Black());
+    track.rewardTimerLabel =
+        &ui::UiBuilders::AddText(Node("Time", timer, {0, -30}, {400, 80}), 56, platform::Color::Black());
+    timer.gameObject().SetActive(false);
+    return track;
+}
+
+// The card that ends every event, over the reward track.
+GraphResultPopup& BuildResult(Transform& parent) {
+    RectTransform& root = PopupRoot("GraphResultPopup", parent);
+    auto& popup = root.gameObject().AddComponent<GraphResultPopup>();
+    RectTransform& panel = ui::UiBuilders::AnchoredNode("View", root, {0.5f, 0}, {0, 426}, {940, 1180});
+    ui::UiBuilders::AddImage(panel, "popups/body");
+    popup.viewPopup = &panel;
+    popup.headerImage = &Picture("Header", panel, {0, 530}, {940, 110});
+    popup.headerImage->SetSprite("hud/go_button");
+    popup.categoryIcon = &Picture("CategoryIcon", popup.headerImage->transform(), {-400, 0}, {80, 80});
+    popup.categoryLabel = &Label("Category", popup.headerImage->transform(), {0, 0}, {640, 90});
+    popup.personPreviewView = &Preview(panel, {0, 330});
+    popup.personPreviewView->GetComponent<RectTransform>()->SetSizeDelta({240, 240});
+    popup.messageRoot = &Node("Message", panel, {0, 110}, {820, 164});
+    popup.messageLabel = &ui::UiBuilders::AddText(Node("Text", *popup.messageRoot, {0, 0}, {800, 150}), 40,
+                                                  platform::Color::Black());
+    popup.healthStatView = &StatBar("Health", panel, -40, core::StatType::Health);
+    popup.intellectStatView = &StatBar("Intellect", panel, -130, core::StatType::Intellect);
+    popup.happinessStatView = &StatBar("Happiness", panel, -220, core::StatType::Happiness);
+    popup.changeRoot = &Node("Change", panel, {0, -320}, {820, 90});
+    popup.moneyLabel = &ui::UiBuilders::AddText(Node("Money", *popup.changeRoot, {-280, 0}, {240, 80}), 44);
+    popup.changeMessageLabel = &ui::UiBuilders::AddText(
+        Node("Message", *popup.changeRoot, {120, 0}, {540, 80}), 36, platform::Color::Black());
+    RectTransform& outcome = Node("Outcome", panel, {0, -400}, {820, 60});
+    popup.goodResultRoot = &Node("Good", outcome, {0, 0}, {820, 60});
+    ui::UiBuilders::AddStaticLabel(*popup.goodResultRoot, 40, "result_good", "ResultTable")
+        .SetColor({0.25f, 0.6f, 0.3f, 1});
+    popup.badResultRoot = &Node("Bad", outcome, {0, 0}, {820, 60});
+    ui::UiBuilders::AddStaticLabel(*popup.badResultRoot, 40, "result_bad", "ResultTable")
+        .SetColor({0.75f, 0.22f, 0.17f, 1});
+    outcome.gameObject().SetActive(false);
+    RectTransform& close = Node("Close", panel, {0, -510}, {460, 120});
+    popup.closeButton = &ui::UiBuilders::AddButton(close, "popups/button_green");
+    ui::UiBuilders::AddStaticLabel(Node("Label", close, {0, 0}, {420, 100}), 48, "result_close",
+                                   "ResultTable");
+    popup.graphRewardsViewController = &RewardTrack(panel);
+    return popup;
+}
+
+// The choice of a video answer while hard currency may pay: the video (or a ticket), or the price.
+RvAnswerMiniPopup& BuildRvAnswerChoice(Transform& parent) {
+    RectTransform& root = PopupRoot("RvAnswerMiniPopup", parent);
+    auto& popup = root.gameObject().AddComponent<RvAnswerMiniPopup>();
+    // A tap beside the card closes it.
+    popup.backdropButton = &root.gameObject().AddComponent<Button>();
+    RectTransform& panel = Node("Body", root, {0, 0}, {820, 560});
+    ui::UiBuilders::AddImage(panel, "popups/body");
+    ui::UiBuilders::AddStaticLabel(Node("Title", panel, {0, 200}, {700, 80}), 48, "rv_choice_title",
+                                   "EventChoiceTable")
+        .SetColor(platform::Color::Black());
+    popup.closeButton =
+        &ui::UiBuilders::AddButton(Node("Close", panel, {360, 230}, {100, 100}), "popups/close");
+
+    RectTransform& video = Node("Video", panel, {-190, -40}, {340, 260});
+    popup.rvButton = &ui::UiBuilders::AddButton(video, "popups/button_green");
+    RectTransform& ready = Node("Ready", video, {0, 0}, {340, 260});
+    popup.rvStateObject = &ready.gameObject();
+    popup.rvIconImage =
+        &ui::UiBuilders::AddImage(Node("Icon", ready, {0, 40}, {100, 100}), popup.rvSprite, false);
+    ui::UiBuilders::AddStaticLabel(Node("Label", ready, {0, -70}, {320, 70}), 40, "rv_choice_watch",
+                                   "EventChoiceTable");
+    // Without a video, or with the allowance used up, the button looks out of use.
+    RectTransform& none = Node("NoVideo", video, {0, 0}, {340, 260});
+    ui::UiBuilders::AddImage(none, "popups/button_grey", false);
+    popup.noRvStateObject = &none.gameObject();
+    popup.rvIconImage2 =
+        &ui::UiBuilders::AddImage(Node("Icon", none, {0, 40}, {100, 100}), popup.rvSprite, false);
+    ui::UiBuilders::AddStaticLabel(Node("Label", none, {0, -70}, {320, 70}), 36, "rv_choice_no_video",
+                                   "EventChoiceTable");
+    none.gameObject().SetActive(false);
+    RectTransform& timer = Node("Capped", video, {0, 0}, {340, 260});
+    ui::UiBuilders::AddImage(timer, "popups/button_grey", false);
+    popup.timerStateObject = &timer.gameObject();
+    ui::UiBuilders::AddStaticLabel(Node("Label", timer, {0, 50}, {320, 70}), 34, "rv_choice_come_back",
+                                   "EventChoiceTable");
+    popup.rvTimerLabel = &ui::UiBuilders::AddText(Node("Time", timer, {0, -50}, {320, 80}), 52);
+    timer.gameObject().SetActive(false);
+    popup.toolTipRoot = &Node("ToolTipRoot", video, {0, 140}, {10, 10});
+
+    RectTransform& price = Node("HardCurrency", panel, {190, -40}, {340, 260});
+    popup.hcButton = &ui::UiBuilders::AddButton(price, "popups/option");
+    ui::UiBuilders::AddImage(Node("Icon", price, {0, 40}, {100, 100}), "hud/hard_currency_icon", false);
+    popup.hcPriceLabel = &ui::UiBuilders::AddText(Node("Price", price, {0, -70}, {320, 70}), 48);
+    return popup;
+}
+
 }  // namespace
 
 // The job quiz: the question with its number and reward, four answers.
@@ -224,6 +399,8 @@ void BuildEventPopups(ui::PopupManager& popupManager, Transform& parent) {
     popupManager.popups.push_back(&BuildMonologue(parent));
     popupManager.popups.push_back(&BuildRateUs(parent));
     popupManager.popups.push_back(&BuildQuiz(parent));
+    popupManager.popups.push_back(&BuildResult(parent));
+    popupManager.popups.push_back(&BuildRvAnswerChoice(parent));
 }
 
 }  // namespace hw::events

@@ -3,9 +3,12 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/INotEnoughFlow.h"
 #include "core/feedback/UIButtonManager.h"
+#include "events/GoButtonRvOptionService.h"
 #include "events/popups/HardCurrencyView.h"
 #include "events/popups/QuestionAnswerChanceView.h"
 #include "events/popups/QuestionAnswerMoneyView.h"
+#include "events/popups/RvAnswerMiniPopup.h"
+#include "events/popups/RvAvailability.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
@@ -16,6 +19,7 @@
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/AdsSource.h"
 #include "services/ads/RewardVideoController.h"
+#include "ui/popups/PopupManager.h"
 
 namespace hw::events {
 
@@ -118,15 +122,12 @@ void QuestionAnswerButtonView::Select() {
 }
 
 bool QuestionAnswerButtonView::CanBePicked() const {
-    return onSelect_ && (!isRvAnswer_ || CanPayRv());
+    return onSelect_ && (!isRvAnswer_ || CanPayRv() || HasHardCurrencyChoice());
 }
 
 // A ticket pays first; otherwise a video that is ready.
 bool QuestionAnswerButtonView::CanPayRv() const {
-    const services::AdsSkipTicketsController* tickets = services::AdsSkipTicketsController::Instance();
-    if (tickets && tickets->TicketsAvailable().Value()) return true;
-    const services::RewardVideoController* videos = services::RewardVideoController::Instance();
-    return videos && !videos->IsRvShowing().Value() && videos->IsRvAvailable().Value();
+    return TicketAvailable() || VideoAvailable();
 }
 
 std::string QuestionAnswerButtonView::RvUnavailableReason() const {
@@ -155,8 +156,33 @@ void QuestionAnswerButtonView::PayRv() {
                                });
 }
 
+// With the hard-currency choice switched on, a video answer opens the choice instead of the video.
+bool QuestionAnswerButtonView::OpenHardCurrencyChoice() {
+    const GoButtonRvOptionService* service = GoButtonRvOptionService::Instance();
+    ui::PopupManager* popups = ui::PopupManager::Instance();
+    if (service == nullptr || !service->IsFeatureEnabled() || popups == nullptr) return false;
+    if (popups->GetPopup<RvAnswerMiniPopup>() == nullptr) return false;
+    if (core::UIButtonManager* buttons = core::UIButtonManager::Instance())
+        buttons->OnClick(&transform(), nullptr, core::HapticTypes::MediumImpact);
+    RvAnswerMiniPopup* choice = popups->ShowPopup<RvAnswerMiniPopup>();
+    if (choice == nullptr) return false;
+    platform::WeakRef<QuestionAnswerButtonView> self(this);
+    choice->Init([self] {
+        if (QuestionAnswerButtonView* view = self.Get()) view->Select();
+    });
+    return true;
+}
+
+bool QuestionAnswerButtonView::HasHardCurrencyChoice() const {
+    const GoButtonRvOptionService* service = GoButtonRvOptionService::Instance();
+    const ui::PopupManager* popups = ui::PopupManager::Instance();
+    return service != nullptr && service->IsFeatureEnabled() && popups != nullptr &&
+           popups->GetPopup<RvAnswerMiniPopup>() != nullptr;
+}
+
 void QuestionAnswerButtonView::OnButtonClick() {
     if (!onSelect_) return;
+    if (isRvAnswer_ && OpenHardCurrencyChoice()) return;
     core::UIButtonManager* buttons = core::UIButtonManager::Instance();
     if (!CanBePicked()) {
         // The tap is rejected and the answer stays open.

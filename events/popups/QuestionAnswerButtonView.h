@@ -52,8 +52,9 @@ class QuestionAnswerButtonView : public platform::Component {
     // Drops the callback and the subscriptions: no second pick is possible.
     void Disable();
 
-    // Whether a press picks the answer now: a video answer once a ticket or a video can pay for it; a
-    // hard-currency answer always (it pays, or starts the not-enough flow when the balance is short).
+    // Whether a press picks the answer now: a video answer once a ticket or a video can pay for it, or
+    // while the hard-currency choice is offered; a hard-currency answer always (it pays, or starts the
+    // not-enough flow when the balance is short).
     bool CanBePicked() const;
     // Why a video answer cannot be paid for now (the rewarded videos' localized reason).
     std::string RvUnavailableReason() const;
@@ -66,6 +67,8 @@ class QuestionAnswerButtonView : public platform::Component {
 
   private:
     void OnButtonClick();
+    bool OpenHardCurrencyChoice();
+    bool HasHardCurrencyChoice() const;
     bool CanPayRv() const;
     void PayRv();
     void PayWithHardCurrency();

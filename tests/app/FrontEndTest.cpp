@@ -226,6 +226,7 @@ TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
         // The morning event, then the afternoon's groceries card, whose third answer is a video answer.
         "click GameScreen/EventButton\nuntil \"Tap to close\" 5\nclick Popups/MonologuePopup/ClickDetector\n"
         "until \"Coffee first, boxes later\" 5\nclick Popups/DialoguePopup/View/Answers/Answer0\n"
+        "until Continue 5\nwait 1\nclick Popups/GraphResultPopup/View/Close\n"
         "until 27 / 32 5\nwait 1\nclick GameScreen/EventButton\nuntil \"The fridge is empty.\" 5\nwait "
         "1\nui\n"
         "click Popups/EventPopup/View/Answers/Answer2\nwait 1\nuntil \"The fridge is empty.\" 1\nquit\n");

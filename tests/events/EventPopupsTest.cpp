@@ -14,6 +14,7 @@
 #include "core/economy/INotEnoughFlow.h"
 #include "core/economy/MoneyController.h"
 #include "events/EventNodeRegistry.h"
+#include "events/GoButtonRvOptionService.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/graph/BaseGraph.h"
 #include "events/popups/DialoguePopup.h"
@@ -21,6 +22,7 @@
 #include "events/popups/EventPopupsBuilder.h"
 #include "events/popups/MonologuePopup.h"
 #include "events/popups/QuestionAnswerButtonView.h"
+#include "events/popups/RvAnswerMiniPopup.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/graph/GraphLoader.h"
@@ -32,6 +34,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/config/ConfigService.h"
 #include "ui/input/UIClickDetector.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/TextShowable.h"
@@ -259,6 +262,51 @@ TEST_F(EventPopupsTest, AHardCurrencyAnswerPaysAtTheTapOrStartsTheNotEnoughFlowA
     loop_.RunFrames(3, kFrame);
     EXPECT_EQ(picks, (std::vector<int>{0, 0}));
     EXPECT_EQ(hardCurrency.Amount().Value(), 2);
+    core::HardCurrencySettings::ResetForTests();
+}
+
+// With the hard-currency choice on, a video answer opens the choice even with no video to show; closing
+// it (twice) picks nothing, and the price picks it without counting against the video allowance.
+TEST_F(EventPopupsTest, AVideoAnswerOffersTheHardCurrencyChoiceWhoseCloseAndPriceBehave) {
+    platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
+    auto settings = std::make_shared<core::HardCurrencySettings>();
+    settings->InitialAmount = 12;
+    core::HardCurrencySettings::SetInstanceForTests(settings);
+    core::HardCurrencyController hardCurrency;
+    hardCurrency.Setup();
+    auto config = std::make_shared<services::ConfigService>();
+    GoButtonRvOptionService option(config);
+    services::GoButtonHcOptionConfig on;
+    on.isEnabled = true;
+    config->ApplyConfig(GoButtonRvOptionService::kRemoteKey, on);
+    AnswerData video = Plain("Order in");
+    video.isRv = true;
+    std::vector<int> picks;
+    manager_->ShowPopup<EventPopup>();
+    event_->Init(1, "The fridge", {Plain("Cook"), video}, [&](int index) { picks.push_back(index); });
+    auto* choice = manager_->GetPopup<RvAnswerMiniPopup>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(event_->answerViews[1]->CanBePicked());
+
+    Tap(*event_, 1);
+    loop_.RunFrames(3, kFrame);
+    ASSERT_TRUE(choice->gameObject().activeSelf());
+    EXPECT_EQ(choice->hcPriceLabel->text(), "10");
+    EXPECT_TRUE(choice->noRvStateObject->activeSelf()) << "no video and no ticket";
+    choice->backdropButton->onClick().Invoke();
+    choice->backdropButton->onClick().Invoke();
+    loop_.RunFor(1.0, kFrame);
+    EXPECT_FALSE(choice->gameObject().activeSelf());
+    EXPECT_TRUE(picks.empty());
+    EXPECT_TRUE(event_->gameObject().activeSelf()) << "the card stays for another choice";
+
+    Tap(*event_, 1);
+    loop_.RunFor(0.5, kFrame);
+    choice->hcButton->onClick().Invoke();
+    loop_.RunFor(1.0, kFrame);
+    EXPECT_EQ(picks, std::vector<int>{1});
+    EXPECT_EQ(hardCurrency.Amount().Value(), 2);
+    EXPECT_EQ(option.RemainingUses().Value(), 8) << "a price is no video use";
     core::HardCurrencySettings::ResetForTests();
 }
 

@@ -153,6 +153,11 @@ TEST_F(BuyRoomFixture, AfterTheBedroomsLastStageItsEventPlaysAndTheStudysButtonI
     GameObject* close = UiQuery::Find("Popups/MonologuePopup/ClickDetector");
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(PointerDispatch::Tap(*close));
+    // The event ends in its result card, whose button takes taps after a moment.
+    loop.RunFor(2.0);
+    GameObject* result = UiQuery::Find("Popups/GraphResultPopup/View/Close");
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(PointerDispatch::Tap(*result));
     ASSERT_TRUE(loop.RunUntil([&] { return !buying->IsPurchaseInProgress(); }, 10.0));
     EXPECT_FALSE(events->IsGraphActive().Value());
     loop.RunFor(2.0);

@@ -127,7 +127,8 @@ TEST_F(LoseTest, BankruptcyPlaysItsEventAndTheFamilyStartsOver) {
     EXPECT_EQ(Preferences::Current().GetInt("IsRestartGameplay", 0), 0);
     EXPECT_EQ(Preferences::Current().GetInt("LoseIndex", 0), 1);
     EXPECT_EQ(people::ResetGameplayController::Instance()->LoseIndex(), 1);
-    EXPECT_EQ(Money()->Money().Value(), 500);
+    // The new first person's start event pays the reward track's first reward (50) on top.
+    EXPECT_EQ(Money()->Money().Value(), 550);
 }
 
 // A bankruptcy event without a lose node still ends the lose's turn: while the family is still in debt

@@ -270,7 +270,7 @@ TEST_F(EventButtonTest, FeatureOffShowsTheLegacyLook) {
 TEST_F(EventButtonTest, RewardBadgeCountsDownAndSwitchesBackWhenTheGroupOpens) {
     const platform::DateTime now = platform::DateTime::FromParts(2026, 3, 1, 12, 0, 0);
     auto clock = StoppedClock(now);
-    rewards_->SetProgress(2, std::vector<events::GraphReward>(5));
+    rewards_->SetProgress(2, std::vector<events::GraphRewardsGroup::RewardData>(5));
     rewards_->SetNextGroupUnlockUtc(now.AddSeconds(3909));
     BuildButton(kCost);
 

@@ -29,7 +29,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Four events over a household of three, each answer followed by a second and a half of game time.
+// Four events over a household of three, each closed from its result card and followed by a second and a
+// half of game time.
 // A line "#event" marks where an event has been answered and that time has passed.
 constexpr const char* kSession = R"(until $1500 20
 wait 1.5
@@ -40,6 +41,9 @@ until "Tap to close" 5
 click Popups/MonologuePopup/ClickDetector
 until "Where do I even start?" 5
 click Popups/DialoguePopup/View/Answers/Answer0
+until Continue 5
+wait 1
+click Popups/GraphResultPopup/View/Close
 until 27 / 32 5
 wait 1.5
 #event
@@ -47,6 +51,9 @@ click GameScreen/EventButton
 until "The fridge is empty." 5
 #press
 click Popups/EventPopup/View/Answers/Answer1
+until Continue 5
+wait 1
+click Popups/GraphResultPopup/View/Close
 until 22 / 32 5
 wait 1.5
 #event
@@ -57,6 +64,9 @@ until "Tap to close" 5
 click Popups/MonologuePopup/ClickDetector
 until "Dinner tonight?" 5
 click Popups/DialoguePopup/View/Answers/Answer1
+until Continue 5
+wait 1
+click Popups/GraphResultPopup/View/Close
 until 17 / 32 5
 wait 1.5
 #event
@@ -64,6 +74,9 @@ click GameScreen/EventButton
 until "A nightmare." 5
 #press
 click Popups/DialoguePopup/View/Answers/Answer1
+until Continue 5
+wait 1
+click Popups/GraphResultPopup/View/Close
 until 12 / 32 5
 wait 1.5
 #event

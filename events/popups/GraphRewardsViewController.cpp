@@ -1,0 +1,290 @@
+#include "events/popups/GraphRewardsViewController.h"
+
+#include <algorithm>
+
+#include "core/economy/HardCurrencyController.h"
+#include "core/economy/MoneyController.h"
+#include "core/time/TimeProviderRegistry.h"
+#include "events/GraphRewardsController.h"
+#include "events/GraphRewardsSettings.h"
+#include "events/popups/GraphRewardPointView.h"
+#include "events/popups/GraphRewardView.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/AllPersonData.h"
+#include "people/records/PersonDataContainer.h"
+#include "people/records/PersonStatsData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TweenManager.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Observables.h"
+#include "platform/runtime/TextFormat.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/EnergyController.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/notifications/NotificationManager.h"
+
+namespace hw::events {
+
+namespace {
+
+bool EnergyOn() {
+    const progression::EnergyController* energy = progression::EnergyController::Instance();
+    return energy != nullptr && energy->IsFeatureEnabled();
+}
+
+void SetShown(platform::Component* component, bool shown) {
+    if (component != nullptr) component->gameObject().SetActive(shown);
+}
+
+// Hours, minutes and seconds; whole days are not shown.
+std::string CountdownText(int seconds) {
+    const platform::TimeSpan left = platform::TimeSpan::FromSeconds(seconds);
+    return platform::Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds());
+}
+
+}  // namespace
+
+void GraphRewardsViewController::OnDestroy() {
+    timer_.Dispose();
+    platform::TweenManager::KillAll(this);
+}
+
+void GraphRewardsViewController::Initialize(int personId) {
+    personId_ = personId;
+    claimedReward_ = false;
+    claimedRewardIndex_ = -1;
+    StopTimer();
+    GraphRewardsController* rewards = GraphRewardsController::Instance();
+    float secondsLeft = 0;
+    if (rewards == nullptr || !rewards->TryGetRemainingTime(secondsLeft) || EnergyOn()) {
+        services::Notifications::UnregisterPendingNotification(
+            services::NotificationId::GO_NewRewardsAvailable);
+        HandleRewards();
+        return;
+    }
+    StartCountdown(secondsLeft);
+}
+
+void GraphRewardsViewController::StopTimer() {
+    timer_.Dispose();
+}
+
+void GraphRewardsViewController::ChangeActivity(bool isActive) {
+    if (root != nullptr) root->gameObject().SetActive(isActive);
+}
+
+void GraphRewardsViewController::StartCountdown(float secondsLeft) {
+    SetShown(timerRoot, true);
+    SetShown(rewardsRoot, false);
+    secondsLeft_ = static_cast<int>(secondsLeft);
+    if (rewardTimerLabel != nullptr) rewardTimerLabel->SetText(CountdownText(secondsLeft_));
+    services::Notifications::RegisterPendingNotification(
+        services::NotificationId::GO_NewRewardsAvailable,
+        core::TimeProviderRegistry::Provider()->UtcNow().AddSeconds(secondsLeft));
+    platform::WeakRef<GraphRewardsViewController> self(this);
+    timer_ = platform::Observables::Interval(1.0).Subscribe([self](std::int64_t) {
+        GraphRewardsViewController* view = self.Get();
+        if (view == nullptr) return;
+        // One tick after the count has reached 0 the rewards are handed out, while the popup is open.
+        if (view->secondsLeft_ <= 0) {
+            view->StopTimer();
+            view->HandleRewards();
+            return;
+        }
+        view->secondsLeft_ = std::max(view->secondsLeft_ - 1, 0);
+        if (view->rewardTimerLabel != nullptr)
+            view->rewardTimerLabel->SetText(CountdownText(view->secondsLeft_));
+    });
+}
+
+void GraphRewardsViewController::HandleRewards() {
+    SetShown(timerRoot, false);
+    SetShown(rewardsRoot, true);
+    GraphRewardsController* rewards = GraphRewardsController::Instance();
+    lastGroup_ =
+        rewards != nullptr ? rewards->GetCurrentRewardsGroup() : std::vector<GraphRewardsGroup::RewardData>{};
+    const int relative = rewards != nullptr ? rewards->GetCurrentRewardIndex() : 0;
+    const int length = static_cast<int>(lastGroup_.size());
+    // A position that drops (a new list) keeps counting upwards within the process.
+    if (relative < lastRelativeIndex_ && length > 0) totalClaimedOffset_ += length;
+    lastRelativeIndex_ = relative;
+    const int position = relative + totalClaimedOffset_;
+    lastPosition_ = position;
+    const bool energyOn = EnergyOn();
+    LayOut(position, energyOn);
+    if (length == 0) return;
+    Mark(position);
+    AnimateTo(position);
+    Claim(position, energyOn);
+}
+
+GraphRewardView* GraphRewardsViewController::CardAt(int slot) {
+    while (static_cast<int>(cards_.size()) <= slot) {
+        GraphRewardView* view =
+            rewardViewsRoot != nullptr && cardTemplate ? cardTemplate(rewardViewsRoot->transform()) : nullptr;
+        if (view == nullptr) return nullptr;
+        cards_.push_back(view);
+    }
+    GraphRewardView* card = cards_[static_cast<std::size_t>(slot)];
+    card->gameObject().SetActive(true);
+    return card;
+}
+
+GraphRewardPointView* GraphRewardsViewController::PointAt(int slot) {
+    while (static_cast<int>(points_.size()) <= slot) {
+        GraphRewardPointView* view =
+            pointViewsRoot != nullptr && pointTemplate ? pointTemplate(pointViewsRoot->transform()) : nullptr;
+        if (view == nullptr) return nullptr;
+        points_.push_back(view);
+    }
+    GraphRewardPointView* point = points_[static_cast<std::size_t>(slot)];
+    point->gameObject().SetActive(true);
+    return point;
+}
+
+// Energy on: a window of five around the position over the endless track. Energy off: the whole list,
+// its cards standing for the positions of the list now being collected.
+void GraphRewardsViewController::LayOut(int position, bool windowed) {
+    cardsByPosition_.clear();
+    pointsByPosition_.clear();
+    const int length = static_cast<int>(lastGroup_.size());
+    int first = 0;
+    int last = -1;
+    int rewardBase = 0;  // the position of the list's first card
+    if (length > 0 && windowed) {
+        first = position == 0 ? 0 : position <= 2 ? 0 : position - 2;
+        last = position == 0 ? 3 : position <= 2 ? 4 : position + 2;
+    } else if (length > 0) {
+        rewardBase = position - lastRelativeIndex_;
+        first = rewardBase;
+        last = rewardBase + length - 1;
+    }
+    const GraphRewardsSettings& settings = GraphRewardsSettings::Instance();
+    int slot = 0;
+    for (int k = first; k <= last; ++k, ++slot) {
+        GraphRewardView* card = CardAt(slot);
+        GraphRewardPointView* point = PointAt(slot);
+        const GraphRewardsGroup::RewardData& reward = lastGroup_[static_cast<std::size_t>(k % length)];
+        const float x = (cardWidth + rowSpacing) * static_cast<float>(slot);
+        if (card != nullptr) {
+            card->SetTemplateLook();
+            if (reward.StatType == core::StatType::None)
+                card->Fill(settings.RewardMoneySprite, reward.AddMoney);
+            else
+                card->Fill(settings.GetStatSprite(reward.StatType), reward.StatAddCount);
+            if (auto* rect = card->GetComponent<platform::RectTransform>())
+                rect->SetAnchoredPosition({rowLeftInset + cardWidth / 2 + x, 0});
+            cardsByPosition_[k] = card;
+        }
+        if (point != nullptr) {
+            point->SetTemplateLook();
+            point->SetNumber((windowed ? k : k - rewardBase) + 1);
+            if (auto* rect = point->GetComponent<platform::RectTransform>())
+                rect->SetAnchoredPosition({x, 0});
+            pointsByPosition_[k] = point;
+        }
+    }
+    for (int i = slot; i < static_cast<int>(cards_.size()); ++i)
+        SetShown(cards_[static_cast<std::size_t>(i)], false);
+    for (int i = slot; i < static_cast<int>(points_.size()); ++i)
+        SetShown(points_[static_cast<std::size_t>(i)], false);
+    if (pointViewsRoot != nullptr) pointViewsRoot->SetAnchoredPosition({cardWidth / 2 + rowLeftInset, 0});
+}
+
+void GraphRewardsViewController::Mark(int position) {
+    for (auto& [k, card] : cardsByPosition_) {
+        if (k < position) card->SetReceivedLook();
+        if (k == position) card->SetCurrentLook();
+    }
+    for (auto& [k, point] : pointsByPosition_) {
+        if (k < position) point->SetReceivedLook();
+        if (k == position) point->SetCurrentLook();
+    }
+}
+
+// The x of a point on the progress line, 0..1 of the row.
+float GraphRewardsViewController::PointX(int position) const {
+    auto it = pointsByPosition_.find(position);
+    if (it == pointsByPosition_.end() || rewardViewsRoot == nullptr) return 0;
+    const auto* rect = it->second->GetComponent<platform::RectTransform>();
+    const float width = rewardViewsRoot->rect().width;
+    if (rect == nullptr || width <= 0) return 0;
+    const float rootX = pointViewsRoot != nullptr ? pointViewsRoot->anchoredPosition().x : 0;
+    return std::clamp((rootX + rect->anchoredPosition().x) / width, 0.0f, 1.0f);
+}
+
+// The progress line runs from the last paid point to this one, then the card shows it was received.
+void GraphRewardsViewController::AnimateTo(int position) {
+    platform::TweenManager::KillAll(this);
+    platform::WeakRef<GraphRewardsViewController> self(this);
+    platform::TweenManager::DelayedCall(
+        kClaimAnimationDelay,
+        [self, position] {
+            GraphRewardsViewController* view = self.Get();
+            if (view == nullptr || view->slider == nullptr) return;
+            view->slider->SetFillAmount(view->PointX(position - 1));
+            platform::WeakRef<platform::Image> line(view->slider);
+            platform::TweenManager::To<float>(
+                [line] { return line.Get() != nullptr ? line.Get()->fillAmount() : 0.0f; },
+                [line](float v) {
+                    if (platform::Image* image = line.Get()) image->SetFillAmount(v);
+                },
+                view->PointX(position), kSliderDuration)
+                ->SetDelay(kSliderDelay)
+                .OnComplete([self, position] {
+                    GraphRewardsViewController* done = self.Get();
+                    if (done == nullptr) return;
+                    auto card = done->cardsByPosition_.find(position);
+                    if (card == done->cardsByPosition_.end()) return;
+                    card->second->SetReceivedLook();
+                    const bool money =
+                        done->claimedRewardIndex_ >= 0 &&
+                        done->lastGroup_[static_cast<std::size_t>(done->claimedRewardIndex_)].StatType ==
+                            core::StatType::None;
+                    if (core::MoneyController* cash = core::MoneyController::Instance(); money && cash)
+                        cash->VisualizeGraphMoney(card->second->transform().position());
+                })
+                .SetTarget(view);
+        },
+        true)
+        ->SetTarget(this);
+}
+
+void GraphRewardsViewController::Claim(int position, bool energyOn) {
+    const int length = static_cast<int>(lastGroup_.size());
+    claimedRewardIndex_ = position % length;
+    claimedReward_ = true;
+    const GraphRewardsGroup::RewardData& reward = lastGroup_[static_cast<std::size_t>(claimedRewardIndex_)];
+    auto card = cardsByPosition_.find(position);
+    const platform::Vector3 from =
+        card != cardsByPosition_.end() ? card->second->transform().position() : platform::Vector3{};
+    switch (reward.StatType) {
+        case core::StatType::None:
+            if (core::MoneyController* money = core::MoneyController::Instance())
+                money->AddGraphMoney(reward.AddMoney);
+            break;
+        case core::StatType::HardCurrency:
+            if (core::HardCurrencyController* hard = core::HardCurrencyController::Instance())
+                hard->Add(reward.StatAddCount, from, false);
+            break;
+        case core::StatType::Tickets:
+            if (services::AdsSkipTicketsController* tickets = services::AdsSkipTicketsController::Instance())
+                tickets->AddTickets(reward.StatAddCount, from, false);
+            break;
+        default: {
+            // Kept in memory: the event's end saves the person.
+            people::AllPeopleDataContainer* people = people::AllPeopleDataContainer::Instance();
+            auto container = people != nullptr ? people->GetPersonDataContainer(personId_) : nullptr;
+            auto data = container ? container->AllPersonData() : nullptr;
+            if (data && data->personStatsData)
+                data->personStatsData->AddStat(reward.StatType, reward.StatAddCount);
+            break;
+        }
+    }
+    if (GraphRewardsController* rewards = GraphRewardsController::Instance())
+        rewards->SetRewardClaimed(!energyOn);
+}
+
+}  // namespace hw::events

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/economy/DynamicGraphMultiplier.h"
+#include "core/economy/MoneyController.h"
+#include "events/EventNodeRegistry.h"
+#include "events/GraphActivePeopleContainer.h"
+#include "events/GraphRewardsController.h"
+#include "events/graph/BaseGraph.h"
+#include "events/popups/EventPopupsBuilder.h"
+#include "events/popups/GraphResultPopup.h"
+#include "events/popups/GraphRewardView.h"
+#include "events/popups/GraphRewardsViewController.h"
+#include "events/popups/PersonStatView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/graph/GraphLoader.h"
+#include "platform/runtime/DeviceClock.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "progression/EnergyController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "ui/popups/PopupManager.h"
+
+namespace hw::events {
+namespace {
+
+using Reward = GraphRewardsGroup::RewardData;
+
+GraphRewardsGroup FiveRewards() {
+    GraphRewardsGroup group;
+    group.RewardsData = {{core::StatType::None, 50, 0},
+                         {core::StatType::Happiness, 0, 5},
+                         {core::StatType::None, 100, 0},
+                         {core::StatType::Intellect, 0, 5},
+                         {core::StatType::HardCurrency, 0, 5}};
+    return group;
+}
+
+class GraphRewardsControllerTest : public ::testing::Test {
+  protected:
+    GraphRewardsControllerTest() {
+        platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
+        clock_->SetElapsedSource(nullptr);
+        platform::DeviceClock::SetCurrent(clock_);
+        rewards_->groupsIntervalInSeconds = 600;
+        rewards_->Setup(&group_);
+    }
+    ~GraphRewardsControllerTest() override {
+        platform::DeviceClock::SetCurrent(nullptr);
+        platform::Preferences::SetCurrent(nullptr);
+    }
+
+    std::shared_ptr<platform::VirtualDeviceClock> clock_ =
+        std::make_shared<platform::VirtualDeviceClock>(platform::DateTime::FromParts(2026, 1, 5, 9, 0, 0));
+    GraphRewardsGroup group_ = FiveRewards();
+    std::unique_ptr<GraphRewardsController> rewards_ = std::make_unique<GraphRewardsController>();
+};
+
+TEST_F(GraphRewardsControllerTest, EnergyOffACompletedListCoolsDownIgnoresClaimsAndThenStartsOver) {
+    int refreshes = 0;
+    rewards_->OnRefreshProgress().Add([&refreshes] { ++refreshes; });
+    for (int i = 0; i < 5; ++i) rewards_->SetRewardClaimed(true);
+    EXPECT_EQ(rewards_->GetCurrentRewardIndex(), 0);
+    float left = 0;
+    ASSERT_TRUE(rewards_->TryGetRemainingTime(left));
+    EXPECT_FLOAT_EQ(left, 600);
+
+    rewards_->SetRewardClaimed(true);
+    EXPECT_EQ(rewards_->GetCurrentRewardIndex(), 0) << "a claim during the cool-down changes nothing";
+    EXPECT_EQ(refreshes, 5);
+
+    clock_->Advance(platform::TimeSpan::FromSeconds(600));
+    EXPECT_FALSE(rewards_->IsTimerActive());
+    rewards_->SetRewardClaimed(true);
+    EXPECT_EQ(rewards_->GetCurrentRewardIndex(), 1);
+}
+
+TEST_F(GraphRewardsControllerTest, EnergyOnThePositionGrowsPastTheEndWithoutACoolDown) {
+    for (int i = 0; i < 7; ++i) rewards_->SetRewardClaimed(false);
+    EXPECT_EQ(rewards_->GetCurrentRewardIndex(), 7);
+    EXPECT_FALSE(rewards_->IsTimerActive());
+}
+
+TEST_F(GraphRewardsControllerTest, TheSavedPositionAndCoolDownComeBackAtTheNextStart) {
+    rewards_->Save();
+    EXPECT_FALSE(platform::Preferences::Current().HasKey("GraphRewardsData"))
+        << "nothing claimed, nothing written";
+    rewards_->SetRewardClaimed(true);
+    rewards_->Save();
+    EXPECT_EQ(platform::Preferences::Current().GetString("GraphRewardsData"),
+              R"({"groupIndex":0,"rewardIndex":1,"unlockDateTime":"0001-01-01T00:00:00.0000000Z"})");
+    for (int i = 0; i < 4; ++i) rewards_->SetRewardClaimed(true);
+    rewards_->Save();
+
+    rewards_ = std::make_unique<GraphRewardsController>();
+    rewards_->Setup(&group_);
+    EXPECT_EQ(rewards_->GetCurrentRewardIndex(), 0);
+    float left = 0;
+    EXPECT_TRUE(rewards_->TryGetRemainingTime(left));
+    EXPECT_FLOAT_EQ(left, 600);
+}
+
+TEST_F(GraphRewardsControllerTest, AnUnreadableRecordStartsTheTrackOverWithAWarning) {
+    platform::Preferences::Current().SetString("GraphRewardsData", R"({"groupIndex":0,"rewardIndex":-3})");
+    platform::ScopedLogCapture log;
+    rewards_ = std::make_unique<GraphRewardsController>();
+    rewards_->Setup(&group_);
+    EXPECT_EQ(rewards_->GetCurrentRewardIndex(), 0);
+    EXPECT_TRUE(log.Contains("[GraphRewards] unreadable"));
+}
+
+// The result card over its popups, with the track, money and energy as the game has them.
+class GraphResultPopupTest : public ::testing::Test {
+  protected:
+    GraphResultPopupTest() {
+        platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
+        core::DynamicGraphMultiplier::SetInstanceForTests(std::make_shared<core::DynamicGraphMultiplier>());
+        GraphRewardsViewController::ResetCountersForTests();
+        auto& root = platform::UiFactory::CreateNode("Popups");
+        manager_ = &root.gameObject().AddComponent<ui::PopupManager>();
+        manager_->Construct(nullptr);
+        BuildEventPopups(*manager_, root);
+        root_ = &root;
+        money_->Setup();
+        popup_ = manager_->GetPopup<GraphResultPopup>();
+        popup_->Construct(money_, nullptr, nullptr);
+        rewards_.Setup(&group_);
+    }
+    ~GraphResultPopupTest() override {
+        platform::GameObject::Destroy(&root_->gameObject());
+        loop_.RunFrames(2);
+        core::DynamicGraphMultiplier::ResetForTests();
+        platform::Preferences::SetCurrent(nullptr);
+    }
+
+    void Open(const std::string& text = "Done.", const std::string& message = "") {
+        manager_->ShowPopup(popup_);
+        popup_->Initialize(1, text, {50, 50, 50}, {53, 50, 40}, message);
+    }
+    float PanelY() const { return popup_->viewPopup->anchoredPosition().y; }
+
+    platform::FrameLoop loop_;
+    platform::Transform* root_ = nullptr;
+    ui::PopupManager* manager_ = nullptr;
+    GraphResultPopup* popup_ = nullptr;
+    std::shared_ptr<services::AnalyticsController> analytics_ =
+        std::make_shared<services::AnalyticsController>();
+    std::shared_ptr<core::MoneyController> money_ = std::make_shared<core::MoneyController>(analytics_);
+    progression::EnergyController energy_;
+    GraphRewardsGroup group_ = FiveRewards();
+    GraphRewardsController rewards_;
+};
+
+struct LayoutCase {
+    const char* name;
+    int money;
+    bool track;
+    float y;
+};
+
+class ResultLayoutTest : public GraphResultPopupTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(ResultLayoutTest, ThePanelMakesRoomForTheTrackAndTheChangeBlock) {
+    money_->SetGraphMoney(GetParam().money);
+    popup_->SetClaimRewardActivity(GetParam().track);
+    Open();
+    EXPECT_FLOAT_EQ(PanelY(), GetParam().y);
+    EXPECT_EQ(popup_->changeRoot->gameObject().activeSelf(), GetParam().money != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ResultLayoutTest,
+                         ::testing::Values(LayoutCase{"TrackAndMoney", 30, true, 526},
+                                           LayoutCase{"TrackOnly", 0, true, 426},
+                                           LayoutCase{"MoneyWithoutTrack", -30, false, 376},
+                                           LayoutCase{"Nothing", 0, false, 276}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphResultPopupTest, ALongResultTextGetsTheTallBox) {
+    Open(std::string(70, 'a'));
+    EXPECT_FLOAT_EQ(popup_->messageRoot->sizeDelta().y, 164);
+    Open(std::string(71, 'a'));
+    EXPECT_FLOAT_EQ(popup_->messageRoot->sizeDelta().y, 220);
+}
+
+TEST_F(GraphResultPopupTest, TheStatBarsShowTheChangeSinceTheEventStarted) {
+    money_->SetGraphMoney(-90);
+    Open();  // health 50 -> 53, happiness 50 -> 50, intellect 50 -> 40
+    // A gain of 3 is drawn from 44 (a lead-in of 6); the loss of 10 from 50 to 40 has none.
+    EXPECT_FLOAT_EQ(popup_->healthStatView->frontProgressFill->fillAmount(), 0.44f);
+    EXPECT_FLOAT_EQ(popup_->intellectStatView->backProgressFill->fillAmount(), 0.5f);
+    EXPECT_EQ(popup_->healthStatView->progressPercentLabel->text(), "50%");
+    loop_.RunFor(1.2);
+    EXPECT_EQ(popup_->healthStatView->statLabel->text(), "Health:<color=#40AD59> +3");
+    EXPECT_EQ(popup_->intellectStatView->statLabel->text(), "Intellect:<color=#BF382B> -10");
+    EXPECT_EQ(popup_->happinessStatView->statLabel->text(), "Happiness:");
+    EXPECT_FLOAT_EQ(popup_->healthStatView->backProgressFill->fillAmount(), 0.53f);
+    EXPECT_FLOAT_EQ(popup_->intellectStatView->frontProgressFill->fillAmount(), 0.40f);
+    EXPECT_EQ(popup_->healthStatView->progressPercentLabel->text(), "53%");
+    EXPECT_EQ(popup_->moneyLabel->text(), "-90$");
+}
+
+TEST_F(GraphResultPopupTest, EnergyOnTheTrackShowsAWindowAroundThePositionAndPaysItsReward) {
+    rewards_.SetProgress(7, FiveRewards().RewardsData);
+    Open();
+    GraphRewardsViewController& track = *popup_->graphRewardsViewController;
+    std::vector<int> positions;
+    for (const auto& [k, card] : track.CardsByPosition()) positions.push_back(k);
+    EXPECT_EQ(positions, (std::vector<int>{5, 6, 7, 8, 9}));
+    EXPECT_TRUE(track.CardsByPosition().at(5)->IsReceived());
+    EXPECT_TRUE(track.CardsByPosition().at(6)->IsReceived());
+    EXPECT_FALSE(track.CardsByPosition().at(7)->IsReceived());
+    EXPECT_EQ(track.CardsByPosition().at(7)->countLabel->text(), "100") << "reward 7 mod 5";
+    // Reward 2 is money: it waits with the event's money until the event ends.
+    EXPECT_EQ(money_->GraphMoney(), 100);
+    EXPECT_EQ(rewards_.GetCurrentRewardIndex(), 8);
+    loop_.RunFor(1.5);
+    EXPECT_TRUE(track.CardsByPosition().at(7)->IsReceived()) << "once the line has reached its point";
+}
+
+TEST_F(GraphResultPopupTest, AFreshProcessStartsAtTheFirstFourCards) {
+    Open();
+    const auto& cards = popup_->graphRewardsViewController->CardsByPosition();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(cards.begin()->first, 0);
+    EXPECT_EQ(cards.rbegin()->first, 3);
+}
+
+TEST_F(GraphResultPopupTest, EnergyOffACoolDownShowsTheTimeLeftAndPaysWhenItRunsOut) {
+    energy_.featureToggle = false;
+    rewards_.SetNextGroupUnlockUtc(platform::DeviceClock::Current().UtcNow().AddSeconds(3));
+    Open();
+    GraphRewardsViewController& track = *popup_->graphRewardsViewController;
+    EXPECT_TRUE(track.timerRoot->gameObject().activeSelf());
+    EXPECT_EQ(track.rewardTimerLabel->text(), "00:00:02");
+    EXPECT_FALSE(track.HasClaimed());
+    loop_.RunFor(5.5);
+    EXPECT_TRUE(track.HasClaimed());
+    EXPECT_FALSE(track.timerRoot->gameObject().activeSelf());
+}
+
+TEST_F(GraphResultPopupTest, TheEventGoesOnOnlyWhenTheCardIsClosedAfterItsDelay) {
+    platform::NodeRegistry registry;
+    RegisterEventNodes(registry);
+    std::string error;
+    auto asset = platform::GraphLoader(registry).FromText(R"({"name":"Result","nodes":[
+        {"id":"start","type":"InitializeNode"},
+        {"id":"result","type":"GraphResultPopupNode","fields":{"personType":0,"configType":0,
+          "textAreaInfo":{"text":"All done."}}},
+        {"id":"end","type":"CompleteNode"}],
+      "connections":[{"from":"start","port":"output","to":"result"},{"from":"result","port":"output","to":"end"}]})",
+                                                          "test", error);
+    ASSERT_NE(asset, nullptr) << error;
+    BaseGraph graph(std::move(asset));
+    bool ended = false;
+    graph.Activate(0, [&ended](std::shared_ptr<GraphActivePeopleContainer>, bool) { ended = true; });
+    loop_.RunFor(0.3);
+    ASSERT_TRUE(popup_->gameObject().activeSelf());
+    EXPECT_EQ(popup_->messageLabel->text(), "All done.");
+    popup_->closeButton->onClick().Invoke();
+    loop_.RunFor(0.3);
+    EXPECT_FALSE(ended) << "a tap during the close delay is ignored";
+    loop_.RunFor(1.0);
+    popup_->closeButton->onClick().Invoke();
+    loop_.RunFor(1.0);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(rewards_.GetCurrentRewardIndex(), 1) << "the event's reward was claimed";
+}
+
+}  // namespace
+}  // namespace hw::events
