@@ -37,6 +37,7 @@
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
 #include "game/WorkInstaller.h"
+#include "house/House.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
@@ -106,6 +107,7 @@
 #include "ui/views/PeopleScreenPositionFollower.h"
 #include "ui/views/WorldToUIFollower.h"
 #include "work/RentHouseController.h"
+#include "work/tasks/HouseWorkActionsContainer.h"
 
 namespace hw::game {
 
@@ -398,6 +400,9 @@ bool StartGame() {
     RegisterGameScenes();
     house::SetRoomObjectUsesBuilder(
         std::make_shared<life::SituationUses>(std::make_shared<people::FurnitureLiveActions>()));
+    house::SetHouseTemplateExtension([](house::House& house, const house::HouseLayout& layout) {
+        work::HouseWorkActionsContainer::Build(house, layout);
+    });
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());

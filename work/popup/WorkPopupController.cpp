@@ -87,6 +87,10 @@ void WorkPopupController::Setup() {
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].skipButton,
                [this, row] { OnSkipPressed(row); });
+    workTasks_->SetTimerSkipHandler([this](int personId, int taskId) { OpenTimerSkip(personId, taskId); });
+    disposables_.Add(platform::Disposable([tasks = std::weak_ptr<WorkTasksController>(workTasks_)] {
+        if (auto controller = tasks.lock()) controller->SetTimerSkipHandler(nullptr);
+    }));
     workTasks_->NotificationsCount()
         .Subscribe([this](int count) {
             if (button_) button_->SetNotificationActivity(count);
@@ -200,14 +204,20 @@ void WorkPopupController::UpdateViews() {
 void WorkPopupController::OnSkipPressed(int row) {
     WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
     if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
-    const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
-    if (task.taskStatusType != TaskStatusType::Active || workTasks_->GetRunDuration(*record) <= 0) return;
+    OpenTimerSkip(personId_, (*record->tasksInfo)[static_cast<std::size_t>(row)].taskId);
+}
+
+void WorkPopupController::OpenTimerSkip(int personId, int taskId) {
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId);
+    const TaskInfo* task = record ? record->FindTask(taskId) : nullptr;
+    if (task == nullptr || task->taskStatusType != TaskStatusType::Active ||
+        workTasks_->GetRunDuration(*record) <= 0)
+        return;
     auto* skip = popupManager_->GetPopup<ui::TimerSkipPopup>();
     if (skip == nullptr) return;
-    const int personId = personId_;
     // Both ways pay only while the task still runs: it may have ended while the popup was open.
     // The video may end after the house scene has gone: then nothing is claimed.
-    auto skipAndClaim = [this, alive = std::weak_ptr<bool>(alive_), personId, taskId = task.taskId] {
+    auto skipAndClaim = [this, alive = std::weak_ptr<bool>(alive_), personId, taskId] {
         if (alive.expired()) return;
         WorkTaskProcessData* current = workTasks_->TryGetWorkTaskProcessData(personId);
         const TaskInfo* running = current ? current->FindTask(taskId) : nullptr;

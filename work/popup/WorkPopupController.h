@@ -47,6 +47,8 @@ class WorkPopupController {
     void Show();
     // Shows the person's set again: the rows, their timers and buttons.
     void UpdateViews();
+    // The timer-skip popup over the person's running task (hard currency, or a video within the day's cap).
+    void OpenTimerSkip(int personId, int taskId);
 
   private:
     void OnTaskPressed(int row);

@@ -79,6 +79,8 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     double GetRemainingSeconds(const WorkTaskProcessData& record) const;
     // The whole duration of the record's running task, as read when its run was set up (0 when none runs).
     double GetRunDuration(const WorkTaskProcessData& record) const;
+    // The record's run on its person in the house, or nullptr (no task runs, or no spot was free).
+    const IWorkTaskRun* GetRun(int personId) const;
     // Whether the task counts for the badge and the finish of a set: the Pro task only with the offer.
     bool IsCountingTask(const WorkTaskProcessData& record, std::size_t index) const;
 
@@ -99,6 +101,11 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void RefreshNotificationsCount();
     void RecordStartTaskAnalytics(const WorkTaskProcessData& record, int taskId);
     void RecordClaimAnalytics(const WorkTaskProcessData& record, int taskId, std::int32_t money);
+
+    // What the skip button of the timer over a working person does (person id, task id).
+    void SetTimerSkipHandler(std::function<void(int personId, int taskId)> handler) {
+        timerSkipHandler_ = std::move(handler);
+    }
 
     // Checks the running tasks; the frame loop calls it after every frame.
     void Tick();
@@ -126,11 +133,16 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void Claim(int personId, int taskId, TaskStatusType from, const char* placement);
     void SendTaskEvent(const WorkTaskProcessData& record, int taskId, const char* status);
 
-    // A running task: its record's person and the duration read when the run was set up.
+    // Ends the person's run, if any: with End the person leaves the spot cheering.
+    void EraseRun(int personId, bool end);
+
+    // A running task: its record's person, the duration read when the run was set up and what shows it
+    // in the house (none without a free spot: the task still runs on the clock).
     struct Run {
         int personId = 0;
         int taskId = 0;
         double duration = 0;
+        std::unique_ptr<IWorkTaskRun> shown;
     };
 
     std::shared_ptr<IWorkTasksEnvironment> environment_;
@@ -139,6 +151,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     AnalyticsWorkTasks analytics_;
     std::vector<WorkTaskProcessData> records_;
     std::vector<Run> runs_;
+    std::function<void(int, int)> timerSkipHandler_;
     platform::ReactiveProperty<int> notificationsCount_{0};
     platform::EngineEvent<int> onPersonLoseJob_;
     platform::EngineEvent<> onNewTasksCreated_;
