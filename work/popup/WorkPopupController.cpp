@@ -14,10 +14,9 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
-#include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/views/ListenClick.h"
 #include "work/WorkRvController.h"
-#include "work/popup/WorkButtonView.h"
 #include "work/popup/WorkPopup.h"
 #include "work/popup/WorkTaskTimerAdapter.h"
 #include "work/tasks/WorkRvSettings.h"
@@ -68,18 +67,10 @@ WorkPopupController::~WorkPopupController() {
 
 void WorkPopupController::Setup() {
     popup_ = popupManager_ ? popupManager_->GetPopup<WorkPopup>() : nullptr;
-    ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr;
-    button_ = screen ? screen->GetView<WorkButtonView>() : nullptr;
-    if (popup_ == nullptr || button_ == nullptr || !workTasks_) return;
+    if (popup_ == nullptr || !workTasks_) return;
     auto listen = [this](platform::Button* button, std::function<void()> action) {
-        if (button == nullptr) return;
-        const auto id = button->onClick().AddListener(std::move(action));
-        platform::WeakRef<platform::Button> ref(button);
-        disposables_.Add(platform::Disposable([ref, id] {
-            if (platform::Button* b = ref.Get()) b->onClick().RemoveListener(id);
-        }));
+        disposables_.Add(ui::ListenClick(button, std::move(action)));
     };
-    listen(button_->Button, [this] { Show(); });
     listen(popup_->CloseButton, [this] { Close(); });
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].actionButton,
@@ -91,44 +82,38 @@ void WorkPopupController::Setup() {
     disposables_.Add(platform::Disposable([tasks = std::weak_ptr<WorkTasksController>(workTasks_)] {
         if (auto controller = tasks.lock()) controller->SetTimerSkipHandler(nullptr);
     }));
-    workTasks_->NotificationsCount()
-        .Subscribe([this](int count) {
-            if (button_) button_->SetNotificationActivity(count);
-        })
-        .AddTo(disposables_);
 }
 
 void WorkPopupController::Dispose() {
     openTimer_.Dispose();
     disposables_.Clear();
     popup_ = nullptr;
-    button_ = nullptr;
 }
 
-void WorkPopupController::Show() {
-    if (popup_ == nullptr || !household_) return;
+void WorkPopupController::Show(std::function<void()> hideCallback) {
+    const std::vector<int> ids = household_ ? household_->GetAllHousePeopleIds() : std::vector<int>{};
+    if (popup_ == nullptr || ids.empty()) {
+        if (hideCallback) hideCallback();
+        return;
+    }
     people::Person* active = personSelection_ ? personSelection_->ActivePerson() : nullptr;
-    const std::vector<int> ids = household_->GetAllHousePeopleIds();
-    if (ids.empty()) return;
     personId_ = ids.front();
     for (int id : ids)
         if (household_->GetPerson(id) == active) personId_ = id;
-    if (ui::GameScreen* screen = screenManager_->GetScreen<ui::GameScreen>()) screen->HideViews(false);
     popupManager_->ShowPopup(popup_);
     UpdateViews();
     // The timers of running tasks count down while the popup is open.
     openTimer_.Dispose();
     openTimer_ = platform::Observables::Interval(1.0).Subscribe([this](std::int64_t) { UpdateViews(); });
-    // However the popup closes (its button, the back button, a popup sweep), the HUD comes back once.
+    // However the popup closes (its button, the back button, a popup sweep), the caller hears of it once.
     auto closeId = std::make_shared<ui::BaseView::EventId>();
     platform::WeakRef<WorkPopup> popupRef(popup_);
     std::weak_ptr<bool> alive = alive_;
-    *closeId = popup_->SubscribeOnClose([this, closeId, popupRef, alive] {
+    *closeId = popup_->SubscribeOnClose([this, closeId, popupRef, alive, hideCallback] {
         if (WorkPopup* popup = popupRef.Get()) popup->UnsubscribeOnClose(*closeId);
         if (alive.expired()) return;  // the house scene went while the popup was open
         openTimer_.Dispose();
-        if (ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr)
-            screen->ShowViews();
+        if (hideCallback) hideCallback();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/runtime/Disposable.h"
@@ -18,13 +19,12 @@ class ScreenManager;
 
 namespace hw::work {
 
-class WorkButtonView;
 class WorkPopup;
 class WorkRvController;
 class WorkTasksController;
 
-// Opens the work popup from the HUD's work button for the controlled person and binds its rows: a task
-// ready to take starts on a tap, a done one is claimed. Set up in the house the player lives in.
+// Opens the work popup for the controlled person and binds its rows: a task ready to take starts on a
+// tap, a done one is claimed. Set up in the house the player lives in.
 class WorkPopupController {
   public:
     using Inject = platform::Deps<ui::PopupManager, ui::ScreenManager, WorkTasksController,
@@ -43,8 +43,9 @@ class WorkPopupController {
 
     void Setup();
     void Dispose();
-    // Opens the popup for the controlled person (the first of the house when nobody is controlled).
-    void Show();
+    // Opens the popup for the controlled person (the first of the house when nobody is controlled);
+    // hideCallback runs once it has closed, or at once when it cannot open.
+    void Show(std::function<void()> hideCallback = nullptr);
     // Shows the person's set again: the rows, their timers and buttons.
     void UpdateViews();
     // The timer-skip popup over the person's running task (hard currency, or a video within the day's cap).
@@ -63,7 +64,6 @@ class WorkPopupController {
     std::shared_ptr<people::HousePeopleContainer> household_;
     std::shared_ptr<WorkRvController> workRv_;
     WorkPopup* popup_ = nullptr;
-    WorkButtonView* button_ = nullptr;
     int personId_ = -1;
     platform::CompositeDisposable disposables_;
     platform::Disposable openTimer_;

@@ -73,8 +73,8 @@ WorkTaskTimerView& WorkTaskTimerView::Create(platform::RectTransform& root, cons
     platform::RectTransform& node = Node(name, root, {}, kSize);
     AddImage(node, "world/work_timer", false);
     auto& view = node.gameObject().AddComponent<WorkTaskTimerView>();
-    view.iconAction = &AddImage(Node("Icon", node, {-90, 0}, {70, 70}), "", false);
-    view.timerLabel = &AddText(Node("Timer", node, {-5, 0}, {110, 70}), 34);
+    view.iconAction = &AddImage(Node("Icon", node, {-95, 0}, {56, 56}), "", false);
+    view.timerLabel = &AddText(Node("Timer", node, {0, 0}, {120, 70}), 34);
     platform::RectTransform& hc = Node("HcButton", node, {85, 0}, {80, 80});
     view.hcButton = &AddButton(hc, "world/work_skip_hc");
     AddText(Node("Label", hc, {}, {80, 80}), 30).SetText(">>");

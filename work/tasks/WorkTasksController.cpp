@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/time/TimeProviderRegistry.h"
+#include "events/quiz/QuizSettings.h"
 #include "people/records/PersonWorkData.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
@@ -304,6 +305,16 @@ void WorkTasksController::EraseRun(int personId, bool end) {
         if (shown && end) shown->End();
         return;
     }
+}
+
+const events::QuizData* WorkTasksController::GetQuiz(const WorkTaskProcessData& record) const {
+    const people::PersonWorkData* work = environment_->GetWorkData(record.personId);
+    if (work == nullptr || record.quizInfo.quizIndex < 0) return nullptr;
+    const events::QuizQuestionsGroupContainer* group =
+        events::QuizSettings::Instance().GetQuizGroupContainer(work->workType);
+    if (group == nullptr || record.quizInfo.quizIndex >= static_cast<int>(group->quizDatas.size()))
+        return nullptr;
+    return &group->quizDatas[static_cast<std::size_t>(record.quizInfo.quizIndex)];
 }
 
 const IWorkTaskRun* WorkTasksController::GetRun(int personId) const {

@@ -17,6 +17,10 @@
 #include "work/tasks/IWorkTasksEnvironment.h"
 #include "work/tasks/WorkTaskProcessData.h"
 
+namespace hw::events {
+struct QuizData;
+}
+
 namespace hw::work {
 
 struct TaskLevelTypeData;
@@ -79,6 +83,8 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     double GetRemainingSeconds(const WorkTaskProcessData& record) const;
     // The whole duration of the record's running task, as read when its run was set up (0 when none runs).
     double GetRunDuration(const WorkTaskProcessData& record) const;
+    // The quiz of the record's set (of the person's job, at its quiz index), or nullptr.
+    const events::QuizData* GetQuiz(const WorkTaskProcessData& record) const;
     // The record's run on its person in the house, or nullptr (no task runs, or no spot was free).
     const IWorkTaskRun* GetRun(int personId) const;
     // Whether the task counts for the badge and the finish of a set: the Pro task only with the offer.
