@@ -6,6 +6,10 @@
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
 
+namespace hw::events {
+struct HouseRewardData;
+struct QuizData;
+}  // namespace hw::events
 namespace hw::life {
 class SelectInteractivePersonController;
 }
@@ -22,6 +26,7 @@ namespace hw::work {
 class WorkPopup;
 class WorkRvController;
 class WorkTasksController;
+struct WorkTaskProcessData;
 
 // Opens the work popup for the controlled person and binds its rows: a task ready to take starts on a
 // tap, a done one is claimed. Set up in the house the player lives in.
@@ -56,6 +61,14 @@ class WorkPopupController {
     // A running task finished at once through the timer-skip popup.
     void OnSkipPressed(int row);
     void Close();
+    // The quiz row: shown while the set's quiz waits to be played (the trophy road has opened quizzes).
+    void UpdateQuizView(const WorkTaskProcessData* record, bool anyActive);
+    void OnQuizPressed();
+    void AskQuizQuestion(const events::QuizData& quiz, int index);
+    // Pays the current house's rewards of as many questions as were answered right.
+    void EndQuiz(int rightAnswers);
+    void OnClaimWithVideoPressed(int row);
+    static const events::HouseRewardData& QuizRewards();
 
     std::shared_ptr<ui::PopupManager> popupManager_;
     std::shared_ptr<ui::ScreenManager> screenManager_;
@@ -65,6 +78,7 @@ class WorkPopupController {
     std::shared_ptr<WorkRvController> workRv_;
     WorkPopup* popup_ = nullptr;
     int personId_ = -1;
+    bool quizPlaying_ = false;
     platform::CompositeDisposable disposables_;
     platform::Disposable openTimer_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

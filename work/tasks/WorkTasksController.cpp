@@ -395,11 +395,20 @@ void WorkTasksController::ClaimTask(int personId, int taskId) {
     Claim(personId, taskId, TaskStatusType::Completed, "job_claim");
 }
 
+void WorkTasksController::ClaimTaskDoubled(int personId, int taskId) {
+    Claim(personId, taskId, TaskStatusType::Completed, "job_claim_rv", 2);
+}
+
+void WorkTasksController::PayQuiz(std::int32_t money) {
+    if (grantMoney_ && money > 0) grantMoney_("job_quiz", money);
+}
+
 void WorkTasksController::SkipAndClaimTask(int personId, int taskId) {
     Claim(personId, taskId, TaskStatusType::Active, "job_skip_rv");
 }
 
-void WorkTasksController::Claim(int personId, int taskId, TaskStatusType from, const char* placement) {
+void WorkTasksController::Claim(int personId, int taskId, TaskStatusType from, const char* placement,
+                                int multiplier) {
     WorkTaskProcessData* record = FindRecord(personId);
     TaskInfo* task = record ? record->FindTask(taskId) : nullptr;
     if (task == nullptr || task->taskStatusType != from) return;
@@ -409,7 +418,7 @@ void WorkTasksController::Claim(int personId, int taskId, TaskStatusType from, c
     SetClaimed(*record, taskId);
     if (from == TaskStatusType::Active) SkipActiveTask(*record, taskId);
     DoCharacterWorkStatusProgress(personId);
-    if (grantMoney_ && money > 0) grantMoney_(placement, money);
+    if (grantMoney_ && money > 0) grantMoney_(placement, money * multiplier);
 }
 
 void WorkTasksController::SkipActiveTask(WorkTaskProcessData& record, int taskId) {

@@ -97,6 +97,12 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void SetQuizClaimed(WorkTaskProcessData& record);
     // Claims a Completed task: the totals, the claim, a career step, then the level's money ("job_claim").
     void ClaimTask(int personId, int taskId);
+    // The same claim after a video or a ticket: twice the level's money, from "job_claim_rv".
+    void ClaimTaskDoubled(int personId, int taskId);
+    // Pays what a played quiz earned ("job_quiz"); nothing for no right answer.
+    void PayQuiz(std::int32_t money);
+    bool IsQuizUnlocked() const { return environment_->IsQuizUnlocked(); }
+    bool IsJobOfferPurchased() const { return environment_->IsJobOfferPurchased(); }
     // Claims a running task at once (a skip paid with hard currency, a ticket or a video): the same steps,
     // the run stopped, and the level's money from "job_skip_rv".
     void SkipAndClaimTask(int personId, int taskId);
@@ -136,7 +142,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void FinishSet(WorkTaskProcessData& record);
     void SetPersonDoWorkTask(WorkTaskProcessData& record, int taskId);
     void CompleteTask(WorkTaskProcessData& record, TaskInfo& task);
-    void Claim(int personId, int taskId, TaskStatusType from, const char* placement);
+    void Claim(int personId, int taskId, TaskStatusType from, const char* placement, int multiplier = 1);
     void SendTaskEvent(const WorkTaskProcessData& record, int taskId, const char* status);
 
     // Ends the person's run, if any: with End the person leaves the spot cheering.
