@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/economy/MoneyController.h"
 #include "events/popups/QuizPopup.h"
 #include "platform/engine/GameObject.h"
-#include "platform/runtime/Json.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
@@ -31,17 +28,7 @@ class WorkQuizTest : public GameFixture, public ::testing::WithParamInterface<Qu
   protected:
     // Ann, a chef who lives alone, with the trophy road's job center and quizzes open.
     void LoadChef() {
-        std::ifstream file(std::string(HW_SOURCE_DIR) + "/tests/scenarios/data/working_chef.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        const nlohmann::json snapshot = nlohmann::json::parse(text.str());
-        for (const auto& entry : snapshot["entries"]) {
-            const std::string key = entry["key"].get<std::string>();
-            if (entry["type"] == "int")
-                Preferences::Current().SetInt(key, std::stoi(entry["value"].get<std::string>()));
-            else
-                Preferences::Current().SetString(key, entry["value"].get<std::string>());
-        }
+        LoadSnapshot("tests/scenarios/data/working_chef.json");
         Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[3,17,22]");
     }
 
