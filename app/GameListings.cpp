@@ -31,6 +31,7 @@
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonMovementController.h"
+#include "people/person/PersonWorkTaskAction.h"
 #include "people/pets/Pet.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
@@ -70,6 +71,9 @@ std::string WhatPersonDoes(int personId, const people::Person& person) {
     const people::BaseLiveAction* action = live ? live->CurrentAction().Value() : nullptr;
     if (action && action == live->selectedPersonMoveAction)
         return walking ? "walking to where the player sent them" : "going where the player sent them";
+    if (const auto* work = dynamic_cast<const people::PersonWorkTaskAction*>(action))
+        return "working at " + work->gameObject().name() + " (" +
+               std::string(people::EnumName(action->ActionState().Value())) + ")";
     if (action) {
         // The furniture action: its kind, the piece and how far it has got.
         std::string text(people::EnumName(action->ActionType()));

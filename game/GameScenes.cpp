@@ -39,6 +39,7 @@
 #include "game/SdkInit.h"
 #include "game/TrophyRoadInstaller.h"
 #include "game/WorkInstaller.h"
+#include "house/House.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
@@ -108,6 +109,7 @@
 #include "ui/views/PeopleScreenPositionFollower.h"
 #include "ui/views/WorldToUIFollower.h"
 #include "work/RentHouseController.h"
+#include "work/tasks/HouseWorkActionsContainer.h"
 
 namespace hw::game {
 
@@ -402,6 +404,9 @@ bool StartGame() {
     RegisterGameScenes();
     house::SetRoomObjectUsesBuilder(
         std::make_shared<life::SituationUses>(std::make_shared<people::FurnitureLiveActions>()));
+    house::SetHouseTemplateExtension([](house::House& house, const house::HouseLayout& layout) {
+        work::HouseWorkActionsContainer::Build(house, layout);
+    });
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
     TrophyRoadInstaller::RegisterTemplates(AssetService::Default());

@@ -313,28 +313,37 @@ void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
     BuildLanguageRow(*parts.body, {0, -260});
 }
 
-// The work popup: the person's career, then one row per task of the set (text, state, start or claim).
+// The work popup: the person's career, then the quiz row and one row per task of the set (text, state,
+// start or claim).
 void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
     auto& popup = BuildPopup<work::WorkPopup>(manager, canvas, "WorkPopup", "work_popup_title", {1000, 1500},
                                               true, parts);
     popup.CloseButton = parts.close;
-    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {0, 560}, {800, 80}), 44);
+    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {0, 580}, {800, 70}), 44);
     popup.noticeLabel = &ui::UiBuilders::AddText(Centred("Notice", *parts.body, {0, 0}, {800, 200}), 48);
+    auto row = [&](work::WorkTaskView& view, const std::string& name, int slot) {
+        RectTransform& root =
+            Centred(name, *parts.body, {0, 440 - 220 * static_cast<float>(slot)}, {900, 200});
+        root.gameObject().AddComponent<Image>().SetSprite("popups/row");
+        view.root = &root.gameObject();
+        view.titleLabel = &ui::UiBuilders::AddText(Centred("Title", root, {-160, 45}, {560, 80}), 42);
+        view.statusLabel = &ui::UiBuilders::AddText(Centred("Status", root, {-160, -45}, {560, 80}), 38);
+        RectTransform& action = Centred("Action", root, {290, 45}, {280, 100});
+        view.actionButton = &AddButton(action, "popups/button_green");
+        view.actionLabel = &ui::UiBuilders::AddText(Centred("Label", action, {0, 0}, {260, 90}), 40);
+        return &root;
+    };
+    row(popup.quizView, "Quiz", 0);
     for (std::size_t i = 0; i < popup.taskViews.size(); ++i) {
         work::WorkTaskView& view = popup.taskViews[i];
-        RectTransform& row = Centred("Task" + std::to_string(i), *parts.body,
-                                     {0, 380 - 260 * static_cast<float>(i)}, {900, 230});
-        row.gameObject().AddComponent<Image>().SetSprite("popups/row");
-        view.root = &row.gameObject();
-        view.titleLabel = &ui::UiBuilders::AddText(Centred("Title", row, {-160, 50}, {560, 80}), 42);
-        view.statusLabel = &ui::UiBuilders::AddText(Centred("Status", row, {-160, -50}, {560, 80}), 38);
-        RectTransform& action = Centred("Action", row, {290, 45}, {280, 110});
-        view.actionButton = &AddButton(action, "popups/button_green");
-        view.actionLabel = &ui::UiBuilders::AddText(Centred("Label", action, {0, 0}, {260, 100}), 40);
-        RectTransform& skip = Centred("Skip", row, {290, -65}, {280, 90});
+        RectTransform& root = *row(view, "Task" + std::to_string(i), static_cast<int>(i) + 1);
+        RectTransform& skip = Centred("Skip", root, {290, -55}, {280, 80});
         view.skipButton = &AddButton(skip, "popups/button_blue");
-        AddStaticLabel(Centred("Label", skip, {0, 0}, {260, 80}), 36, "work_task_skip");
+        AddStaticLabel(Centred("Label", skip, {0, 0}, {260, 70}), 36, "work_task_skip");
+        RectTransform& claimRv = Centred("ClaimWithVideo", root, {290, -55}, {280, 80});
+        view.claimWithRvButton = &AddButton(claimRv, "popups/button_blue");
+        view.claimWithRvLabel = &ui::UiBuilders::AddText(Centred("Label", claimRv, {0, 0}, {260, 70}), 36);
     }
 }
 

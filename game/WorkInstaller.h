@@ -11,6 +11,7 @@ namespace hw::ui {
 class GameScreen;
 }
 namespace hw::work {
+class WorkButtonViewController;
 class WorkPopupController;
 class WorkTasksController;
 }  // namespace hw::work
@@ -27,16 +28,19 @@ void BuildWorkButton(ui::GameScreen& gameScreen);
 // Work in the house the player lives in: the task sets first, then the popup and the HUD button.
 class HouseWork {
   public:
-    using Inject = platform::Deps<work::WorkTasksController, work::WorkPopupController>;
+    using Inject =
+        platform::Deps<work::WorkTasksController, work::WorkPopupController, work::WorkButtonViewController>;
     HouseWork(std::shared_ptr<work::WorkTasksController> tasks,
-              std::shared_ptr<work::WorkPopupController> popup)
-        : tasks_(std::move(tasks)), popup_(std::move(popup)) {}
+              std::shared_ptr<work::WorkPopupController> popup,
+              std::shared_ptr<work::WorkButtonViewController> button)
+        : tasks_(std::move(tasks)), popup_(std::move(popup)), button_(std::move(button)) {}
 
     void Setup();
 
   private:
     std::shared_ptr<work::WorkTasksController> tasks_;
     std::shared_ptr<work::WorkPopupController> popup_;
+    std::shared_ptr<work::WorkButtonViewController> button_;
 };
 
 }  // namespace hw::game

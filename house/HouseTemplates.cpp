@@ -224,6 +224,11 @@ void BuildArea(GameObject& root, const HouseLayoutRoom& room) {
     }
 }
 
+HouseTemplateExtension& Extension() {
+    static HouseTemplateExtension extension;
+    return extension;
+}
+
 void BuildHouse(GameObject& root, const HouseLayout& layout) {
     House& house = root.AddComponent<House>();
 
@@ -327,6 +332,7 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     for (std::size_t i = 0; i < layout.rooms.size(); ++i)
         house.ghostMovePoints.push_back(
             &Child(ghost, "Point_" + std::to_string(i), Centre(layout.rooms[i])).transform());
+    if (const HouseTemplateExtension& extension = Extension()) extension(house, layout);
 }
 
 // A flat box on the ground that world taps hit.
@@ -526,6 +532,10 @@ std::shared_ptr<AreasContainer> HouseAreasContainer(int houseIndex) {
 
 void SetRoomObjectUsesBuilder(std::shared_ptr<IRoomObjectUsesBuilder> builder) {
     UsesBuilder() = std::move(builder);
+}
+
+void SetHouseTemplateExtension(HouseTemplateExtension extension) {
+    Extension() = std::move(extension);
 }
 
 void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {

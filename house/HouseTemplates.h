@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace hw::house {
 
 struct AreasContainer;
 struct CustomizeHousesRegistrySO;
+class House;
 class IRoomObjectUsesBuilder;
 
 // The authored layout of the houses: every house's rooms in unlock order, each room's stages and the
@@ -66,5 +68,9 @@ void RegisterHouseTemplates(platform::TemplateRegistry& templates, platform::Ass
 std::shared_ptr<CustomizeHousesRegistrySO> CreateCustomizeRegistry();
 // What people do at the furniture, added to every room object built from then on (nullptr: nothing).
 void SetRoomObjectUsesBuilder(std::shared_ptr<IRoomObjectUsesBuilder> builder);
+// What the subsystems above the house add to every house built from then on (the work spots); empty:
+// nothing.
+using HouseTemplateExtension = std::function<void(House& house, const HouseLayout& layout)>;
+void SetHouseTemplateExtension(HouseTemplateExtension extension);
 
 }  // namespace hw::house

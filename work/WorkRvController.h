@@ -56,6 +56,8 @@ class WorkRvController {
 
     platform::ReadOnlyReactiveProperty<bool> CanShowWorkRvs() const { return canShowWorkRvs_.AsReadOnly(); }
     int RvsLeftForToday() const;
+    // No video left today and no skip ticket: the work videos are not offered.
+    bool AreRvFeaturesBlocked() const { return !canShowWorkRvs_.Value() && !HasTickets(); }
 
     // Pays for one work action with a ticket, else with a video while the cap allows; callback runs once
     // on success, rvUnavailableCallback gets the reason when no video can be shown.

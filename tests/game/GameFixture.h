@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/house/HouseIndexContainer.h"
@@ -10,6 +12,7 @@
 #include "game/GameScenes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
@@ -51,6 +54,24 @@ class GameFixture : public ::testing::Test {
     }
 
     static std::string AnswerTopPopup() { return test::AnswerTopPopup(); }
+
+    // Writes every entry of a snapshot file of the tree (tests/scenarios/data/...) into the store, as
+    // --import does before a boot.
+    static void LoadSnapshot(const std::string& path) {
+        std::ifstream file(std::string(HW_SOURCE_DIR) + "/" + path);
+        std::stringstream text;
+        text << file.rdbuf();
+        const nlohmann::json snapshot = nlohmann::json::parse(text.str());
+        for (const auto& entry : snapshot["entries"]) {
+            const std::string key = entry["key"].get<std::string>();
+            const nlohmann::json& value = entry["value"];
+            if (entry["type"] == "int")
+                platform::Preferences::Current().SetInt(
+                    key, value.is_string() ? std::stoi(value.get<std::string>()) : value.get<int>());
+            else
+                platform::Preferences::Current().SetString(key, value.get<std::string>());
+        }
+    }
 
     // Answers every popup of the event that plays until it ends; false when it is still playing after two
     // minutes of game time.

@@ -29,19 +29,7 @@ class NightSleepTest : public test::GameFixture {
     void SetUp() override {
         test::GameFixture::SetUp();
         core::HouseIndexContainer::ResetForTests();
-        std::ifstream file(std::string(HW_SOURCE_DIR) + "/tests/scenarios/data/furnished_house_night.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        const nlohmann::json snapshot = nlohmann::json::parse(text.str());
-        for (const auto& entry : snapshot["entries"]) {
-            const std::string key = entry["key"].get<std::string>();
-            const nlohmann::json& value = entry["value"];
-            if (entry["type"] == "int")
-                platform::Preferences::Current().SetInt(
-                    key, value.is_string() ? std::stoi(value.get<std::string>()) : value.get<int>());
-            else
-                platform::Preferences::Current().SetString(key, value.get<std::string>());
-        }
+        LoadSnapshot("tests/scenarios/data/furnished_house_night.json");
     }
 
     // The household's sleepers.

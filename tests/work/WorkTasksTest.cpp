@@ -40,6 +40,32 @@ std::shared_ptr<WorkTasksData> Job(core::WorkType type, int easy, int mid, int h
     return job;
 }
 
+// What the house showed of the runs: the last one started, its refreshes and its end.
+struct RunLog {
+    int started = 0;
+    WorkTaskRunSetup setup;
+    int refreshes = 0;
+    double lastRemaining = -1;
+    int ended = 0;
+    int destroyed = 0;
+};
+
+class RecordedRun final : public IWorkTaskRun {
+  public:
+    explicit RecordedRun(RunLog& log) : log_(log) {}
+    ~RecordedRun() override { ++log_.destroyed; }
+    void Refresh(double, double remaining) override {
+        ++log_.refreshes;
+        log_.lastRemaining = remaining;
+    }
+    void End() override { ++log_.ended; }
+    bool IsPersonWorking() const override { return true; }
+    double SpotRemainDuration() const override { return log_.lastRemaining; }
+
+  private:
+    RunLog& log_;
+};
+
 // Two people can live in the house; person 1 is a chef.
 class FakeEnvironment final : public IWorkTasksEnvironment {
   public:
@@ -70,8 +96,16 @@ class FakeEnvironment final : public IWorkTasksEnvironment {
     bool IsQuizUnlocked() const override { return quiz; }
     bool IsWorkCareerUnlocked() const override { return true; }
     int QuizCount(int) const override { return quizzes; }
+    std::unique_ptr<IWorkTaskRun> StartRun(const WorkTaskRunSetup& setup) override {
+        if (!freeSpot) return nullptr;
+        ++runs.started;
+        runs.setup = setup;
+        return std::make_unique<RecordedRun>(runs);
+    }
 
     WorkTasksContainer container;
+    RunLog runs;
+    bool freeSpot = true;
     std::map<int, PersonWorkData> work;
     std::map<int, int> saves;
     std::vector<int> household{1, 2};
@@ -342,6 +376,52 @@ TEST_F(WorkTasksTest, ASkipClaimsARunningTaskAtOncePaysFromTheSkipAndEndsTheRun)
     EXPECT_EQ(completions, 1);
     controller_->SkipAndClaimTask(1, Task(TaskLevelType::Hard).taskId);
     EXPECT_EQ(grants_.size(), 1u);
+}
+
+// The house shows a run on the person with what is left of it, after a restart too, and the person
+// leaves the spot cheering once it is done.
+TEST_F(WorkTasksTest, ARunShowsOnThePersonWithTheTimeLeftAndEndsWhenTheTaskIsDone) {
+    StartTask(TaskLevelType::Mid);
+    EXPECT_EQ(env_->runs.started, 1);
+    EXPECT_EQ(env_->runs.setup.workType, core::WorkType::Chef);
+    EXPECT_NEAR(env_->runs.setup.remaining, 300, 0.1);
+    loop_.RunFor(100);
+    Start();
+    EXPECT_EQ(env_->runs.destroyed, 1);  // the old scene's run went with it
+    EXPECT_EQ(env_->runs.started, 2);
+    EXPECT_NEAR(env_->runs.setup.duration, 300, 0.1);
+    EXPECT_NEAR(env_->runs.setup.remaining, 200, 0.1);
+    loop_.RunFor(150);
+    EXPECT_GT(env_->runs.refreshes, 0);
+    EXPECT_NEAR(env_->runs.lastRemaining, 50, 0.5);
+    EXPECT_EQ(env_->runs.ended, 0);
+    RunTo(TaskLevelType::Mid, TaskStatusType::Completed, 60);
+    EXPECT_EQ(env_->runs.ended, 1);
+    EXPECT_EQ(env_->runs.destroyed, 2);
+    EXPECT_EQ(controller_->GetRun(1), nullptr);
+}
+
+// The timer's skip button asks for the skip of exactly that task; a skip ends the run.
+TEST_F(WorkTasksTest, TheTimersSkipButtonAsksForItsTaskAndASkipEndsTheRun) {
+    std::vector<std::pair<int, int>> asked;
+    controller_->SetTimerSkipHandler([&](int personId, int taskId) { asked.emplace_back(personId, taskId); });
+    StartTask(TaskLevelType::Hard);
+    ASSERT_NE(controller_->GetRun(1), nullptr);
+    env_->runs.setup.onSkip();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(1, Task(TaskLevelType::Hard).taskId));
+    controller_->SkipAndClaimTask(1, Task(TaskLevelType::Hard).taskId);
+    EXPECT_EQ(env_->runs.ended, 1);
+    EXPECT_EQ(controller_->GetRun(1), nullptr);
+}
+
+// With every work spot taken nothing shows the run, but the task still ends on the clock.
+TEST_F(WorkTasksTest, WithoutAFreeWorkSpotTheTaskStillRunsOnTheClock) {
+    env_->freeSpot = false;
+    StartTask(TaskLevelType::Easy);
+    EXPECT_EQ(controller_->GetRun(1), nullptr);
+    EXPECT_TRUE(controller_->HasPersonActiveTask(1));
+    RunTo(TaskLevelType::Easy, TaskStatusType::Completed, 61);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "core/house/HouseIndexContainer.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/time/HmsTimerFormatter.h"
+#include "events/popups/QuizPopup.h"
+#include "events/quiz/QuizSettings.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/records/PersonWorkData.h"
@@ -14,10 +17,9 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
-#include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/views/ListenClick.h"
 #include "work/WorkRvController.h"
-#include "work/popup/WorkButtonView.h"
 #include "work/popup/WorkPopup.h"
 #include "work/popup/WorkTaskTimerAdapter.h"
 #include "work/tasks/WorkRvSettings.h"
@@ -68,63 +70,57 @@ WorkPopupController::~WorkPopupController() {
 
 void WorkPopupController::Setup() {
     popup_ = popupManager_ ? popupManager_->GetPopup<WorkPopup>() : nullptr;
-    ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr;
-    button_ = screen ? screen->GetView<WorkButtonView>() : nullptr;
-    if (popup_ == nullptr || button_ == nullptr || !workTasks_) return;
+    if (popup_ == nullptr || !workTasks_) return;
     auto listen = [this](platform::Button* button, std::function<void()> action) {
-        if (button == nullptr) return;
-        const auto id = button->onClick().AddListener(std::move(action));
-        platform::WeakRef<platform::Button> ref(button);
-        disposables_.Add(platform::Disposable([ref, id] {
-            if (platform::Button* b = ref.Get()) b->onClick().RemoveListener(id);
-        }));
+        disposables_.Add(ui::ListenClick(button, std::move(action)));
     };
-    listen(button_->Button, [this] { Show(); });
     listen(popup_->CloseButton, [this] { Close(); });
+    listen(popup_->quizView.actionButton, [this] { OnQuizPressed(); });
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].actionButton,
                [this, row] { OnTaskPressed(row); });
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].skipButton,
                [this, row] { OnSkipPressed(row); });
-    workTasks_->NotificationsCount()
-        .Subscribe([this](int count) {
-            if (button_) button_->SetNotificationActivity(count);
-        })
-        .AddTo(disposables_);
+    for (int row = 0; row < kTaskLevelCount; ++row)
+        listen(popup_->taskViews[static_cast<std::size_t>(row)].claimWithRvButton,
+               [this, row] { OnClaimWithVideoPressed(row); });
+    workTasks_->SetTimerSkipHandler([this](int personId, int taskId) { OpenTimerSkip(personId, taskId); });
+    disposables_.Add(platform::Disposable([tasks = std::weak_ptr<WorkTasksController>(workTasks_)] {
+        if (auto controller = tasks.lock()) controller->SetTimerSkipHandler(nullptr);
+    }));
 }
 
 void WorkPopupController::Dispose() {
     openTimer_.Dispose();
     disposables_.Clear();
     popup_ = nullptr;
-    button_ = nullptr;
 }
 
-void WorkPopupController::Show() {
-    if (popup_ == nullptr || !household_) return;
+void WorkPopupController::Show(std::function<void()> hideCallback) {
+    const std::vector<int> ids = household_ ? household_->GetAllHousePeopleIds() : std::vector<int>{};
+    if (popup_ == nullptr || ids.empty()) {
+        if (hideCallback) hideCallback();
+        return;
+    }
     people::Person* active = personSelection_ ? personSelection_->ActivePerson() : nullptr;
-    const std::vector<int> ids = household_->GetAllHousePeopleIds();
-    if (ids.empty()) return;
     personId_ = ids.front();
     for (int id : ids)
         if (household_->GetPerson(id) == active) personId_ = id;
-    if (ui::GameScreen* screen = screenManager_->GetScreen<ui::GameScreen>()) screen->HideViews(false);
     popupManager_->ShowPopup(popup_);
     UpdateViews();
     // The timers of running tasks count down while the popup is open.
     openTimer_.Dispose();
     openTimer_ = platform::Observables::Interval(1.0).Subscribe([this](std::int64_t) { UpdateViews(); });
-    // However the popup closes (its button, the back button, a popup sweep), the HUD comes back once.
+    // However the popup closes (its button, the back button, a popup sweep), the caller hears of it once.
     auto closeId = std::make_shared<ui::BaseView::EventId>();
     platform::WeakRef<WorkPopup> popupRef(popup_);
     std::weak_ptr<bool> alive = alive_;
-    *closeId = popup_->SubscribeOnClose([this, closeId, popupRef, alive] {
+    *closeId = popup_->SubscribeOnClose([this, closeId, popupRef, alive, hideCallback] {
         if (WorkPopup* popup = popupRef.Get()) popup->UnsubscribeOnClose(*closeId);
         if (alive.expired()) return;  // the house scene went while the popup was open
         openTimer_.Dispose();
-        if (ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr)
-            screen->ShowViews();
+        if (hideCallback) hideCallback();
     });
 }
 
@@ -166,7 +162,9 @@ void WorkPopupController::UpdateViews() {
         bool canPress = false;
         switch (task->taskStatusType) {
             case TaskStatusType::None:
-                status = Fill("work_task_pay", std::to_string(level ? level->addMoney : 0));
+                status =
+                    Fill("work_task_pay",
+                         std::to_string(level ? level->GetAddMoney(workTasks_->IsJobOfferPurchased()) : 0));
                 action = Text(counts ? "work_task_start" : "work_task_locked");
                 canPress = counts && !anyActive;
                 break;
@@ -194,20 +192,118 @@ void WorkPopupController::UpdateViews() {
             view.actionButton->gameObject().SetActive(task->taskStatusType != TaskStatusType::Claimed);
             view.actionButton->SetInteractable(canPress);
         }
+        // Twice the pay for a video, offered while the job center is not owned and a video or a ticket
+        // can be had today.
+        const bool offerVideo = task->taskStatusType == TaskStatusType::Completed &&
+                                !workTasks_->IsJobOfferPurchased() && workRv_ &&
+                                !workRv_->AreRvFeaturesBlocked();
+        if (view.claimWithRvButton) view.claimWithRvButton->gameObject().SetActive(offerVideo);
+        if (view.claimWithRvLabel && offerVideo)
+            view.claimWithRvLabel->SetText(
+                Fill("work_task_claim_video", std::to_string(level ? level->rvAddMoney : 0)));
     }
+    UpdateQuizView(record, anyActive);
+}
+
+void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record, bool anyActive) {
+    WorkTaskView& view = popup_->quizView;
+    const events::QuizData* quiz = record && record->tasksInfo && workTasks_->IsQuizUnlocked() &&
+                                           record->quizInfo.taskStatusType == QuizStatusType::Active
+                                       ? workTasks_->GetQuiz(*record)
+                                       : nullptr;
+    const bool shown = quiz != nullptr && !quiz->quizQuestionsData.empty() && !quizPlaying_;
+    if (view.root) view.root->SetActive(shown);
+    if (!shown) return;
+    if (view.titleLabel) view.titleLabel->SetText(Text("work_quiz_title"));
+    if (view.statusLabel)
+        view.statusLabel->SetText(
+            Fill("work_quiz_pay", std::to_string(QuizRewards().GetRewardForQuestions(
+                                      static_cast<int>(quiz->quizQuestionsData.size())))));
+    if (view.actionLabel) view.actionLabel->SetText(Text("work_quiz_play"));
+    if (view.actionButton) view.actionButton->SetInteractable(!anyActive);
+}
+
+const events::HouseRewardData& WorkPopupController::QuizRewards() {
+    return events::QuizSettings::Instance().GetRewardData(core::HouseIndexContainer::Instance().HouseIndex());
+}
+
+void WorkPopupController::OnQuizPressed() {
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
+    const events::QuizData* quiz = record ? workTasks_->GetQuiz(*record) : nullptr;
+    if (quiz == nullptr || quiz->quizQuestionsData.empty() || workTasks_->HasPersonActiveTask(personId_) ||
+        record->quizInfo.taskStatusType != QuizStatusType::Active)
+        return;
+    auto* quizPopup = popupManager_->GetPopup<events::QuizPopup>();
+    if (quizPopup == nullptr) return;
+    // The quiz counts as played once it starts: leaving the game during it loses it.
+    workTasks_->SetQuizClaimed(*record);
+    quizPlaying_ = true;
+    popupManager_->ShowPopup(quizPopup);
+    AskQuizQuestion(*quiz, 0);
+}
+
+void WorkPopupController::AskQuizQuestion(const events::QuizData& quiz, int index) {
+    auto* quizPopup = popupManager_->GetPopup<events::QuizPopup>();
+    const int count = static_cast<int>(quiz.quizQuestionsData.size());
+    if (quizPopup == nullptr) return;
+    // A wrong answer ends the quiz with the right answers so far; the last right one ends it with all.
+    quizPopup->Initialize(personId_, quiz.quizQuestionsData[static_cast<std::size_t>(index)], index, count,
+                          [this, alive = std::weak_ptr<bool>(alive_), &quiz, index, count](bool isSuccess) {
+                              if (alive.expired()) return;
+                              if (isSuccess && index + 1 < count)
+                                  AskQuizQuestion(quiz, index + 1);
+                              else
+                                  EndQuiz(isSuccess ? count : index);
+                          });
+}
+
+void WorkPopupController::EndQuiz(int rightAnswers) {
+    quizPlaying_ = false;
+    if (auto* quizPopup = popupManager_->GetPopup<events::QuizPopup>()) quizPopup->Hide();
+    workTasks_->PayQuiz(QuizRewards().GetRewardForQuestions(rightAnswers));
+    UpdateViews();
+}
+
+void WorkPopupController::OnClaimWithVideoPressed(int row) {
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
+    if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size()) ||
+        !workRv_)
+        return;
+    const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
+    if (task.taskStatusType != TaskStatusType::Completed) return;
+    const int personId = personId_;
+    WorkTaskView& view = popup_->taskViews[static_cast<std::size_t>(row)];
+    platform::WeakRef<platform::Text> status(view.statusLabel);
+    // The video may end after the house scene has gone, or after the task was claimed another way.
+    workRv_->ProcessRv(
+        services::AdsSource::WorkTaskX2,
+        [this, alive = std::weak_ptr<bool>(alive_), personId, taskId = task.taskId] {
+            if (alive.expired()) return;
+            workTasks_->ClaimTaskDoubled(personId, taskId);
+            UpdateViews();
+        },
+        [status](const std::string& reason) {
+            if (platform::Text* label = status.Get()) label->SetText(reason);
+        });
 }
 
 void WorkPopupController::OnSkipPressed(int row) {
     WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
     if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
-    const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
-    if (task.taskStatusType != TaskStatusType::Active || workTasks_->GetRunDuration(*record) <= 0) return;
+    OpenTimerSkip(personId_, (*record->tasksInfo)[static_cast<std::size_t>(row)].taskId);
+}
+
+void WorkPopupController::OpenTimerSkip(int personId, int taskId) {
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId);
+    const TaskInfo* task = record ? record->FindTask(taskId) : nullptr;
+    if (task == nullptr || task->taskStatusType != TaskStatusType::Active ||
+        workTasks_->GetRunDuration(*record) <= 0)
+        return;
     auto* skip = popupManager_->GetPopup<ui::TimerSkipPopup>();
     if (skip == nullptr) return;
-    const int personId = personId_;
     // Both ways pay only while the task still runs: it may have ended while the popup was open.
     // The video may end after the house scene has gone: then nothing is claimed.
-    auto skipAndClaim = [this, alive = std::weak_ptr<bool>(alive_), personId, taskId = task.taskId] {
+    auto skipAndClaim = [this, alive = std::weak_ptr<bool>(alive_), personId, taskId] {
         if (alive.expired()) return;
         WorkTaskProcessData* current = workTasks_->TryGetWorkTaskProcessData(personId);
         const TaskInfo* running = current ? current->FindTask(taskId) : nullptr;

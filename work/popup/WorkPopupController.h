@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
 
+namespace hw::events {
+struct HouseRewardData;
+struct QuizData;
+}  // namespace hw::events
 namespace hw::life {
 class SelectInteractivePersonController;
 }
@@ -18,13 +23,13 @@ class ScreenManager;
 
 namespace hw::work {
 
-class WorkButtonView;
 class WorkPopup;
 class WorkRvController;
 class WorkTasksController;
+struct WorkTaskProcessData;
 
-// Opens the work popup from the HUD's work button for the controlled person and binds its rows: a task
-// ready to take starts on a tap, a done one is claimed. Set up in the house the player lives in.
+// Opens the work popup for the controlled person and binds its rows: a task ready to take starts on a
+// tap, a done one is claimed. Set up in the house the player lives in.
 class WorkPopupController {
   public:
     using Inject = platform::Deps<ui::PopupManager, ui::ScreenManager, WorkTasksController,
@@ -43,16 +48,27 @@ class WorkPopupController {
 
     void Setup();
     void Dispose();
-    // Opens the popup for the controlled person (the first of the house when nobody is controlled).
-    void Show();
+    // Opens the popup for the controlled person (the first of the house when nobody is controlled);
+    // hideCallback runs once it has closed, or at once when it cannot open.
+    void Show(std::function<void()> hideCallback = nullptr);
     // Shows the person's set again: the rows, their timers and buttons.
     void UpdateViews();
+    // The timer-skip popup over the person's running task (hard currency, or a video within the day's cap).
+    void OpenTimerSkip(int personId, int taskId);
 
   private:
     void OnTaskPressed(int row);
     // A running task finished at once through the timer-skip popup.
     void OnSkipPressed(int row);
     void Close();
+    // The quiz row: shown while the set's quiz waits to be played (the trophy road has opened quizzes).
+    void UpdateQuizView(const WorkTaskProcessData* record, bool anyActive);
+    void OnQuizPressed();
+    void AskQuizQuestion(const events::QuizData& quiz, int index);
+    // Pays the current house's rewards of as many questions as were answered right.
+    void EndQuiz(int rightAnswers);
+    void OnClaimWithVideoPressed(int row);
+    static const events::HouseRewardData& QuizRewards();
 
     std::shared_ptr<ui::PopupManager> popupManager_;
     std::shared_ptr<ui::ScreenManager> screenManager_;
@@ -61,8 +77,8 @@ class WorkPopupController {
     std::shared_ptr<people::HousePeopleContainer> household_;
     std::shared_ptr<WorkRvController> workRv_;
     WorkPopup* popup_ = nullptr;
-    WorkButtonView* button_ = nullptr;
     int personId_ = -1;
+    bool quizPlaying_ = false;
     platform::CompositeDisposable disposables_;
     platform::Disposable openTimer_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,13 +2,19 @@
 
 #include "core/house/HouseIndexContainer.h"
 #include "events/quiz/QuizSettings.h"
+#include "house/House.h"
+#include "house/HousesContainer.h"
 #include "house/settings/SettingsContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
+#include "platform/runtime/Log.h"
 #include "progression/TrophyRoadController.h"
 #include "work/WorkJobOfferController.h"
+#include "work/tasks/HouseWorkActionsContainer.h"
+#include "work/tasks/HouseWorkTaskRun.h"
+#include "work/tasks/WorkStatusSettings.h"
 #include "work/tasks/WorkTasksContainer.h"
 
 namespace hw::work {
@@ -78,6 +84,26 @@ int HouseWorkTasksEnvironment::QuizCount(int workType) const {
     const events::QuizQuestionsGroupContainer* group =
         events::QuizSettings::Instance().GetQuizGroupContainer(static_cast<core::WorkType>(workType));
     return group ? static_cast<int>(group->quizDatas.size()) : 0;
+}
+
+std::unique_ptr<IWorkTaskRun> HouseWorkTasksEnvironment::StartRun(const WorkTaskRunSetup& setup) {
+    people::Person* person = household_ ? household_->GetPerson(setup.personId) : nullptr;
+    if (person == nullptr) {
+        platform::Log::Warning("no person");
+        return nullptr;
+    }
+    const house::HousesContainer* houses = house::HousesContainer::Instance();
+    const house::House* house = houses ? houses->CurrentHouse() : nullptr;
+    const HouseWorkActionsContainer* spots = house ? house->HouseWorkActionsContainer() : nullptr;
+    people::PersonWorkTaskAction* spot = spots ? spots->GetWorkAction(person, setup.workType) : nullptr;
+    if (spot == nullptr) {
+        platform::Log::Warning("No work Action");
+        return nullptr;
+    }
+    return std::make_unique<HouseWorkTaskRun>(
+        setup.personId, *person, *spot, static_cast<people::PersonAnimationType>(setup.animation),
+        setup.duration, setup.remaining, WorkStatusSettings::Instance().GetWorkTypeIcon(setup.workType),
+        setup.onSkip);
 }
 
 }  // namespace hw::work

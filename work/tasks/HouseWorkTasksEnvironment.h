@@ -35,6 +35,7 @@ class HouseWorkTasksEnvironment final : public IWorkTasksEnvironment {
     bool IsQuizUnlocked() const override;
     bool IsWorkCareerUnlocked() const override;
     int QuizCount(int workType) const override;
+    std::unique_ptr<IWorkTaskRun> StartRun(const WorkTaskRunSetup& setup) override;
 
   private:
     std::shared_ptr<people::AllPeopleDataContainer> people_;

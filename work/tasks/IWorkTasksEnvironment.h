@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
+
+#include "core/model/WorkType.h"
+#include "work/tasks/IWorkTaskRun.h"
 
 namespace hw::people {
 class Person;
@@ -10,6 +15,17 @@ struct PersonWorkData;
 namespace hw::work {
 
 struct WorkTasksContainer;
+
+// What a task run on a person needs: who, the job and its animation, the run's whole and remaining
+// seconds, and what the timer's skip button does.
+struct WorkTaskRunSetup {
+    int personId = 0;
+    core::WorkType workType = core::WorkType::None;
+    int animation = 0;
+    double duration = 0;
+    double remaining = 0;
+    std::function<void()> onSkip;
+};
 
 // What the work tasks read and change outside the work subsystem: the person store, the household, the
 // trophy-road features, the offers and the house tuning. The game gives the house scene's one; tests give
@@ -36,6 +52,9 @@ class IWorkTasksEnvironment {
     virtual bool IsWorkCareerUnlocked() const = 0;
     // How many quizzes the job has.
     virtual int QuizCount(int workType) const = 0;
+    // Puts the person to work at a free work spot of the house with the timer over them; nullptr when the
+    // person or a free spot is missing (logged). Without a house nothing is shown.
+    virtual std::unique_ptr<IWorkTaskRun> StartRun(const WorkTaskRunSetup&) { return nullptr; }
 };
 
 }  // namespace hw::work

@@ -31,6 +31,9 @@ struct WorkTaskProcessData {
     platform::DateTime lastCompleteDateTime = platform::DateTime::MinValue();
 
     TaskInfo* FindTask(int taskId);
+    const TaskInfo* FindTask(int taskId) const {
+        return const_cast<WorkTaskProcessData*>(this)->FindTask(taskId);
+    }
 };
 
 // The stored form of "WorkTasksData": a JSON array of the records, each status as {"Value":n,"HasValue":true}

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/time/TimeProviderRegistry.h"
+#include "events/quiz/QuizSettings.h"
 #include "people/records/PersonWorkData.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
@@ -40,6 +41,7 @@ WorkTasksController::WorkTasksController(std::shared_ptr<IWorkTasksEnvironment> 
 
 WorkTasksController::~WorkTasksController() {
     frameTick_.Dispose();
+    runs_.clear();
     if (instance_ == this) instance_ = nullptr;
     Withdraw(this);
 }
@@ -277,30 +279,67 @@ void WorkTasksController::SetPersonDoWorkTask(WorkTaskProcessData& record, int t
         platform::Log::Warning("no person");
         return;
     }
-    runs_.erase(std::remove_if(runs_.begin(), runs_.end(),
-                               [&](const Run& run) { return run.personId == record.personId; }),
-                runs_.end());
+    EraseRun(record.personId, false);
     const TaskLevelTypeData* level = GetTaskLevelData(record, taskId);
     const int people = static_cast<int>(environment_->HousePeopleIds().size());
-    runs_.push_back({record.personId, taskId, level ? level->GetDuration(people) : 0.0});
+    Run run{record.personId, taskId, level ? level->GetDuration(people) : 0.0, nullptr};
+    const WorkTasksData* job = GetJobData(&record, record.personId);
+    WorkTaskRunSetup setup;
+    setup.personId = record.personId;
+    setup.workType = job ? job->WorkType : core::WorkType::None;
+    setup.animation = job ? job->PersonAnimationType : 0;
+    setup.duration = run.duration;
+    setup.remaining = run.duration - (LocalNow() - record.activeTaskStartDateTime).TotalSeconds();
+    setup.onSkip = [this, personId = record.personId, taskId] {
+        if (timerSkipHandler_) timerSkipHandler_(personId, taskId);
+    };
+    run.shown = environment_->StartRun(setup);
+    runs_.push_back(std::move(run));
+}
+
+void WorkTasksController::EraseRun(int personId, bool end) {
+    for (auto it = runs_.begin(); it != runs_.end(); ++it) {
+        if (it->personId != personId) continue;
+        std::unique_ptr<IWorkTaskRun> shown = std::move(it->shown);
+        runs_.erase(it);
+        if (shown && end) shown->End();
+        return;
+    }
+}
+
+const events::QuizData* WorkTasksController::GetQuiz(const WorkTaskProcessData& record) const {
+    const people::PersonWorkData* work = environment_->GetWorkData(record.personId);
+    if (work == nullptr || record.quizInfo.quizIndex < 0) return nullptr;
+    const events::QuizQuestionsGroupContainer* group =
+        events::QuizSettings::Instance().GetQuizGroupContainer(work->workType);
+    if (group == nullptr || record.quizInfo.quizIndex >= static_cast<int>(group->quizDatas.size()))
+        return nullptr;
+    return &group->quizDatas[static_cast<std::size_t>(record.quizInfo.quizIndex)];
+}
+
+const IWorkTaskRun* WorkTasksController::GetRun(int personId) const {
+    for (const Run& run : runs_)
+        if (run.personId == personId) return run.shown.get();
+    return nullptr;
 }
 
 void WorkTasksController::Tick() {
     // Runs are few (one per working person); the index loop survives a completion that ends a run.
     for (std::size_t i = 0; i < runs_.size();) {
-        const Run run = runs_[i];
+        Run& run = runs_[i];
         WorkTaskProcessData* record = FindRecord(run.personId);
         TaskInfo* task = record ? record->FindTask(run.taskId) : nullptr;
         if (task == nullptr || task->taskStatusType != TaskStatusType::Active) {
-            runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(i));
+            EraseRun(run.personId, true);
             continue;
         }
         const double remaining = run.duration - (LocalNow() - record->activeTaskStartDateTime).TotalSeconds();
         if (remaining > 0) {
+            if (run.shown) run.shown->Refresh(run.duration, remaining);
             ++i;
             continue;
         }
-        runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(i));
+        EraseRun(run.personId, true);
         CompleteTask(*record, *task);
     }
 }
@@ -356,11 +395,20 @@ void WorkTasksController::ClaimTask(int personId, int taskId) {
     Claim(personId, taskId, TaskStatusType::Completed, "job_claim");
 }
 
+void WorkTasksController::ClaimTaskDoubled(int personId, int taskId) {
+    Claim(personId, taskId, TaskStatusType::Completed, "job_claim_rv", 2);
+}
+
+void WorkTasksController::PayQuiz(std::int32_t money) {
+    if (grantMoney_ && money > 0) grantMoney_("job_quiz", money);
+}
+
 void WorkTasksController::SkipAndClaimTask(int personId, int taskId) {
     Claim(personId, taskId, TaskStatusType::Active, "job_skip_rv");
 }
 
-void WorkTasksController::Claim(int personId, int taskId, TaskStatusType from, const char* placement) {
+void WorkTasksController::Claim(int personId, int taskId, TaskStatusType from, const char* placement,
+                                int multiplier) {
     WorkTaskProcessData* record = FindRecord(personId);
     TaskInfo* task = record ? record->FindTask(taskId) : nullptr;
     if (task == nullptr || task->taskStatusType != from) return;
@@ -370,7 +418,7 @@ void WorkTasksController::Claim(int personId, int taskId, TaskStatusType from, c
     SetClaimed(*record, taskId);
     if (from == TaskStatusType::Active) SkipActiveTask(*record, taskId);
     DoCharacterWorkStatusProgress(personId);
-    if (grantMoney_ && money > 0) grantMoney_(placement, money);
+    if (grantMoney_ && money > 0) grantMoney_(placement, money * multiplier);
 }
 
 void WorkTasksController::SkipActiveTask(WorkTaskProcessData& record, int taskId) {
@@ -378,9 +426,7 @@ void WorkTasksController::SkipActiveTask(WorkTaskProcessData& record, int taskId
     onWorkTaskCompleted_.Invoke({personId, taskId});
     RefreshNotificationsCount();
     Save();
-    runs_.erase(
-        std::remove_if(runs_.begin(), runs_.end(), [&](const Run& run) { return run.personId == personId; }),
-        runs_.end());
+    EraseRun(personId, true);
 }
 
 void WorkTasksController::DoCharacterWorkStatusProgress(int personId) {
@@ -404,9 +450,7 @@ void WorkTasksController::RemovePersonJob(int personId) {
     *work = {core::WorkType::LookingForWork, 0, WorkStatusType::None, 0};
     environment_->SavePerson(personId);
     onPersonLoseJob_.Invoke(personId);
-    runs_.erase(
-        std::remove_if(runs_.begin(), runs_.end(), [&](const Run& run) { return run.personId == personId; }),
-        runs_.end());
+    EraseRun(personId, true);
     const bool hadRecord = FindRecord(personId) != nullptr;
     records_.erase(std::remove_if(records_.begin(), records_.end(),
                                   [&](const WorkTaskProcessData& r) { return r.personId == personId; }),

@@ -17,6 +17,10 @@
 #include "work/tasks/IWorkTasksEnvironment.h"
 #include "work/tasks/WorkTaskProcessData.h"
 
+namespace hw::events {
+struct QuizData;
+}
+
 namespace hw::work {
 
 struct TaskLevelTypeData;
@@ -79,6 +83,10 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     double GetRemainingSeconds(const WorkTaskProcessData& record) const;
     // The whole duration of the record's running task, as read when its run was set up (0 when none runs).
     double GetRunDuration(const WorkTaskProcessData& record) const;
+    // The quiz of the record's set (of the person's job, at its quiz index), or nullptr.
+    const events::QuizData* GetQuiz(const WorkTaskProcessData& record) const;
+    // The record's run on its person in the house, or nullptr (no task runs, or no spot was free).
+    const IWorkTaskRun* GetRun(int personId) const;
     // Whether the task counts for the badge and the finish of a set: the Pro task only with the offer.
     bool IsCountingTask(const WorkTaskProcessData& record, std::size_t index) const;
 
@@ -89,6 +97,12 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void SetQuizClaimed(WorkTaskProcessData& record);
     // Claims a Completed task: the totals, the claim, a career step, then the level's money ("job_claim").
     void ClaimTask(int personId, int taskId);
+    // The same claim after a video or a ticket: twice the level's money, from "job_claim_rv".
+    void ClaimTaskDoubled(int personId, int taskId);
+    // Pays what a played quiz earned ("job_quiz"); nothing for no right answer.
+    void PayQuiz(std::int32_t money);
+    bool IsQuizUnlocked() const { return environment_->IsQuizUnlocked(); }
+    bool IsJobOfferPurchased() const { return environment_->IsJobOfferPurchased(); }
     // Claims a running task at once (a skip paid with hard currency, a ticket or a video): the same steps,
     // the run stopped, and the level's money from "job_skip_rv".
     void SkipAndClaimTask(int personId, int taskId);
@@ -99,6 +113,11 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void RefreshNotificationsCount();
     void RecordStartTaskAnalytics(const WorkTaskProcessData& record, int taskId);
     void RecordClaimAnalytics(const WorkTaskProcessData& record, int taskId, std::int32_t money);
+
+    // What the skip button of the timer over a working person does (person id, task id).
+    void SetTimerSkipHandler(std::function<void(int personId, int taskId)> handler) {
+        timerSkipHandler_ = std::move(handler);
+    }
 
     // Checks the running tasks; the frame loop calls it after every frame.
     void Tick();
@@ -123,14 +142,19 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void FinishSet(WorkTaskProcessData& record);
     void SetPersonDoWorkTask(WorkTaskProcessData& record, int taskId);
     void CompleteTask(WorkTaskProcessData& record, TaskInfo& task);
-    void Claim(int personId, int taskId, TaskStatusType from, const char* placement);
+    void Claim(int personId, int taskId, TaskStatusType from, const char* placement, int multiplier = 1);
     void SendTaskEvent(const WorkTaskProcessData& record, int taskId, const char* status);
 
-    // A running task: its record's person and the duration read when the run was set up.
+    // Ends the person's run, if any: with End the person leaves the spot cheering.
+    void EraseRun(int personId, bool end);
+
+    // A running task: its record's person, the duration read when the run was set up and what shows it
+    // in the house (none without a free spot: the task still runs on the clock).
     struct Run {
         int personId = 0;
         int taskId = 0;
         double duration = 0;
+        std::unique_ptr<IWorkTaskRun> shown;
     };
 
     std::shared_ptr<IWorkTasksEnvironment> environment_;
@@ -139,6 +163,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     AnalyticsWorkTasks analytics_;
     std::vector<WorkTaskProcessData> records_;
     std::vector<Run> runs_;
+    std::function<void(int, int)> timerSkipHandler_;
     platform::ReactiveProperty<int> notificationsCount_{0};
     platform::EngineEvent<int> onPersonLoseJob_;
     platform::EngineEvent<> onNewTasksCreated_;

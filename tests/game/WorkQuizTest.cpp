@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/economy/MoneyController.h"
+#include "events/popups/QuizPopup.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiQuery.h"
+#include "tests/game/GameFixture.h"
+#include "ui/popups/PopupManager.h"
+#include "work/tasks/WorkTasksController.h"
+
+namespace hw::test {
+namespace {
+
+using platform::Preferences;
+
+// The chef's quiz has two questions paying 100 and 150 in the first house.
+struct QuizCase {
+    const char* name;
+    int rightBeforeWrong;  // 2: both right
+    int paid;
+};
+
+class WorkQuizTest : public GameFixture, public ::testing::WithParamInterface<QuizCase> {
+  protected:
+    // Ann, a chef who lives alone, with the trophy road's job center and quizzes open.
+    void LoadChef() {
+        LoadSnapshot("tests/scenarios/data/working_chef.json");
+        Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[3,17,22]");
+    }
+
+    static platform::Button* ButtonAt(const char* path) {
+        platform::GameObject* node = platform::UiQuery::Find(path);
+        platform::Button* button = node ? node->GetComponent<platform::Button>() : nullptr;
+        return button && button->CanClick() ? button : nullptr;
+    }
+
+    bool Click(const char* path) {
+        platform::Button* button = nullptr;
+        if (!loop.RunUntil([&] { return (button = ButtonAt(path)) != nullptr; }, 5.0)) return false;
+        button->Click();
+        return true;
+    }
+
+    static events::QuizPopup* Quiz() {
+        events::QuizPopup* popup = ui::PopupManager::Instance()->GetPopup<events::QuizPopup>();
+        return popup && popup->gameObject().activeInHierarchy() ? popup : nullptr;
+    }
+};
+
+// The quiz row plays the set's quiz question by question: a wrong answer ends it, and the right answers so
+// far pay from "job_quiz"; the quiz counts as played from its start, so its row goes.
+TEST_P(WorkQuizTest, TheQuizRowPaysTheRightAnswersUntilTheFirstWrongOne) {
+    const QuizCase& c = GetParam();
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    const int before = core::MoneyController::Instance()->Money().Value();
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Quiz/Action"));
+    const work::WorkTaskProcessData* record =
+        work::WorkTasksController::Instance()->FindWorkTaskProcessData(1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_NE(record->quizInfo.taskStatusType, work::QuizStatusType::Active);
+    for (int question = 0; question < 2; ++question) {
+        ASSERT_TRUE(loop.RunUntil([] { return Quiz() != nullptr; }, 3.0)) << question;
+        events::QuizPopup* quiz = Quiz();
+        const int right = quiz->CorrectAnswerIndex();
+        const bool answerRight = question < c.rightBeforeWrong;
+        quiz->Answer(answerRight ? right : (right + 1) % events::QuizPopup::kAnswerCount);
+        loop.RunFor(events::QuizPopup::kRevealSeconds + 0.5);
+        if (!answerRight) break;
+    }
+    ASSERT_TRUE(loop.RunUntil([] { return Quiz() == nullptr; }, 3.0));
+    EXPECT_EQ(core::MoneyController::Instance()->Money().Value() - before, c.paid);
+    platform::GameObject* row = platform::UiQuery::Find("Popups/WorkPopup/Body/Quiz");
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WorkQuizTest,
+                         ::testing::Values(QuizCase{"FirstWrong", 0, 0}, QuizCase{"SecondWrong", 1, 100},
+                                           QuizCase{"AllRight", 2, 250}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hw::test

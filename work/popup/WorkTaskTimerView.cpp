@@ -1,0 +1,90 @@
+#include "work/popup/WorkTaskTimerView.h"
+
+#include <cstdio>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/views/UiBuilders.h"
+
+namespace hw::work {
+
+namespace {
+
+constexpr platform::Vector2 kSize{260, 110};
+
+void SetShown(platform::GameObject* object, bool shown) {
+    if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+void SetShown(platform::Button* button, bool shown) {
+    if (button) SetShown(&button->gameObject(), shown);
+}
+
+}  // namespace
+
+void WorkTaskTimerView::Initialize(const std::string& icon) {
+    if (iconAction == nullptr) return;
+    iconAction->SetSprite(icon);
+    platform::Color color = iconAction->color();
+    color.a = icon.empty() ? 0.0f : 1.0f;
+    iconAction->SetColor(color);
+}
+
+void WorkTaskTimerView::RefreshTimer(double remainDuration) {
+    const int seconds = remainDuration > 0 ? static_cast<int>(remainDuration) : 0;
+    if (timerLabel && seconds != shownSeconds_) {
+        shownSeconds_ = seconds;
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
+        timerLabel->SetText(text);
+    }
+    SetShown(isHcMode_ ? hcButton : RvButton, true);
+}
+
+void WorkTaskTimerView::SetSkipButtonMode(bool isHc) {
+    isHcMode_ = isHc;
+    SetShown(hcButton, isHc);
+    SetShown(RvButton, !isHc);
+    if (isHc) {
+        SetShown(normalState, false);
+        SetShown(noRvState, false);
+    }
+}
+
+void WorkTaskTimerView::SetRvAvailable(bool showRvOption, bool isRvAvailable, bool isRvSkipAvailable) {
+    if (isHcMode_) return;
+    const bool any = isRvAvailable || isRvSkipAvailable;
+    SetShown(normalState, showRvOption && any);
+    SetShown(noRvState, showRvOption && !any);
+}
+
+platform::RectTransform* WorkTaskTimerView::RectTransform() const {
+    return gameObject().GetComponent<platform::RectTransform>();
+}
+
+WorkTaskTimerView& WorkTaskTimerView::Create(platform::RectTransform& root, const std::string& name) {
+    using ui::UiBuilders::AddButton;
+    using ui::UiBuilders::AddImage;
+    using ui::UiBuilders::AddText;
+    using ui::UiBuilders::Node;
+    platform::RectTransform& node = Node(name, root, {}, kSize);
+    AddImage(node, "world/work_timer", false);
+    auto& view = node.gameObject().AddComponent<WorkTaskTimerView>();
+    view.iconAction = &AddImage(Node("Icon", node, {-95, 0}, {56, 56}), "", false);
+    view.timerLabel = &AddText(Node("Timer", node, {0, 0}, {120, 70}), 34);
+    platform::RectTransform& hc = Node("HcButton", node, {85, 0}, {80, 80});
+    view.hcButton = &AddButton(hc, "world/work_skip_hc");
+    AddText(Node("Label", hc, {}, {80, 80}), 30).SetText(">>");
+    platform::RectTransform& rv = Node("RvButton", node, {85, 0}, {80, 80});
+    view.RvButton = &AddButton(rv, "world/work_skip_rv");
+    view.normalState = &Node("Normal", rv, {}, {80, 80}).gameObject();
+    platform::RectTransform& noRv = Node("NoVideo", rv, {}, {80, 80});
+    AddImage(noRv, "world/work_skip_no_rv", false);
+    view.noRvState = &noRv.gameObject();
+    return view;
+}
+
+}  // namespace hw::work
