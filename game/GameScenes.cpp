@@ -45,7 +45,9 @@
 #include "hud/BuyPetsButtonViewController.h"
 #include "hud/EnergyViewController.h"
 #include "hud/HardCurrencyViewController.h"
+#include "hud/MoneyView.h"
 #include "hud/MoneyViewController.h"
+#include "hud/OpenSettingsButtonView.h"
 #include "hud/PersonDataButtonViewController.h"
 #include "hud/StatChangeVisualController.h"
 #include "life/DaySystemController.h"
@@ -269,7 +271,10 @@ HouseSceneObjects BuildHouseSceneObjects() {
     selection.AddComponent<life::SelectInteractivePersonController>();
     selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
         &BuildMovePointFeedback();
-    GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
+    auto& rent = GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
+    // A visit keeps the money counter and the settings button of the house's HUD.
+    rent.keptHudViews = {ui::ViewTypeOf<hud::MoneyView>(), ui::ViewTypeOf<hud::OpenSettingsButtonView>()};
+    rent.toolTipWaitLocalizedString = platform::LocalizedString("RentTable", "rent_hud_wait");
     // The sun, turned and tinted by the day clock.
     GameObject& sun = GameObject::Create("Directional Light");
     sun.AddComponent<life::DayVisualController>().directionLight = &sun.AddComponent<platform::Light>();

@@ -174,6 +174,7 @@ GameObject& BuildTree() {
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     BuildWorkButton(gameScreen);
     BuildLocationsButton(gameScreen);
+    BuildRentHouseView(gameScreen);
     BuildGoalsButtons(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
