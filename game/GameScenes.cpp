@@ -108,6 +108,7 @@
 #include "ui/views/PeopleScreenPositionFollower.h"
 #include "ui/views/WorldToUIFollower.h"
 #include "work/RentHouseController.h"
+#include "work/rent/RentHouseTutorial.h"
 
 namespace hw::game {
 
@@ -275,6 +276,10 @@ HouseSceneObjects BuildHouseSceneObjects() {
     // A visit keeps the money counter and the settings button of the house's HUD.
     rent.keptHudViews = {ui::ViewTypeOf<hud::MoneyView>(), ui::ViewTypeOf<hud::OpenSettingsButtonView>()};
     rent.toolTipWaitLocalizedString = platform::LocalizedString("RentTable", "rent_hud_wait");
+    rent.rentHouseTutorial = &rent.gameObject().AddComponent<work::RentHouseTutorial>();
+    rent.rentHouseTutorial->youCanEditHouseTooltip =
+        platform::LocalizedString("RentTable", "rent_tutorial_furnish");
+    rent.rentHouseTutorial->toGetBackTooltip = platform::LocalizedString("RentTable", "rent_tutorial_back");
     // The sun, turned and tinted by the day clock.
     GameObject& sun = GameObject::Create("Directional Light");
     sun.AddComponent<life::DayVisualController>().directionLight = &sun.AddComponent<platform::Light>();

@@ -25,6 +25,7 @@
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/ListenClick.h"
 #include "ui/views/UIToolTipView.h"
+#include "work/rent/RentHouseTutorial.h"
 #include "work/rent/RentHouseView.h"
 #include "work/rent/RentIncomeContainer.h"
 #include "work/rent/RentSettings.h"
@@ -84,6 +85,7 @@ void RentHouseController::ActivateRentMode() {
     view_ = platform::WeakRef<RentHouseView>(view);
     TakeOverHud(*screen, *view);
     StartCollect(*view);
+    if (rentHouseTutorial) rentHouseTutorial->TryActivate(*view, screen->ToolTipView(), popups_.get());
 }
 
 void RentHouseController::TakeOverHud(ui::GameScreen& screen, RentHouseView& view) {

@@ -29,6 +29,7 @@ class ScreenManager;
 namespace hw::work {
 
 struct HouseRentSettings;
+class RentHouseTutorial;
 class RentHouseView;
 
 // The rent visit: a look at a house the player has left, let to a made-up family, in which nothing the
@@ -45,6 +46,8 @@ class RentHouseController : public platform::Component, public core::IRentVisit 
 
     // Authored: the HUD views that stay during a visit (the money counter, the settings button).
     std::vector<ui::ViewType> keptHudViews;
+    // Started once the rent HUD is up; it runs once per game.
+    RentHouseTutorial* rentHouseTutorial = nullptr;
     // Shown when collect is pressed before the house is full.
     platform::LocalizedString toolTipWaitLocalizedString;
 

@@ -11,9 +11,11 @@
 #include "people/person/Person.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/LifetimeScope.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/ui/UiQuery.h"
 #include "tests/game/GameFixture.h"
 #include "work/RentHouseController.h"
 
@@ -52,7 +54,8 @@ std::multimap<std::string, int> ShownPeople() {
 
 enum class Leave { ExitButton, Quit, Lose };
 
-class RentVisitTest : public test::GameFixture, public ::testing::WithParamInterface<Leave> {
+// The family lives in the second house; the first is let, its rent full.
+class RentVisitFixture : public test::GameFixture {
   protected:
     void SetUp() override {
         test::GameFixture::SetUp();
@@ -74,6 +77,8 @@ class RentVisitTest : public test::GameFixture, public ::testing::WithParamInter
         return loop.RunUntil([] { return InHouse(true) && Clickable(kExit); }, 40.0);
     }
 };
+
+class RentVisitTest : public RentVisitFixture, public ::testing::WithParamInterface<Leave> {};
 
 TEST_P(RentVisitTest, TheVisitShowsTenantsAndLeavesTheSavedPeopleAsTheyWere) {
     ASSERT_NE(BootToHud(), nullptr);
@@ -128,5 +133,85 @@ INSTANTIATE_TEST_SUITE_P(Rent, RentVisitTest, ::testing::Values(Leave::ExitButto
                              }
                              return std::string();
                          });
+
+}  // namespace
+
+namespace {
+
+// The tooltip's text, "" while none is shown.
+std::string Tooltip() {
+    for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes())
+        if (node.path == "GameScreen/ToolTip/Text") return node.text;
+    return "";
+}
+
+int TutorialStage() {
+    return Preferences::Current().GetInt("RentHouseTutorialStage");
+}
+
+// How the first hint goes: the press that ends it, the popup closed after it (if any), and whether the
+// hint of the way back follows.
+struct TutorialCase {
+    const char* name;
+    const char* press;
+    const char* close;
+    int stageAfterPress;
+    bool backHintFollows;
+};
+
+class RentTutorialTest : public RentVisitFixture, public ::testing::WithParamInterface<TutorialCase> {
+  protected:
+    void SetUp() override {
+        RentVisitFixture::SetUp();
+        // The furniture is open, and the let house's period has only begun.
+        Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[6,16]");
+        Preferences::Current().SetString("RentData_0", R"({"collectTime":"2099-01-05T09:00:00+00:00"})");
+    }
+};
+
+TEST_P(RentTutorialTest, TheFirstVisitPointsAtTheFurnitureThenAtTheWayBack) {
+    const TutorialCase& c = GetParam();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Visit());
+    EXPECT_EQ(Tooltip(), "This house is still yours:\nyou can furnish it");
+    EXPECT_EQ(TutorialStage(), 0);
+
+    ASSERT_TRUE(ClickWhenClickable(c.press));
+    EXPECT_EQ(TutorialStage(), c.stageAfterPress);
+    if (std::string(c.press).ends_with("Waiting"))
+        EXPECT_TRUE(Tooltip().starts_with("The tenants pay")) << "the press's own tooltip stays";
+    if (c.close != nullptr) {
+        EXPECT_EQ(Tooltip(), "") << "no hint over a popup";
+        ASSERT_TRUE(ClickWhenClickable(c.close));
+    }
+    if (!c.backHintFollows) return;
+    ASSERT_TRUE(loop.RunUntil([] { return Tooltip() == "Tap here to go back to\nyour family"; }, 5.0));
+    EXPECT_EQ(TutorialStage(), 1);
+    // The next press anywhere ends it.
+    platform::Input::BeginTouch(0, {540, 960});
+    loop.RunFrames(2);
+    platform::Input::EndTouch(0);
+    loop.RunFrames(2);
+    EXPECT_EQ(TutorialStage(), 2);
+    EXPECT_EQ(Tooltip(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rent, RentTutorialTest,
+    ::testing::Values(TutorialCase{"Furniture", "GameScreen/RentHouse/BuyFurniture",
+                                   "Popups/BuyFurniturePopup/Close", 1, true},
+                      TutorialCase{"CollectTooEarly", "GameScreen/RentHouse/Panel/Waiting", nullptr, 1, true},
+                      TutorialCase{"AnyPopup", "GameScreen/Settings", "Popups/SettingsPopup/Close", 1, true},
+                      TutorialCase{"ExitAtOnce", kExit, nullptr, 2, false}),
+    [](const ::testing::TestParamInfo<TutorialCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RentVisitFixture, TheTutorialRunsOnce) {
+    Preferences::Current().SetInt("RentHouseTutorialStage", 1);
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Visit());
+    loop.RunFor(1.0);
+    EXPECT_EQ(Tooltip(), "");
+    EXPECT_EQ(TutorialStage(), 1);
+}
 
 }  // namespace
