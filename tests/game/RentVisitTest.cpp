@@ -178,8 +178,9 @@ TEST_P(RentTutorialTest, TheFirstVisitPointsAtTheFurnitureThenAtTheWayBack) {
 
     ASSERT_TRUE(ClickWhenClickable(c.press));
     EXPECT_EQ(TutorialStage(), c.stageAfterPress);
-    if (std::string(c.press).ends_with("Waiting"))
+    if (std::string(c.press).ends_with("Waiting")) {
         EXPECT_TRUE(Tooltip().starts_with("The tenants pay")) << "the press's own tooltip stays";
+    }
     if (c.close != nullptr) {
         EXPECT_EQ(Tooltip(), "") << "no hint over a popup";
         ASSERT_TRUE(ClickWhenClickable(c.close));
