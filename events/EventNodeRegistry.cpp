@@ -104,6 +104,12 @@ void RegisterEventNodes(platform::NodeRegistry& registry) {
     registry.Register<SpawnEffectNode>("SpawnEffectNode");
     registry.Register<PlaySoundNode>("PlaySoundNode");
     registry.Register<StopSoundNode>("StopSoundNode");
+    registry.Register<PersonActionAnimationNode>("PersonActionAnimationNode");
+    registry.Register<PeopleGroupActionNode>("PeopleGroupActionNode");
+    registry.Register<RemoveEffectNode>("RemoveEffectNode");
+    registry.Register<SetDoorColliderNode>("SetDoorColliderNode");
+    registry.Register<CustomActionNode>("CustomActionNode");
+    registry.Register<CarCustomActionNode>("CarCustomActionNode");
 }
 
 }  // namespace hw::events

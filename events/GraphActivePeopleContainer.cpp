@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/effects/PoolObject.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::events {
@@ -18,6 +20,8 @@ void GraphActivePeopleContainer::Initialize() {
 }
 
 void GraphActivePeopleContainer::Dispose() {
+    // An effect left playing until stopped goes with the run.
+    while (!typesToEffects_.empty()) RemoveEffect(typesToEffects_.begin()->first);
     graphData_ = GraphData();
     peopleTypesToDatas_.clear();
     peopleDataToSave_.clear();
@@ -32,6 +36,21 @@ bool GraphActivePeopleContainer::StopEventSound() {
     core::SoundsManager::SourceRef held = std::exchange(eventSound_, {});
     if (!held.IsAlive()) return false;
     if (core::SoundsManager* sounds = core::SoundsManager::Instance()) sounds->StopSound(held, false);
+    return true;
+}
+
+void GraphActivePeopleContainer::HoldEffect(core::EffectType type, core::PoolObject* effect) {
+    RemoveEffect(type);
+    if (effect) typesToEffects_[type] = platform::WeakRef<core::PoolObject>(effect);
+}
+
+bool GraphActivePeopleContainer::RemoveEffect(core::EffectType type) {
+    auto it = typesToEffects_.find(type);
+    if (it == typesToEffects_.end()) return false;
+    core::PoolObject* effect = it->second.Get();
+    typesToEffects_.erase(it);
+    if (!effect || !effect->gameObject().activeSelf()) return false;
+    effect->ReturnToPool();
     return true;
 }
 

@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "core/audio/SoundsManager.h"
+#include "core/effects/EffectType.h"
 #include "events/graph/PeopleActionsStateInGraph.h"
 #include "people/records/AllPersonData.h"
+#include "platform/engine/WeakRef.h"
+
+namespace hw::core {
+class PoolObject;
+}
 
 namespace hw::events {
 
@@ -74,6 +80,10 @@ class GraphActivePeopleContainer {
     void HoldEventSound(core::SoundsManager::SourceRef source);
     // Stops the held sound at once; true when one was held.
     bool StopEventSound();
+    // The run's effects that play until a node ends them, one per kind: holding a new one ends the last.
+    void HoldEffect(core::EffectType type, core::PoolObject* effect);
+    // Ends the held effect of the kind (hands it back to its pool); true when one was held.
+    bool RemoveEffect(core::EffectType type);
 
   private:
     std::map<PersonType, ActivePersonData> peopleTypesToDatas_;
@@ -81,6 +91,7 @@ class GraphActivePeopleContainer {
     events::PeopleActionsStateInGraph peopleActionsState_;
     GraphData graphData_;
     core::SoundsManager::SourceRef eventSound_;
+    std::map<core::EffectType, platform::WeakRef<core::PoolObject>> typesToEffects_;
 };
 
 // The role's name as written above; "" for a number that names no role.

@@ -48,7 +48,9 @@
 #include "hud/BuyPetsButtonViewController.h"
 #include "hud/EnergyViewController.h"
 #include "hud/HardCurrencyViewController.h"
+#include "hud/MoneyView.h"
 #include "hud/MoneyViewController.h"
+#include "hud/OpenSettingsButtonView.h"
 #include "hud/PersonDataButtonViewController.h"
 #include "hud/StatChangeVisualController.h"
 #include "life/DaySystemController.h"
@@ -110,6 +112,7 @@
 #include "ui/views/WorldToUIFollower.h"
 #include "work/RentHouseController.h"
 #include "work/tasks/HouseWorkActionsContainer.h"
+#include "work/rent/RentHouseTutorial.h"
 
 namespace hw::game {
 
@@ -273,7 +276,14 @@ HouseSceneObjects BuildHouseSceneObjects() {
     selection.AddComponent<life::SelectInteractivePersonController>();
     selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
         &BuildMovePointFeedback();
-    GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
+    auto& rent = GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
+    // A visit keeps the money counter and the settings button of the house's HUD.
+    rent.keptHudViews = {ui::ViewTypeOf<hud::MoneyView>(), ui::ViewTypeOf<hud::OpenSettingsButtonView>()};
+    rent.toolTipWaitLocalizedString = platform::LocalizedString("RentTable", "rent_hud_wait");
+    rent.rentHouseTutorial = &rent.gameObject().AddComponent<work::RentHouseTutorial>();
+    rent.rentHouseTutorial->youCanEditHouseTooltip =
+        platform::LocalizedString("RentTable", "rent_tutorial_furnish");
+    rent.rentHouseTutorial->toGetBackTooltip = platform::LocalizedString("RentTable", "rent_tutorial_back");
     // The sun, turned and tinted by the day clock.
     GameObject& sun = GameObject::Create("Directional Light");
     sun.AddComponent<life::DayVisualController>().directionLight = &sun.AddComponent<platform::Light>();

@@ -178,6 +178,7 @@ GameObject& BuildTree() {
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
     BuildWorkButton(gameScreen);
     BuildLocationsButton(gameScreen);
+    BuildRentHouseView(gameScreen);
     BuildGoalsButtons(gameScreen);
     TrophyRoadInstaller::BuildButton(gameScreen);
     DailyLoginInstaller::BuildButton(gameScreen);

@@ -179,7 +179,21 @@ void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {
             current != nullptr ? current->PeopleHousePointsContainer() : nullptr;
         return points != nullptr ? points->PeopleActionPoints : std::vector<Transform*>{};
     });
-    builder.RegisterDisposeCallback([](IObjectResolver&) { events::HouseStagePoints::SetSource(nullptr); });
+    // Group scenes gather at its sets of meeting points.
+    events::HouseStagePoints::SetCommunicationSource([]() -> std::vector<std::vector<Transform*>> {
+        house::HousesContainer* houses = house::HousesContainer::Instance();
+        house::House* current = houses != nullptr ? houses->CurrentHouse() : nullptr;
+        house::PeopleHousePointsContainer* points =
+            current != nullptr ? current->PeopleHousePointsContainer() : nullptr;
+        std::vector<std::vector<Transform*>> sets;
+        if (points != nullptr)
+            for (const house::PointsData& set : points->CommunicationPointsDatas) sets.push_back(set.points);
+        return sets;
+    });
+    builder.RegisterDisposeCallback([](IObjectResolver&) {
+        events::HouseStagePoints::SetSource(nullptr);
+        events::HouseStagePoints::SetCommunicationSource(nullptr);
+    });
 }
 
 }  // namespace hw::game

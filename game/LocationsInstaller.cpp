@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progression/TrophyRoadController.h"
 #include "ui/popups/PopupManager.h"
@@ -21,6 +22,7 @@
 #include "work/locations/LocationsPointInfoView.h"
 #include "work/locations/LocationsPopup.h"
 #include "work/locations/LocationsPopupController.h"
+#include "work/rent/RentHouseView.h"
 #include "work/rent/RentIncomeContainer.h"
 
 namespace hw::game {
@@ -60,6 +62,56 @@ void BuildLocationsButton(ui::GameScreen& gameScreen) {
     gameScreen.views.push_back(&view);
 }
 
+void BuildRentHouseView(ui::GameScreen& gameScreen) {
+    RectTransform& node =
+        ui::UiBuilders::AnchoredNode("RentHouse", gameScreen.transform(), {0.5f, 0}, {0, 40}, {1040, 420});
+    auto& view = node.gameObject().AddComponent<work::RentHouseView>();
+    auto& group = node.gameObject().AddComponent<platform::CanvasGroup>();
+    auto& showable = node.gameObject().AddComponent<ui::CanvasGroupShowable>();
+    showable.canvasGroup = &group;
+    view.showable = &showable;
+    view.houseNameLocalized = platform::LocalizedString("RentTable", "rent_hud_house");
+    view.collectButtonLocalized = platform::LocalizedString("RentTable", "rent_hud_collect");
+    view.incomeFormat = "+{0}/h";
+    RectTransform& panel = Centred("Panel", node, {0, 110}, {1040, 200});
+    ui::UiBuilders::AddImage(panel, "popups/row", false);
+    view.houseNameLabel = &AddText(Centred("Name", panel, {-200, 50}, {600, 70}), 44);
+    view.incomeLabel = &AddText(Centred("Income", panel, {300, 50}, {360, 70}), 40);
+    view.incomeFullLabel =
+        &AddStaticLabel(Centred("IncomeFull", panel, {300, 50}, {360, 70}), 40, "rent_hud_full", "RentTable");
+    RectTransform& progress = Centred("Progress", panel, {-140, -45}, {700, 50});
+    view.progressSliderFill = &ui::UiBuilders::AddImage(progress, "rent/progress", false);
+    view.progressSliderNormalFill = "rent/progress";
+    view.progressSliderFullFill = "rent/progress_full";
+    view.progressSlider = &progress.gameObject().AddComponent<platform::Slider>();
+    view.progressSlider->SetInteractable(false);
+    view.progressLabel = &AddText(Centred("Label", progress, {0, 0}, {700, 50}), 34);
+    RectTransform& collect = Centred("Collect", panel, {370, -45}, {260, 100});
+    view.CollectButton = &AddButton(collect, "popups/button_green");
+    view.collectLabel = &AddText(Centred("Label", collect, {0, 0}, {240, 90}), 38);
+    RectTransform& waiting = Centred("Waiting", panel, {370, -45}, {260, 100});
+    view.TooltipCollectButton = &AddButton(waiting, "popups/button_grey");
+    AddStaticLabel(Centred("Label", waiting, {0, 0}, {240, 90}), 36, "locations_renting");
+    view.TooltipRoot = &Centred("TooltipRoot", panel, {370, 10}, {0, 0});
+    RectTransform& exit = Centred("Exit", node, {-380, -100}, {240, 120});
+    view.ExitButton = &AddButton(exit, "popups/button_blue");
+    AddStaticLabel(Centred("Label", exit, {0, 0}, {220, 100}), 38, "rent_hud_exit", "RentTable");
+    view.ExitFingerPoint = &Centred("FingerPoint", exit, {0, 40}, {0, 0});
+    view.ExitTooltipPoint = &Centred("TooltipPoint", exit, {0, 70}, {0, 0});
+    RectTransform& furniture = Centred("BuyFurniture", node, {380, -100}, {240, 120});
+    view.BuyFurnitureButton = &AddButton(furniture, "hud/furniture_button");
+    AddStaticLabel(Centred("Label", furniture, {0, 0}, {220, 100}), 38, "rent_hud_furniture", "RentTable");
+    RectTransform& badge = ui::UiBuilders::AnchoredNode("Badge", furniture, {1, 1}, {0, 0}, {70, 70});
+    auto& counter = badge.gameObject().AddComponent<ui::NotificationCounter>();
+    counter.counterLabel = &AddText(badge, 36);
+    view.buyFurnitureNotificationCounter = &counter;
+    view.SetNotificationStatus(0);
+    view.BuyFurnitureFingerPoint = &Centred("FingerPoint", furniture, {0, 40}, {0, 0});
+    view.BuyFurnitureTooltipPoint = &Centred("TooltipPoint", furniture, {-60, 70}, {0, 0});
+    node.gameObject().SetActive(false);
+    gameScreen.SetRentHouseView(&view);
+}
+
 void BuildLocationsCards(work::LocationsPopup& popup, RectTransform& body) {
     for (int p = 0; p < work::LocationsPopup::kHouseCount; ++p) {
         RectTransform& row =
@@ -81,8 +133,6 @@ void BuildLocationsCards(work::LocationsPopup& popup, RectTransform& body) {
         RectTransform& visit = Centred("Visit", collected, {340, 0}, {160, 120});
         card.visitButton = &AddButton(visit, "popups/button_blue");
         AddStaticLabel(Centred("Label", visit, {0, 0}, {150, 100}), 36, "locations_visit");
-        // A visit has no way back to the reached house yet: the button waits for it.
-        visit.gameObject().SetActive(false);
         RectTransform& current = Centred("Current", row, {200, 0}, {440, 120});
         AddStaticLabel(current, 40, "locations_here");
         card.currentState = &current.gameObject();

@@ -1,5 +1,7 @@
 #include "events/nodes/StagingNodes.h"
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
 #include "core/audio/SoundsManager.h"
@@ -12,12 +14,16 @@
 #include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonModelController.h"
 #include "people/person/PersonMovementController.h"
+#include "people/pets/Pet.h"
+#include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TweenManager.h"
+#include "platform/graph/NodeGraph.h"
 #include "platform/runtime/Log.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
@@ -32,6 +38,54 @@ namespace {
 HouseStagePoints::Source& PointsSource() {
     static HouseStagePoints::Source source;
     return source;
+}
+
+HouseStagePoints::SetsSource& CommunicationSource() {
+    static HouseStagePoints::SetsSource source;
+    return source;
+}
+
+HouseStageObjects::DoorsSource& StoredDoorsSource() {
+    static HouseStageObjects::DoorsSource source;
+    return source;
+}
+
+HouseStageObjects::CustomActionSource& StoredCustomActionSource() {
+    static HouseStageObjects::CustomActionSource source;
+    return source;
+}
+
+// Turns the person to face the camera (its view reversed, flat) over the angle / 360 seconds, at most
+// maxDuration; the tween is tagged with the person's transform.
+void TurnToCamera(people::Person& person, float maxDuration) {
+    platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) return;
+    platform::Vector3 look = camera->transform().forward();
+    look.y = 0;
+    look = look.Magnitude() > 1e-5f ? look * -1.0f : platform::Vector3{};
+    platform::Transform& transform = person.transform();
+    const platform::Quaternion from = transform.rotation();
+    const platform::Quaternion to = platform::Quaternion::LookRotation(look);
+    const float duration =
+        std::min(platform::Quaternion::Angle(from, to) / 360.0f, std::max(maxDuration, 0.0f));
+    platform::TweenManager::KillAll(&transform);
+    auto progress = std::make_shared<float>(0.0f);
+    platform::WeakRef<platform::Transform> turned(&transform);
+    platform::TweenManager::To<float>([progress] { return *progress; },
+                                      [progress, turned, from, to](float t) {
+                                          *progress = t;
+                                          if (platform::Transform* alive = turned.Get())
+                                              alive->SetRotation(platform::Quaternion::Slerp(from, to, t));
+                                      },
+                                      1.0f, duration)
+        ->SetTarget(&transform);
+}
+
+// The length of the animation the person would play for the kind; 0 without one.
+float AnimationLength(const people::PersonAnimationController& animation, people::PersonAnimationType type) {
+    const people::AnimationInfo* info = animation.GetAnimationInfo(type);
+    if (info == nullptr) return 0;
+    return info->speed > 0 ? info->clip.length / info->speed : info->clip.length;
 }
 
 ui::FollowCameraHandler* FollowCamera() {
@@ -85,6 +139,48 @@ std::vector<platform::Transform*> HouseStagePoints::ActionPoints() {
     return PointsSource() ? PointsSource()() : std::vector<platform::Transform*>{};
 }
 
+void HouseStagePoints::SetCommunicationSource(SetsSource source) {
+    CommunicationSource() = std::move(source);
+}
+
+std::vector<std::vector<platform::Transform*>> HouseStagePoints::CommunicationPointSets() {
+    return CommunicationSource() ? CommunicationSource()() : std::vector<std::vector<platform::Transform*>>{};
+}
+
+std::string_view EnumName(DoorId value) {
+    switch (value) {
+        case DoorId::None:
+            return "None";
+        case DoorId::House1:
+            return "House1";
+        case DoorId::House2:
+            return "House2";
+        case DoorId::House3:
+            return "House3";
+        case DoorId::House4:
+            return "House4";
+        case DoorId::House5:
+            return "House5";
+    }
+    return "";
+}
+
+void HouseStageObjects::SetDoorsSource(DoorsSource source) {
+    StoredDoorsSource() = std::move(source);
+}
+
+std::vector<IStageDoor*> HouseStageObjects::Doors() {
+    return StoredDoorsSource() ? StoredDoorsSource()() : std::vector<IStageDoor*>{};
+}
+
+void HouseStageObjects::SetCustomActionSource(CustomActionSource source) {
+    StoredCustomActionSource() = std::move(source);
+}
+
+IStageCustomAction* HouseStageObjects::GetCustomAction(CustomActionType type) {
+    return StoredCustomActionSource() ? StoredCustomActionSource()(type) : nullptr;
+}
+
 people::Person* RoleHousePerson(const BaseNode& node, PersonType type) {
     const int id = RolePersonId(node, type);
     people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
@@ -93,10 +189,41 @@ people::Person* RoleHousePerson(const BaseNode& node, PersonType type) {
     return person;
 }
 
+namespace {
+
+// The start the animation nodes share: the role's person plays the animation (before() first), and
+// onEnd follows its end, or one round of a looping clip, which never ends by itself. False when nothing
+// was started: no animation, or the person is not in the house (logged).
+bool PlayRoleAnimation(const BaseNode& node, PersonType type, people::PersonAnimationType animationType,
+                       platform::TweenPtr& loopGuard,
+                       const std::function<void(people::Person&, people::PersonAnimationController&)>& before,
+                       std::function<void()> onEnd) {
+    if (animationType == people::PersonAnimationType::None) return false;
+    people::Person* person = RoleHousePerson(node, type);
+    auto* animation =
+        person != nullptr ? person->GetPersonController<people::PersonAnimationController>() : nullptr;
+    if (animation == nullptr) {
+        platform::Log::Error("person not in house");
+        return false;
+    }
+    before(*person, *animation);
+    platform::ClipState* state = animation->PlayAnimation(animationType, 0.25f, onEnd);
+    // Without the clip (an age group that lacks it) the scene goes on at once rather than waiting.
+    if (state == nullptr) {
+        onEnd();
+    } else if (state->clip().loop) {
+        loopGuard = platform::TweenManager::DelayedCall(state->Length(), std::move(onEnd));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool NodeTargetSelector::Load(const nlohmann::json& fields, std::string& error) {
     return Read(fields, "nodeTargetType", nodeTargetType, error) &&
            Read(fields, "targetPersonType", targetPersonType, error) &&
-           Read(fields, "targetPointId", targetPointId, error);
+           Read(fields, "targetPointId", targetPointId, error) &&
+           Read(fields, "targetPetType", targetPetType, error);
 }
 
 platform::Transform* NodeTargetSelector::GetTargetTransform(const BaseNode& node) const {
@@ -112,10 +239,15 @@ platform::Transform* NodeTargetSelector::GetTargetTransform(const BaseNode& node
             platform::Log::Error("not correct point");
             return nullptr;
         }
-        default:
-            // Pets are not staged by events yet.
-            return nullptr;
+        case NodeTargetType::Pet: {
+            people::PetsController* pets = people::PetsController::Instance();
+            people::Pet* pet = nullptr;
+            return pets != nullptr && pets->TryGetPet(targetPetType, pet) ? &pet->transform() : nullptr;
+        }
+        case NodeTargetType::None:
+            break;
     }
+    return nullptr;
 }
 
 bool FollowCameraNode::Load(const nlohmann::json& fields, std::string& error) {
@@ -292,32 +424,17 @@ bool PersonAnimationNode::Load(const nlohmann::json& fields, std::string& error)
 
 void PersonAnimationNode::Activate() {
     const int activation = ++activation_;
-    if (personAnimationType == people::PersonAnimationType::None) {
-        finished_ = activation;
-        Complete(kOutputPort);
-        return;
-    }
-    people::Person* person = RoleHousePerson(*this, personType);
-    auto* animation =
-        person != nullptr ? person->GetPersonController<people::PersonAnimationController>() : nullptr;
-    if (animation == nullptr) {
-        platform::Log::Error("person not in house");
-        finished_ = activation;
-        Complete(kOutputPort);
-        return;
-    }
     personId_ = RolePersonId(*this, personType);
-    auto* live = person->GetPersonController<people::PersonLiveActionController>();
-    if (live != nullptr && live->CurrentAction().Value() != nullptr) live->PauseCurrentAction();
-    // Without the clip (an age group that lacks it) the scene goes on at once rather than waiting.
-    platform::ClipState* state =
-        animation->PlayAnimation(personAnimationType, 0.25f, [this, activation] { Finish(activation); });
-    if (state == nullptr) {
-        Finish(activation);
-    } else if (state->clip().loop) {
-        // A looping clip never ends: the scene goes on after one round and the pose is kept.
-        loopGuard_ =
-            platform::TweenManager::DelayedCall(state->Length(), [this, activation] { Finish(activation); });
+    const bool started = PlayRoleAnimation(
+        *this, personType, personAnimationType, loopGuard_,
+        [](people::Person& person, people::PersonAnimationController&) {
+            auto* live = person.GetPersonController<people::PersonLiveActionController>();
+            if (live != nullptr && live->CurrentAction().Value() != nullptr) live->PauseCurrentAction();
+        },
+        [this, activation] { Finish(activation); });
+    if (!started && finished_ != activation) {
+        finished_ = activation;
+        Complete(kOutputPort);
     }
 }
 
@@ -507,6 +624,10 @@ void SpawnEffectNode::Activate() {
         platform::GameObject* effect = played ? &played->gameObject() : nullptr;
         if (effect != nullptr) {
             effect->transform().SetRotation(target->rotation());
+            // One that plays until stopped is the run's to end (RemoveEffectNode, or the run's end).
+            if (GraphActivePeopleContainer* container = ActivePeopleContainer();
+                container != nullptr && effectPlayType == EffectPlayType::UntilStop)
+                container->HoldEffect(effectType, played);
             if (effectPlayType == EffectPlayType::Duration) {
                 // Switching the instance off hands it back to the manager.
                 platform::WeakRef<platform::GameObject> alive(effect);
@@ -567,6 +688,322 @@ bool StopSoundNode::Load(const nlohmann::json&, std::string&) {
 void StopSoundNode::Activate() {
     if (GraphActivePeopleContainer* container = ActivePeopleContainer()) container->StopEventSound();
     Complete(kOutputPort);
+}
+
+bool PersonActionAnimationNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "personType", personType, error) &&
+           Read(fields, "personAnimationType", personAnimationType, error) &&
+           Read(fields, "loopAfterComplete", loopAfterComplete, error) &&
+           Read(fields, "rotatePersonToCamera", rotatePersonToCamera, error);
+}
+
+void PersonActionAnimationNode::Activate() {
+    const int activation = ++activationVersion_;
+    KillTween(loopGuard_);
+    if (personAnimationType != people::PersonAnimationType::None && ActivePeopleContainer() == nullptr)
+        return;  // reset: the run is over
+    personId_ = RolePersonId(*this, personType);
+    // The person's own action is left as it is: a graph holds it with PersonCurrentActionActivityNode.
+    const bool started = PlayRoleAnimation(
+        *this, personType, personAnimationType, loopGuard_,
+        [this](people::Person& person, people::PersonAnimationController& animation) {
+            if (rotatePersonToCamera) TurnToCamera(person, AnimationLength(animation, personAnimationType));
+        },
+        [this, activation] { Finish(activation); });
+    if (!started && finished_ != activation) {
+        finished_ = activation;
+        Complete(kOutputPort);
+    }
+}
+
+void PersonActionAnimationNode::Finish(int activation) {
+    if (finished_ == activation) return;
+    finished_ = activation;
+    // A newer activation, a reset or a disposal since: this animation's end hands nothing on.
+    if (activation != activationVersion_ || ActivePeopleContainer() == nullptr) return;
+    KillTween(loopGuard_);
+    people::Person* person = nullptr;
+    people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+    const bool present = house != nullptr && house->TryGetPerson(personId_, person);
+    if (present && rotatePersonToCamera) platform::TweenManager::KillAll(&person->transform());
+    if (present && loopAfterComplete)
+        if (auto* animation = person->GetPersonController<people::PersonAnimationController>())
+            animation->PlayAnimation(personAnimationType, 0.25f);
+    Complete(kOutputPort);
+}
+
+void PersonActionAnimationNode::Reset() {
+    ++activationVersion_;
+    KillTween(loopGuard_);
+    people::Person* person = nullptr;
+    if (people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+        house != nullptr && house->TryGetPerson(personId_, person))
+        platform::TweenManager::KillAll(&person->transform());
+    personId_ = -1;
+    BaseNode::Reset();
+}
+
+void PersonActionAnimationNode::Dispose() {
+    ++activationVersion_;
+    KillTween(loopGuard_);
+    BaseNode::Dispose();
+}
+
+bool PeopleGroupActionNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    peopleData.clear();
+    if (auto it = fields.find("peopleData"); it != fields.end() && !it->is_null()) {
+        if (!it->is_array()) {
+            error = "field \"peopleData\" must be a list";
+            return false;
+        }
+        for (const nlohmann::json& entry : *it) {
+            PersonData data;
+            if (!entry.is_object() || !Read(entry, "personType", data.personType, error) ||
+                !Read(entry, "personAnimationType", data.personAnimationType, error)) {
+                if (error.empty()) error = "an entry of \"peopleData\" is not a person and an animation";
+                return false;
+            }
+            peopleData.push_back(data);
+        }
+    }
+    return Read(fields, "hasCustomDistance", hasCustomDistance, error) &&
+           Read(fields, "customDistance", customDistance, error);
+}
+
+void PeopleGroupActionNode::Activate() {
+    const int activation = ++activation_;
+    KillTween(timer_);
+    if (peopleData.empty()) {
+        isCompleted_ = true;
+        Complete(kOutputPort);
+        return;
+    }
+    isCompleted_ = false;
+    completedAnimationsCount_ = 0;
+    activePeople_.clear();
+
+    // The meeting point set whose first point is nearest to where the listed people stand.
+    platform::Vector3 mean;
+    for (const PersonData& data : peopleData)
+        if (people::Person* person = RoleHousePerson(*this, data.personType))
+            mean += person->transform().position();
+    mean = mean * (1.0f / static_cast<float>(peopleData.size()));
+    const std::vector<std::vector<platform::Transform*>> sets = HouseStagePoints::CommunicationPointSets();
+    const std::vector<platform::Transform*>* points = nullptr;
+    float nearest = 0;
+    for (const std::vector<platform::Transform*>& set : sets) {
+        if (set.empty() || set.front() == nullptr) continue;
+        const float distance = platform::Vector3::Distance(set.front()->position(), mean);
+        if (points == nullptr || distance < nearest) {
+            points = &set;
+            nearest = distance;
+        }
+    }
+    platform::Vector3 centre;
+    int counted = 0;
+    if (points != nullptr)
+        for (platform::Transform* point : *points)
+            if (point != nullptr) {
+                centre += point->position();
+                ++counted;
+            }
+    if (counted > 0) centre = centre * (1.0f / static_cast<float>(counted));
+    if (ui::FollowCameraHandler* camera = FollowCamera(); camera != nullptr && points != nullptr)
+        camera->FollowTarget(centre, true, 0.5f, [] {
+            if (ui::FreeCameraHandler* free = FreeCamera()) free->ActivateFreeCamera();
+        });
+
+    float longest = 0;
+    const std::string graphName = graph() != nullptr ? graph()->name() : std::string();
+    for (std::size_t i = 0; i < peopleData.size(); ++i) {
+        const PersonData& data = peopleData[i];
+        people::Person* person = RoleHousePerson(*this, data.personType);
+        if (person == nullptr) {
+            platform::Log::Error("Person not found in " + graphName);
+            ++completedAnimationsCount_;
+            continue;
+        }
+        const int id = RolePersonId(*this, data.personType);
+        activePeople_.push_back(id);
+        if (auto* live = person->GetPersonController<people::PersonLiveActionController>();
+            live != nullptr && live->CurrentAction().Value() != nullptr)
+            live->PauseCurrentAction();
+        platform::Transform* point = points != nullptr && i < points->size() ? (*points)[i] : nullptr;
+        if (point != nullptr) {
+            platform::Vector3 at = point->position();
+            if (hasCustomDistance) {
+                const platform::Vector3 away = at - centre;
+                at = away.Magnitude() > 1e-5f ? centre + away.Normalized() * customDistance : centre;
+            }
+            if (auto* movement = person->GetPersonController<people::PersonMovementController>())
+                movement->Teleport(at, point->rotation());
+            else
+                person->transform().SetPositionAndRotation(at, point->rotation());
+        }
+        auto* animation = person->GetPersonController<people::PersonAnimationController>();
+        if (animation == nullptr || animation->GetAnimationInfo(data.personAnimationType) == nullptr) {
+            platform::Log::Error("no animation info in " + graphName);
+            Finish(activation);
+            return;
+        }
+        longest = std::max(longest, AnimationLength(*animation, data.personAnimationType));
+        animation->PlayAnimation(data.personAnimationType, 0.25f,
+                                 [this, activation] { OnAnimationEnded(activation); });
+        if (isCompleted_ || activation != activation_) return;  // an animation that ended at once
+    }
+    // At the latest a second after the longest animation, whatever has ended by then.
+    timer_ = platform::TweenManager::DelayedCall(longest + 1, [this, activation] { Finish(activation); });
+}
+
+void PeopleGroupActionNode::OnAnimationEnded(int activation) {
+    if (activation != activation_ || isCompleted_) return;
+    if (++completedAnimationsCount_ >= static_cast<int>(peopleData.size())) Finish(activation);
+}
+
+void PeopleGroupActionNode::Finish(int activation) {
+    if (activation != activation_ || isCompleted_) return;
+    isCompleted_ = true;
+    KillTween(timer_);
+    people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+    for (int id : activePeople_) {
+        people::Person* person = nullptr;
+        if (house != nullptr && house->TryGetPerson(id, person))
+            if (auto* live = person->GetPersonController<people::PersonLiveActionController>())
+                live->TrySimulateActionAfterPause();
+    }
+    if (people::Person* active = RoleHousePerson(*this, PersonType::ActivePerson))
+        if (ui::FollowCameraHandler* camera = FollowCamera())
+            camera->FollowTarget(active->transform(), false);
+    if (ActivePeopleContainer() != nullptr) Complete(kOutputPort);
+}
+
+void PeopleGroupActionNode::Reset() {
+    ++activation_;
+    KillTween(timer_);
+    BaseNode::Reset();
+}
+
+void PeopleGroupActionNode::Dispose() {
+    ++activation_;
+    KillTween(timer_);
+    BaseNode::Dispose();
+}
+
+bool RemoveEffectNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "effectType", effectType, error);
+}
+
+void RemoveEffectNode::Activate() {
+    if (GraphActivePeopleContainer* container = ActivePeopleContainer()) container->RemoveEffect(effectType);
+    Complete(kOutputPort);
+}
+
+bool SetDoorColliderNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "targetDoors", targetDoors, error) &&
+           Read(fields, "ignoreMissing", ignoreMissing, error) && Read(fields, "action", action, error) &&
+           Read(fields, "forceCloseOnDisable", forceCloseOnDisable, error);
+}
+
+void SetDoorColliderNode::Activate() {
+    const std::string prefix = "[SetDoorCollidersByIdNode] '" + id() + "': ";
+    if (targetDoors.empty()) {
+        if (!ignoreMissing) platform::Log::Warning(prefix + "targetDoors is empty.");
+        Complete(kOutputPort);
+        return;
+    }
+    std::set<DoorId> wanted;
+    for (DoorId door : targetDoors)
+        if (door != DoorId::None) wanted.insert(door);
+    if (wanted.empty()) {
+        if (!ignoreMissing) platform::Log::Warning(prefix + "only Door.DoorId.None passed.");
+        Complete(kOutputPort);
+        return;
+    }
+    std::set<DoorId> found;
+    for (IStageDoor* door : HouseStageObjects::Doors()) {
+        if (door == nullptr || wanted.count(door->Id()) == 0) continue;
+        found.insert(door->Id());
+        const bool enable =
+            action == Action::Enable || (action == Action::Toggle && !door->IsSensorEnabled());
+        door->SetSensorEnabled(enable, enable || forceCloseOnDisable);
+    }
+    if (!ignoreMissing && found.size() < wanted.size()) {
+        std::string missing;
+        for (DoorId door : wanted)
+            if (found.count(door) == 0)
+                missing += (missing.empty() ? "" : ", ") + std::string(EnumName(door));
+        platform::Log::Warning(prefix + "no doors found in scene for ids: " + missing);
+    }
+    Complete(kOutputPort);
+}
+
+bool CustomActionNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "customActionType", customActionType, error) &&
+           Read(fields, "peopleTypes", peopleTypes, error);
+}
+
+void CustomActionNode::Activate() {
+    IStageCustomAction* action = HouseStageObjects::GetCustomAction(customActionType);
+    if (action == nullptr) {
+        // The house has no such piece: the scene goes on without it.
+        platform::Log::Warning("[CustomActionNode] The house has no set piece " +
+                               std::to_string(static_cast<int>(customActionType)) + "; the scene goes on.");
+        Complete(kOutputPort);
+        return;
+    }
+    std::vector<people::Person*> people;
+    for (PersonType type : peopleTypes)
+        if (people::Person* person = RoleHousePerson(*this, type)) people.push_back(person);
+    Play(*action, std::move(people));
+}
+
+void CustomActionNode::Play(IStageCustomAction& action, std::vector<people::Person*> people) {
+    const int activation = ++activation_;
+    if (ui::FreeCameraHandler* camera = FreeCamera()) camera->ActivateFreeCamera();
+    action.Initialize(std::move(people), [this, activation] {
+        if (activation != activation_ || ActivePeopleContainer() == nullptr) return;
+        if (people::Person* active = RoleHousePerson(*this, PersonType::ActivePerson))
+            if (ui::FollowCameraHandler* camera = FollowCamera())
+                camera->FollowTarget(active->transform(), false);
+        Complete(kOutputPort);
+    });
+}
+
+void CustomActionNode::Reset() {
+    ++activation_;
+    BaseNode::Reset();
+}
+
+void CustomActionNode::Dispose() {
+    ++activation_;
+    BaseNode::Dispose();
+}
+
+bool CarCustomActionNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "isCarComing", isCarComing, error);
+}
+
+void CarCustomActionNode::Activate() {
+    IStageCustomAction* action = HouseStageObjects::GetCustomAction(CustomActionType::Car);
+    if (action == nullptr || action->Type() != CustomActionType::Car) {
+        platform::Log::Error("unknown type");
+        Complete(kOutputPort);
+        return;
+    }
+    action->SetIsComing(isCarComing);
+    Play(*action, {});
 }
 
 }  // namespace hw::events

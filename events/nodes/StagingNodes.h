@@ -8,6 +8,7 @@
 
 #include "core/audio/SoundData.h"
 #include "core/effects/EffectType.h"
+#include "core/model/PetType.h"
 #include "events/nodes/NodePeople.h"
 #include "people/person/HandObjectType.h"
 #include "people/person/PersonAnimationType.h"
@@ -21,29 +22,79 @@ namespace hw::people {
 class Person;
 }
 
-// The nodes that stage an event in the house: the camera, walks, animations, a person's own action held
-// or let go, waits and visitors who come for one scene.
+// The nodes that stage an event in the house: the camera, walks, animations, group scenes, a person's own
+// action held or let go, waits, visitors who come for one scene, effects, the event sound, the doors'
+// sensors and the house's set pieces.
 namespace hw::events {
 
-// Where a staging node points: a person of the run or one of the house's action points.
+// Where a staging node points: a person of the run, one of the house's action points or a pet.
 struct NodeTargetSelector {
     enum class NodeTargetType : std::int32_t { None = 0, Person = 1, Point = 2, Pet = 3 };
     NodeTargetType nodeTargetType = NodeTargetType::None;
     PersonType targetPersonType = PersonType::ActivePerson;
     int targetPointId = 0;
+    core::PetType targetPetType = core::PetType::None;
 
     bool Load(const nlohmann::json& fields, std::string& error);
     // Null when there is nothing to point at (logged for a point out of range).
     platform::Transform* GetTargetTransform(const BaseNode& node) const;
 };
 
-// The action points of the current house, in the house's order; set by the composition root (the house
-// folder lies above this one). Empty without a house.
+// The action points of the current house, in the house's order, and its sets of meeting points for group
+// scenes; set by the composition root (the house folder lies above this one). Empty without a house.
 class HouseStagePoints {
   public:
     using Source = std::function<std::vector<platform::Transform*>()>;
+    using SetsSource = std::function<std::vector<std::vector<platform::Transform*>>()>;
     static void SetSource(Source source);
     static std::vector<platform::Transform*> ActionPoints();
+    static void SetCommunicationSource(SetsSource source);
+    static std::vector<std::vector<platform::Transform*>> CommunicationPointSets();
+};
+
+// The doors of the houses, by the house they belong to.
+enum class DoorId : std::int32_t { None = 0, House1 = 1, House2 = 2, House3 = 3, House4 = 4, House5 = 5 };
+std::string_view EnumName(DoorId value);
+
+// A door of the current house whose sensor (it opens when someone walks up to it) a scene can switch.
+class IStageDoor {
+  public:
+    virtual ~IStageDoor() = default;
+    virtual DoorId Id() const = 0;
+    virtual bool IsSensorEnabled() const = 0;
+    // Off with forceCloseOnDisable shuts an open door.
+    virtual void SetSensorEnabled(bool enable, bool forceCloseOnDisable) = 0;
+};
+
+// The house's staged set pieces, started by a scene and ended by themselves.
+enum class CustomActionType : std::int32_t {
+    None = 0,
+    Married = 1,
+    BornChild = 2,
+    Car = 3,
+    NewHouseCustomAction = 4
+};
+
+class IStageCustomAction {
+  public:
+    virtual ~IStageCustomAction() = default;
+    virtual CustomActionType Type() const = 0;
+    // Pauses the people's own actions, plays the piece, resumes them and calls onEnd.
+    virtual void Initialize(std::vector<people::Person*> people, std::function<void()> onEnd) = 0;
+    // The car's piece only: whether the car drives in (true) or away.
+    virtual void SetIsComing(bool isComing) { (void)isComing; }
+};
+
+// The doors and set pieces of the current house, set by the composition root (they live in the house
+// above this folder); none without a house.
+class HouseStageObjects {
+  public:
+    using DoorsSource = std::function<std::vector<IStageDoor*>()>;
+    using CustomActionSource = std::function<IStageCustomAction*(CustomActionType)>;
+    static void SetDoorsSource(DoorsSource source);
+    static std::vector<IStageDoor*> Doors();
+    static void SetCustomActionSource(CustomActionSource source);
+    static IStageCustomAction* GetCustomAction(CustomActionType type);
 };
 
 // The house person a role names, or null when the role is unbound or the person is not in the house.
@@ -120,6 +171,57 @@ class PersonAnimationNode : public BaseNode {
 };
 
 // Holds or lets go of a person's own house action for the rest of the run.
+// Plays a person's animation and leaves the person's own action alone (a graph pauses it where needed);
+// with loopAfterComplete the pose is held once the animation has ended. Only the latest activation hands
+// on.
+class PersonActionAnimationNode : public BaseNode {
+  public:
+    PersonType personType = PersonType::ActivePerson;
+    people::PersonAnimationType personAnimationType = people::PersonAnimationType::None;
+    bool loopAfterComplete = false;
+    bool rotatePersonToCamera = true;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+    void Reset() override;
+    void Dispose() override;
+
+  private:
+    void Finish(int activation);
+    int activationVersion_ = 0;
+    int finished_ = 0;  // the activation that has already ended
+    int personId_ = -1;
+    platform::TweenPtr loopGuard_;
+};
+
+// A group scene: the listed people take the places of the house's meeting point set nearest to them, play
+// their animations together and hand on when the last has ended, or at the latest a second after the
+// longest.
+class PeopleGroupActionNode : public BaseNode {
+  public:
+    struct PersonData {
+        PersonType personType = PersonType::ActivePerson;
+        people::PersonAnimationType personAnimationType = people::PersonAnimationType::None;
+    };
+    std::vector<PersonData> peopleData;
+    bool hasCustomDistance = false;
+    float customDistance = 0;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+    void Reset() override;
+    void Dispose() override;
+
+  private:
+    void OnAnimationEnded(int activation);
+    void Finish(int activation);
+    int activation_ = 0;
+    std::vector<int> activePeople_;
+    int completedAnimationsCount_ = 0;
+    bool isCompleted_ = true;
+    platform::TweenPtr timer_;
+};
+
 class PersonCurrentActionActivityNode : public BaseNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -174,7 +276,8 @@ class RemoveNPCNode : public BaseNode {
     static void RemoveVisitor(GraphActivePeopleContainer* container, PersonType type, int id);
 };
 
-// Plays a pooled effect at a target; with the Duration play type it is handed back after that time.
+// Plays a pooled effect at a target; with the Duration play type it is handed back after that time, with
+// UntilStop the run holds it until a RemoveEffectNode (or the run's end) ends it.
 class SpawnEffectNode : public BaseNode {
   public:
     enum class EffectPlayType : std::int32_t { Default = 0, CustomCount = 1, Duration = 2, UntilStop = 3 };
@@ -210,6 +313,55 @@ class PlaySoundNode : public BaseNode {
 
 class StopSoundNode : public BaseNode {
   public:
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// Ends the effect of the kind that the run holds (one spawned to play until stopped).
+class RemoveEffectNode : public BaseNode {
+  public:
+    core::EffectType effectType = core::EffectType::None;
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// Switches the sensors of the current house's doors named in targetDoors.
+class SetDoorColliderNode : public BaseNode {
+  public:
+    enum class Action : std::int32_t { Enable = 0, Disable = 1, Toggle = 2 };
+    std::vector<DoorId> targetDoors;
+    bool ignoreMissing = true;
+    Action action = Action::Enable;
+    bool forceCloseOnDisable = true;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+};
+
+// Plays one of the house's set pieces with the people of the listed roles; hands on when it ends.
+class CustomActionNode : public BaseNode {
+  public:
+    CustomActionType customActionType = CustomActionType::None;
+    std::vector<PersonType> peopleTypes;
+
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+    void Reset() override;
+    void Dispose() override;
+
+  protected:
+    // The camera is free while the piece plays; afterwards it follows the run's person again.
+    void Play(IStageCustomAction& action, std::vector<people::Person*> people);
+
+  private:
+    int activation_ = 0;  // a piece that ends after a reset hands nothing on
+};
+
+// The car arriving at the house (isCarComing) or driving off.
+class CarCustomActionNode : public CustomActionNode {
+  public:
+    bool isCarComing = false;
+
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/house/HouseIndexContainer.h"
+#include "core/house/IRentVisit.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/ActionCategoryType.h"
 #include "events/EventGraphPlayer.h"
@@ -76,7 +77,17 @@ LoseExecutionService::~LoseExecutionService() {
     }
 }
 
+bool LoseExecutionService::LeaveRentVisit() {
+    if (!core::IRentVisit::IsActive()) return false;
+    platform::Log::Warning("[LoseExecutionService] A lose during a rent visit: back to the reached house.");
+    if (auto* graphs = events::GraphsActionSystemController::Instance()) graphs->AbandonActiveGraph();
+    if (auto* changeHouse = house::ChangeHouseService::Instance())
+        changeHouse->ChangeHouse(core::HouseIndexContainer::PrefsHouseIndex());
+    return true;
+}
+
 void LoseExecutionService::ExecuteLose(LoseReasonType reason, std::function<void()> onAverted) {
+    if (reason != LoseReasonType::None && LeaveRentVisit()) return;
     switch (reason) {
         case LoseReasonType::NoMoney:
             PlayBankruptcy(std::move(onAverted));
@@ -161,7 +172,7 @@ void LoseExecutionService::ShowLosePopup(const std::string& loseReason) {
 }
 
 void LoseExecutionService::DoLose(const std::string& loseReason) {
-    if (loseStarted_) return;
+    if (loseStarted_ || LeaveRentVisit()) return;
     loseStarted_ = true;
     // A lose node calls from inside the bankruptcy event; the reloaded house must find no event playing.
     if (auto* graphs = events::GraphsActionSystemController::Instance()) graphs->AbandonActiveGraph();

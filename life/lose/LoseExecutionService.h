@@ -55,11 +55,14 @@ class LoseExecutionService {
     // carry it out), and when the bankruptcy event ends with the balance recovered.
     static void ExecutePendingLose(const LoseConditionService* loseCondition,
                                    LoseExecutionService* loseExecution, std::function<void()> onNoLose);
-    // The reset and the reload; once per visit.
+    // The reset and the reload; once per visit. During a rent visit neither: see LeaveRentVisit.
     void DoLose(const std::string& loseReason);
     bool IsLoseStarted() const { return loseStarted_; }
 
   private:
+    // A lose met while a let house is visited is not the tenants' to carry out: the visit ends and the
+    // reached house, whose entry checks the family again, is loaded; the saved people stay as they are.
+    static bool LeaveRentVisit();
     void PlayBankruptcy(std::function<void()> onAverted);
     void OnBankruptcyEnded(const std::function<void()>& onAverted);
     void ShowLosePopup(const std::string& loseReason);

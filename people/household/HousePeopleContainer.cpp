@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/house/IRentVisit.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/settings/PeopleHousePointsContainer.h"
@@ -171,7 +172,8 @@ void HousePeopleContainer::DeleteAllPeople() {
 }
 
 void HousePeopleContainer::Save() {
-    if (!hasChangesToSave_) return;
+    // A rent visit shows tenants, not the household.
+    if (!hasChangesToSave_ || core::IRentVisit::IsActive()) return;
     hasChangesToSave_ = false;
     Preferences::Current().SetString(kSaveKey, platform::Dump(GetAllHousePeopleIds()));
 }

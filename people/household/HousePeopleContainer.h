@@ -39,6 +39,7 @@ class HousePeopleContainer : public platform::Component {
     // The id must be in the house; an unknown id is ignored.
     void RemoveHousePerson(int personId);
     void DeleteAllPeople();
+    // Skipped during a rent visit.
     void Save();
     void SetupLose();
 

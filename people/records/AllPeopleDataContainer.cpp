@@ -59,6 +59,8 @@ std::vector<int> AllPeopleDataContainer::StoredPeopleIds() {
 }
 
 void AllPeopleDataContainer::Setup() {
+    // Memory is the store again: what was added or removed since the last save is forgotten with it.
+    hasChangesToSave_ = false;
     removedPeopleDataContainers_.clear();
     ClearSlots();
     std::optional<std::vector<int>> ids = ReadSavedIds();
@@ -162,7 +164,8 @@ void AllPeopleDataContainer::RemovePersonData(int personId) {
 }
 
 void AllPeopleDataContainer::Save() {
-    if (!hasChangesToSave_) return;
+    // A rent visit's tenants come and go in memory only.
+    if (!hasChangesToSave_ || IsRentVisitShown()) return;
     hasChangesToSave_ = false;
     for (const std::shared_ptr<PersonDataContainer>& removed : removedPeopleDataContainers_) {
         // A newcomer may have been given the removed person's id; the keys are then the newcomer's.

@@ -43,7 +43,8 @@ class AllPeopleDataContainer {
     void SavePersonData(int personId, std::shared_ptr<AllPersonData> allPersonData);
     // Drops the person from memory; its records are deleted by the next Save.
     void RemovePersonData(int personId);
-    // Writes the id list and deletes removed people's records, when anything was added or removed.
+    // Writes the id list and deletes removed people's records, when anything was added or removed; skipped
+    // during a rent visit.
     void Save();
     // After a lose: deletes the records of every saved person and the saved list, and forgets everyone.
     void SetupLose();

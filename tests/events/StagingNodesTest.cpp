@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/audio/SoundsManager.h"
+#include "core/effects/PoolObject.h"
 #include "events/EventNodeRegistry.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/StagingNodes.h"
@@ -21,22 +22,14 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "tests/life/TapScene.h"
+#include "tests/support/CountingNode.h"
 
 namespace hw::events {
 namespace {
 
 using platform::Vector3;
 
-// Marks that the node under test handed on.
-class ReachedNode : public BaseNode {
-  public:
-    static inline int reached = 0;
-    bool Load(const nlohmann::json&, std::string&) override {
-        AddInputPort(kInputPort);
-        return true;
-    }
-    void Activate() override { ++reached; }
-};
+using ReachedNode = test::CountingNode;
 
 // One person of the household (id 1, the active person) on a walkable floor with two named action points.
 class StagingNodesTest : public ::testing::Test {
@@ -171,6 +164,189 @@ TEST_F(StagingNodesTest, AnEventSoundReplacesTheLastAndAWaitingOneStopsWhatPlays
     loop_.RunFor(1.2, 0.05);
     EXPECT_EQ(ReachedNode::reached, 2);
     EXPECT_EQ(playing("Sounds/Doorbell"), 0);
+}
+
+// A door of the house whose sensor the node switches.
+class FakeDoor final : public IStageDoor {
+  public:
+    FakeDoor(DoorId id, bool sensor) : id_(id), sensor_(sensor) {}
+    DoorId Id() const override { return id_; }
+    bool IsSensorEnabled() const override { return sensor_; }
+    void SetSensorEnabled(bool enable, bool forceCloseOnDisable) override {
+        sensor_ = enable;
+        forcedShut_ = !enable && forceCloseOnDisable;
+    }
+    bool forcedShut_ = false;
+
+  private:
+    DoorId id_;
+    bool sensor_;
+};
+
+struct DoorCase {
+    const char* name;
+    const char* fields;
+    bool house1Sensor;  // both doors start with the sensor on
+    bool house2Sensor;
+    bool house2ForcedShut;
+    const char* logged;  // "" for nothing
+};
+
+class DoorNodeTest : public StagingNodesTest, public ::testing::WithParamInterface<DoorCase> {
+  protected:
+    DoorNodeTest() {
+        HouseStageObjects::SetDoorsSource([this] { return std::vector<IStageDoor*>{&house1_, &house2_}; });
+    }
+    ~DoorNodeTest() override { HouseStageObjects::SetDoorsSource(nullptr); }
+    FakeDoor house1_{DoorId::House1, true};
+    FakeDoor house2_{DoorId::House2, true};
+};
+
+TEST_P(DoorNodeTest, SwitchesTheNamedDoorsOnlyAndGoesOn) {
+    const DoorCase& c = GetParam();
+    platform::ScopedLogCapture log;
+    Build("SetDoorColliderNode", c.fields).Activate();
+    EXPECT_EQ(ReachedNode::reached, 1);
+    EXPECT_EQ(house1_.IsSensorEnabled(), c.house1Sensor);
+    EXPECT_EQ(house2_.IsSensorEnabled(), c.house2Sensor);
+    EXPECT_EQ(house2_.forcedShut_, c.house2ForcedShut);
+    if (*c.logged == '\0') {
+        EXPECT_TRUE(log.Entries().empty());
+    } else {
+        EXPECT_TRUE(log.ContainsExactly(c.logged)) << c.logged;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DoorNodeTest,
+    ::testing::Values(
+        DoorCase{"NoneIsSkipped", R"({"targetDoors":[0,2],"action":1})", true, false, true, ""},
+        DoorCase{"OffWithoutForcing", R"({"targetDoors":[2],"action":1,"forceCloseOnDisable":false})", true,
+                 false, false, ""},
+        DoorCase{"ToggleTurnsOff", R"({"targetDoors":[1,2],"action":2})", false, false, true, ""},
+        DoorCase{"MissingDoorsAreNamed", R"({"targetDoors":[2,3,5],"action":1,"ignoreMissing":false})", true,
+                 false, true,
+                 "[SetDoorCollidersByIdNode] 'n': no doors found in scene for ids: House3, House5"},
+        DoorCase{"EmptyList", R"({"targetDoors":[],"ignoreMissing":false})", true, true, false,
+                 "[SetDoorCollidersByIdNode] 'n': targetDoors is empty."},
+        DoorCase{"OnlyNone", R"({"targetDoors":[0],"ignoreMissing":false})", true, true, false,
+                 "[SetDoorCollidersByIdNode] 'n': only Door.DoorId.None passed."}),
+    [](const ::testing::TestParamInfo<DoorCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StagingNodesTest, ToggleTwiceGivesTheSensorBack) {
+    FakeDoor door{DoorId::House1, true};
+    HouseStageObjects::SetDoorsSource([&door] { return std::vector<IStageDoor*>{&door}; });
+    BaseNode& toggle = Build("SetDoorColliderNode", R"({"targetDoors":[1],"action":2})");
+    toggle.Activate();
+    EXPECT_FALSE(door.IsSensorEnabled());
+    toggle.Activate();
+    EXPECT_TRUE(door.IsSensorEnabled());
+    HouseStageObjects::SetDoorsSource(nullptr);
+}
+
+// A set piece of the house that ends when the test says so.
+class FakeCustomAction final : public IStageCustomAction {
+  public:
+    explicit FakeCustomAction(CustomActionType type) : type_(type) {}
+    CustomActionType Type() const override { return type_; }
+    void Initialize(std::vector<people::Person*> people, std::function<void()> onEnd) override {
+        people_ = std::move(people);
+        onEnd_ = std::move(onEnd);
+    }
+    void SetIsComing(bool isComing) override { isComing_ = isComing; }
+    void End() {
+        if (auto onEnd = std::exchange(onEnd_, nullptr)) onEnd();
+    }
+    std::vector<people::Person*> people_;
+    std::function<void()> onEnd_;
+    int isComing_ = -1;
+
+  private:
+    CustomActionType type_;
+};
+
+class CustomActionNodeTest : public StagingNodesTest {
+  protected:
+    CustomActionNodeTest() {
+        HouseStageObjects::SetCustomActionSource([this](CustomActionType type) -> IStageCustomAction* {
+            if (type == CustomActionType::Married) return &wedding_;
+            if (type == CustomActionType::Car) return carIsWedding_ ? &wedding_ : &car_;
+            return nullptr;
+        });
+    }
+    ~CustomActionNodeTest() override { HouseStageObjects::SetCustomActionSource(nullptr); }
+    FakeCustomAction wedding_{CustomActionType::Married};
+    FakeCustomAction car_{CustomActionType::Car};
+    bool carIsWedding_ = false;
+};
+
+TEST_F(CustomActionNodeTest, TheSetPieceGetsTheRolesPeopleAndTheSceneGoesOnWhenItEnds) {
+    // The partner's role is not bound: only the present people take part.
+    Build("CustomActionNode", R"({"customActionType":1,"peopleTypes":[0,1]})").Activate();
+    EXPECT_EQ(wedding_.people_, std::vector<people::Person*>{person_});
+    EXPECT_EQ(ReachedNode::reached, 0);
+    wedding_.End();
+    EXPECT_EQ(ReachedNode::reached, 1);
+}
+
+TEST_F(CustomActionNodeTest, APieceThatEndsAfterTheRunWasResetHandsNothingOn) {
+    BaseNode& node = Build("CustomActionNode", R"({"customActionType":1,"peopleTypes":[0]})");
+    node.Activate();
+    node.Reset();
+    wedding_.End();
+    EXPECT_EQ(ReachedNode::reached, 0);
+}
+
+TEST_F(CustomActionNodeTest, TheCarIsToldWhichWayToDriveAndAnotherPieceIsRefused) {
+    Build("CarCustomActionNode", R"({"isCarComing":true})").Activate();
+    EXPECT_EQ(car_.isComing_, 1);
+    EXPECT_TRUE(car_.people_.empty());
+    car_.End();
+    EXPECT_EQ(ReachedNode::reached, 1);
+
+    platform::ScopedLogCapture log;
+    carIsWedding_ = true;
+    Build("CarCustomActionNode", R"({"isCarComing":false})").Activate();
+    EXPECT_TRUE(log.ContainsExactly("unknown type"));
+    EXPECT_EQ(ReachedNode::reached, 2);
+    EXPECT_EQ(wedding_.isComing_, -1);
+}
+
+// An effect the run holds until a node (or the run's end) ends it; another kind is left alone.
+TEST_F(StagingNodesTest, RemoveEffectEndsTheHeldEffectOfItsKind) {
+    auto& sparkle = platform::GameObject::Create("Sparkle").AddComponent<core::PoolObject>();
+    auto& smoke = platform::GameObject::Create("Smoke").AddComponent<core::PoolObject>();
+    people_->HoldEffect(core::EffectType::UpgradeArea, &sparkle);
+    people_->HoldEffect(static_cast<core::EffectType>(20), &smoke);
+    Build("RemoveEffectNode",
+          R"({"effectType":)" + std::to_string(static_cast<int>(core::EffectType::UpgradeArea)) + "}")
+        .Activate();
+    EXPECT_EQ(ReachedNode::reached, 1);
+    EXPECT_FALSE(sparkle.gameObject().activeSelf());
+    EXPECT_TRUE(smoke.gameObject().activeSelf());
+    people_->Dispose();
+    EXPECT_FALSE(smoke.gameObject().activeSelf());
+}
+
+TEST_F(StagingNodesTest, AGroupSceneOfAbsentPeopleLogsEachAndEndsASecondLater) {
+    platform::ScopedLogCapture log;
+    Build(
+        "PeopleGroupActionNode",
+        R"({"peopleData":[{"personType":1,"personAnimationType":6},{"personType":2,"personAnimationType":6}]})")
+        .Activate();
+    int missing = 0;
+    for (const platform::LogEntry& entry : log.Entries())
+        if (entry.message == "Person not found in T") ++missing;
+    EXPECT_EQ(missing, 2);
+    loop_.RunFor(0.9, 0.05);
+    EXPECT_EQ(ReachedNode::reached, 0);
+    loop_.RunFor(0.2, 0.05);
+    EXPECT_EQ(ReachedNode::reached, 1);
+}
+
+TEST_F(StagingNodesTest, AnEmptyGroupSceneGoesOnAtOnce) {
+    Build("PeopleGroupActionNode", R"({})").Activate();
+    EXPECT_EQ(ReachedNode::reached, 1);
 }
 
 }  // namespace

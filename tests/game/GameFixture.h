@@ -72,6 +72,20 @@ class GameFixture : public ::testing::Test {
                 platform::Preferences::Current().SetString(key, value.get<std::string>());
         }
     }
+    // Whether the node is shown and a tap would reach it.
+    static bool Clickable(const std::string& path) {
+        for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes())
+            if (node.path == path) return node.clickable;
+        return false;
+    }
+    // Taps the button once it takes taps (within five seconds) and lets a second of the game pass.
+    bool ClickWhenClickable(const std::string& path) {
+        if (!loop.RunUntil([&] { return Clickable(path); }, 5.0)) return false;
+        const bool clicked =
+            static_cast<bool>(platform::UiQuery::Find(path)->GetComponent<platform::Button>()->Click());
+        loop.RunFor(1.0);
+        return clicked;
+    }
 
     // Answers every popup of the event that plays until it ends; false when it is still playing after two
     // minutes of game time.

@@ -33,18 +33,6 @@ class LocationsTest : public test::GameFixture {
         core::HouseIndexContainer::ResetForTests();
     }
 
-    static bool Clickable(const std::string& path) {
-        for (const platform::UiNodeInfo& node : UiQuery::VisibleNodes())
-            if (node.path == path) return node.clickable;
-        return false;
-    }
-    bool Click(const std::string& path) {
-        if (!loop.RunUntil([&] { return Clickable(path); }, 5.0)) return false;
-        const bool clicked =
-            static_cast<bool>(UiQuery::Find(path)->GetComponent<platform::Button>()->Click());
-        loop.RunFor(1.0);
-        return clicked;
-    }
     static std::int32_t Money() {
         return game::GlobalLifetimeScope::Root()->Resolve<core::MoneyController>()->Money().Value();
     }
@@ -90,16 +78,17 @@ TEST_P(LocationsCollectTest, TheHouseLeftIsCollectedFromThePopup) {
     int collected = 0;
     work::RentHouseController::Instance()->OnCollectedRent().Add(
         [&](std::int32_t amount) { collected += amount; });
-    ASSERT_TRUE(Click(kButton));
+    ASSERT_TRUE(ClickWhenClickable(kButton));
     const std::int32_t before = Money();
-    ASSERT_TRUE(Click(kCollect0));
+    ASSERT_TRUE(ClickWhenClickable(kCollect0));
     EXPECT_EQ(Money() - before, paid);
     EXPECT_EQ(collected, paid);
     EXPECT_NE(Preferences::Current().GetString("RentData_0"), fullRecord);
     // The next period runs: nothing more to collect until it ends.
     EXPECT_FALSE(Clickable(kCollect0));
+    EXPECT_TRUE(Clickable("Popups/LocationsPopup/Body/0/Collected/Visit"));
     EXPECT_FALSE(Clickable("Popups/LocationsPopup/Body/1/Collected/Visit")) << "the house the player is in";
-    ASSERT_TRUE(Click("Popups/LocationsPopup/Close"));
+    ASSERT_TRUE(ClickWhenClickable("Popups/LocationsPopup/Close"));
     EXPECT_EQ(Badge(), "");
 }
 

@@ -55,11 +55,6 @@ class LoseTest : public test::GameFixture {
         auto* household = people::HousePeopleContainer::Instance();
         return household ? household->GetAllHousePeopleIds() : std::vector<int>{};
     }
-    static bool Clickable(const std::string& path) {
-        for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes())
-            if (node.path == path) return node.clickable;
-        return false;
-    }
     static bool HasRecordOf(int personId) {
         const std::string suffix = "_id" + std::to_string(personId);
         for (const auto& entry : Preferences::Current().Entries())

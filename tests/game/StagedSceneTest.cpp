@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/EventNodeRegistry.h"
+#include "events/GraphActivePeopleContainer.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/graph/BaseGraph.h"
 #include "events/selection/CategoryGroupRegistry.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/GraphLoader.h"
+#include "tests/support/CountingNode.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -153,7 +155,8 @@ TEST_P(StagedContentTest, PlaysThroughAndLeavesNoVisitorBehind) {
 
 INSTANTIATE_TEST_SUITE_P(ContentGraphs, StagedContentTest,
                          ::testing::Values("dialogues_neighbour_pie", "daily_morning_stretch",
-                                           "daily_courier_parcel", "dialogues_living_room_dance"));
+                                           "daily_courier_parcel", "dialogues_living_room_dance",
+                                           "cutscene_housewarming"));
 
 // A guitar in the first person's hands for the length of a wait, then none.
 TEST_F(StagedSceneTest, HandObjectsArePutInTheHandsAndTakenAway) {
@@ -176,4 +179,78 @@ TEST_F(StagedSceneTest, HandObjectsArePutInTheHandsAndTakenAway) {
     EXPECT_EQ(model->HandObjects().size(), 1u);
     ASSERT_TRUE(loop.RunUntil([&] { return ended; }, 5.0));
     EXPECT_TRUE(model->HandObjects().empty());
+}
+
+namespace {
+
+using test::CountingNode;
+
+// One node of the library wired to a counter, for the first person of the booted house.
+class StagingNodeInHouseTest : public test::GameFixture {
+  protected:
+    events::BaseNode& Build(const std::string& type, const std::string& fields) {
+        events::RegisterEventNodes(registry_);
+        registry_.Register<CountingNode>("Counting");
+        CountingNode::reached = 0;
+        std::string error;
+        graph_ = GraphLoader(registry_).FromText(
+            R"({"name":"T","nodes":[{"id":"n","type":")" + type + R"(","fields":)" + fields +
+                R"(},{"id":"r","type":"Counting"}],"connections":[{"from":"n","port":"output","to":"r"}]})",
+            "test", error);
+        EXPECT_NE(graph_, nullptr) << error;
+        people_ = std::make_shared<events::GraphActivePeopleContainer>();
+        people_->Initialize();
+        people_->AddPerson(events::GraphActivePeopleContainer::PersonType::ActivePerson, 1, nullptr, false);
+        auto& node = *dynamic_cast<events::BaseNode*>(graph_->FindNode("n"));
+        node.Initialize(people_);
+        return node;
+    }
+    void TearDown() override {
+        graph_.reset();
+        test::GameFixture::TearDown();
+    }
+
+    NodeRegistry registry_;
+    std::shared_ptr<events::GraphActivePeopleContainer> people_;
+    std::unique_ptr<NodeGraph> graph_;
+};
+
+}  // namespace
+
+// Started again while its animation plays: only the later start hands on, and only once.
+TEST_F(StagingNodeInHouseTest, OnlyTheLatestStartOfAnActionAnimationHandsOn) {
+    ASSERT_NE(BootToHud(), nullptr);
+    events::BaseNode& node = Build("PersonActionAnimationNode", R"({"personAnimationType":7})");
+    node.Activate();
+    loop.RunFor(0.2);
+    EXPECT_EQ(CountingNode::reached, 0) << "the clapping lasts";
+    node.Activate();
+    loop.RunFor(20);
+    EXPECT_EQ(CountingNode::reached, 1);
+}
+
+// The person takes the first place of the meeting point set nearest to it, dances, and the scene goes on
+// when the dance has ended.
+TEST_F(StagingNodeInHouseTest,
+       AGroupScenePlacesThePeopleAtTheNearestMeetingPointsAndEndsWithTheirAnimations) {
+    ASSERT_NE(BootToHud(), nullptr);
+    people::Person* person = people::HousePeopleContainer::Instance()->GetPerson(1);
+    ASSERT_NE(person, nullptr);
+    const auto& sets = house::HousesContainer::Instance()
+                           ->CurrentHouse()
+                           ->PeopleHousePointsContainer()
+                           ->CommunicationPointsDatas;
+    ASSERT_FALSE(sets.empty());
+    const house::PointsData* nearest = nullptr;
+    for (const house::PointsData& set : sets)
+        if (nearest == nullptr ||
+            Vector3::Distance(set.points.front()->position(), person->transform().position()) <
+                Vector3::Distance(nearest->points.front()->position(), person->transform().position()))
+            nearest = &set;
+    Build("PeopleGroupActionNode", R"({"peopleData":[{"personType":0,"personAnimationType":6}]})").Activate();
+    EXPECT_LT(Vector3::Distance(person->transform().position(), nearest->points.front()->position()), 0.01f);
+    EXPECT_EQ(CountingNode::reached, 0);
+    ASSERT_TRUE(loop.RunUntil([] { return CountingNode::reached == 1; }, 30.0));
+    loop.RunFor(5);
+    EXPECT_EQ(CountingNode::reached, 1) << "the timer that backs the animations does not hand on again";
 }

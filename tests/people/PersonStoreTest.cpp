@@ -201,13 +201,27 @@ TEST_F(PersonStoreTest, SavesAreSkippedWhileARentVisitIsShown) {
     EXPECT_EQ(Prefs().GetString(PersonMainDataController::Key(1)), before);
     EXPECT_FALSE(Prefs().HasKey(PersonStatsDataController::Key(1)));
     EXPECT_TRUE(journal_.empty());
+    // Tenants come and go: the list of ids and the records stay as they were.
+    const std::string ids = Prefs().GetString(kIds);
+    const int tenant = store.AddNewPerson(
+        std::make_shared<AllPersonData>(PeopleSetupDataContainer::Instance().MainPersonSetupData));
+    store.RemovePersonData(1);
+    store.Save();
+    EXPECT_EQ(Prefs().GetString(kIds), ids);
+    EXPECT_EQ(Prefs().GetString(PersonMainDataController::Key(1)), before);
 
-    // Leaving the visit reloads the store, dropping what was edited in it.
+    // Leaving the visit reloads the store, dropping what was edited in it and what a later save would have
+    // written of the tenants.
     rent.reset();
     house.SetHouseIndex(shown);
     EXPECT_FALSE(hw::core::IRentVisit::IsActive());
     store.Setup();
     EXPECT_EQ(NameOf(1), "P1");
+    EXPECT_FALSE(store.HasPersonId(tenant));
+    store.Save();
+    EXPECT_EQ(Prefs().GetString(kIds), ids);
+    EXPECT_EQ(Prefs().GetString(PersonMainDataController::Key(1)), before);
+    journal_.clear();
     store.SavePersonData(1, store.GetPersonDataContainer(1)->AllPersonData());
     EXPECT_EQ(journal_, std::vector<std::string>{"save 1"});
 }
