@@ -59,6 +59,7 @@
 #include "life/flow/HouseFlowService.h"
 #include "life/flow/TutorialsFlowModule.h"
 #include "life/house_events/SituationUses.h"
+#include "life/interaction/GhostObject.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
@@ -402,6 +403,7 @@ bool StartGame() {
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     people::PetTemplates::Register(TemplateRegistry::Global());
+    life::GhostObject::RegisterTemplate(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
