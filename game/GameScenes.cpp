@@ -52,6 +52,7 @@
 #include "life/HouseStreetContext.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
+#include "life/actions/custom/CustomActionsService.h"
 #include "life/daylight/DayVisualController.h"
 #include "life/flow/HouseActionsModule.h"
 #include "life/flow/HouseEntryFlowModule.h"
@@ -64,6 +65,7 @@
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/sleep/HousePeopleSleepController.h"
+#include "life/street/CarModel.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -331,6 +333,10 @@ void BuildGameScene(Scene& scene) {
         builder.Register<life::P2PActionsController>(Lifetime::Singleton)
             .AsSelf()
             .As<core::IP2PActionsController>();
+        // The house's staged scenes, published for the scripted events from the scene's start.
+        builder.Register<life::CustomActionsService>(Lifetime::Singleton);
+        builder.RegisterBuildCallback(
+            [](IObjectResolver& resolver) { resolver.Resolve<life::CustomActionsService>(); });
         RegisterSceneComponent<work::RentHouseController>(builder, scene, "RentHouseController");
         RegisterSceneComponent<life::DayVisualController>(builder, scene, "Directional Light");
         RegisterSceneComponent<life::HouseStreetContext>(builder, scene, "HouseStreetContext");
@@ -404,6 +410,7 @@ bool StartGame() {
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     people::PetTemplates::Register(TemplateRegistry::Global());
     life::GhostObject::RegisterTemplate(TemplateRegistry::Global());
+    life::CarModel::RegisterTemplates(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "game/GlobalLifetimeScope.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "progression/TrophyRoadController.h"
@@ -30,6 +33,20 @@ class FurnishedHouseFixture : public GameFixture {
     static void Unlock(core::TrophyRoadUnlockFeatureType feature) {
         game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>()->UnlockFeature(
             feature);
+    }
+    // Writes every entry of a snapshot of tests/scenarios/data into the store, as --import does.
+    static void ImportSnapshot(const std::string& name) {
+        std::ifstream file(std::string(HW_SOURCE_DIR) + "/tests/scenarios/data/" + name);
+        std::stringstream text;
+        text << file.rdbuf();
+        const nlohmann::json snapshot = nlohmann::json::parse(text.str());
+        for (const auto& entry : snapshot["entries"]) {
+            const std::string key = entry["key"].get<std::string>();
+            if (entry["type"] == "int")
+                platform::Preferences::Current().SetInt(key, std::stoi(entry["value"].get<std::string>()));
+            else
+                platform::Preferences::Current().SetString(key, entry["value"].get<std::string>());
+        }
     }
     // The "state" of each analytics event of that name, oldest first.
     static std::vector<std::string> States(const std::string& eventName) {

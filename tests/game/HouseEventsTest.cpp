@@ -186,17 +186,7 @@ int AgeOf(const people::Person& person) {
 // An action the selected person may not take (the computer is for 13 and older) goes to the first house-mate
 // who can; one that the selected person can take stays theirs.
 TEST_F(HouseEventsTest, AnActionTheSelectedPersonCannotDoGoesToAHouseMateWhoCan) {
-    std::ifstream file(std::string(HW_SOURCE_DIR) + "/tests/scenarios/data/three_people.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const nlohmann::json snapshot = nlohmann::json::parse(text.str());
-    for (const auto& entry : snapshot["entries"]) {
-        const std::string key = entry["key"].get<std::string>();
-        if (entry["type"] == "int")
-            Preferences::Current().SetInt(key, std::stoi(entry["value"].get<std::string>()));
-        else
-            Preferences::Current().SetString(key, entry["value"].get<std::string>());
-    }
+    ImportSnapshot("three_people.json");
     ASSERT_NE(BootToHud(), nullptr);
     people::BaseLiveAction* computer = nullptr;
     for (house::Area* area : house::HousesContainer::Instance()->CurrentHouse()->AreasController()->Areas())
