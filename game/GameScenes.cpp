@@ -52,6 +52,7 @@
 #include "life/HouseStreetContext.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
+#include "life/actions/P2PActionUses.h"
 #include "life/actions/custom/CustomActionsService.h"
 #include "life/daylight/DayVisualController.h"
 #include "life/flow/HouseActionsModule.h"
@@ -403,8 +404,8 @@ void RegisterGameScenes() {
 
 bool StartGame() {
     RegisterGameScenes();
-    house::SetRoomObjectUsesBuilder(
-        std::make_shared<life::SituationUses>(std::make_shared<people::FurnitureLiveActions>()));
+    house::SetRoomObjectUsesBuilder(std::make_shared<life::SituationUses>(
+        std::make_shared<life::P2PActionUses>(std::make_shared<people::FurnitureLiveActions>())));
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
