@@ -26,6 +26,7 @@
 #include "hud/MoneyView.h"
 #include "hud/PersonDataButtonView.h"
 #include "hud/PersonDataButtonViewController.h"
+#include "life/interaction/GhostObject.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
@@ -219,6 +220,7 @@ std::string WhatObjectIs(const GameObject& object) {
     }
     if (auto* pet = object.GetComponentInParent<people::Pet>())
         return "pet " + std::string(core::EnumName(pet->PetType)) + ", " + WhatPetDoes(*pet);
+    if (object.GetComponentInParent<life::GhostObject>()) return "ghost: a tap catches it";
     if (auto* buy = object.GetComponentInParent<house::BuyAreaGroundButtonView>())
         return "buys the next room stage for " + std::to_string(buy->Cost());
     if (object.GetComponentInParent<house::LockedAreaGroundButtonView>())

@@ -57,6 +57,8 @@
 #include "life/HouseStreetContext.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
+#include "life/actions/P2PActionUses.h"
+#include "life/actions/custom/CustomActionsService.h"
 #include "life/daylight/DayVisualController.h"
 #include "life/flow/HouseActionsModule.h"
 #include "life/flow/HouseEntryFlowModule.h"
@@ -64,10 +66,12 @@
 #include "life/flow/HouseFlowService.h"
 #include "life/flow/TutorialsFlowModule.h"
 #include "life/house_events/SituationUses.h"
+#include "life/interaction/GhostObject.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/sleep/HousePeopleSleepController.h"
+#include "life/street/CarModel.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -344,6 +348,10 @@ void BuildGameScene(Scene& scene) {
         builder.Register<life::P2PActionsController>(Lifetime::Singleton)
             .AsSelf()
             .As<core::IP2PActionsController>();
+        // The house's staged scenes, published for the scripted events from the scene's start.
+        builder.Register<life::CustomActionsService>(Lifetime::Singleton);
+        builder.RegisterBuildCallback(
+            [](IObjectResolver& resolver) { resolver.Resolve<life::CustomActionsService>(); });
         RegisterSceneComponent<work::RentHouseController>(builder, scene, "RentHouseController");
         RegisterSceneComponent<life::DayVisualController>(builder, scene, "Directional Light");
         RegisterSceneComponent<life::HouseStreetContext>(builder, scene, "HouseStreetContext");
@@ -412,8 +420,8 @@ void RegisterGameScenes() {
 
 bool StartGame() {
     RegisterGameScenes();
-    house::SetRoomObjectUsesBuilder(
-        std::make_shared<life::SituationUses>(std::make_shared<people::FurnitureLiveActions>()));
+    house::SetRoomObjectUsesBuilder(std::make_shared<life::SituationUses>(
+        std::make_shared<life::P2PActionUses>(std::make_shared<people::FurnitureLiveActions>())));
     house::SetHouseTemplateExtension([](house::House& house, const house::HouseLayout& layout) {
         work::HouseWorkActionsContainer::Build(house, layout);
     });
@@ -422,6 +430,8 @@ bool StartGame() {
     TrophyRoadInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     people::PetTemplates::Register(TemplateRegistry::Global());
+    life::GhostObject::RegisterTemplate(TemplateRegistry::Global());
+    life::CarModel::RegisterTemplates(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);

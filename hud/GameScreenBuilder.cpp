@@ -45,6 +45,7 @@
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/DayClock.h"
+#include "ui/views/GhostNotificationView.h"
 #include "ui/views/RollingCounter.h"
 #include "ui/views/UIParticleEvaporate.h"
 #include "ui/views/UIParticlesToTarget.h"
@@ -418,6 +419,22 @@ BuyPetView& BuildBuyPet(RectTransform& screen) {
     return view;
 }
 
+// The ghost notice on the right edge, hidden until a ghost walks the house; its tap points at the ghost.
+ui::GhostNotificationView& BuildGhostNotice(RectTransform& screen, ui::UIToolTipView& toolTip) {
+    RectTransform& node = Node("GhostNotice", screen, kRight, {-30, 260}, {200, 120});
+    auto& view = node.gameObject().AddComponent<ui::GhostNotificationView>();
+    AddFade(view);
+    view.button = &AddButton(node, "hud/ghost_notice");
+    view.button->SetInteractable(false);
+    AddStaticLabel(Node("Label", node, kCentre, {0, 0}, {190, 110}), 34, "ghost_notice", "HouseEventsTable");
+    view.tooltipPoint = &Node("TooltipPoint", node, kLeft, {-10, 0}, {0, 0});
+    view.toolTip = &toolTip;
+    view.fullTooltip = platform::LocalizedString("HouseEventsTable", "ghost_notice_tooltip");
+    view.shortTooltip = platform::LocalizedString("HouseEventsTable", "ghost_notice_tooltip_short");
+    node.gameObject().SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
@@ -444,7 +461,10 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     gameScreen.views = {&money,       &hardCurrency, &energy,    &settings,
                         &eventButton, &personButton, &customize, &buyPet};
     // Over every widget it may point at.
-    gameScreen.SetToolTipView(&BuildToolTip(screen));
+    ui::UIToolTipView& toolTip = BuildToolTip(screen);
+    gameScreen.SetToolTipView(&toolTip);
+    gameScreen.views.push_back(&BuildGhostNotice(screen, toolTip));
+    toolTip.transform().SetAsLastSibling();
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;

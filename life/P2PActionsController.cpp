@@ -8,8 +8,11 @@
 #include "core/events/IGraphActivity.h"
 #include "core/localization/LocalizationUtils.h"
 #include "life/actions/BaseCustomP2PActionController.h"
+#include "life/actions/ChaseP2PActionController.h"
+#include "life/actions/ChaseP2PFullyAnimatedActionController.h"
 #include "life/actions/P2PActionsSettings.h"
 #include "life/actions/SelectPersonP2PActionController.h"
+#include "life/actions/SexP2PActionController.h"
 #include "life/actions/SimpleCustomP2PActionController.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
@@ -65,6 +68,10 @@ void ActivateFreeCamera() {
 
 std::unique_ptr<BaseCustomP2PActionController> MakeAction(const P2PActionSettings& settings) {
     if (settings.kind == "Simple") return std::make_unique<SimpleCustomP2PActionController>(settings);
+    if (settings.kind == "Chase") return std::make_unique<ChaseP2PActionController>(settings);
+    if (settings.kind == "ChaseFullyAnimated")
+        return std::make_unique<ChaseP2PFullyAnimatedActionController>(settings);
+    if (settings.kind == "Intimate") return std::make_unique<SexP2PActionController>(settings);
     platform::Log::Warning("unknown person-to-person action kind: " + settings.kind);
     return nullptr;
 }
@@ -103,6 +110,11 @@ P2PActionsController::~P2PActionsController() {
     std::set<platform::IDisposable*> disposed;
     for (auto& [person, pair] : simulations)
         if (pair.second && disposed.insert(pair.second.get()).second) pair.second->Dispose();
+    // The actions follow the streams of the places: gone before the streams end.
+    controllers_.clear();
+    for (auto* subject : {&sexSpawned_, &sexDespawned_}) subject->OnCompleted();
+    for (auto* subject : {&chaseSpawned_, &chaseDespawned_}) subject->OnCompleted();
+    for (auto* subject : {&animatedSpawned_, &animatedDespawned_}) subject->OnCompleted();
     if (instance_ == this) instance_ = nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Subject.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace hw::people {
@@ -25,6 +26,9 @@ class Person;
 namespace hw::life {
 
 class BaseCustomP2PActionController;
+class ChaseFullyAnimatedInteractiveObjectSetup;
+class ChaseInteractiveObjectSetup;
+class SexInteractiveObjectSetup;
 struct P2PActionsSettings;
 
 // The house's person-to-person actions: a tap on a person other than the controlled one opens a menu of
@@ -82,6 +86,28 @@ class P2PActionsController : public core::IP2PActionsController {
     }
     const ActionTooltip& Tooltip() const { return tooltip_; }
 
+    // The places of the house's actions as they appear and go (each action kind follows its own kind).
+    platform::Subject<SexInteractiveObjectSetup*>& SpawnedSexInteractiveObjectSetupSubject() {
+        return sexSpawned_;
+    }
+    platform::Subject<SexInteractiveObjectSetup*>& DespawnedSexInteractiveObjectSetupSubject() {
+        return sexDespawned_;
+    }
+    platform::Subject<ChaseInteractiveObjectSetup*>& SpawnedChaseInteractiveObjectSetupSubject() {
+        return chaseSpawned_;
+    }
+    platform::Subject<ChaseInteractiveObjectSetup*>& DespawnedChaseInteractiveObjectSetupSubject() {
+        return chaseDespawned_;
+    }
+    platform::Subject<ChaseFullyAnimatedInteractiveObjectSetup*>&
+    SpawnedChaseFullyAnimatedInteractiveObjectSetupSubject() {
+        return animatedSpawned_;
+    }
+    platform::Subject<ChaseFullyAnimatedInteractiveObjectSetup*>&
+    DespawnedChaseFullyAnimatedInteractiveObjectSetupSubject() {
+        return animatedDespawned_;
+    }
+
     // The last tap handed over.
     const std::optional<ActivationTouch>& LastActivationTouch() const { return lastActivationTouch_; }
 
@@ -130,6 +156,9 @@ class P2PActionsController : public core::IP2PActionsController {
     std::set<const people::Person*> peopleInPlayerP2PAction_;
     std::map<const people::Person*, std::pair<const people::Person*, Handle>> peopleInP2PSimulation_;
     std::optional<ActivationTouch> lastActivationTouch_;
+    platform::Subject<SexInteractiveObjectSetup*> sexSpawned_, sexDespawned_;
+    platform::Subject<ChaseInteractiveObjectSetup*> chaseSpawned_, chaseDespawned_;
+    platform::Subject<ChaseFullyAnimatedInteractiveObjectSetup*> animatedSpawned_, animatedDespawned_;
 };
 
 }  // namespace hw::life

@@ -13,7 +13,9 @@
 #include "house/buying/BuyAreaGroundButtonView.h"
 #include "house/buying/LockedAreaGroundButtonView.h"
 #include "house/rooms/RoomObject.h"
+#include "life/interaction/GhostObject.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "life/street/CarModel.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/pets/Pet.h"
@@ -40,7 +42,7 @@ using platform::WorldProjector;
 namespace {
 
 // Layers, drawn in this order.
-enum Kind { kFloor, kMarker, kBox, kFurniture, kPet, kPerson, kBuyButton, kLockedButton };
+enum Kind { kFloor, kMarker, kBox, kFurniture, kCar, kPet, kPerson, kGhost, kBuyButton, kLockedButton };
 
 // Placeholder sizes of what has no box of its own.
 constexpr Vector3 kBoxSize{0.7f, 0.6f, 0.7f};
@@ -124,6 +126,10 @@ void HouseLooks::Collect(const WorldProjector& projector) {
             add(obj, person, kPerson, at);
         } else if (auto* pet = dynamic_cast<people::Pet*>(c)) {
             add(obj, pet, kPet, at);
+        } else if (auto* car = dynamic_cast<life::CarModel*>(c)) {
+            add(obj, car, kCar, at);
+        } else if (auto* ghost = dynamic_cast<life::GhostObject*>(c)) {
+            add(obj, ghost, kGhost, at);
         } else if (auto* buy = dynamic_cast<house::BuyAreaGroundButtonView*>(c)) {
             if (VisualShown(obj)) add(obj, buy, kBuyButton, at);
         } else if (auto* locked = dynamic_cast<house::LockedAreaGroundButtonView*>(c)) {
@@ -178,6 +184,14 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
             // The body a tap hits.
             if (auto* box = obj.GetComponent<BoxCollider>())
                 projector.AddBox(out, *box, color("world/pet"), &obj);
+            break;
+        case kCar:
+            standing(static_cast<const life::CarModel*>(item.thing)->size,
+                     color(SkinLook(obj, "world/car_family", true)));
+            break;
+        case kGhost:
+            if (auto* box = obj.GetComponent<BoxCollider>())
+                projector.AddBox(out, *box, color("world/ghost"), &obj);
             break;
         case kPerson: {
             auto* person = static_cast<const people::Person*>(item.thing);

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/ReactiveProperty.h"
 
 namespace hw::platform {
 class Transform;
+}
+namespace hw::people {
+class Person;
 }
 
 namespace hw::house {
@@ -25,8 +31,18 @@ class InteractiveObject : public platform::Component {
     platform::ReadOnlyReactiveProperty<bool> IsBroken() const { return isBroken_.AsReadOnly(); }
     void SetBrokenFlag(bool isBroken) { isBroken_.SetValue(isBroken); }
 
+    // People who hold the object for a person-to-person action without doing one of its own actions. A
+    // list, one mark per person and action, so two actions never clear each other's marks.
+    void AddPersonOccupyingObjectWithoutAction(const people::Person* person) { occupiers_.push_back(person); }
+    void RemovePersonOccupyingObjectWithoutAction(const people::Person* person) {
+        if (auto it = std::find(occupiers_.begin(), occupiers_.end(), person); it != occupiers_.end())
+            occupiers_.erase(it);
+    }
+    const std::vector<const people::Person*>& PeopleOccupyingWithoutAction() const { return occupiers_; }
+
   private:
     platform::ReactiveProperty<bool> isBroken_{false};
+    std::vector<const people::Person*> occupiers_;
 };
 
 }  // namespace hw::house

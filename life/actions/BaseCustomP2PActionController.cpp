@@ -11,6 +11,7 @@
 #include "people/person/PersonAnimationController.h"
 #include "people/person/PersonEffectController.h"
 #include "people/person/PersonLiveActionController.h"
+#include "people/person/PersonMovementController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Observables.h"
@@ -38,22 +39,6 @@ BaseLiveAction* FirstActionOf(house::InteractiveObject* object) {
 
 }  // namespace
 
-struct BaseCustomP2PActionController::Activation {
-    WeakRef<Person> object;
-    WeakRef<Person> subject;
-    const Person* objectKey = nullptr;
-    const Person* subjectKey = nullptr;
-    house::InteractiveObject* forObject = nullptr;
-    house::InteractiveObject* forSubject = nullptr;
-    WeakRef<BaseLiveAction> objectAction;
-    WeakRef<BaseLiveAction> subjectAction;
-    Callback onEnd;
-    bool isSimulation = false;
-    bool completed = false;
-    // The event watch, the removal listener, the part timers.
-    platform::CompositeDisposable disposables;
-};
-
 BaseCustomP2PActionController::BaseCustomP2PActionController(P2PActionSettings settings)
     : settings_(std::move(settings)) {}
 
@@ -63,6 +48,7 @@ void BaseCustomP2PActionController::Construct(P2PActionsController* owner,
                                               std::shared_ptr<core::StatItemsApplier> statItemsApplier) {
     owner_ = owner;
     settings_.statsHandler.Initialize(settings_.actionAnalyticsId, std::move(statItemsApplier));
+    OnConstructed();
 }
 
 bool BaseCustomP2PActionController::IsAvailable(const Person& objectPerson,
@@ -174,7 +160,10 @@ BaseCustomP2PActionController::Handle BaseCustomP2PActionController::ActivateInt
 }
 
 void BaseCustomP2PActionController::DoActionWhenAllReady(const std::shared_ptr<Activation>& activation) {
-    const float duration = settings_.totalDuration;
+    PlayParts(activation, settings_.totalDuration);
+}
+
+void BaseCustomP2PActionController::PlayParts(const std::shared_ptr<Activation>& activation, float duration) {
     const bool allowTeleport = !activation->isSimulation;
     std::weak_ptr<Activation> weak = activation;
     auto part = [this, weak, duration, allowTeleport](bool isObject) {
@@ -238,6 +227,18 @@ void BaseCustomP2PActionController::Complete(const std::shared_ptr<Activation>& 
     const platform::Vector3 from =
         point ? point->position() : (object ? object->transform().position() : platform::Vector3{});
     settings_.statsHandler.ApplyStatsAndStartCooldown(&from, point ? statApplyPointIsScene_ : false);
+}
+
+void BaseCustomP2PActionController::WalkToSpot(Person& person, house::InteractiveObject* spot,
+                                               const Callback& arrived) {
+    BaseLiveAction* action = FirstActionOf(spot);
+    platform::Transform* point = action ? action->movePoint : nullptr;
+    auto* walk = person.GetPersonController<people::PersonMovementController>();
+    if (!point || !walk) {
+        if (arrived) arrived();
+        return;
+    }
+    walk->Move(false, point->position(), point->rotation(), arrived);
 }
 
 }  // namespace hw::life

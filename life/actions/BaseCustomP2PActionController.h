@@ -20,8 +20,9 @@ namespace hw::platform {
 class Transform;
 }
 namespace hw::people {
+class BaseLiveAction;
 class Person;
-}
+}  // namespace hw::people
 namespace hw::house {
 class InteractiveObject;
 }
@@ -32,7 +33,8 @@ class P2PActionsController;
 
 // What a person-to-person action is, as the house's content gives it.
 struct P2PActionSettings {
-    std::string kind = "Simple";  // "Simple" or "SelectPerson"
+    // "Simple", "SelectPerson", "Chase", "ChaseFullyAnimated" or "Intimate".
+    std::string kind = "Simple";
     people::PersonTalkType subjectBubbleType = people::PersonTalkType::None;
     people::PersonTalkType objectBubbleType = people::PersonTalkType::None;
     float totalDuration = 5;
@@ -46,6 +48,9 @@ struct P2PActionSettings {
     // What each of the two plays during the action.
     people::PersonAnimationType objectAnimation = people::PersonAnimationType::Talking;
     people::PersonAnimationType subjectAnimation = people::PersonAnimationType::Talking;
+    // The chase: the speed of both, and how far behind in time the elder follows.
+    float runningSpeed = 1;
+    float chaseDelay = 0.5f;
     std::vector<ConditionsContainer> orConditionsContainer;
     std::vector<ConditionsContainer> activeOrConditionsContainer;
     ActionStatsHandler statsHandler;
@@ -53,8 +58,8 @@ struct P2PActionSettings {
 HW_JSON_RECORD(ActionStatsHandler, statsToApply, hasUsagesRestrictions, maxUsages, hasStatsCooldown, cooldown)
 HW_JSON_RECORD(P2PActionSettings, kind, subjectBubbleType, objectBubbleType, totalDuration,
                clickedPersonActionDelay, activePersonActionDelay, actionSprite, actionAnalyticsId, actionName,
-               tooltipOnInactive, isSimulatable, objectAnimation, subjectAnimation, orConditionsContainer,
-               activeOrConditionsContainer, statsHandler)
+               tooltipOnInactive, isSimulatable, objectAnimation, subjectAnimation, runningSpeed, chaseDelay,
+               orConditionsContainer, activeOrConditionsContainer, statsHandler)
 
 // A short scene two people of the house play together: the object person (the tapped one, or the
 // partner of a pair living alone) and the subject person (the controlled one, or the initiator). It
@@ -91,7 +96,25 @@ class BaseCustomP2PActionController {
     ActionStatsHandler& StatsHandler() { return settings_.statsHandler; }
 
   protected:
-    struct Activation;
+    // One run of the action between two people.
+    struct Activation {
+        platform::WeakRef<people::Person> object;
+        platform::WeakRef<people::Person> subject;
+        const people::Person* objectKey = nullptr;
+        const people::Person* subjectKey = nullptr;
+        house::InteractiveObject* forObject = nullptr;
+        house::InteractiveObject* forSubject = nullptr;
+        platform::WeakRef<people::BaseLiveAction> objectAction;
+        platform::WeakRef<people::BaseLiveAction> subjectAction;
+        Callback onEnd;
+        bool isSimulation = false;
+        bool completed = false;
+        // The event watch, the removal listener, the part timers.
+        platform::CompositeDisposable disposables;
+    };
+
+    // After Construct: the owner is known (the kinds that follow the house's places subscribe here).
+    virtual void OnConstructed() {}
 
     virtual Handle ActivateInternal(people::Person& objectPerson, people::Person& subjectPerson,
                                     Callback onStart, Callback onEnd, bool isSimulation);
@@ -106,11 +129,16 @@ class BaseCustomP2PActionController {
 
     P2PActionsController* Owner() const { return owner_; }
 
-  private:
-    void DoActionWhenAllReady(const std::shared_ptr<Activation>& activation);
-    static void InterruptAction(Activation& activation);
+    // Both are there: each plays its part for the action's time (or the given one), then it completes.
+    virtual void DoActionWhenAllReady(const std::shared_ptr<Activation>& activation);
+    void PlayParts(const std::shared_ptr<Activation>& activation, float duration);
+    virtual void InterruptAction(Activation& activation);
     void Complete(const std::shared_ptr<Activation>& activation);
+    // Walks the person (no teleport) to the move point of the spot's first action, then calls back (at
+    // once without one).
+    static void WalkToSpot(people::Person& person, house::InteractiveObject* spot, const Callback& arrived);
 
+  private:
     P2PActionSettings settings_;
     P2PActionsController* owner_ = nullptr;
     platform::WeakRef<platform::Transform> statApplyPoint_;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "game/GlobalLifetimeScope.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "progression/TrophyRoadController.h"
@@ -31,6 +34,8 @@ class FurnishedHouseFixture : public GameFixture {
         game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>()->UnlockFeature(
             feature);
     }
+    // A snapshot of tests/scenarios/data into the store, as --import does.
+    static void ImportSnapshot(const std::string& name) { LoadSnapshot("tests/scenarios/data/" + name); }
     // The "state" of each analytics event of that name, oldest first.
     static std::vector<std::string> States(const std::string& eventName) {
         std::vector<std::string> states;

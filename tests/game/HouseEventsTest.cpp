@@ -157,7 +157,7 @@ TEST_F(HouseEventsTest, OverThirtyDaysHouseEventsKeepComing) {
 }
 
 // The developer panel's situation player makes the chosen kind due at once: a need opens without waiting
-// for the cycle, and a kind with no event yet is refused.
+// for the cycle.
 TEST_F(HouseEventsTest, TheSituationPlayerStartsANeedAtOnce) {
     game::AllowDebugPanel(true);
     ASSERT_NE(BootToHud(), nullptr);
@@ -165,8 +165,6 @@ TEST_F(HouseEventsTest, TheSituationPlayerStartsANeedAtOnce) {
     auto* player = platform::FindObjectOfType<debug::CheatsSituations>(true);
     ASSERT_NE(player, nullptr);
     ASSERT_NE(player->houseActions, nullptr);
-    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Ghost),
-              debug::CheatActionResult::Failed);
 
     EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Needs),
               debug::CheatActionResult::Success);
