@@ -205,7 +205,7 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     popup.randomSetClothButton = &LabelledButton("RandomOutfit", content, {0, -860}, {420, 110},
                                                  "popups/button_green", "customize_random");
     popup.personCounterLabel =
-        &AddText(Node("Counter", content, {0, 720}, {300, 90}), 48, platform::Color{0.2f, 0.2f, 0.3f, 1});
+        &AddText(Node("Counter", content, {200, 720}, {160, 90}), 48, platform::Color{0.2f, 0.2f, 0.3f, 1});
     // The looks tab of a new person and the shop tab never show together: they share a place.
     popup.setupPersonTabView = &BuildTab("DnaTab", content, {-200, 580}, "customize_tab_dna");
     popup.selectBuyClothTabView = &BuildTab("ShopTab", content, {-200, 580}, "customize_tab_shop");
@@ -219,8 +219,21 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     pool.createSlotView = [](platform::Transform& parent) -> ClothSlotView& { return BuildTile(parent); };
     popup.microPool = &pool;
 
-    RectTransform& previewNode = Node("Preview", root, {0, 0}, {0, 0});
-    popup.personPreviewView = &previewNode.gameObject().AddComponent<PersonCustomizePreviewView>();
+    // The person as a figure between the switcher's buttons: head, hair and hat, top, bottom and shoes.
+    RectTransform& previewNode = Node("Preview", content, {0, 715}, {110, 180});
+    auto& preview = previewNode.gameObject().AddComponent<PersonCustomizePreviewView>();
+    auto part = [&](const char* name, Vector2 position, Vector2 size) {
+        platform::Image& image = AddImage(Node(name, previewNode, position, size), "", false);
+        image.gameObject().SetActive(false);
+        return &image;
+    };
+    preview.figureHair = part("Hair", {0, 58}, {80, 44});
+    preview.figureHead = part("Head", {0, 42}, {56, 48});
+    preview.figureHat = part("Hat", {0, 80}, {92, 20});
+    preview.figureTop = part("Top", {0, -6}, {84, 52});
+    preview.figureBottom = part("Bottom", {0, -54}, {64, 46});
+    preview.figureShoes = part("Shoes", {0, -84}, {72, 14});
+    popup.personPreviewView = &preview;
 
     // The group list: one button a group type, two to a row.
     RectTransform& list = Node("Groups", content, {0, -150}, {1000, 1200});

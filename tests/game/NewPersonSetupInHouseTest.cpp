@@ -21,6 +21,7 @@
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Material.h"
 #include "platform/runtime/Random.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 
 using namespace hw;
@@ -97,6 +98,14 @@ TEST_F(NewPersonSetupInHouseTest, AnEventSetsUpThePersonItAddsToTheHouse) {
     people::Person* person = people::HousePeopleContainer::Instance()->GetPerson(2);
     person->GetPersonController<people::PersonModelController>()->Model()->SkinController()->SetSkinColor(2);
     EXPECT_EQ(SkinOf(2), shown);
+
+    // The preview's figure shows the chosen skin and the gender's starting clothes.
+    GameObject* head = UiQuery::Find("Popups/PersonCustomizationPopup/Content/Preview/Head");
+    GameObject* hair = UiQuery::Find("Popups/PersonCustomizationPopup/Content/Preview/Hair");
+    ASSERT_TRUE(head && hair);
+    EXPECT_TRUE(head->activeInHierarchy());
+    EXPECT_TRUE(hair->activeInHierarchy());
+    EXPECT_EQ(head->GetComponent<Image>()->color(), shown);
 
     SetupNode("Name")->GetComponent<InputField>()->SetText("Robin Vale");
     UiQuery::Click(kSave);
