@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/InteractiveActionView.h"
 #include "ui/views/UiBuilders.h"
 #include "ui/views/WorldToUIFollower.h"
 
@@ -22,7 +23,6 @@ namespace UiBuilders = ui::UiBuilders;
 namespace {
 
 constexpr platform::Vector2 kButtonSize{180, 90};
-constexpr float kLabelSize = 28;
 
 }  // namespace
 
@@ -46,14 +46,12 @@ bool ActionMenuView::Open(const std::string& name, platform::Transform& anchor,
 }
 
 platform::Button& ActionMenuView::AddButton(const std::string& label, platform::Vector2 offset, bool inactive,
-                                            std::function<void()> onClick) {
-    RectTransform& node =
-        UiBuilders::Node("Action" + std::to_string(count_++), *buttons_, offset, kButtonSize);
-    platform::Button& button =
-        UiBuilders::AddButton(node, inactive ? "house/action_button_inactive" : "house/action_button");
-    AddLabel(node, label, kLabelSize);
-    button.onClick().AddListener(std::move(onClick));
-    return button;
+                                            std::function<void()> onClick, const std::string& icon) {
+    ui::InteractiveActionView& view = ui::InteractiveActionView::Create(*buttons_, offset, kButtonSize);
+    view.gameObject().SetName("Action" + std::to_string(count_++));
+    view.Initialize(icon, label, false, inactive);
+    view.OnClick().AddListener(std::move(onClick));
+    return *view.Button;
 }
 
 void ActionMenuView::AddLabel(RectTransform& parent, const std::string& text, float fontSize) {

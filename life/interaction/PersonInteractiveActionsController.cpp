@@ -166,8 +166,9 @@ void PersonInteractiveActionsController::Activate(house::InteractiveObject* inte
         BaseLiveAction* action = actions[static_cast<std::size_t>(i)];
         action->ToggleTooltip(false);
         const std::size_t index = buttons_.size();
-        platform::Button& button = menu_.AddButton(ActionLabel(*action), ButtonOffset(i, count), false,
-                                                   [this, index] { Choose(index); });
+        platform::Button& button = menu_.AddButton(
+            ActionLabel(*action), ButtonOffset(i, count), false, [this, index] { Choose(index); },
+            action->ActionSprite);
         buttons_.push_back({&button, action});
     }
 
