@@ -32,7 +32,7 @@ const core::TrophyRoadRewardItem* CataloguePoint(const TrophyRoadController& tro
 }
 
 platform::Vector3 RootPosition(const TrophyRoadPointInfoView& card) {
-    return card.Root ? card.Root->position() : card.transform().position();
+    return card.Root ? card.Root->WorldPosition() : card.transform().position();
 }
 
 void Punch(TrophyRoadPointInfoView& card) {
