@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "hud/GameScreenBuilder.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
@@ -283,6 +284,8 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     hint.gameObject().SetActive(false);
 
     popup.CloseButton = &AddButton(Node("Close", body, {470, 800}, {110, 110}), "popups/close");
+    // Over the cards: the HUD's own tooltip lies under the popup.
+    points.premiumToolTipView = &hud::BuildToolTip(frame);
     RectTransform& blocker = UiFactory::CreateNode("InputBlocker", &frame);
     UiFactory::Stretch(blocker);
     AddImage(blocker, "trophy/blocker", true);

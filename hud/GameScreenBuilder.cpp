@@ -368,7 +368,7 @@ PersonDataButtonView& BuildPersonButton(RectTransform& screen) {
 }
 
 // The one tooltip: a panel with its text and an arrow on each side; hidden, and never in a tap's way.
-ui::UIToolTipView& BuildToolTip(RectTransform& screen) {
+ui::UIToolTipView& BuildToolTipView(RectTransform& screen) {
     RectTransform& node = Node("ToolTip", screen, kCentre, {0, 0}, {460, 150});
     auto& view = node.gameObject().AddComponent<ui::UIToolTipView>();
     view.RectTransform = &node;
@@ -444,10 +444,14 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     gameScreen.views = {&money,       &hardCurrency, &energy,    &settings,
                         &eventButton, &personButton, &customize, &buyPet};
     // Over every widget it may point at.
-    gameScreen.SetToolTipView(&BuildToolTip(screen));
+    gameScreen.SetToolTipView(&BuildToolTipView(screen));
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;
+}
+
+ui::UIToolTipView& BuildToolTip(platform::RectTransform& parent) {
+    return BuildToolTipView(parent);
 }
 
 ui::ScreenManager& BuildScreenManager(platform::Transform& parent, ui::GameScreen& gameScreen) {
