@@ -155,6 +155,28 @@ TEST_F(TrophyRoadPopupTest, AClaimReminderWaitsWhileRewardsWaitAndTheOwnedPremiu
     EXPECT_FALSE(hasReminder()) << "nothing left to claim";
 }
 
+TEST_F(TrophyRoadPopupTest, BuyingThePremiumRoadWhileThePopupIsOpenOffersTheReachedPremiumRewards) {
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    ASSERT_TRUE(OpenFromHud());
+    loop.RunFor(3.0);
+    auto hardCurrency = game::GlobalLifetimeScope::Root()->Resolve<core::HardCurrencyController>();
+    const int gems = hardCurrency->Amount().Value();
+    // Locked: the tap only says why.
+    Button* locked = FindButton(std::string(kList) + "PremiumCards/Premium0/Body/Button");
+    ASSERT_NE(locked, nullptr);
+    locked->Click();
+    loop.RunFor(0.5);
+    EXPECT_EQ(hardCurrency->Amount().Value(), gems);
+    EXPECT_FALSE(road->IsPremiumTrophyRoadCollected(0));
+
+    road->PurchasePremiumTrophyRoad();
+    ASSERT_TRUE(Claim(0, "Premium"));
+    EXPECT_EQ(hardCurrency->Amount().Value(), gems + 5);
+    EXPECT_TRUE(road->IsPremiumTrophyRoadCollected(0));
+}
+
 TEST_F(TrophyRoadPopupTest,
        TheFirstOpeningInTheFirstHouseKeepsItsFirstOpenFlagAndTheMilestoneShowcaseClearsIt) {
     ASSERT_NE(BootToHud(), nullptr);
