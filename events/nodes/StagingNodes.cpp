@@ -427,9 +427,10 @@ void PersonAnimationNode::Activate() {
     personId_ = RolePersonId(*this, personType);
     const bool started = PlayRoleAnimation(
         *this, personType, personAnimationType, loopGuard_,
-        [](people::Person& person, people::PersonAnimationController&) {
+        [this](people::Person& person, people::PersonAnimationController& animation) {
             auto* live = person.GetPersonController<people::PersonLiveActionController>();
             if (live != nullptr && live->CurrentAction().Value() != nullptr) live->PauseCurrentAction();
+            TurnToCamera(person, AnimationLength(animation, personAnimationType));
         },
         [this, activation] { Finish(activation); });
     if (!started && finished_ != activation) {
@@ -445,6 +446,7 @@ void PersonAnimationNode::Finish(int activation) {
     people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
     people::Person* person = nullptr;
     if (house != nullptr && house->TryGetPerson(personId_, person)) {
+        platform::TweenManager::KillAll(&person->transform());  // the turn to the camera
         if (resetToIdleOnComplete)
             if (auto* live = person->GetPersonController<people::PersonLiveActionController>())
                 live->TrySimulateActionAfterPause();
