@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/house/IRentVisit.h"
 #include "game/GameScenes.h"
@@ -238,6 +239,40 @@ TEST_F(RentVisitFixture, ATappedTenantTurnsToTheCameraAndCheers) {
     toCamera.y = 0;
     EXPECT_LT(platform::Vector3::Angle(tenant->transform().forward(), toCamera), 2.0f);
     EXPECT_TRUE(loop.RunUntil([&] { return !animation->IsPlayingClip(cheer->clip); }, 20.0));
+}
+
+namespace {
+
+std::string ProgressLabel() {
+    for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes())
+        if (node.path == "GameScreen/RentHouse/Panel/Progress") return node.text;
+    return "";
+}
+
+}  // namespace
+
+// The full house pays its period once ("rent_house"), and the bar slides back to the start of the next.
+TEST_F(RentVisitFixture, CollectPaysThePeriodOnceAndTheBarSlidesBack) {
+    Preferences::Current().SetInt("RentHouseTutorialStage", 2);
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Visit());
+    EXPECT_EQ(ProgressLabel(), "500/500");
+    int collected = 0;
+    work::RentHouseController::Instance()->OnCollectedRent().Add(
+        [&](std::int32_t amount) { collected += amount; });
+    const std::int32_t before = core::MoneyController::Instance()->Money().Value();
+    ASSERT_TRUE(platform::UiQuery::Click("GameScreen/RentHouse/Panel/Collect"));
+    loop.RunFor(0.5);
+    const std::string sliding = ProgressLabel();
+    EXPECT_NE(sliding, "500/500");
+    EXPECT_NE(sliding, "0/500");
+    loop.RunFor(1.0);
+    EXPECT_EQ(ProgressLabel(), "0/500");
+    EXPECT_EQ(collected, 500);
+    EXPECT_TRUE(Clickable("GameScreen/RentHouse/Panel/Waiting"));
+    EXPECT_FALSE(Clickable("GameScreen/RentHouse/Panel/Collect"));
+    loop.RunFor(2.0);
+    EXPECT_EQ(core::MoneyController::Instance()->Money().Value() - before, 500);
 }
 
 TEST_F(RentVisitFixture, TheTutorialRunsOnce) {
