@@ -275,6 +275,16 @@ TEST_F(RentVisitFixture, CollectPaysThePeriodOnceAndTheBarSlidesBack) {
     EXPECT_EQ(core::MoneyController::Instance()->Money().Value() - before, 500);
 }
 
+TEST_F(RentVisitFixture, APopupHidesTheRentHudUntilItCloses) {
+    Preferences::Current().SetInt("RentHouseTutorialStage", 2);
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Visit());
+    ASSERT_TRUE(ClickWhenClickable("GameScreen/Settings"));
+    EXPECT_FALSE(Clickable(kExit));
+    ASSERT_TRUE(ClickWhenClickable("Popups/SettingsPopup/Close"));
+    EXPECT_TRUE(loop.RunUntil([] { return Clickable(kExit); }, 3.0));
+}
+
 TEST_F(RentVisitFixture, TheTutorialRunsOnce) {
     Preferences::Current().SetInt("RentHouseTutorialStage", 1);
     ASSERT_NE(BootToHud(), nullptr);
