@@ -8,6 +8,7 @@
 #include "hud/AdsSkipTicketsView.h"
 #include "hud/PersonDataButtonView.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "life/ui/SelectPersonPopup.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/records/AllPeopleDataContainer.h"
@@ -69,6 +70,10 @@ void PersonDataButtonViewController::Setup() {
     bound_ = true;
     gameScreen_ = screen;
     view_ = view;
+    // The person info popup lives with the persistent popups.
+    if (selectPersonPopup == nullptr)
+        if (ui::PopupManager* popups = popupManager_.Get())
+            selectPersonPopup = popups->GetPopup<life::SelectPersonPopup>();
     if (view->Button) clickListener_ = view->Button->onClick().AddListener([this] { OpenPopup(); });
     if (life::SelectInteractivePersonController* selection = selection_.Get())
         selectListener_ = selection->OnSelectPerson().Add([this] { ShowActivePerson(false); });
@@ -151,7 +156,6 @@ void PersonDataButtonViewController::OpenPopup(std::function<void()> showCallbac
     if (buttons_) buttons_->OnClick(static_cast<platform::Transform*>(nullptr));
     ui::PopupManager* popups = popupManager_.Get();
     if (ActivePersonId() < 0 || !popups || popups->CurrentPopup()) return;
-    // The person choice belongs to daily life; until the house has one, the tap is feedback only.
     ui::BasePopup* popup = selectPersonPopup;
     ui::GameScreen* screen = gameScreen_.Get();
     if (!popup || !screen) return;

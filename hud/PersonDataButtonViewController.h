@@ -69,7 +69,7 @@ class PersonDataButtonViewController final : public people::IPersonDataButton, p
     void OpenPopup(std::function<void()> showCallback = nullptr);
 
     PersonDataButtonView* View() const { return view_.Get(); }
-    // The scene popup the tap opens; the person choice of the house, when it exists.
+    // The scene popup the tap opens: the person info popup, found at Setup unless set before.
     ui::BasePopup* selectPersonPopup = nullptr;
 
   private:
