@@ -55,10 +55,12 @@ PersonDataButtonViewController::PersonDataButtonViewController(
       trophyRoad_(std::move(trophyRoad)),
       selection_(selection.get()) {
     instance_ = this;
+    core::IPersonStatsVisual::Publish(this);
 }
 
 PersonDataButtonViewController::~PersonDataButtonViewController() {
     Dispose();
+    core::IPersonStatsVisual::Withdraw(this);
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -150,6 +152,11 @@ void PersonDataButtonViewController::RefreshPersonStats() {
     const std::string& name = data->personMainData->name;
     if (view->PersonNameLabel) view->PersonNameLabel->SetText(name.substr(0, name.find(' ')));
     if (view->personAgeLabel) view->personAgeLabel->SetText(std::to_string(data->personMainData->age));
+}
+
+void PersonDataButtonViewController::AddStatVisual(core::StatType statType, int addStats,
+                                                   platform::Vector3 fromUiPoint) {
+    FlyStatIntoPersonButton(statType, addStats, fromUiPoint, false);
 }
 
 void PersonDataButtonViewController::OpenPopup(std::function<void()> showCallback) {
