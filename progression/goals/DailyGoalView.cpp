@@ -25,7 +25,7 @@ void SetActive(platform::Button* button, bool active) {
 }  // namespace
 
 void DailyGoalView::Initialize(const GoalClaimData& record, const core::BaseGoal* goal,
-                               const IInteractiveGoalAreas* areas) {
+                               const IInteractiveGoalAreas* areas, bool canGuide) {
     record_ = record;
     SetActive(infoDescription, false);
     SetActive(infoButton, false);
@@ -35,7 +35,7 @@ void DailyGoalView::Initialize(const GoalClaimData& record, const core::BaseGoal
             core::LocalizationUtils::GetLocalizedText(kGoalsTable, goal->LocalizedGoalName));
     if (record.goalState == GoalState::None) {
         SetActive(claimButton, false);
-        SetUpDescription(*goal, areas);
+        SetUpDescription(*goal, areas, canGuide);
     }
     if (!goal->LevelsData.empty() && goal->LevelsData.front().moneyReward > 0) {
         if (rewardLabel) rewardLabel->SetText(std::to_string(goal->LevelsData.front().moneyReward));
@@ -43,7 +43,8 @@ void DailyGoalView::Initialize(const GoalClaimData& record, const core::BaseGoal
     }
 }
 
-void DailyGoalView::SetUpDescription(const core::BaseGoal& goal, const IInteractiveGoalAreas* areas) {
+void DailyGoalView::SetUpDescription(const core::BaseGoal& goal, const IInteractiveGoalAreas* areas,
+                                     bool canGuide) {
     const GoalsSettings& settings = GoalsSettings::Instance();
     const DailyGoalViewData* data = nullptr;
     bool inline_ = true;
@@ -73,7 +74,8 @@ void DailyGoalView::SetUpDescription(const core::BaseGoal& goal, const IInteract
     }
     if (iconImage && !data->sprite.empty()) iconImage->SetSprite(data->sprite);
     SetActive(infoDescription, inline_);
-    // The guide leads nowhere yet: the button stays hidden.
+    // Only an event goal's guide leads somewhere (the event button); the others say how instead.
+    SetActive(infoButton, !inline_ && canGuide && goal.Is(core::GoalKind::CategoryGoal));
     if (inline_ && infoDescriptionLabel)
         infoDescriptionLabel->SetText(
             core::LocalizationUtils::GetLocalizedText(kGoalsTable, data->localizedDescriptionText));

@@ -38,14 +38,15 @@ class DailyGoalView : public ui::BaseView {
     platform::Color completedColorReward{1, 1, 1, 1};
     platform::GameObject* completedBackground = nullptr;
 
-    // goal may be absent (an id in no pool): the row then shows only its progress.
+    // goal may be absent (an id in no pool): the row then shows only its progress. canGuide: the guide
+    // button of an event goal leads somewhere.
     void Initialize(const GoalClaimData& record, const core::BaseGoal* goal,
-                    const IInteractiveGoalAreas* areas);
+                    const IInteractiveGoalAreas* areas, bool canGuide = false);
     void RefreshVisualProgress(const GoalClaimData& record);
     int GoalId() const { return record_.goalId; }
 
   private:
-    void SetUpDescription(const core::BaseGoal& goal, const IInteractiveGoalAreas* areas);
+    void SetUpDescription(const core::BaseGoal& goal, const IInteractiveGoalAreas* areas, bool canGuide);
     void SetColours(platform::Color text, platform::Color reward);
 
     GoalClaimData record_;

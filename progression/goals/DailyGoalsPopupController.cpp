@@ -15,6 +15,7 @@
 #include "progression/goals/DailyGoalsContainer.h"
 #include "progression/goals/DailyGoalsController.h"
 #include "progression/goals/DailyGoalsPopupView.h"
+#include "progression/goals/EventButtonHint.h"
 #include "progression/goals/GoalsPopup.h"
 #include "progression/goals/MoneyGoalsTracker.h"
 #include "ui/popups/PopupManager.h"
@@ -26,8 +27,20 @@ DailyGoalsPopupController::DailyGoalsPopupController(std::shared_ptr<DailyGoalsC
                                                      std::shared_ptr<core::MoneyController> money,
                                                      std::shared_ptr<ui::PopupManager> popups,
                                                      std::shared_ptr<IInteractiveGoalAreas> areas)
-    : daily_(std::move(daily)), money_(std::move(money)), areas_(std::move(areas)) {
-    popup_ = platform::WeakRef<GoalsPopup>(popups ? popups->GetPopup<GoalsPopup>() : nullptr);
+    : daily_(std::move(daily)),
+      money_(std::move(money)),
+      areas_(std::move(areas)),
+      popups_(std::move(popups)) {
+    popup_ = platform::WeakRef<GoalsPopup>(popups_ ? popups_->GetPopup<GoalsPopup>() : nullptr);
+}
+
+void DailyGoalsPopupController::SetEventButtonPoint(std::function<platform::Transform*()> point) {
+    hint_ = point ? std::make_unique<EventButtonHint>(popups_, std::move(point)) : nullptr;
+}
+
+void DailyGoalsPopupController::InitializeRow(DailyGoalView& row, const GoalClaimData& record) {
+    row.Initialize(record, daily_->Container().GetGoalById(record.goalId), areas_.get(), hint_ != nullptr);
+    row.RefreshVisualProgress(record);
 }
 
 DailyGoalsPopupController::~DailyGoalsPopupController() {
@@ -57,10 +70,10 @@ void DailyGoalsPopupController::Build() {
         DailyGoalView* row = popup->DailyGoalViewTemplate(*view->GoalsRoot);
         if (!row) continue;
         row->gameObject().SetName("DailyGoal" + std::to_string(record.goalId));
-        row->Initialize(record, daily_->Container().GetGoalById(record.goalId), areas_.get());
-        row->RefreshVisualProgress(record);
+        InitializeRow(*row, record);
         const int id = record.goalId;
         rowButtons_.Add(ui::ListenClick(row->claimButton, [this, id] { Claim(id); }));
+        rowButtons_.Add(ui::ListenClick(row->infoButton, [this, id] { Guide(id); }));
         idsToViews_[id] = platform::WeakRef<DailyGoalView>(row);
     }
 }
@@ -100,8 +113,7 @@ void DailyGoalsPopupController::Show(bool immediately, std::function<void()> cal
         if (DailyGoalView* row = ref.Get())
             for (const GoalClaimData& record : daily_->GoalsClaimData())
                 if (record.goalId == id) {
-                    row->Initialize(record, daily_->Container().GetGoalById(id), areas_.get());
-                    row->RefreshVisualProgress(record);
+                    InitializeRow(*row, record);
                     break;
                 }
     Order();
@@ -170,8 +182,25 @@ void DailyGoalsPopupController::Claim(int goalId) {
     RunAfterClickFeedback(row->claimButton, claim);
 }
 
+void DailyGoalsPopupController::Guide(int goalId) {
+    auto found = idsToViews_.find(goalId);
+    DailyGoalView* row = found != idsToViews_.end() ? found->second.Get() : nullptr;
+    if (!row || !row->infoButton || !hint_) return;
+    platform::WeakRef<platform::Button> button(row->infoButton);
+    RunAfterClickFeedback(row->infoButton, [this, button] {
+        GoalsPopup* popup = popup_.Get();
+        if (!popup || !hint_) return;
+        if (platform::Button* info = button.Get()) info->SetInteractable(false);
+        popup->Hide();
+        hint_->Show([button] {
+            if (platform::Button* info = button.Get()) info->SetInteractable(true);
+        });
+    });
+}
+
 void DailyGoalsPopupController::Dispose() {
     countdown_.Clear();
+    hint_.reset();
     if (daily_) {
         if (goalsListener_) daily_->OnRefreshGoals().Remove(goalsListener_);
         if (progressListener_) daily_->OnRefreshProgress().Remove(progressListener_);
