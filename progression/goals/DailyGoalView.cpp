@@ -1,6 +1,5 @@
 #include "progression/goals/DailyGoalView.h"
 
-#include "core/localization/LocalizationUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
@@ -30,9 +29,7 @@ void DailyGoalView::Initialize(const GoalClaimData& record, const core::BaseGoal
     SetActive(infoDescription, false);
     SetActive(infoButton, false);
     if (!goal) return;
-    if (descriptionLabel)
-        descriptionLabel->SetText(
-            core::LocalizationUtils::GetLocalizedText(kGoalsTable, goal->LocalizedGoalName));
+    description_.Bind(descriptionLabel, kGoalsTable, goal->LocalizedGoalName);
     if (record.goalState == GoalState::None) {
         SetActive(claimButton, false);
         SetUpDescription(*goal, areas, canGuide);
@@ -76,9 +73,7 @@ void DailyGoalView::SetUpDescription(const core::BaseGoal& goal, const IInteract
     SetActive(infoDescription, inline_);
     // Only an event goal's guide leads somewhere (the event button); the others say how instead.
     SetActive(infoButton, !inline_ && canGuide && goal.Is(core::GoalKind::CategoryGoal));
-    if (inline_ && infoDescriptionLabel)
-        infoDescriptionLabel->SetText(
-            core::LocalizationUtils::GetLocalizedText(kGoalsTable, data->localizedDescriptionText));
+    if (inline_) howTo_.Bind(infoDescriptionLabel, kGoalsTable, data->localizedDescriptionText);
 }
 
 void DailyGoalView::SetColours(platform::Color text, platform::Color reward) {

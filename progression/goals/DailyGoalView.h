@@ -3,6 +3,7 @@
 #include "core/progression/BaseGoal.h"
 #include "platform/engine/Math.h"
 #include "progression/goals/GoalClaimData.h"
+#include "progression/goals/LocalizedLabel.h"
 #include "ui/views/BaseView.h"
 
 namespace hw::platform {
@@ -50,6 +51,8 @@ class DailyGoalView : public ui::BaseView {
     void SetColours(platform::Color text, platform::Color reward);
 
     GoalClaimData record_;
+    LocalizedLabel description_;
+    LocalizedLabel howTo_;
 };
 
 }  // namespace hw::progression
