@@ -8,6 +8,16 @@
 
 namespace hw::ui {
 
+void CameraController::SetFreeCameraActive(bool active) {
+    ui::FreeCameraHandler* free = instance_ ? instance_->FreeCameraHandler() : nullptr;
+    if (!free) return;
+    if (active) {
+        free->ActivateFreeCamera();
+    } else {
+        free->StopFreeCamera();
+    }
+}
+
 CameraController::~CameraController() {
     if (instance_ == this) instance_ = nullptr;
 }

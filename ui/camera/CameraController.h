@@ -27,6 +27,8 @@ class CameraController : public platform::Component {
     ~CameraController() override;
 
     static CameraController* Instance() { return instance_; }
+    // The current scene's free camera on or off (a popup over the house holds it); nothing without one.
+    static void SetFreeCameraActive(bool active);
     void Construct(std::shared_ptr<platform::IObjectResolver> /*resolver*/ = nullptr) { instance_ = this; }
 
     // Scene references; without a settings asset Setup takes the game's TouchControllerSettings.
