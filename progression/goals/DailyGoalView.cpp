@@ -71,8 +71,10 @@ void DailyGoalView::SetUpDescription(const core::BaseGoal& goal, const IInteract
     }
     if (iconImage && !data->sprite.empty()) iconImage->SetSprite(data->sprite);
     SetActive(infoDescription, inline_);
-    // Only an event goal's guide leads somewhere (the event button); the others say how instead.
-    SetActive(infoButton, !inline_ && canGuide && goal.Is(core::GoalKind::CategoryGoal));
+    // An event goal's guide points at the event button, an interactive goal's at its furniture.
+    const bool guide =
+        goal.Is(core::GoalKind::CategoryGoal) ? canGuide : goal.Is(core::GoalKind::InteractiveGoal);
+    SetActive(infoButton, !inline_ && guide);
     if (inline_) howTo_.Bind(infoDescriptionLabel, kGoalsTable, data->localizedDescriptionText);
 }
 

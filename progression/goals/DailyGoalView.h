@@ -40,7 +40,7 @@ class DailyGoalView : public ui::BaseView {
     platform::GameObject* completedBackground = nullptr;
 
     // goal may be absent (an id in no pool): the row then shows only its progress. canGuide: the guide
-    // button of an event goal leads somewhere.
+    // button of an event goal leads somewhere (an interactive goal's always does, once its room is bought).
     void Initialize(const GoalClaimData& record, const core::BaseGoal* goal,
                     const IInteractiveGoalAreas* areas, bool canGuide = false);
     void RefreshVisualProgress(const GoalClaimData& record);

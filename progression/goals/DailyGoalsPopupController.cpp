@@ -17,7 +17,9 @@
 #include "progression/goals/DailyGoalsPopupView.h"
 #include "progression/goals/EventButtonHint.h"
 #include "progression/goals/GoalsPopup.h"
+#include "progression/goals/IInteractiveGoalAreas.h"
 #include "progression/goals/MoneyGoalsTracker.h"
+#include "ui/camera/CameraController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/ListenClick.h"
 
@@ -185,21 +187,45 @@ void DailyGoalsPopupController::Claim(int goalId) {
 void DailyGoalsPopupController::Guide(int goalId) {
     auto found = idsToViews_.find(goalId);
     DailyGoalView* row = found != idsToViews_.end() ? found->second.Get() : nullptr;
-    if (!row || !row->infoButton || !hint_) return;
+    const core::BaseGoal* goal = daily_ ? daily_->Container().GetGoalById(goalId) : nullptr;
+    if (!row || !row->infoButton || !goal) return;
     platform::WeakRef<platform::Button> button(row->infoButton);
-    RunAfterClickFeedback(row->infoButton, [this, button] {
+    auto giveBack = [button] {
+        if (platform::Button* info = button.Get()) info->SetInteractable(true);
+    };
+    if (goal->Is(core::GoalKind::CategoryGoal)) {
+        if (!hint_) return;
+        RunAfterClickFeedback(row->infoButton, [this, button, giveBack] {
+            GoalsPopup* popup = popup_.Get();
+            if (!popup || !hint_) return;
+            if (platform::Button* info = button.Get()) info->SetInteractable(false);
+            popup->Hide();
+            hint_->Show(giveBack);
+        });
+        return;
+    }
+    if (!goal->Is(core::GoalKind::InteractiveGoal) || !areas_) return;
+    const std::int32_t action = goal->ActionType;
+    RunAfterClickFeedback(row->infoButton, [this, action, button, giveBack] {
+        std::optional<platform::Vector3> piece = areas_ ? areas_->PositionOfAction(action) : std::nullopt;
         GoalsPopup* popup = popup_.Get();
-        if (!popup || !hint_) return;
+        if (!piece || !popup) return;
         if (platform::Button* info = button.Get()) info->SetInteractable(false);
-        popup->Hide();
-        hint_->Show([button] {
-            if (platform::Button* info = button.Get()) info->SetInteractable(true);
+        const platform::Vector3 at = *piece;
+        popup->Hide(false, [this, at, giveBack] {
+            giveBack();
+            // The HUD takes the camera back as the popup closes: the glide starts a frame later.
+            focus_.Clear();
+            platform::Observables::Timer(0, true)
+                .Subscribe([at](platform::Unit) { ui::CameraController::FocusOn(at); })
+                .AddTo(focus_);
         });
     });
 }
 
 void DailyGoalsPopupController::Dispose() {
     countdown_.Clear();
+    focus_.Clear();
     hint_.reset();
     if (daily_) {
         if (goalsListener_) daily_->OnRefreshGoals().Remove(goalsListener_);

@@ -71,6 +71,7 @@ class DailyGoalsPopupController {
     platform::EngineEvent<>::Id goalsListener_ = 0;
     platform::EngineEvent<const GoalClaimData&>::Id progressListener_ = 0;
     platform::CompositeDisposable countdown_;
+    platform::CompositeDisposable focus_;
     platform::CompositeDisposable rowButtons_;
 };
 
