@@ -46,6 +46,7 @@ void DailyGoalsPopupController::InitializeRow(DailyGoalView& row, const GoalClai
 }
 
 DailyGoalsPopupController::~DailyGoalsPopupController() {
+    alive_.reset();
     Dispose();
 }
 
@@ -163,7 +164,8 @@ void DailyGoalsPopupController::OnRefreshProgress(const GoalClaimData& record) {
     // A claimed goal leaves the list once its row has hidden.
     const int id = record.goalId;
     platform::WeakRef<DailyGoalView> ref(row);
-    row->Hide(false, [this, id, ref] {
+    row->Hide(false, [this, alive = std::weak_ptr<bool>(alive_), id, ref] {
+        if (alive.expired()) return;
         idsToViews_.erase(id);
         if (DailyGoalView* gone = ref.Get()) platform::GameObject::Destroy(&gone->gameObject());
     });
@@ -173,7 +175,8 @@ void DailyGoalsPopupController::Claim(int goalId) {
     auto found = idsToViews_.find(goalId);
     DailyGoalView* row = found != idsToViews_.end() ? found->second.Get() : nullptr;
     if (!row || !row->claimButton) return;
-    auto claim = [this, goalId, ref = found->second] {
+    auto claim = [this, alive = std::weak_ptr<bool>(alive_), goalId, ref = found->second] {
+        if (alive.expired()) return;
         if (!daily_) return;
         std::optional<core::LevelData> level = daily_->TryClaimGoal(goalId);
         if (!level || !money_) return;
@@ -195,7 +198,8 @@ void DailyGoalsPopupController::Guide(int goalId) {
     };
     if (goal->Is(core::GoalKind::CategoryGoal)) {
         if (!hint_) return;
-        RunAfterClickFeedback(row->infoButton, [this, button, giveBack] {
+        RunAfterClickFeedback(row->infoButton, [this, alive = std::weak_ptr<bool>(alive_), button, giveBack] {
+            if (alive.expired()) return;
             GoalsPopup* popup = popup_.Get();
             if (!popup || !hint_) return;
             if (platform::Button* info = button.Get()) info->SetInteractable(false);
@@ -206,21 +210,24 @@ void DailyGoalsPopupController::Guide(int goalId) {
     }
     if (!goal->Is(core::GoalKind::InteractiveGoal) || !areas_) return;
     const std::int32_t action = goal->ActionType;
-    RunAfterClickFeedback(row->infoButton, [this, action, button, giveBack] {
-        std::optional<platform::Vector3> piece = areas_ ? areas_->PositionOfAction(action) : std::nullopt;
-        GoalsPopup* popup = popup_.Get();
-        if (!piece || !popup) return;
-        if (platform::Button* info = button.Get()) info->SetInteractable(false);
-        const platform::Vector3 at = *piece;
-        popup->Hide(false, [this, at, giveBack] {
-            giveBack();
-            // The HUD takes the camera back as the popup closes: the glide starts a frame later.
-            focus_.Clear();
-            platform::Observables::Timer(0, true)
-                .Subscribe([at](platform::Unit) { ui::CameraController::FocusOn(at); })
-                .AddTo(focus_);
+    RunAfterClickFeedback(
+        row->infoButton, [this, alive = std::weak_ptr<bool>(alive_), action, button, giveBack] {
+            if (alive.expired()) return;
+            std::optional<platform::Vector3> piece = areas_ ? areas_->PositionOfAction(action) : std::nullopt;
+            GoalsPopup* popup = popup_.Get();
+            if (!piece || !popup) return;
+            if (platform::Button* info = button.Get()) info->SetInteractable(false);
+            const platform::Vector3 at = *piece;
+            popup->Hide(false, [this, alive = std::weak_ptr<bool>(alive_), at, giveBack] {
+                giveBack();
+                if (alive.expired()) return;
+                // The HUD takes the camera back as the popup closes: the glide starts a frame later.
+                focus_.Clear();
+                platform::Observables::Timer(0, true)
+                    .Subscribe([at](platform::Unit) { ui::CameraController::FocusOn(at); })
+                    .AddTo(focus_);
+            });
         });
-    });
 }
 
 void DailyGoalsPopupController::Dispose() {

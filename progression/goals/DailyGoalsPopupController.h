@@ -73,6 +73,8 @@ class DailyGoalsPopupController {
     platform::CompositeDisposable countdown_;
     platform::CompositeDisposable focus_;
     platform::CompositeDisposable rowButtons_;
+    // Taps and hides that finish later find the controller gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hw::progression
