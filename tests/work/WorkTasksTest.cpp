@@ -415,6 +415,23 @@ TEST_F(WorkTasksTest, TheTimersSkipButtonAsksForItsTaskAndASkipEndsTheRun) {
     EXPECT_EQ(controller_->GetRun(1), nullptr);
 }
 
+// A video paid in the timer over the person ends the run on the next frame; the money waits for the
+// claim, as for a task done in its time.
+TEST_F(WorkTasksTest, ARunFinishedByTheTimersVideoIsDoneNextFrameAndPaidOnlyWhenClaimed) {
+    StartTask(TaskLevelType::Hard);
+    loop_.RunFor(5);
+    controller_->FinishRunAtOnce(1, Task(TaskLevelType::Hard).taskId);
+    EXPECT_EQ(Task(TaskLevelType::Hard).taskStatusType, TaskStatusType::Active);
+    loop_.RunFrames(2);
+    EXPECT_EQ(Task(TaskLevelType::Hard).taskStatusType, TaskStatusType::Completed);
+    EXPECT_EQ(env_->runs.ended, 1);
+    EXPECT_TRUE(grants_.empty());
+    controller_->ClaimTask(1, Task(TaskLevelType::Hard).taskId);
+    ASSERT_EQ(grants_.size(), 1u);
+    EXPECT_EQ(grants_[0].placement, "job_claim");
+    EXPECT_EQ(grants_[0].amount, 200);
+}
+
 // With every work spot taken nothing shows the run, but the task still ends on the clock.
 TEST_F(WorkTasksTest, WithoutAFreeWorkSpotTheTaskStillRunsOnTheClock) {
     env_->freeSpot = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/economy/HardCurrencySettings.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/time/HmsTimerFormatter.h"
@@ -85,7 +86,18 @@ void WorkPopupController::Setup() {
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].claimWithRvButton,
                [this, row] { OnClaimWithVideoPressed(row); });
-    workTasks_->SetTimerSkipHandler([this](int personId, int taskId) { OpenTimerSkip(personId, taskId); });
+    // The timer over a working person: the timer-skip popup, or with hard currency off a video at once.
+    workTasks_->SetTimerSkipHandler([this](int personId, int taskId) {
+        if (core::HardCurrencySettings::Instance().IsFeatureEnabled) {
+            OpenTimerSkip(personId, taskId);
+            return;
+        }
+        if (workRv_)
+            workRv_->ProcessRv(services::AdsSource::WorkTaskSkip,
+                               [this, alive = std::weak_ptr<bool>(alive_), personId, taskId] {
+                                   if (!alive.expired()) workTasks_->FinishRunAtOnce(personId, taskId);
+                               });
+    });
     disposables_.Add(platform::Disposable([tasks = std::weak_ptr<WorkTasksController>(workTasks_)] {
         if (auto controller = tasks.lock()) controller->SetTimerSkipHandler(nullptr);
     }));

@@ -421,6 +421,15 @@ void WorkTasksController::Claim(int personId, int taskId, TaskStatusType from, c
     if (grantMoney_ && money > 0) grantMoney_(placement, money * multiplier);
 }
 
+void WorkTasksController::FinishRunAtOnce(int personId, int taskId) {
+    WorkTaskProcessData* record = FindRecord(personId);
+    const TaskInfo* task = record ? record->FindTask(taskId) : nullptr;
+    if (task == nullptr || task->taskStatusType != TaskStatusType::Active) return;
+    record->activeTaskStartDateTime = DateTime::MinValue();
+    record->houseIndexStartedTaskIn = -1;
+    Save();
+}
+
 void WorkTasksController::SkipActiveTask(WorkTaskProcessData& record, int taskId) {
     const int personId = record.personId;
     onWorkTaskCompleted_.Invoke({personId, taskId});

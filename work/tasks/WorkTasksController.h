@@ -106,6 +106,9 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     // Claims a running task at once (a skip paid with hard currency, a ticket or a video): the same steps,
     // the run stopped, and the level's money from "job_skip_rv".
     void SkipAndClaimTask(int personId, int taskId);
+    // A running task paid off by a video in the timer over its person: it counts as started long ago, so
+    // the next frame finds it done (its money is claimed as usual).
+    void FinishRunAtOnce(int personId, int taskId);
     // Ends a running task early: it counts as done and its run stops.
     void SkipActiveTask(WorkTaskProcessData& record, int taskId);
     void DoCharacterWorkStatusProgress(int personId);
