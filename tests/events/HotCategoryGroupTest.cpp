@@ -6,6 +6,8 @@
 
 #include "GraphTestNodes.h"
 #include "events/CategoryGroupsLoader.h"
+#include "events/GraphsActionSystemController.h"
+#include "events/selection/CategoryGroupRegistry.h"
 #include "events/selection/HotCategoryGroup.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/runtime/Preferences.h"
@@ -127,6 +129,24 @@ TEST_F(HotCategoryGroupTest, TakingTheHotOfferOpensTheCategory) {
     Preferences::Current().DeleteKey(HotCategoryGroup::kPrefsKey);
     Start(purchased.AsReadOnly());
     EXPECT_TRUE(group_->IsOpen());
+}
+
+// An event of the category can open it for good through its unlock node.
+TEST_F(HotCategoryGroupTest, AnEventOfTheCategoryOpensItThroughItsUnlockNode) {
+    auto registry = std::make_shared<CategoryGroupRegistry>();
+    auto group = std::make_shared<HotCategoryGroup>(data_);
+    group->Initialize();
+    GraphsActionSystemController graphs(registry, GraphsActionSystemController::Participants{});
+    const auto offer = test::MakeGraph(
+        R"({"nodes":[{"id":"start","type":"InitializeNode"},{"id":"open","type":"UnlockHotCategoryNode"},)"
+        R"({"id":"end","type":"CompleteNode"}],"connections":[{"from":"start","to":"open"},)"
+        R"({"from":"open","to":"end"}]})");
+    offer->Initialize();
+    ASSERT_TRUE(graphs.PlayGraph(offer, group, wife_, nullptr));
+    EXPECT_TRUE(group->IsOpen());
+    EXPECT_EQ(Preferences::Current().GetString(HotCategoryGroup::kPrefsKey),
+              R"({"graphState":2,"rvQuestionDay":0})");
+    group->Dispose();
 }
 
 struct StoredCase {
