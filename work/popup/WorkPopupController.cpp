@@ -159,7 +159,7 @@ void WorkPopupController::UpdateViews() {
         else if (!hasSet && workTasks_->TryGetTimeToNextTasks(personId_, wait))
             popup_->noticeLabel->SetText(Fill("work_next_tasks", Clock(wait)));
     }
-    const bool anyActive = workTasks_->HasPersonActiveTask(personId_);
+    const bool available = IsPersonAvailable();
     for (std::size_t row = 0; row < popup_->taskViews.size(); ++row) {
         WorkTaskView& view = popup_->taskViews[row];
         const TaskInfo* task =
@@ -178,7 +178,7 @@ void WorkPopupController::UpdateViews() {
                     Fill("work_task_pay",
                          std::to_string(level ? level->GetAddMoney(workTasks_->IsJobOfferPurchased()) : 0));
                 action = Text(counts ? "work_task_start" : "work_task_locked");
-                canPress = counts && !anyActive;
+                canPress = counts && available;
                 break;
             case TaskStatusType::Active:
                 status = Clock(workTasks_->GetRemainingSeconds(*record));
@@ -214,10 +214,17 @@ void WorkPopupController::UpdateViews() {
             view.claimWithRvLabel->SetText(
                 Fill("work_task_claim_video", std::to_string(level ? level->rvAddMoney : 0)));
     }
-    UpdateQuizView(record, anyActive);
+    UpdateQuizView(record, available);
 }
 
-void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record, bool anyActive) {
+bool WorkPopupController::IsPersonAvailable() const {
+    // One task at a time, and none while the person is busy with something the player asked for.
+    if (workTasks_->HasPersonActiveTask(personId_)) return false;
+    const people::Person* person = household_ ? household_->GetPerson(personId_) : nullptr;
+    return person == nullptr || personSelection_ == nullptr || !personSelection_->IsPersonBusy(person);
+}
+
+void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record, bool available) {
     WorkTaskView& view = popup_->quizView;
     const events::QuizData* quiz = record && record->tasksInfo && workTasks_->IsQuizUnlocked() &&
                                            record->quizInfo.taskStatusType == QuizStatusType::Active
@@ -232,7 +239,7 @@ void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record, bool
             Fill("work_quiz_pay", std::to_string(QuizRewards().GetRewardForQuestions(
                                       static_cast<int>(quiz->quizQuestionsData.size())))));
     if (view.actionLabel) view.actionLabel->SetText(Text("work_quiz_play"));
-    if (view.actionButton) view.actionButton->SetInteractable(!anyActive);
+    if (view.actionButton) view.actionButton->SetInteractable(available);
 }
 
 const events::HouseRewardData& WorkPopupController::QuizRewards() {
@@ -242,7 +249,7 @@ const events::HouseRewardData& WorkPopupController::QuizRewards() {
 void WorkPopupController::OnQuizPressed() {
     WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
     const events::QuizData* quiz = record ? workTasks_->GetQuiz(*record) : nullptr;
-    if (quiz == nullptr || quiz->quizQuestionsData.empty() || workTasks_->HasPersonActiveTask(personId_) ||
+    if (quiz == nullptr || quiz->quizQuestionsData.empty() || !IsPersonAvailable() ||
         record->quizInfo.taskStatusType != QuizStatusType::Active)
         return;
     auto* quizPopup = popupManager_->GetPopup<events::QuizPopup>();
@@ -337,7 +344,7 @@ void WorkPopupController::OnTaskPressed(int row) {
     WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
     if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
     const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
-    if (task.taskStatusType == TaskStatusType::None && !workTasks_->HasPersonActiveTask(personId_))
+    if (task.taskStatusType == TaskStatusType::None && IsPersonAvailable())
         workTasks_->SetPersonActiveWorkTask(*record, task.taskId);
     else if (task.taskStatusType == TaskStatusType::Completed)
         workTasks_->ClaimTask(personId_, task.taskId);

@@ -62,7 +62,9 @@ class WorkPopupController {
     void OnSkipPressed(int row);
     void Close();
     // The quiz row: shown while the set's quiz waits to be played (the trophy road has opened quizzes).
-    void UpdateQuizView(const WorkTaskProcessData* record, bool anyActive);
+    void UpdateQuizView(const WorkTaskProcessData* record, bool available);
+    // The shown person may start a task or the quiz now.
+    bool IsPersonAvailable() const;
     void OnQuizPressed();
     void AskQuizQuestion(const events::QuizData& quiz, int index);
     // Pays the current house's rewards of as many questions as were answered right.
