@@ -18,7 +18,6 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
-#include "ui/screens/ScreenManager.h"
 #include "ui/views/ListenClick.h"
 #include "work/WorkRvController.h"
 #include "work/popup/WorkPopup.h"
@@ -53,12 +52,10 @@ std::string Fill(const char* entry, const std::string& value) {
 }  // namespace
 
 WorkPopupController::WorkPopupController(
-    std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<ui::ScreenManager> screenManager,
-    std::shared_ptr<WorkTasksController> workTasks,
+    std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<WorkTasksController> workTasks,
     std::shared_ptr<life::SelectInteractivePersonController> personSelection,
     std::shared_ptr<people::HousePeopleContainer> household, std::shared_ptr<WorkRvController> workRv)
     : popupManager_(std::move(popupManager)),
-      screenManager_(std::move(screenManager)),
       workTasks_(std::move(workTasks)),
       personSelection_(std::move(personSelection)),
       household_(std::move(household)),

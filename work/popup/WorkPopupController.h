@@ -18,7 +18,6 @@ class HousePeopleContainer;
 }
 namespace hw::ui {
 class PopupManager;
-class ScreenManager;
 }  // namespace hw::ui
 
 namespace hw::work {
@@ -32,12 +31,11 @@ struct WorkTaskProcessData;
 // tap, a done one is claimed. Set up in the house the player lives in.
 class WorkPopupController {
   public:
-    using Inject = platform::Deps<ui::PopupManager, ui::ScreenManager, WorkTasksController,
-                                  life::SelectInteractivePersonController, people::HousePeopleContainer,
-                                  WorkRvController>;
+    using Inject =
+        platform::Deps<ui::PopupManager, WorkTasksController, life::SelectInteractivePersonController,
+                       people::HousePeopleContainer, WorkRvController>;
 
     WorkPopupController(std::shared_ptr<ui::PopupManager> popupManager,
-                        std::shared_ptr<ui::ScreenManager> screenManager,
                         std::shared_ptr<WorkTasksController> workTasks,
                         std::shared_ptr<life::SelectInteractivePersonController> personSelection,
                         std::shared_ptr<people::HousePeopleContainer> household,
@@ -73,7 +71,6 @@ class WorkPopupController {
     static const events::HouseRewardData& QuizRewards();
 
     std::shared_ptr<ui::PopupManager> popupManager_;
-    std::shared_ptr<ui::ScreenManager> screenManager_;
     std::shared_ptr<WorkTasksController> workTasks_;
     std::shared_ptr<life::SelectInteractivePersonController> personSelection_;
     std::shared_ptr<people::HousePeopleContainer> household_;
