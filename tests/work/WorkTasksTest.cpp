@@ -103,8 +103,14 @@ class FakeEnvironment final : public IWorkTasksEnvironment {
         return std::make_unique<RecordedRun>(runs);
     }
 
+    platform::Disposable OnPersonLeftHouse(std::function<void(int)> handler) override {
+        leave = std::move(handler);
+        return platform::Disposable([this] { leave = nullptr; });
+    }
+
     WorkTasksContainer container;
     RunLog runs;
+    std::function<void(int)> leave;
     bool freeSpot = true;
     std::map<int, PersonWorkData> work;
     std::map<int, int> saves;
@@ -430,6 +436,20 @@ TEST_F(WorkTasksTest, ARunFinishedByTheTimersVideoIsDoneNextFrameAndPaidOnlyWhen
     ASSERT_EQ(grants_.size(), 1u);
     EXPECT_EQ(grants_[0].placement, "job_claim");
     EXPECT_EQ(grants_[0].amount, 200);
+}
+
+// A person who leaves the house takes their record along; the timer over them goes without a cheer.
+TEST_F(WorkTasksTest, APersonLeavingTheHouseLosesTheRecordAndTheRun) {
+    StartTask(TaskLevelType::Mid);
+    ASSERT_TRUE(env_->leave);
+    env_->household = {2};
+    env_->leave(1);
+    EXPECT_EQ(controller_->TryGetWorkTaskProcessData(1), nullptr);
+    EXPECT_EQ(env_->runs.destroyed, 1);
+    EXPECT_EQ(env_->runs.ended, 0);
+    EXPECT_EQ(Preferences::Current().GetString("WorkTasksData"), "[]");
+    loop_.RunFor(400);
+    EXPECT_TRUE(grants_.empty());
 }
 
 // With every work spot taken nothing shows the run, but the task still ends on the clock.

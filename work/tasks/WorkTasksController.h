@@ -113,6 +113,8 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     void SkipActiveTask(WorkTaskProcessData& record, int taskId);
     void DoCharacterWorkStatusProgress(int personId);
     void RemovePersonJob(int personId);
+    // The person left the house: their record and run go.
+    void OnPersonLeftHouse(int personId);
     void RefreshNotificationsCount();
     void RecordStartTaskAnalytics(const WorkTaskProcessData& record, int taskId);
     void RecordClaimAnalytics(const WorkTaskProcessData& record, int taskId, std::int32_t money);
@@ -174,6 +176,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     platform::EngineEvent<WorkTaskEventData> onWorkTaskStartedData_;
     platform::EngineEvent<WorkTaskEventData> onWorkTaskCompleted_;
     platform::Disposable frameTick_;
+    platform::Disposable peopleLeaving_;
     bool isSetup_ = false;
     static inline WorkTasksController* instance_ = nullptr;
 };
