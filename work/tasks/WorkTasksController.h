@@ -136,7 +136,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     platform::EngineEvent<>& OnWorkTaskStarted() override { return onWorkTaskStarted_; }
     platform::EngineEvent<WorkTaskEventData>& OnWorkTaskStartedData() { return onWorkTaskStartedData_; }
     platform::EngineEvent<WorkTaskEventData>& OnWorkTaskCompleted() { return onWorkTaskCompleted_; }
-    const std::vector<WorkTaskProcessData>& Records() const { return records_; }
+    const WorkTaskRecords& Records() const { return records_; }
 
   private:
     WorkTaskProcessData* FindRecord(int personId);
@@ -166,7 +166,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     GrantMoney grantMoney_;
     ReportTask reportTask_;
     AnalyticsWorkTasks analytics_;
-    std::vector<WorkTaskProcessData> records_;
+    WorkTaskRecords records_;
     std::vector<Run> runs_;
     std::function<void(int, int)> timerSkipHandler_;
     platform::ReactiveProperty<int> notificationsCount_{0};
