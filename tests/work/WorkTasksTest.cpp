@@ -438,6 +438,21 @@ TEST_F(WorkTasksTest, ARunFinishedByTheTimersVideoIsDoneNextFrameAndPaidOnlyWhen
     EXPECT_EQ(grants_[0].amount, 200);
 }
 
+// A claim whose badge change makes a listener draw a set for a new worker (the work button does) still
+// finishes on the record it started with.
+TEST_F(WorkTasksTest, ASetDrawnForAnotherPersonDuringAClaimLeavesTheClaimedRecordIntact) {
+    StartTask(TaskLevelType::Hard);
+    env_->work[2] = {core::WorkType::Chef, 0, WorkStatusType::InitNone, 0};
+    auto drawing = controller_->NotificationsCount().Skip(1).Subscribe(
+        [this](int) { controller_->GetOrCreateTasksProcessData(2); });
+    controller_->SkipAndClaimTask(1, Task(TaskLevelType::Hard).taskId);
+    ASSERT_NE(controller_->FindWorkTaskProcessData(2), nullptr);
+    EXPECT_EQ(Task(TaskLevelType::Hard).taskStatusType, TaskStatusType::Claimed);
+    EXPECT_EQ(env_->runs.ended, 1);
+    ASSERT_EQ(grants_.size(), 1u);
+    EXPECT_EQ(grants_[0].placement, "job_skip_rv");
+}
+
 // A person who leaves the house takes their record along; the timer over them goes without a cheer.
 TEST_F(WorkTasksTest, APersonLeavingTheHouseLosesTheRecordAndTheRun) {
     StartTask(TaskLevelType::Mid);
