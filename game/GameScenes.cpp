@@ -67,6 +67,7 @@
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/sleep/HousePeopleSleepController.h"
 #include "life/street/CarModel.h"
+#include "life/street/StreetWalker.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -346,6 +347,7 @@ void BuildGameScene(Scene& scene) {
             auto street = resolver.Resolve<life::HouseStreetContext>();
             if (config && street)
                 street->config = config->GetStreetConfig(core::HouseIndexContainer::Instance().HouseIndex());
+            if (street) street->BuildPaths(core::HouseIndexContainer::Instance().HouseIndex());
         });
         RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
         // The household takes its identity provider by hand: it declares no injection of its own.
@@ -412,6 +414,7 @@ bool StartGame() {
     people::PetTemplates::Register(TemplateRegistry::Global());
     life::GhostObject::RegisterTemplate(TemplateRegistry::Global());
     life::CarModel::RegisterTemplates(TemplateRegistry::Global());
+    life::StreetWalker::RegisterTemplates(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);

@@ -1,7 +1,13 @@
 #include "life/HouseStreetContext.h"
 
 #include "life/StreetController.h"
+#include "life/street/StreetLayout.h"
+#include "life/street/StreetPath.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SettingsLoader.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/TextFormat.h"
 
 namespace hw::life {
 
@@ -18,6 +24,29 @@ void HouseStreetContext::OnDestroy() {
     if (StreetController* controller = StreetController::Instance();
         controller && controller->Context() == this)
         controller->UnregisterContext();
+}
+
+void HouseStreetContext::BuildPaths(int houseIndex) {
+    std::shared_ptr<StreetLayout> layout = platform::SettingsLoader::Load<StreetLayout>(
+        platform::Format(StreetLayout::kAssetFormat, houseIndex));
+    if (!layout) return;
+    auto build = [this](const std::vector<StreetPathData>& paths, const char* name,
+                        std::vector<StreetPath*>& out) {
+        for (const StreetPathData& data : paths) {
+            // Built inactive: the curve is sampled when it is switched on with its points in place.
+            platform::GameObject& object = platform::GameObject::Create(name);
+            object.SetActive(false);
+            object.transform().SetParent(&transform(), false);
+            auto& path = object.AddComponent<StreetPath>();
+            path.localPoints = data.points;
+            path.resolution = data.resolution;
+            object.SetActive(true);
+            // A path the cars and walkers could not follow is left out.
+            if (path.HasCurve()) out.push_back(&path);
+        }
+    };
+    build(layout->transportPaths, "TransportPath", transportPaths);
+    build(layout->walkerPaths, "WalkerPath", walkerPaths);
 }
 
 }  // namespace hw::life

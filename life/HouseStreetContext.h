@@ -15,6 +15,8 @@ class ParticleSystem;
 
 namespace hw::life {
 
+class StreetPath;
+
 // A house scene's street as the street controller drives it: its configuration and its weather objects.
 class HouseStreetContext : public platform::Component {
   public:
@@ -23,6 +25,12 @@ class HouseStreetContext : public platform::Component {
     platform::GameObject* rainContainer = nullptr;
     platform::ParticleSystem* windSystem = nullptr;
     std::vector<platform::Vector3> windPoints;
+    std::vector<StreetPath*> transportPaths;
+    std::vector<StreetPath*> walkerPaths;
+
+    // The street's paths from the house's layout (content/settings/StreetLayout_HouseN.json), as children;
+    // a house without the file has none (logged).
+    void BuildPaths(int houseIndex);
 
   protected:
     void Start() override;

@@ -16,6 +16,7 @@
 #include "life/interaction/GhostObject.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/street/CarModel.h"
+#include "life/street/StreetWalker.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/pets/Pet.h"
@@ -42,7 +43,19 @@ using platform::WorldProjector;
 namespace {
 
 // Layers, drawn in this order.
-enum Kind { kFloor, kMarker, kBox, kFurniture, kCar, kPet, kPerson, kGhost, kBuyButton, kLockedButton };
+enum Kind {
+    kFloor,
+    kMarker,
+    kBox,
+    kFurniture,
+    kCar,
+    kWalker,
+    kPet,
+    kPerson,
+    kGhost,
+    kBuyButton,
+    kLockedButton
+};
 
 // Placeholder sizes of what has no box of its own.
 constexpr Vector3 kBoxSize{0.7f, 0.6f, 0.7f};
@@ -128,6 +141,8 @@ void HouseLooks::Collect(const WorldProjector& projector) {
             add(obj, pet, kPet, at);
         } else if (auto* car = dynamic_cast<life::CarModel*>(c)) {
             add(obj, car, kCar, at);
+        } else if (auto* walker = dynamic_cast<life::StreetWalker*>(c)) {
+            add(obj, walker, kWalker, at);
         } else if (auto* ghost = dynamic_cast<life::GhostObject*>(c)) {
             add(obj, ghost, kGhost, at);
         } else if (auto* buy = dynamic_cast<house::BuyAreaGroundButtonView*>(c)) {
@@ -188,6 +203,9 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
         case kCar:
             standing(static_cast<const life::CarModel*>(item.thing)->size,
                      color(SkinLook(obj, "world/car_family", true)));
+            break;
+        case kWalker:
+            standing(static_cast<const life::StreetWalker*>(item.thing)->size, color("world/walker"));
             break;
         case kGhost:
             if (auto* box = obj.GetComponent<BoxCollider>())
