@@ -62,6 +62,7 @@
 #include "life/flow/TutorialsFlowModule.h"
 #include "life/house_events/SituationUses.h"
 #include "life/interaction/GhostObject.h"
+#include "life/interaction/InteractiveFocusController.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
@@ -275,6 +276,11 @@ HouseSceneObjects BuildHouseSceneObjects() {
     selection.AddComponent<life::InteractivePersonController>().movePointFeedbackView =
         &BuildMovePointFeedback();
     GameObject::Create("RentHouseController").AddComponent<work::RentHouseController>();
+    // The arrow that points the player at a piece of the house (a need's, a hint's).
+    GameObject& focus = GameObject::Create("InteractiveFocusController");
+    GameObject& arrow = GameObject::Create("FocusArrow", &focus.transform());
+    arrow.SetActive(false);
+    focus.AddComponent<life::InteractiveFocusController>().focusArrowRoot = &arrow;
     // The sun, turned and tinted by the day clock.
     GameObject& sun = GameObject::Create("Directional Light");
     sun.AddComponent<life::DayVisualController>().directionLight = &sun.AddComponent<platform::Light>();

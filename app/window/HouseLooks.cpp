@@ -14,6 +14,7 @@
 #include "house/buying/LockedAreaGroundButtonView.h"
 #include "house/rooms/RoomObject.h"
 #include "life/interaction/GhostObject.h"
+#include "life/interaction/InteractiveFocusController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/street/CarModel.h"
 #include "life/street/StreetWalker.h"
@@ -53,6 +54,7 @@ enum Kind {
     kPet,
     kPerson,
     kGhost,
+    kFocusArrow,
     kBuyButton,
     kLockedButton
 };
@@ -143,6 +145,10 @@ void HouseLooks::Collect(const WorldProjector& projector) {
             add(obj, car, kCar, at);
         } else if (auto* walker = dynamic_cast<life::StreetWalker*>(c)) {
             add(obj, walker, kWalker, at);
+        } else if (auto* focus = dynamic_cast<life::InteractiveFocusController*>(c)) {
+            if (focus->IsArrowShown())
+                add(*focus->focusArrowRoot, focus, kFocusArrow,
+                    focus->focusArrowRoot->transform().position());
         } else if (auto* ghost = dynamic_cast<life::GhostObject*>(c)) {
             add(obj, ghost, kGhost, at);
         } else if (auto* buy = dynamic_cast<house::BuyAreaGroundButtonView*>(c)) {
@@ -207,6 +213,12 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
         case kWalker:
             standing(static_cast<const life::StreetWalker*>(item.thing)->size, color("world/walker"));
             break;
+        case kFocusArrow: {
+            // A slim marker over the piece, with its point (a thin stem) reaching down to it.
+            projector.AddBox(out, t, {0, 0.75f, 0}, {0.6f, 0.4f, 0.6f}, color("world/focus_arrow"), &obj);
+            projector.AddBox(out, t, {0, 0.28f, 0}, {0.18f, 0.56f, 0.18f}, color("world/focus_arrow"), &obj);
+            break;
+        }
         case kGhost:
             if (auto* box = obj.GetComponent<BoxCollider>())
                 projector.AddBox(out, *box, color("world/ghost"), &obj);
