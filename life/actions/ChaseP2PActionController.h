@@ -63,6 +63,8 @@ class ChaseP2PActionController : public PlacedP2PActionController<ChaseInteracti
 
     std::map<const people::Person*, std::unique_ptr<Run>> runs_;
     std::set<const people::Person*> explicitlyMovingPeople_;
+    // Walks and tweens that end after this action is gone do nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hw::life
