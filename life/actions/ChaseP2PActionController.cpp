@@ -53,6 +53,11 @@ ChaseP2PActionController::ChaseP2PActionController(P2PActionSettings settings)
     chaseDelay = Settings().chaseDelay;
 }
 
+// An elder still following (a chase not torn down) stops with the action.
+ChaseP2PActionController::~ChaseP2PActionController() {
+    for (auto& [subject, run] : runs_) run->elderFollow.Dispose();
+}
+
 Person& ChaseP2PActionController::Younger(Person& objectPerson, Person& subjectPerson) {
     return AgeOf(subjectPerson) < AgeOf(objectPerson) ? subjectPerson : objectPerson;
 }

@@ -22,6 +22,7 @@ namespace hw::life {
 class ChaseP2PActionController : public PlacedP2PActionController<ChaseInteractiveObjectSetup> {
   public:
     explicit ChaseP2PActionController(P2PActionSettings settings);
+    ~ChaseP2PActionController() override;
 
     // Settings: units a second, and how far behind in time the elder follows.
     float runningSpeed = 1;
