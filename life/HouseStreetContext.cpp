@@ -2,8 +2,11 @@
 
 #include "life/StreetController.h"
 #include "life/street/StreetLayout.h"
+#include "life/street/StreetLighting.h"
 #include "life/street/StreetPath.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SettingsLoader.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
@@ -47,6 +50,24 @@ void HouseStreetContext::BuildPaths(int houseIndex) {
     };
     build(layout->transportPaths, "TransportPath", transportPaths);
     build(layout->walkerPaths, "WalkerPath", walkerPaths);
+    if (layout->lamps.empty()) return;
+    platform::GameObject& root = platform::GameObject::Create("StreetLighting", &transform());
+    auto& lighting = root.AddComponent<StreetLighting>();
+    platform::GameObject& lampObject = platform::GameObject::Create("Lamps", &root.transform());
+    for (platform::Vector3 foot : layout->lamps) {
+        platform::GameObject& lamp = platform::GameObject::Create("Lamp", &lampObject.transform());
+        lamp.transform().SetLocalPosition(foot);
+        auto& light = lamp.AddComponent<platform::MeshRenderer>();
+        auto material = std::make_shared<platform::Material>("Standard", "StreetLamp");
+        material->SetColor(lighting.color.WithAlpha(0));
+        light.SetSharedMaterial(material);
+        lighting.lights.push_back(&light);
+    }
+    // Off until their period comes.
+    lampObject.SetActive(false);
+    lighting.lampObject = &lampObject;
+    streetLighting = &lighting;
+    EnableStreetLighting = layout->enableStreetLighting;
 }
 
 }  // namespace hw::life

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/model/DayTimeType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -15,6 +16,7 @@ class ParticleSystem;
 
 namespace hw::life {
 
+class StreetLighting;
 class StreetPath;
 
 // A house scene's street as the street controller drives it: its configuration and its weather objects.
@@ -27,9 +29,11 @@ class HouseStreetContext : public platform::Component {
     std::vector<platform::Vector3> windPoints;
     std::vector<StreetPath*> transportPaths;
     std::vector<StreetPath*> walkerPaths;
+    StreetLighting* streetLighting = nullptr;
+    core::DayTimeType EnableStreetLighting = core::DayTimeType::Evening;
 
-    // The street's paths from the house's layout (content/settings/StreetLayout_HouseN.json), as children;
-    // a house without the file has none (logged).
+    // The street's paths and lamps from the house's layout (content/settings/StreetLayout_HouseN.json), as
+    // children; a house without the file has none (logged).
     void BuildPaths(int houseIndex);
 
   protected:

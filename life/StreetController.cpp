@@ -4,6 +4,7 @@
 #include "house/settings/HouseConfig.h"
 #include "life/DaySystemController.h"
 #include "life/HouseStreetContext.h"
+#include "life/street/StreetLighting.h"
 #include "life/street/StreetPath.h"
 #include "life/street/StreetTransport.h"
 #include "life/street/StreetWalker.h"
@@ -104,6 +105,7 @@ void StreetController::DaySystem_OnRefresh() {
         case core::DayTimeType::Night:
             break;
     }
+    if (ctx_->streetLighting) ctx_->streetLighting->SetLighting(ctx_->EnableStreetLighting == period);
     if (period == core::DayTimeType::Night)
         StopTraffic();
     else

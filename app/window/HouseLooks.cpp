@@ -17,6 +17,7 @@
 #include "life/interaction/InteractiveFocusController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/street/CarModel.h"
+#include "life/street/StreetLighting.h"
 #include "life/street/StreetWalker.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
@@ -49,6 +50,7 @@ enum Kind {
     kMarker,
     kBox,
     kFurniture,
+    kLamp,
     kCar,
     kWalker,
     kPet,
@@ -141,6 +143,10 @@ void HouseLooks::Collect(const WorldProjector& projector) {
             add(obj, person, kPerson, at);
         } else if (auto* pet = dynamic_cast<people::Pet*>(c)) {
             add(obj, pet, kPet, at);
+        } else if (auto* lighting = dynamic_cast<life::StreetLighting*>(c)) {
+            for (platform::MeshRenderer* light : lighting->lights)
+                if (light && light->gameObject().activeInHierarchy())
+                    add(light->gameObject(), light, kLamp, light->transform().position());
         } else if (auto* car = dynamic_cast<life::CarModel*>(c)) {
             add(obj, car, kCar, at);
         } else if (auto* walker = dynamic_cast<life::StreetWalker*>(c)) {
@@ -206,6 +212,16 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
             if (auto* box = obj.GetComponent<BoxCollider>())
                 projector.AddBox(out, *box, color("world/pet"), &obj);
             break;
+        case kLamp: {
+            // A post, and its light in the lamp's colour of the moment over the dark one.
+            standing({0.12f, 2.2f, 0.12f}, color("world/lamp_post"));
+            const platform::Material* material =
+                static_cast<const platform::MeshRenderer*>(item.thing)->sharedMaterial();
+            const Color lit = material ? material->color() : Color::Clear();
+            const Color head = Color::Lerp(color("world/lamp_post"), lit.WithAlpha(1), lit.a);
+            projector.AddBox(out, t, {0, 2.35f, 0}, {0.4f, 0.3f, 0.4f}, head, &obj);
+            break;
+        }
         case kCar:
             standing(static_cast<const life::CarModel*>(item.thing)->size,
                      color(SkinLook(obj, "world/car_family", true)));

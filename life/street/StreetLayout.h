@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/model/DayTimeType.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SettingsLoader.h"
 #include "platform/runtime/Json.h"
@@ -21,7 +22,10 @@ struct StreetLayout {
 
     std::vector<StreetPathData> transportPaths;
     std::vector<StreetPathData> walkerPaths;
+    // The street lamps' feet, and the period of the day they are on in.
+    std::vector<platform::Vector3> lamps;
+    core::DayTimeType enableStreetLighting = core::DayTimeType::Evening;
 };
-HW_JSON_RECORD(StreetLayout, transportPaths, walkerPaths)
+HW_JSON_RECORD(StreetLayout, transportPaths, walkerPaths, lamps, enableStreetLighting)
 
 }  // namespace hw::life

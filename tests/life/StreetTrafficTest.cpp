@@ -13,9 +13,12 @@
 #include "life/StreetController.h"
 #include "life/StreetPoolService.h"
 #include "life/street/CarModel.h"
+#include "life/street/StreetLighting.h"
 #include "life/street/StreetPath.h"
 #include "life/street/StreetTransport.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
@@ -173,6 +176,36 @@ TEST_F(StreetTrafficTest, LeavingTheHouseReturnsEveryCarToItsPool) {
     EXPECT_EQ(Cars(), 0u);
     EXPECT_FALSE(Street().IsTrafficRunning());
     EXPECT_EQ(Street().PoolService()->Preloaded().size(), 2u);
+}
+
+// Evening lamps fade on at the first evening step and, at the first night step, fade off and go out.
+TEST_F(StreetTrafficTest, EveningLampsFadeOnAtEveningAndOffAtNight) {
+    HouseStreetContext& street = AddStreet();
+    GameObject& lamps = GameObject::Create("Lamps");
+    auto& lighting = GameObject::Create("StreetLighting").AddComponent<StreetLighting>();
+    auto& light = GameObject::Create("Lamp", &lamps.transform()).AddComponent<platform::MeshRenderer>();
+    light.SetSharedMaterial(std::make_shared<platform::Material>("Standard", "Lamp"));
+    light.sharedMaterial()->SetColor(lighting.color.WithAlpha(0));
+    lamps.SetActive(false);
+    lighting.lights = {&light};
+    lighting.lampObject = &lamps;
+    street.streetLighting = &lighting;
+    street.EnableStreetLighting = core::DayTimeType::Evening;
+
+    SetPeriod(core::DayTimeType::Afternoon);
+    EXPECT_FALSE(lamps.activeSelf());
+    SetPeriod(core::DayTimeType::Evening);
+    EXPECT_TRUE(lamps.activeSelf());
+    loop_.RunFor(0.5, 0.05);
+    EXPECT_GT(light.sharedMaterial()->color().a, 0.2f);
+    EXPECT_LT(light.sharedMaterial()->color().a, 0.8f);
+    loop_.RunFor(1.0, 0.05);
+    EXPECT_FLOAT_EQ(light.sharedMaterial()->color().a, 1);
+    SetPeriod(core::DayTimeType::Night);
+    EXPECT_TRUE(lamps.activeSelf());  // fading off first
+    loop_.RunFor(1.5, 0.05);
+    EXPECT_FALSE(lamps.activeSelf());
+    EXPECT_FLOAT_EQ(light.sharedMaterial()->color().a, 0);
 }
 
 TEST_F(StreetTrafficTest, APoolGivesBackOnlyWhatItHandedOut) {
