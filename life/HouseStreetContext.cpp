@@ -1,9 +1,13 @@
 #include "life/HouseStreetContext.h"
 
+#include <filesystem>
+#include <string>
+
 #include "life/StreetController.h"
 #include "life/street/StreetLayout.h"
 #include "life/street/StreetLighting.h"
 #include "life/street/StreetPath.h"
+#include "platform/engine/ContentPaths.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
@@ -30,8 +34,10 @@ void HouseStreetContext::OnDestroy() {
 }
 
 void HouseStreetContext::BuildPaths(int houseIndex) {
-    std::shared_ptr<StreetLayout> layout = platform::SettingsLoader::Load<StreetLayout>(
-        platform::Format(StreetLayout::kAssetFormat, houseIndex));
+    const std::string asset = platform::Format(StreetLayout::kAssetFormat, houseIndex);
+    // A house without a layout has a quiet street.
+    if (!std::filesystem::exists(platform::ContentPaths::SettingsFile(asset))) return;
+    std::shared_ptr<StreetLayout> layout = platform::SettingsLoader::Load<StreetLayout>(asset);
     if (!layout) return;
     auto build = [this](const std::vector<StreetPathData>& paths, const char* name,
                         std::vector<StreetPath*>& out) {

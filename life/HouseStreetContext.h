@@ -33,7 +33,7 @@ class HouseStreetContext : public platform::Component {
     core::DayTimeType EnableStreetLighting = core::DayTimeType::Evening;
 
     // The street's paths and lamps from the house's layout (content/settings/StreetLayout_HouseN.json), as
-    // children; a house without the file has none (logged).
+    // children; a house without the file has none.
     void BuildPaths(int houseIndex);
 
   protected:

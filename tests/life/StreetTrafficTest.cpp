@@ -208,6 +208,22 @@ TEST_F(StreetTrafficTest, EveningLampsFadeOnAtEveningAndOffAtNight) {
     EXPECT_FLOAT_EQ(light.sharedMaterial()->color().a, 0);
 }
 
+// The first house's layout gives it its lanes, pavements and lamps; a house without one stays quiet, and
+// says nothing of it.
+TEST_F(StreetTrafficTest, AHousesLayoutGivesItsStreetAndAHouseWithoutOneIsQuiet) {
+    auto& first = GameObject::Create("FirstStreet").AddComponent<HouseStreetContext>();
+    first.BuildPaths(0);
+    EXPECT_EQ(first.transportPaths.size(), 2u);
+    EXPECT_EQ(first.walkerPaths.size(), 2u);
+    ASSERT_NE(first.streetLighting, nullptr);
+    EXPECT_EQ(first.EnableStreetLighting, core::DayTimeType::Evening);
+    auto& other = GameObject::Create("OtherStreet").AddComponent<HouseStreetContext>();
+    other.BuildPaths(99);
+    EXPECT_TRUE(other.transportPaths.empty());
+    EXPECT_EQ(other.streetLighting, nullptr);
+    EXPECT_FALSE(log_.Contains("Missing file"));
+}
+
 TEST_F(StreetTrafficTest, APoolGivesBackOnlyWhatItHandedOut) {
     AddStreet();
     StreetPoolService& pools = *Street().PoolService();
