@@ -7,6 +7,7 @@
 #include "core/audio/SoundsManager.h"
 #include "core/effects/EffectsManager.h"
 #include "core/effects/PoolObject.h"
+#include "core/house/ICustomActions.h"
 #include "events/nodes/NodeFields.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
@@ -185,8 +186,44 @@ void HouseStageObjects::SetCustomActionSource(CustomActionSource source) {
     StoredCustomActionSource() = std::move(source);
 }
 
+namespace {
+
+void WarnNoSetPiece(CustomActionType type) {
+    platform::Log::Warning("[CustomActionNode] The house has no set piece " +
+                           std::to_string(static_cast<int>(type)) + "; the scene goes on.");
+}
+
+// A set piece of the house's published staged scenes; a type the house has none of ends at once.
+class PublishedCustomAction final : public IStageCustomAction {
+  public:
+    explicit PublishedCustomAction(CustomActionType type) : type_(type) {}
+    CustomActionType Type() const override { return type_; }
+    void SetIsComing(bool isComing) override { isComing_ = isComing; }
+    void Initialize(std::vector<people::Person*> people, std::function<void()> onEnd) override {
+        core::ICustomActions* actions = core::ICustomActions::Current();
+        const bool played = actions && (type_ == CustomActionType::Car ? actions->PlayCar(isComing_, onEnd)
+                                                                       : actions->Play(type_, people, onEnd));
+        if (played) return;
+        WarnNoSetPiece(type_);
+        if (onEnd) onEnd();
+    }
+
+  private:
+    CustomActionType type_;
+    bool isComing_ = false;
+};
+
+}  // namespace
+
 IStageCustomAction* HouseStageObjects::GetCustomAction(CustomActionType type) {
-    return StoredCustomActionSource() ? StoredCustomActionSource()(type) : nullptr;
+    if (StoredCustomActionSource()) return StoredCustomActionSource()(type);
+    if (type == CustomActionType::None || !core::ICustomActions::Current()) return nullptr;
+    static PublishedCustomAction pieces[] = {
+        PublishedCustomAction(CustomActionType::None), PublishedCustomAction(CustomActionType::Married),
+        PublishedCustomAction(CustomActionType::BornChild), PublishedCustomAction(CustomActionType::Car),
+        PublishedCustomAction(CustomActionType::NewHouseCustomAction)};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(pieces) ? &pieces[index] : nullptr;
 }
 
 people::Person* RoleHousePerson(const BaseNode& node, PersonType type) {
@@ -966,8 +1003,7 @@ void CustomActionNode::Activate() {
     IStageCustomAction* action = HouseStageObjects::GetCustomAction(customActionType);
     if (action == nullptr) {
         // The house has no such piece: the scene goes on without it.
-        platform::Log::Warning("[CustomActionNode] The house has no set piece " +
-                               std::to_string(static_cast<int>(customActionType)) + "; the scene goes on.");
+        WarnNoSetPiece(customActionType);
         Complete(kOutputPort);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "core/audio/SoundData.h"
 #include "core/effects/EffectType.h"
+#include "core/model/CustomActionType.h"
 #include "core/model/PetType.h"
 #include "events/nodes/NodePeople.h"
 #include "people/person/HandObjectType.h"
@@ -67,13 +68,7 @@ class IStageDoor {
 };
 
 // The house's staged set pieces, started by a scene and ended by themselves.
-enum class CustomActionType : std::int32_t {
-    None = 0,
-    Married = 1,
-    BornChild = 2,
-    Car = 3,
-    NewHouseCustomAction = 4
-};
+using CustomActionType = core::CustomActionType;
 
 class IStageCustomAction {
   public:
@@ -86,7 +81,8 @@ class IStageCustomAction {
 };
 
 // The doors and set pieces of the current house, set by the composition root (they live in the house
-// above this folder); none without a house.
+// above this folder); none without a house. Without a set-piece source the house's published staged
+// scenes (core::ICustomActions) play the pieces.
 class HouseStageObjects {
   public:
     using DoorsSource = std::function<std::vector<IStageDoor*>()>;

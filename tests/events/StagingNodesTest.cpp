@@ -6,6 +6,7 @@
 
 #include "core/audio/SoundsManager.h"
 #include "core/effects/PoolObject.h"
+#include "core/house/ICustomActions.h"
 #include "events/EventNodeRegistry.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/StagingNodes.h"
@@ -317,6 +318,47 @@ TEST_F(CustomActionNodeTest, TheCarIsToldWhichWayToDriveAndAnotherPieceIsRefused
     EXPECT_TRUE(log.ContainsExactly("unknown type"));
     EXPECT_EQ(ReachedNode::reached, 2);
     EXPECT_EQ(wedding_.isComing_, -1);
+}
+
+// The house's staged scenes as published by the house scene: what the nodes play without a set-piece source.
+class FakeStagedScenes final : public core::ICustomActions {
+  public:
+    FakeStagedScenes() { Publish(this); }
+    ~FakeStagedScenes() override { Withdraw(this); }
+    bool Play(core::CustomActionType type, const std::vector<people::Person*>& people,
+              std::function<void()> onComplete) override {
+        played.push_back(static_cast<int>(type));
+        playedPeople = people;
+        if (type != core::CustomActionType::Married) return false;
+        onEnd = std::move(onComplete);
+        return true;
+    }
+    bool PlayCar(bool isComing, std::function<void()> onComplete) override {
+        played.push_back(isComing ? 30 : 31);
+        onEnd = std::move(onComplete);
+        return true;
+    }
+    std::vector<int> played;
+    std::vector<people::Person*> playedPeople;
+    std::function<void()> onEnd;
+};
+
+TEST_F(StagingNodesTest, WithoutASourceTheHousesPublishedScenesPlayAndOneItLacksGoesOnAtOnce) {
+    FakeStagedScenes scenes;
+    Build("CustomActionNode", R"({"customActionType":1,"peopleTypes":[0]})").Activate();
+    EXPECT_EQ(scenes.playedPeople, std::vector<people::Person*>{person_});
+    EXPECT_EQ(ReachedNode::reached, 0);
+    std::exchange(scenes.onEnd, nullptr)();
+    EXPECT_EQ(ReachedNode::reached, 1);
+
+    Build("CarCustomActionNode", R"({"isCarComing":true})").Activate();
+    std::exchange(scenes.onEnd, nullptr)();
+    EXPECT_EQ(ReachedNode::reached, 2);
+
+    platform::ScopedLogCapture log;
+    Build("CustomActionNode", R"({"customActionType":2,"peopleTypes":[0]})").Activate();
+    EXPECT_EQ(ReachedNode::reached, 3);
+    EXPECT_EQ(scenes.played, (std::vector<int>{1, 30, 2}));
 }
 
 // An effect the run holds until a node (or the run's end) ends it; another kind is left alone.
