@@ -50,7 +50,7 @@ class StatChangeVisualController final : public platform::IDisposable, public li
     void ShowChange(people::Person& person, core::StatType statType, int oldStatValue,
                     int newStatValue) override;
     void ShowMoneyChange(platform::Transform& target, const platform::LocalizedString& label, int addValue,
-                         bool rvState);
+                         bool rvState) override;
     void ShowTrophyScoreChange(platform::Transform& target, const platform::LocalizedString& label,
                                int addValue, bool rvState);
     void Dispose() override;

@@ -17,6 +17,7 @@
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
 #include "life/house_events/SituationInteractiveObject.h"
+#include "life/interaction/IStatChangeVisuals.h"
 #include "life/lose/LoseConditionService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -165,12 +166,17 @@ void SituationHouseAction::OnResult(SituationResultType result) {
         analytics_->RecordSituation(platform::Format("complete_result_{0}", std::string(EnumName(result))));
     SituationInteractiveObject* object = current_.Get();
     const SituationData* data = object ? GetSituationData(object->situationType) : nullptr;
-    if (money_ && data && object) {
-        const platform::Vector3 position = object->transform().position();
-        if (result == SituationResultType::NoTimeLeft)
-            money_->AddMoney(kNoTimePlacement, data->noActionMoney, position, true);
-        else if (result == SituationResultType::Unluck)
-            money_->AddMoney(kUnluckPlacement, data->noFixMoney, position, true);
+    if (money_ && data && object &&
+        (result == SituationResultType::NoTimeLeft || result == SituationResultType::Unluck)) {
+        const bool noTime = result == SituationResultType::NoTimeLeft;
+        const int amount = noTime ? data->noActionMoney : data->noFixMoney;
+        money_->AddMoney(noTime ? kNoTimePlacement : kUnluckPlacement, amount, object->transform().position(),
+                         true);
+        // What it cost, over the piece.
+        if (IStatChangeVisuals* cards = IStatChangeVisuals::Current())
+            cards->ShowMoneyChange(object->transform(),
+                                   noTime ? data->noActionLocalizedLabel : data->noFixedLocalizedLabel,
+                                   amount, false);
     }
     if (object) object->SetTutorialState(false);
     current_ = {};

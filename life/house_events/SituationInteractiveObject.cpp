@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "core/effects/EffectsManager.h"
+#include "core/effects/PoolObject.h"
 #include "house/rooms/InteractiveObject.h"
 #include "life/house_events/DisposeLater.h"
 #include "life/house_events/PersonRecord.h"
@@ -84,6 +86,10 @@ void SituationInteractiveObject::Activate(const SituationData& data, Callback ca
     running_ = true;
     Break();
     if (objectToShow) objectToShow->SetActive(true);
+    if (core::EffectsManager* effects = core::EffectsManager::Instance();
+        effects && effectToShow != core::EffectType::None)
+        effect_ = platform::WeakRef<core::PoolObject>(
+            effects->PlayEffect(effectToShow, transform().position(), &transform()));
 
     if (auto* follower = ui::WorldToUIFollower::Instance(); follower && follower->viewRoot) {
         ui::PersonSituationTimerView& view = ui::PersonSituationTimerView::Create(
@@ -337,6 +343,8 @@ void SituationInteractiveObject::End(SituationResultType result) {
     if (isCompleting_ || !running_) return;
     isCompleting_ = true;
     if (objectToShow) objectToShow->SetActive(false);
+    if (core::PoolObject* effect = effect_.Get()) effect->ReturnToPool();
+    effect_ = {};
     DropSubscriptions();
     if (interactiveObjectToBreak) interactiveObjectToBreak->SetBrokenFlag(false);
     running_ = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/effects/EffectType.h"
 #include "life/house_events/SituationsSettings.h"
 #include "life/interaction/ActionMenuView.h"
 #include "platform/engine/Component.h"
@@ -11,6 +12,9 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 
+namespace hw::core {
+class PoolObject;
+}
 namespace hw::house {
 class InteractiveObject;
 }
@@ -38,6 +42,7 @@ class SituationInteractiveObject final : public platform::Component {
     people::BaseLiveAction* rvLiveAction = nullptr;    // names the video fix; may be absent
     house::InteractiveObject* interactiveObjectToBreak = nullptr;
     platform::GameObject* objectToShow = nullptr;  // the broken look, shown while the situation runs
+    core::EffectType effectToShow = core::EffectType::None;  // played on the piece while it is broken
     life::SituationType situationType = life::SituationType::None;
     // True while a scripted event or a popup holds the screen: the ring hides and stops counting.
     std::function<bool()> isInterrupted;
@@ -77,6 +82,7 @@ class SituationInteractiveObject final : public platform::Component {
     SituationData data_;
     Callback callback_;
     platform::WeakRef<ui::PersonSituationTimerView> timerView_;
+    platform::WeakRef<core::PoolObject> effect_;
     ActionMenuView options_;
     std::vector<platform::WeakRef<ui::SituationActionView>> optionViews_;
     std::shared_ptr<platform::CompositeDisposable> optionWatches_ =

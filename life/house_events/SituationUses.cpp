@@ -1,5 +1,6 @@
 #include "life/house_events/SituationUses.h"
 
+#include "core/effects/EffectType.h"
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "life/house_events/SituationInteractiveObject.h"
@@ -17,17 +18,24 @@ struct PieceSituation {
     house::RoomObjectType piece;
     SituationType situation;
     people::PersonAnimationType fix;
+    core::EffectType effect;
 };
 
 constexpr PieceSituation kSituations[] = {
-    {house::RoomObjectType::Toilet, SituationType::ToiletBroken, people::PersonAnimationType::Kneel},
-    {house::RoomObjectType::Shower, SituationType::ShowerBroken, people::PersonAnimationType::Kneel},
-    {house::RoomObjectType::TV, SituationType::TVBroken, people::PersonAnimationType::GatheringObjects},
-    {house::RoomObjectType::Computer, SituationType::ComputerGotViruses, people::PersonAnimationType::Typing},
+    {house::RoomObjectType::Toilet, SituationType::ToiletBroken, people::PersonAnimationType::Kneel,
+     core::EffectType::DirtyFountain},
+    {house::RoomObjectType::Shower, SituationType::ShowerBroken, people::PersonAnimationType::Kneel,
+     core::EffectType::WaterFountain},
+    {house::RoomObjectType::TV, SituationType::TVBroken, people::PersonAnimationType::GatheringObjects,
+     core::EffectType::ElectricShock},
+    {house::RoomObjectType::Computer, SituationType::ComputerGotViruses, people::PersonAnimationType::Typing,
+     core::EffectType::ElectricShock},
     {house::RoomObjectType::Fridge, SituationType::FridgeBroken,
-     people::PersonAnimationType::GatheringObjects},
-    {house::RoomObjectType::Stove, SituationType::KitchenStoveOnFire, people::PersonAnimationType::Yelling},
-    {house::RoomObjectType::Grill, SituationType::GrillOnFire, people::PersonAnimationType::Yelling},
+     people::PersonAnimationType::GatheringObjects, core::EffectType::Smoke},
+    {house::RoomObjectType::Stove, SituationType::KitchenStoveOnFire, people::PersonAnimationType::Yelling,
+     core::EffectType::Fire},
+    {house::RoomObjectType::Grill, SituationType::GrillOnFire, people::PersonAnimationType::Yelling,
+     core::EffectType::Fire},
 };
 
 }  // namespace
@@ -62,6 +70,7 @@ void SituationUses::BuildUses(house::RoomObject& piece, house::RoomObjectType ty
         situation.interactiveObjectToBreak = &spot;
         situation.objectToShow = &look;
         situation.situationType = entry.situation;
+        situation.effectToShow = entry.effect;
         return;
     }
 }

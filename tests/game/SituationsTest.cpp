@@ -5,17 +5,20 @@
 #include <vector>
 
 #include "core/economy/MoneyController.h"
+#include "core/effects/PoolObject.h"
 #include "core/house/HouseIndexContainer.h"
 #include "debug/CheatsSituations.h"
 #include "debug/IHouseActionsCheat.h"
 #include "game/GameScenes.h"
 #include "game/GlobalLifetimeScope.h"
 #include "house/rooms/InteractiveObject.h"
+#include "hud/StatChangeVisualController.h"
 #include "life/house_events/HouseActionsLoopService.h"
 #include "life/house_events/PersonRecord.h"
 #include "life/house_events/SituationHouseAction.h"
 #include "life/house_events/SituationInteractiveObject.h"
 #include "life/interaction/ICurrentSituation.h"
+#include "life/interaction/IStatChangeVisuals.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/BaseLiveAction.h"
@@ -97,6 +100,10 @@ TEST_P(SituationsTest, ABrokenPieceEndsWithItsOutcome) {
     EXPECT_EQ(situations->InteractiveObjectToBreak(), broken);
     EXPECT_TRUE(broken->IsBroken().Value());
     const life::SituationData data = *situations->GetSituationData(object->situationType);
+    // The piece's effect plays while it is broken.
+    core::PoolObject* effect = object->gameObject().GetComponentInChildren<core::PoolObject>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->gameObject().activeInHierarchy());
     loop.RunFrames(2);
     ui::PersonSituationTimerView* ring = object->TimerView();
     ASSERT_NE(ring, nullptr);
@@ -142,6 +149,11 @@ TEST_P(SituationsTest, ABrokenPieceEndsWithItsOutcome) {
     EXPECT_EQ(money->Money().Value(), before + cost);
     EXPECT_FALSE(broken->IsBroken().Value());
     EXPECT_EQ(object->TimerView(), nullptr);
+    EXPECT_EQ(object->gameObject().GetComponentInChildren<core::PoolObject>(), nullptr);  // back in its pool
+    // What it cost floats over the piece.
+    auto* card = dynamic_cast<hud::StatChangeVisualController*>(life::IStatChangeVisuals::Current());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CurrentView() != nullptr, cost != 0);
     EXPECT_EQ(SituationStates(), (std::vector<std::string>{
                                      "start", "complete_result_" + std::string(life::EnumName(c.result))}));
     loop.RunFrames(2);
