@@ -11,6 +11,7 @@
 #include "events/selection/CategoryCatalogSO.h"
 #include "events/selection/CategoryGroupFactory.h"
 #include "events/selection/CategoryGroupRegistry.h"
+#include "events/selection/HotCategoryGroup.h"
 #include "events/selection/LifeStageCategoryData.h"
 #include "events/selection/QuizCategoryGroup.h"
 #include "platform/graph/GraphLoader.h"
@@ -223,6 +224,24 @@ std::shared_ptr<BaseCategoryData> CategoryGroupsLoader::ParseCategoryData(std::s
         auto danger = std::make_shared<DangerCategoryData>();
         graphs = &danger->graphs;
         data = danger;
+    } else if (kind == "HotCategoryData") {
+        auto hot = std::make_shared<HotCategoryData>();
+        if (auto it = doc.find("rvQuestionRepeatDaysCount"); it != doc.end()) {
+            if (!it->is_number_integer() || it->get<int>() < 0) {
+                error = "\"rvQuestionRepeatDaysCount\" must be a number of days, 0 or more";
+                return nullptr;
+            }
+            hot->rvQuestionRepeatDaysCount = it->get<int>();
+        }
+        // The offer is one graph, read now.
+        CategoryGraphList offer;
+        nlohmann::json offerList = nlohmann::json::object();
+        if (auto it = doc.find("offerGraph"); it != doc.end())
+            offerList["offerGraph"] = it->is_string() ? nlohmann::json::array({*it}) : *it;
+        if (!ReadGraphs(offerList, graphByName, offer, error, "offerGraph")) return nullptr;
+        if (!offer.empty()) hot->offerGraph = offer.Get().front();
+        graphs = &hot->graphs;
+        data = hot;
     } else if (kind == "QuizCategoryData") {
         // Its one graph is the first of the list.
         quiz = std::make_shared<QuizCategoryData>();

@@ -67,11 +67,13 @@
 #include "life/flow/TutorialsFlowModule.h"
 #include "life/house_events/SituationUses.h"
 #include "life/interaction/GhostObject.h"
+#include "life/interaction/InteractiveFocusController.h"
 #include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/sleep/HousePeopleSleepController.h"
 #include "life/street/CarModel.h"
+#include "life/street/StreetWalker.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -288,6 +290,11 @@ HouseSceneObjects BuildHouseSceneObjects() {
     rent.rentHouseTutorial->youCanEditHouseTooltip =
         platform::LocalizedString("RentTable", "rent_tutorial_furnish");
     rent.rentHouseTutorial->toGetBackTooltip = platform::LocalizedString("RentTable", "rent_tutorial_back");
+    // The arrow that points the player at a piece of the house (a need's, a hint's).
+    GameObject& focus = GameObject::Create("InteractiveFocusController");
+    GameObject& arrow = GameObject::Create("FocusArrow", &focus.transform());
+    arrow.SetActive(false);
+    focus.AddComponent<life::InteractiveFocusController>().focusArrowRoot = &arrow;
     // The sun, turned and tinted by the day clock.
     GameObject& sun = GameObject::Create("Directional Light");
     sun.AddComponent<life::DayVisualController>().directionLight = &sun.AddComponent<platform::Light>();
@@ -360,6 +367,7 @@ void BuildGameScene(Scene& scene) {
             auto street = resolver.Resolve<life::HouseStreetContext>();
             if (config && street)
                 street->config = config->GetStreetConfig(core::HouseIndexContainer::Instance().HouseIndex());
+            if (street) street->BuildPaths(core::HouseIndexContainer::Instance().HouseIndex());
         });
         RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
         // The household takes its identity provider by hand: it declares no injection of its own.
@@ -432,6 +440,7 @@ bool StartGame() {
     people::PetTemplates::Register(TemplateRegistry::Global());
     life::GhostObject::RegisterTemplate(TemplateRegistry::Global());
     life::CarModel::RegisterTemplates(TemplateRegistry::Global());
+    life::StreetWalker::RegisterTemplates(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);

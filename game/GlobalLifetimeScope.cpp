@@ -86,6 +86,7 @@
 #include "life/DaySystemController.h"
 #include "life/hudflow/IInterstitialDisplayGate.h"
 #include "life/hudflow/InterstitialDisplayGateAggregate.h"
+#include "life/ui/SelectPersonPopup.h"
 #include "people/clothes/AvailableClothContainer.h"
 #include "people/clothes/ClothNotificationController.h"
 #include "people/clothes/PeopleCurrentClothContainer.h"
@@ -468,6 +469,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<hud::SelectNamePopup>(builder, tree, "SelectNamePopup");
     RegisterTreeComponent<hud::SelectGenderPopup>(builder, tree, "SelectGenderPopup");
     RegisterTreeComponent<hud::PersonDataPopup>(builder, tree, "PersonDataPopup");
+    RegisterTreeComponent<life::SelectPersonPopup>(builder, tree, "SelectPersonPopup");
     RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
     RegisterTreeComponent<core::MusicManager>(builder, tree, "MusicManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");

@@ -15,6 +15,7 @@
 #include "hud/GoalsButtonView.h"
 #include "hud/GoalsButtonViewController.h"
 #include "hud/SequenceGoalsButtonView.h"
+#include "hud/StartEventButtonView.h"
 #include "life/goals/CategoryGoalsGoalsTracker.h"
 #include "life/goals/InteractiveGoalAreas.h"
 #include "life/goals/InteractiveGoalsTracker.h"
@@ -200,6 +201,17 @@ void InstallGoalsGlobalServices(platform::ContainerBuilder& builder) {
     builder.Register<progression::DailyGoalsPopupController>(platform::Lifetime::Singleton);
     builder.Register<progression::GoalsPopupController>(platform::Lifetime::Singleton);
     builder.Register<hud::GoalsButtonViewController>(platform::Lifetime::Singleton);
+    // An event goal's guide points at the HUD's event button.
+    builder.RegisterBuildCallback([](IObjectResolver& resolver) {
+        std::shared_ptr<ui::ScreenManager> screens = resolver.TryResolve<ui::ScreenManager>();
+        resolver.Resolve<progression::DailyGoalsPopupController>()->SetEventButtonPoint(
+            [screens]() -> platform::Transform* {
+                ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+                hud::StartEventButtonView* button =
+                    screen ? screen->GetView<hud::StartEventButtonView>() : nullptr;
+                return button ? &button->transform() : nullptr;
+            });
+    });
     builder.RegisterEntryPoint<GoalsPopupEntryPoint>();
 }
 

@@ -64,7 +64,9 @@ void BuildLocationsButton(ui::GameScreen& gameScreen) {
 
 void BuildRentHouseView(ui::GameScreen& gameScreen) {
     RectTransform& node =
-        ui::UiBuilders::AnchoredNode("RentHouse", gameScreen.transform(), {0.5f, 0}, {0, 40}, {1040, 420});
+        ui::UiBuilders::AnchoredNode("RentHouse", gameScreen.transform(), {0.5f, 0}, {0, 160}, {1040, 420});
+    // Under the rest of the game screen: the tooltip and the tutorial's hand show over it.
+    node.SetAsFirstSibling();
     auto& view = node.gameObject().AddComponent<work::RentHouseView>();
     auto& group = node.gameObject().AddComponent<platform::CanvasGroup>();
     auto& showable = node.gameObject().AddComponent<ui::CanvasGroupShowable>();
@@ -96,8 +98,9 @@ void BuildRentHouseView(ui::GameScreen& gameScreen) {
     RectTransform& exit = Centred("Exit", node, {-380, -100}, {240, 120});
     view.ExitButton = &AddButton(exit, "popups/button_blue");
     AddStaticLabel(Centred("Label", exit, {0, 0}, {220, 100}), 38, "rent_hud_exit", "RentTable");
-    view.ExitFingerPoint = &Centred("FingerPoint", exit, {0, 40}, {0, 0});
-    view.ExitTooltipPoint = &Centred("TooltipPoint", exit, {0, 70}, {0, 0});
+    view.ExitFingerPoint = &Centred("FingerPoint", exit, {0, -60}, {0, 0});
+    // The box is centred on its point: kept clear of the screen's left edge.
+    view.ExitTooltipPoint = &Centred("TooltipPoint", exit, {80, 70}, {0, 0});
     RectTransform& furniture = Centred("BuyFurniture", node, {380, -100}, {240, 120});
     view.BuyFurnitureButton = &AddButton(furniture, "hud/furniture_button");
     AddStaticLabel(Centred("Label", furniture, {0, 0}, {220, 100}), 38, "rent_hud_furniture", "RentTable");
@@ -106,7 +109,7 @@ void BuildRentHouseView(ui::GameScreen& gameScreen) {
     counter.counterLabel = &AddText(badge, 36);
     view.buyFurnitureNotificationCounter = &counter;
     view.SetNotificationStatus(0);
-    view.BuyFurnitureFingerPoint = &Centred("FingerPoint", furniture, {0, 40}, {0, 0});
+    view.BuyFurnitureFingerPoint = &Centred("FingerPoint", furniture, {0, -60}, {0, 0});
     view.BuyFurnitureTooltipPoint = &Centred("TooltipPoint", furniture, {-60, 70}, {0, 0});
     node.gameObject().SetActive(false);
     gameScreen.SetRentHouseView(&view);

@@ -9,6 +9,8 @@
 #include "core/localization/LanguageDropdownController.h"
 #include "core/localization/LocalizeStaticText.h"
 #include "game/GoalsInstaller.h"
+#include "events/popups/EventPopupsBuilder.h"
+#include "events/popups/PersonStatView.h"
 #include "game/LocationsInstaller.h"
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
@@ -20,6 +22,10 @@
 #include "hud/StartNewGamePopup.h"
 #include "life/hudflow/GameIntersPopup.h"
 #include "life/lose/LosePopup.h"
+#include "life/ui/LiveBalanceViewsPool.h"
+#include "life/ui/PersonLiveBalanceView.h"
+#include "life/ui/SelectPersonPopup.h"
+#include "people/person/PersonTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -28,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LocalizedString.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/goals/GoalsPopup.h"
@@ -237,6 +244,74 @@ void BuildPersonDataPopup(ui::PopupManager& manager, RectTransform& canvas) {
     popup.closeButton = parts.close;
     RectTransform& preview = Centred("Preview", *parts.body, {0, 200}, {300, 300});
     popup.personPreviewView = &preview.gameObject().AddComponent<ui::PersonPreviewView>();
+}
+
+// One member row of the person info popup: portrait, first name and age over a button.
+life::PersonLiveBalanceView* BuildPersonRow(platform::Transform& parent) {
+    RectTransform& row = ui::UiBuilders::AnchoredNode("Member", parent, {0.5f, 1}, {0, 0}, {820, 120});
+    auto& view = row.gameObject().AddComponent<life::PersonLiveBalanceView>();
+    view.SelectPersonButton = &AddButton(row, "popups/option");
+    view.personIconImage =
+        &Centred("Portrait", row, {-330, 0}, {100, 100}).gameObject().AddComponent<platform::RawImage>();
+    view.personIconImage->SetTexture("hud/person_portrait");
+    view.nameLabel = &ui::UiBuilders::AddText(Centred("Name", row, {-40, 0}, {420, 90}), 48);
+    view.ageLabel = &ui::UiBuilders::AddText(Centred("Age", row, {300, 0}, {160, 90}), 48);
+    return &view;
+}
+
+// The person info popup: the controlled person's records and stats, and the other members' rows.
+void BuildSelectPersonPopup(ui::PopupManager& manager, RectTransform& canvas) {
+    PopupParts parts;
+    auto& popup = BuildPopup<life::SelectPersonPopup>(manager, canvas, "SelectPersonPopup",
+                                                      "person_info_title", {940, 1640}, false, parts);
+    popup.closeButton = parts.close;
+    RectTransform& body = *parts.body;
+    RectTransform& preview = Centred("Preview", body, {-280, 530}, {260, 260});
+    popup.personPreviewView = &preview.gameObject().AddComponent<ui::PersonPreviewView>();
+    ui::UiBuilders::AddImage(preview, "hud/person_portrait", false);
+    popup.CharacterInfoFocusTransform = &Centred("Info", body, {120, 450}, {560, 440});
+    RectTransform& info = *popup.CharacterInfoFocusTransform;
+    popup.CharacterInfoTooltipPoint = &Centred("TooltipPoint", info, {0, 230}, {10, 10});
+    const Color ink{0.2f, 0.3f, 0.43f, 1};
+    popup.nameLabel = &ui::UiBuilders::AddText(Centred("Name", info, {0, 170}, {560, 80}), 60, ink);
+    float y = 90;
+    for (auto [label, name] : {std::pair{&life::SelectPersonPopup::ageLabel, "Age"},
+                               {&life::SelectPersonPopup::relationshipLabel, "Relationship"},
+                               {&life::SelectPersonPopup::workLabel, "Work"},
+                               {&life::SelectPersonPopup::educationLabel, "Education"},
+                               {&life::SelectPersonPopup::petLabel, "Pets"}}) {
+        popup.*label = &ui::UiBuilders::AddText(Centred(name, info, {0, y}, {560, 60}), 38, ink);
+        y -= 64;
+    }
+    popup.ageLocalizedString = platform::LocalizedString("PersonInfoTable", "person_info_age");
+    popup.relationshipLocalizedString =
+        platform::LocalizedString("PersonInfoTable", "person_info_relationship");
+    popup.professionLocalizedString = platform::LocalizedString("PersonInfoTable", "person_info_work");
+    popup.educationLocalizedString = platform::LocalizedString("PersonInfoTable", "person_info_education");
+    popup.petsLocalizedString = platform::LocalizedString("PersonInfoTable", "person_info_pets");
+
+    popup.NeedsFocusTransform = &Centred("Stats", body, {0, 80}, {860, 300});
+    RectTransform& stats = *popup.NeedsFocusTransform;
+    popup.NeedsTooltipPoint = &Centred("TooltipPoint", stats, {0, 160}, {10, 10});
+    popup.healthView = &events::BuildPersonStatView("Health", stats, 90, core::StatType::Health);
+    popup.intellectView = &events::BuildPersonStatView("Intellect", stats, 0, core::StatType::Intellect);
+    popup.happinessView = &events::BuildPersonStatView("Happiness", stats, -90, core::StatType::Happiness);
+
+    RectTransform& members = Centred("Members", body, {0, -480}, {860, 560});
+    AddStaticLabel(Centred("Title", members, {0, 250}, {820, 70}), 44, "person_info_family",
+                   "PersonInfoTable")
+        .SetColor(ink);
+    popup.OtherFamilyMemberTooltipPoint = &Centred("TooltipPoint", members, {0, 290}, {10, 10});
+    popup.viewsRoot = &ui::UiBuilders::AnchoredNode("Rows", members, {0.5f, 1}, {0, -110}, {820, 450});
+    RectTransform& nobody = Centred("Nobody", members, {0, 60}, {820, 80});
+    AddStaticLabel(nobody, 40, "person_info_nobody_else", "PersonInfoTable").SetColor(ink);
+    popup.noOtherCharactersObject = &nobody.gameObject();
+    RectTransform& shadow = Centred("BottomShadow", members, {0, -270}, {860, 40});
+    ui::UiBuilders::AddImage(shadow, "stats/bar_track", false).SetColor({0, 0, 0, 0.25f});
+    popup.bottomShadowObject = &shadow.gameObject();
+    shadow.gameObject().SetActive(false);
+    popup.pool = &members.gameObject().AddComponent<life::LiveBalanceViewsPool>();
+    popup.pool->personLiveBalanceViewTemplate = BuildPersonRow;
 }
 
 // A switch: a track with the two knobs, the off knob drawn first.
@@ -462,6 +537,7 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     BuildSelectGenderPopup(manager, root);
     BuildPersonDataPopup(manager, root);
     BuildLosePopup(manager, root);
+    BuildSelectPersonPopup(manager, root);
     return manager;
 }
 

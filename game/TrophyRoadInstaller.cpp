@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "hud/GameScreenBuilder.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
@@ -175,7 +176,8 @@ progression::MilestoneExtraInfoPopup& BuildMilestoneDetails(RectTransform& paren
     auto& panel = root.gameObject().AddComponent<progression::MilestoneExtraInfoPopup>();
     RectTransform& back = UiFactory::CreateNode("Back", &root);
     UiFactory::Stretch(back);
-    panel.backImage = &AddButton(back, "popups/dimmer");
+    panel.backImage = &AddButton(back, "");
+    back.gameObject().GetComponent<platform::Image>()->SetColor({0, 0, 0, 0.5f});
     RectTransform& box = Node("Box", root, {0, 0}, {800, 900});
     AddImage(box, "popups/body", true);
     AddStaticLabel(Node("Title", box, {0, 360}, {700, 90}), 52, "milestone_details_title", kTable);
@@ -230,16 +232,20 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     RectTransform& fill = AnchoredNode("Fill", slider, kBottom, {0, 0}, {26, 0});
     AddImage(fill, "trophy/slider_fill", false);
     popup.FillSlider = &fill;
-    RectTransform& handle = AnchoredNode("Handle", slider, kBottom, {0, 0}, {0, 0});
-    popup.HundleSlider = &handle;
-    RectTransform& scoreTag = Node("ScoreTag", handle, {-20, 0}, {150, 70});
-    AddImage(scoreTag, "trophy/score_tag", false);
-    popup.CurrentScoreLabel = &AddText(Node("Score", scoreTag, {0, 0}, {150, 70}), 40);
 
     RectTransform& markers = AnchoredNode("Points", content, kBottom, {-400, 0}, {0, 0});
     RectTransform& free = AnchoredNode("FreeCards", content, kBottom, {-90, 0}, {0, 0});
     RectTransform& premium = AnchoredNode("PremiumCards", content, kBottom, {280, 0}, {0, 0});
     RectTransform& milestones = AnchoredNode("MilestoneCards", content, kBottom, {100, 0}, {0, 0});
+
+    // The handle in a column of its own on the slider's line, made last so its score shows over the
+    // point markers.
+    RectTransform& handleColumn = AnchoredNode("HandleColumn", content, kBottom, {-400, 0}, {0, 0});
+    RectTransform& handle = AnchoredNode("Handle", handleColumn, kBottom, {0, 0}, {0, 0});
+    popup.HundleSlider = &handle;
+    RectTransform& scoreTag = Node("ScoreTag", handle, {0, 0}, {130, 64});
+    AddImage(scoreTag, "trophy/score_tag", false);
+    popup.CurrentScoreLabel = &AddText(Node("Score", scoreTag, {0, 0}, {130, 64}), 40);
 
     RectTransform& listNode = Node("PointList", viewport, {0, 0}, {0, 0});
     auto& list = listNode.gameObject().AddComponent<progression::RecycledList>();
@@ -278,6 +284,8 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     hint.gameObject().SetActive(false);
 
     popup.CloseButton = &AddButton(Node("Close", body, {470, 800}, {110, 110}), "popups/close");
+    // Over the cards: the HUD's own tooltip lies under the popup.
+    points.premiumToolTipView = &hud::BuildToolTip(frame);
     RectTransform& blocker = UiFactory::CreateNode("InputBlocker", &frame);
     UiFactory::Stretch(blocker);
     AddImage(blocker, "trophy/blocker", true);

@@ -369,7 +369,7 @@ PersonDataButtonView& BuildPersonButton(RectTransform& screen) {
 }
 
 // The one tooltip: a panel with its text and an arrow on each side; hidden, and never in a tap's way.
-ui::UIToolTipView& BuildToolTip(RectTransform& screen) {
+ui::UIToolTipView& BuildToolTipView(RectTransform& screen) {
     RectTransform& node = Node("ToolTip", screen, kCentre, {0, 0}, {460, 150});
     auto& view = node.gameObject().AddComponent<ui::UIToolTipView>();
     view.RectTransform = &node;
@@ -468,6 +468,10 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;
+}
+
+ui::UIToolTipView& BuildToolTip(platform::RectTransform& parent) {
+    return BuildToolTipView(parent);
 }
 
 ui::ScreenManager& BuildScreenManager(platform::Transform& parent, ui::GameScreen& gameScreen) {

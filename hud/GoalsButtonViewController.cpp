@@ -10,6 +10,7 @@
 #include "progression/goals/DailyGoalsController.h"
 #include "progression/goals/GoalsPopup.h"
 #include "progression/goals/GoalsPopupController.h"
+#include "ui/camera/CameraController.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/ListenClick.h"
@@ -86,6 +87,7 @@ void GoalsButtonViewController::OnPressed() {
     // The balance stays in sight: goal rewards land on it.
     screen->HideViews({ui::ViewTypeOf<MoneyView>()});
     goalsPopup_->Show();
+    ui::CameraController::SetFreeCameraActive(false);
     // However the popup closes, the HUD comes back once.
     auto closeId = std::make_shared<ui::BaseView::EventId>();
     platform::WeakRef<progression::GoalsPopup> popupRef(popup);
@@ -93,6 +95,7 @@ void GoalsButtonViewController::OnPressed() {
     *closeId = popup->SubscribeOnClose([this, closeId, popupRef, alive] {
         if (progression::GoalsPopup* closed = popupRef.Get()) closed->UnsubscribeOnClose(*closeId);
         if (alive.expired()) return;
+        ui::CameraController::SetFreeCameraActive(true);
         if (ui::GameScreen* shown = screens_ ? screens_->GetScreen<ui::GameScreen>() : nullptr)
             shown->ShowViews();
     });

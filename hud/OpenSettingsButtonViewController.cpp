@@ -9,22 +9,11 @@
 #include "hud/OpenSettingsButtonView.h"
 #include "hud/SettingsPopup.h"
 #include "ui/camera/CameraController.h"
-#include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace hw::hud {
-
-namespace {
-
-// The house camera belongs to the scene, which may change while the popup is open.
-ui::FreeCameraHandler* FreeCamera() {
-    ui::CameraController* camera = ui::CameraController::Instance();
-    return camera ? camera->FreeCameraHandler() : nullptr;
-}
-
-}  // namespace
 
 void OpenSettingsButtonViewController::Construct(std::shared_ptr<ui::PopupManager> popupManager,
                                                  std::shared_ptr<ui::ScreenManager> screenManager,
@@ -64,12 +53,13 @@ void OpenSettingsButtonViewController::OnPressed() {
     ui::GameScreen* gameScreen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr;
     if (fromHouseView) {
         if (gameScreen) gameScreen->HideViews(false);
-        if (ui::FreeCameraHandler* camera = FreeCamera()) camera->StopFreeCamera();
+        ui::CameraController::SetFreeCameraActive(false);
     }
     platform::WeakRef<ui::GameScreen> screenRef(gameScreen);
     const auto giveBack = [fromHouseView, screenRef] {
         if (!fromHouseView) return;
-        if (ui::FreeCameraHandler* camera = FreeCamera()) camera->ActivateFreeCamera();
+        // The house camera belongs to the scene, which may have changed while the popup was open.
+        ui::CameraController::SetFreeCameraActive(true);
         if (ui::GameScreen* screen = screenRef.Get()) screen->ShowViews(false);
     };
     SettingsPopup* popup = popupManager_->ShowPopup<SettingsPopup>();

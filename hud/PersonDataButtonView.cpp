@@ -4,10 +4,13 @@
 
 #include "core/audio/SoundContainer.h"
 #include "hud/CurrencyWidgetTools.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/camera/CameraController.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
 #include "ui/views/StatsSettings.h"
 #include "ui/views/UIParticlesToTarget.h"
 
@@ -50,6 +53,21 @@ void PersonDataButtonView::AddStatVisual(core::StatType statType, int addStats, 
         pos, count, std::move(callback),
         [arrive = sounds.AddPersonStats] { CurrencyWidgetTools::PlaySound(arrive); }, sprite);
     CurrencyWidgetTools::PlaySound(sounds.SpawnPersonStats);
+}
+
+void FlyStatIntoPersonButton(core::StatType statType, int addStats, platform::Vector3 pos, bool isScene) {
+    ui::ScreenManager* screens = ui::ScreenManager::Instance();
+    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+    PersonDataButtonView* view = screen ? screen->GetView<PersonDataButtonView>() : nullptr;
+    if (view == nullptr) return;
+    view->Show(false);
+    platform::WeakRef<PersonDataButtonView> shown(view);
+    platform::WeakRef<ui::GameScreen> hud(screen);
+    view->AddStatVisual(statType, addStats, pos, isScene, [shown, hud] {
+        PersonDataButtonView* button = shown.Get();
+        ui::GameScreen* gameScreen = hud.Get();
+        if (button && !(gameScreen && gameScreen->AreViewsActive())) button->Hide(false);
+    });
 }
 
 }  // namespace hw::hud

@@ -51,4 +51,8 @@ class PersonDataButtonView : public ui::BaseView {
                        std::function<void()> callback);
 };
 
+// Flies a stat's icons into the HUD's person button, shown for them over a hidden HUD and hidden again
+// after; nothing without the button.
+void FlyStatIntoPersonButton(core::StatType statType, int addStats, platform::Vector3 pos, bool isScene);
+
 }  // namespace hw::hud

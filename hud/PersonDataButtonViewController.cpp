@@ -8,6 +8,7 @@
 #include "hud/AdsSkipTicketsView.h"
 #include "hud/PersonDataButtonView.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "life/ui/SelectPersonPopup.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/records/AllPeopleDataContainer.h"
@@ -54,10 +55,12 @@ PersonDataButtonViewController::PersonDataButtonViewController(
       trophyRoad_(std::move(trophyRoad)),
       selection_(selection.get()) {
     instance_ = this;
+    core::IPersonStatsVisual::Publish(this);
 }
 
 PersonDataButtonViewController::~PersonDataButtonViewController() {
     Dispose();
+    core::IPersonStatsVisual::Withdraw(this);
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -69,6 +72,10 @@ void PersonDataButtonViewController::Setup() {
     bound_ = true;
     gameScreen_ = screen;
     view_ = view;
+    // The person info popup lives with the persistent popups.
+    if (selectPersonPopup == nullptr)
+        if (ui::PopupManager* popups = popupManager_.Get())
+            selectPersonPopup = popups->GetPopup<life::SelectPersonPopup>();
     if (view->Button) clickListener_ = view->Button->onClick().AddListener([this] { OpenPopup(); });
     if (life::SelectInteractivePersonController* selection = selection_.Get())
         selectListener_ = selection->OnSelectPerson().Add([this] { ShowActivePerson(false); });
@@ -147,11 +154,15 @@ void PersonDataButtonViewController::RefreshPersonStats() {
     if (view->personAgeLabel) view->personAgeLabel->SetText(std::to_string(data->personMainData->age));
 }
 
+void PersonDataButtonViewController::AddStatVisual(core::StatType statType, int addStats,
+                                                   platform::Vector3 fromUiPoint) {
+    FlyStatIntoPersonButton(statType, addStats, fromUiPoint, false);
+}
+
 void PersonDataButtonViewController::OpenPopup(std::function<void()> showCallback) {
     if (buttons_) buttons_->OnClick(static_cast<platform::Transform*>(nullptr));
     ui::PopupManager* popups = popupManager_.Get();
     if (ActivePersonId() < 0 || !popups || popups->CurrentPopup()) return;
-    // The person choice belongs to daily life; until the house has one, the tap is feedback only.
     ui::BasePopup* popup = selectPersonPopup;
     ui::GameScreen* screen = gameScreen_.Get();
     if (!popup || !screen) return;

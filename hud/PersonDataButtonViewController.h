@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/hud/IPersonStatsVisual.h"
 #include "people/household/IPersonDataButton.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/WeakRef.h"
@@ -37,7 +38,9 @@ class PersonDataButtonView;
 
 // The HUD person button's presenter: it shows the selected person's first name, age and happiness, keeps
 // them current, and opens the person choice on a tap. One per house scene.
-class PersonDataButtonViewController final : public people::IPersonDataButton, public platform::IDisposable {
+class PersonDataButtonViewController final : public people::IPersonDataButton,
+                                             public core::IPersonStatsVisual,
+                                             public platform::IDisposable {
   public:
     using Inject = platform::Deps<ui::ScreenManager, core::IGraphActivity, people::HousePeopleContainer,
                                   people::AllPeopleDataContainer, ui::PopupManager, core::UIButtonManager,
@@ -64,12 +67,14 @@ class PersonDataButtonViewController final : public people::IPersonDataButton, p
     void ForceReDrawPerson() { ShowActivePerson(true); }
     // The selected person's first name and age.
     void RefreshPersonStats() override;
+    // A stat reward's icons fly into the button (the event reward track's stat cards).
+    void AddStatVisual(core::StatType statType, int addStats, platform::Vector3 fromUiPoint) override;
     // The tap: the click feedback, then the person choice over a hidden HUD (nothing while another scene
     // popup is open). showCallback runs once the choice is open.
     void OpenPopup(std::function<void()> showCallback = nullptr);
 
     PersonDataButtonView* View() const { return view_.Get(); }
-    // The scene popup the tap opens; the person choice of the house, when it exists.
+    // The scene popup the tap opens: the person info popup, found at Setup unless set before.
     ui::BasePopup* selectPersonPopup = nullptr;
 
   private:

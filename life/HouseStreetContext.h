@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/model/DayTimeType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -15,6 +16,9 @@ class ParticleSystem;
 
 namespace hw::life {
 
+class StreetLighting;
+class StreetPath;
+
 // A house scene's street as the street controller drives it: its configuration and its weather objects.
 class HouseStreetContext : public platform::Component {
   public:
@@ -23,6 +27,14 @@ class HouseStreetContext : public platform::Component {
     platform::GameObject* rainContainer = nullptr;
     platform::ParticleSystem* windSystem = nullptr;
     std::vector<platform::Vector3> windPoints;
+    std::vector<StreetPath*> transportPaths;
+    std::vector<StreetPath*> walkerPaths;
+    StreetLighting* streetLighting = nullptr;
+    core::DayTimeType EnableStreetLighting = core::DayTimeType::Evening;
+
+    // The street's paths and lamps from the house's layout (content/settings/StreetLayout_HouseN.json), as
+    // children; a house without the file has none.
+    void BuildPaths(int houseIndex);
 
   protected:
     void Start() override;

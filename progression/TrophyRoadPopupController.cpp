@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/TweenManager.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -48,8 +49,23 @@ platform::Vector2 ContentPosition(const TrophyRoadPopup& view) {
     return view.content ? view.content->anchoredPosition() : Vector2{};
 }
 
+// The list's window follows a scroll made by code as it follows a drag.
 void SetContentPosition(TrophyRoadPopup& view, Vector2 position) {
-    if (view.content) view.content->SetAnchoredPosition(position);
+    if (view.content == nullptr) return;
+    view.content->SetAnchoredPosition(position);
+    if (view.scrollRect) view.scrollRect->onValueChanged().Invoke(position);
+}
+
+// Moves the list's content to a position over the duration (the tween's default easing).
+std::shared_ptr<platform::Tweener<Vector2>> GlideContent(TrophyRoadPopup& view, Vector2 to, float duration) {
+    platform::RectTransform* content = view.content;
+    platform::WeakRef<TrophyRoadPopup> popup(&view);
+    return TweenManager::To<Vector2>([content] { return content->anchoredPosition(); },
+                                     [popup](Vector2 p) {
+                                         if (TrophyRoadPopup* alive = popup.Get())
+                                             SetContentPosition(*alive, p);
+                                     },
+                                     to, duration);
 }
 
 void HideReversedHand() {
@@ -179,13 +195,17 @@ void TrophyRoadPopupController::SetupCurrentScoreProgress(bool plainNumber) {
                                                      : core::NumberFormatter::Format(score));
 }
 
-void TrophyRoadPopupController::FollowScoreLabel() {
-    if (View->CurrentScoreLabel == nullptr || View->content == nullptr) return;
-    const Vector3 world{0, View->CurrentScoreLabel->transform().position().y, 0};
-    const float depth = View->content->InverseTransformPoint(world).y;
+float TrophyRoadPopupController::ScoreLabelTarget() const {
+    if (View->CurrentScoreLabel == nullptr || View->content == nullptr) return ContentPosition(*View).y;
+    // The chains are brought up to date first: the handle moved this frame.
+    const float labelY = View->CurrentScoreLabel->rectTransform()->WorldPosition().y;
+    const float depth = View->content->ScreenPointToLocalPoint({0, labelY}).y;
     const float visible = View->ScrollRectTransform ? View->ScrollRectTransform->rect().height : 0;
-    SetContentPosition(*View, {ContentPosition(*View).x,
-                               Geometry::ScrollTargetForDepth(depth, visible, View->content->sizeDelta().y)});
+    return Geometry::ScrollTargetForDepth(depth, visible, View->content->sizeDelta().y);
+}
+
+void TrophyRoadPopupController::FollowScoreLabel() {
+    SetContentPosition(*View, {ContentPosition(*View).x, ScoreLabelTarget()});
 }
 
 void TrophyRoadPopupController::RefreshProgress() {
@@ -267,14 +287,7 @@ void TrophyRoadPopupController::ScrollToPosition(std::int32_t stepIndex, float d
         return;
     TweenManager::KillAll(View->scrollRect);
     const Vector3 target = View->pointsViewRecycledController->List()->GetPointViewElementPosition(stepIndex);
-    platform::RectTransform* content = View->content;
-    TweenManager::To<Vector2>([content] { return content->anchoredPosition(); },
-                              [this, content](Vector2 p) {
-                                  content->SetAnchoredPosition(p);
-                                  // The window follows a scroll made by code as it follows a drag.
-                                  if (View && View->scrollRect) View->scrollRect->onValueChanged().Invoke(p);
-                              },
-                              Vector2{content->anchoredPosition().x, target.y}, duration)
+    GlideContent(*View, {ContentPosition(*View).x, target.y}, duration)
         ->SetEase(platform::Ease::OutCubic)
         .OnComplete([callback = std::move(callback)] {
             if (callback) callback();
@@ -309,18 +322,7 @@ void TrophyRoadPopupController::FocusOnMilestoneAfterInitialize() {
     pulse->OnComplete([this, restore] {
         if (View == nullptr || View->content == nullptr) return;
         // The glide to the score label, then the normal opening.
-        const Vector2 from = ContentPosition(*View);
-        FollowScoreLabel();
-        const Vector2 to = ContentPosition(*View);
-        SetContentPosition(*View, from);
-        platform::RectTransform* content = View->content;
-        TweenManager::To<Vector2>([content] { return content->anchoredPosition(); },
-                                  [this, content](Vector2 p) {
-                                      content->SetAnchoredPosition(p);
-                                      if (View && View->scrollRect)
-                                          View->scrollRect->onValueChanged().Invoke(p);
-                                  },
-                                  to, 3.0f)
+        GlideContent(*View, {ContentPosition(*View).x, ScoreLabelTarget()}, 3.0f)
             ->SetDelay(0.5f)
             .OnComplete(restore)
             .SetTarget(View->Scrollbar);
@@ -340,15 +342,8 @@ void TrophyRoadPopupController::ScrollToMilestone(std::function<void()> callback
     const Vector3 target = list->List()->GetPointViewElementPosition(m);
     if (View->scrollRect) View->scrollRect->SetVertical(false);
     SetupCurrentScoreProgress(true);
-    platform::RectTransform* content = View->content;
     auto sequence = TweenManager::CreateSequence();
-    sequence->Append(TweenManager::To<Vector2>([content] { return content->anchoredPosition(); },
-                                               [this, content](Vector2 p) {
-                                                   content->SetAnchoredPosition(p);
-                                                   if (View && View->scrollRect)
-                                                       View->scrollRect->onValueChanged().Invoke(p);
-                                               },
-                                               Vector2{content->anchoredPosition().x, target.y}, 2.0f));
+    sequence->Append(GlideContent(*View, {ContentPosition(*View).x, target.y}, 2.0f));
     sequence->AppendCallback([this, m] {
         PointsViewRecycledController* points = View ? View->pointsViewRecycledController : nullptr;
         TrophyRoadPointView* view = points && points->List() ? points->List()->TryGetElement(m) : nullptr;

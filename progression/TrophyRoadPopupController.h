@@ -58,6 +58,7 @@ class TrophyRoadPopupController : public ui::PopupController<TrophyRoadPopup> {
     void OnPremiumUnlocked();
     void OnClaim();
     void FollowScoreLabel();
+    float ScoreLabelTarget() const;
     std::int32_t MilestoneFocusIndex() const;
     int HouseIndex() const;
 

@@ -8,18 +8,28 @@
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "house/ChangeHouseService.h"
+#include "house/buying/GroundButtonTapHandler.h"
 #include "house/ui/BuyFurnitureButtonView.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/person/Person.h"
+#include "people/person/PersonAnimationController.h"
+#include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
+#include "people/person/PersonMovementController.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiRaycaster.h"
 #include "progression/TrophyRoadController.h"
+#include "ui/camera/CameraController.h"
+#include "ui/input/TouchController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -77,6 +87,7 @@ void RentHouseController::ActivateRentMode() {
             model->Model()->ChangeOutlineActivity(false);
     if (seedNumber_ == -1) seedNumber_ = platform::Random::Range(0, 1000);
     RentTenantFamily::Build(seedNumber_ + core::HouseIndexContainer::Instance().HouseIndex(), selected);
+    ListenTaps();
 
     ui::GameScreen* screen = screens_ ? screens_->GetScreen<ui::GameScreen>() : nullptr;
     RentHouseView* view = screen ? screen->RentHouseView() : nullptr;
@@ -217,6 +228,60 @@ void RentHouseController::ShowWaitTooltip() {
     if (ui::UIToolTipView* tooltip = screen ? screen->ToolTipView() : nullptr)
         tooltip->ShowToolTip(toolTipWaitLocalizedString, view->TooltipRoot, false,
                              ui::UIToolTipView::DirectionType::Up, nullptr, 1.0f, false);
+}
+
+void RentHouseController::ListenTaps() {
+    ui::CameraController* camera = ui::CameraController::Instance();
+    ui::TouchController* touch = camera ? camera->TouchController() : nullptr;
+    if (!touch) return;
+    const auto id = touch->OnClick().Add([this] {
+        const platform::Vector3 pointer = platform::Input::mousePosition();
+        HandleTap({pointer.x, pointer.y});
+    });
+    platform::WeakRef<ui::CameraController> cameraRef(camera);
+    disposables_.Add(platform::Disposable([cameraRef, touch, id] {
+        if (ui::CameraController* alive = cameraRef.Get(); alive && alive->TouchController() == touch)
+            touch->OnClick().Remove(id);
+    }));
+}
+
+void RentHouseController::HandleTap(platform::Vector2 screenPoint) {
+    if ((popups_ && popups_->HasActivePopup().Value()) || platform::UiRaycaster::IsPointerOverUI(screenPoint))
+        return;
+    ui::CameraController* cameraController = ui::CameraController::Instance();
+    platform::Camera* camera = cameraController ? cameraController->SceneCamera() : nullptr;
+    if (!camera) return;
+    const std::vector<platform::RaycastHit> hits =
+        platform::Physics::RaycastAll(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0}));
+    if (hits.empty() || !hits.front().collider) return;
+    platform::GameObject& hit = hits.front().collider->gameObject();
+    if (people::Person* person = hit.GetComponentInParent<people::Person>()) {
+        auto* live = person->GetPersonController<people::PersonLiveActionController>();
+        auto* movement = person->GetPersonController<people::PersonMovementController>();
+        if (live) live->StopCurrentLiveAction();
+        if (!movement) return;
+        platform::Vector3 look = camera->transform().position() - person->transform().position();
+        look.y = 0;
+        const platform::Quaternion facing = look.Magnitude() > 1e-5f
+                                                ? platform::Quaternion::LookRotation(look)
+                                                : person->transform().rotation();
+        platform::WeakRef<people::Person> tapped(person);
+        movement->Move(false, person->transform().position(), facing, [tapped] {
+            people::Person* turned = tapped.Get();
+            auto* animation =
+                turned ? turned->GetPersonController<people::PersonAnimationController>() : nullptr;
+            if (!animation) return;
+            animation->PlayAnimation(
+                static_cast<people::PersonAnimationType>(RentSettings::Instance().PersonClickAnimationType),
+                0.25f, [tapped] {
+                    if (people::Person* done = tapped.Get())
+                        if (auto* again = done->GetPersonController<people::PersonLiveActionController>())
+                            again->SimulateHouseActions();
+                });
+        });
+        return;
+    }
+    if (house::GroundButtonTapHandler::BuyAreaButtonOf(hit)) house::GroundButtonTapHandler::ClickBuyArea();
 }
 
 void RentHouseController::CollectRent(const HouseRentSettings& houseRentSettings) {

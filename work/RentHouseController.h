@@ -7,6 +7,7 @@
 #include "core/house/IRentVisit.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
@@ -87,6 +88,10 @@ class RentHouseController : public platform::Component, public core::IRentVisit 
     void ShowWaitTooltip();
     void RefreshHudVisibility();
     void RestoreHud();
+    void ListenTaps();
+    // A tapped tenant turns to the camera and plays the rent's click animation; a tapped ground button
+    // of a room on sale goes to the room purchase. Nothing while a popup is open or over the HUD.
+    void HandleTap(platform::Vector2 screenPoint);
 
     std::shared_ptr<IRentIncomeContainer> rentIncomeContainer_;
     std::shared_ptr<ui::ScreenManager> screens_;

@@ -33,6 +33,16 @@ void WorkJobOfferController::Setup() {
     core::IdleController::Setup();
 }
 
+bool WorkJobOfferController::ComputeCanBeShown() const {
+    return isInitialized_.Value() && !isPurchased_.Value() && trophyRoad_ &&
+           trophyRoad_->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::Shop);
+}
+
+platform::ReadOnlyReactiveProperty<bool> WorkJobOfferController::CanBeShown() const {
+    canBeShown_.SetValue(ComputeCanBeShown());
+    return canBeShown_.AsReadOnly();
+}
+
 void WorkJobOfferController::Dispose() {
     canBeShownSubscription_.Dispose();
     core::IdleController::Dispose();

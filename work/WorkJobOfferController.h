@@ -35,13 +35,16 @@ class WorkJobOfferController : public core::IdleController {
 
     platform::ReadOnlyReactiveProperty<bool> IsPurchased() const { return isPurchased_.AsReadOnly(); }
     platform::ReadOnlyReactiveProperty<bool> IsInitialized() const { return isInitialized_.AsReadOnly(); }
-    platform::ReadOnlyReactiveProperty<bool> CanBeShown() const { return canBeShown_.AsReadOnly(); }
+    // Read again on each call: the trophy road loads the features of earlier games after this Setup.
+    platform::ReadOnlyReactiveProperty<bool> CanBeShown() const;
 
   private:
+    bool ComputeCanBeShown() const;
+
     std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
     platform::ReactiveProperty<bool> isPurchased_{false};
     platform::ReactiveProperty<bool> isInitialized_{false};
-    platform::ReactiveProperty<bool> canBeShown_{false};
+    mutable platform::ReactiveProperty<bool> canBeShown_{false};
     platform::Subscription canBeShownSubscription_;
     static inline WorkJobOfferController* instance_ = nullptr;
 };

@@ -14,8 +14,11 @@
 #include "house/buying/LockedAreaGroundButtonView.h"
 #include "house/rooms/RoomObject.h"
 #include "life/interaction/GhostObject.h"
+#include "life/interaction/InteractiveFocusController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/street/CarModel.h"
+#include "life/street/StreetLighting.h"
+#include "life/street/StreetWalker.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/pets/Pet.h"
@@ -42,7 +45,21 @@ using platform::WorldProjector;
 namespace {
 
 // Layers, drawn in this order.
-enum Kind { kFloor, kMarker, kBox, kFurniture, kCar, kPet, kPerson, kGhost, kBuyButton, kLockedButton };
+enum Kind {
+    kFloor,
+    kMarker,
+    kBox,
+    kFurniture,
+    kLamp,
+    kCar,
+    kWalker,
+    kPet,
+    kPerson,
+    kGhost,
+    kFocusArrow,
+    kBuyButton,
+    kLockedButton
+};
 
 // Placeholder sizes of what has no box of its own.
 constexpr Vector3 kBoxSize{0.7f, 0.6f, 0.7f};
@@ -126,8 +143,18 @@ void HouseLooks::Collect(const WorldProjector& projector) {
             add(obj, person, kPerson, at);
         } else if (auto* pet = dynamic_cast<people::Pet*>(c)) {
             add(obj, pet, kPet, at);
+        } else if (auto* lighting = dynamic_cast<life::StreetLighting*>(c)) {
+            for (platform::MeshRenderer* light : lighting->lights)
+                if (light && light->gameObject().activeInHierarchy())
+                    add(light->gameObject(), light, kLamp, light->transform().position());
         } else if (auto* car = dynamic_cast<life::CarModel*>(c)) {
             add(obj, car, kCar, at);
+        } else if (auto* walker = dynamic_cast<life::StreetWalker*>(c)) {
+            add(obj, walker, kWalker, at);
+        } else if (auto* focus = dynamic_cast<life::InteractiveFocusController*>(c)) {
+            if (focus->IsArrowShown())
+                add(*focus->focusArrowRoot, focus, kFocusArrow,
+                    focus->focusArrowRoot->transform().position());
         } else if (auto* ghost = dynamic_cast<life::GhostObject*>(c)) {
             add(obj, ghost, kGhost, at);
         } else if (auto* buy = dynamic_cast<house::BuyAreaGroundButtonView*>(c)) {
@@ -185,10 +212,29 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
             if (auto* box = obj.GetComponent<BoxCollider>())
                 projector.AddBox(out, *box, color("world/pet"), &obj);
             break;
+        case kLamp: {
+            // A post, and its light in the lamp's colour of the moment over the dark one.
+            standing({0.12f, 2.2f, 0.12f}, color("world/lamp_post"));
+            const platform::Material* material =
+                static_cast<const platform::MeshRenderer*>(item.thing)->sharedMaterial();
+            const Color lit = material ? material->color() : Color::Clear();
+            const Color head = Color::Lerp(color("world/lamp_post"), lit.WithAlpha(1), lit.a);
+            projector.AddBox(out, t, {0, 2.35f, 0}, {0.4f, 0.3f, 0.4f}, head, &obj);
+            break;
+        }
         case kCar:
             standing(static_cast<const life::CarModel*>(item.thing)->size,
                      color(SkinLook(obj, "world/car_family", true)));
             break;
+        case kWalker:
+            standing(static_cast<const life::StreetWalker*>(item.thing)->size, color("world/walker"));
+            break;
+        case kFocusArrow: {
+            // A slim marker over the piece, with its point (a thin stem) reaching down to it.
+            projector.AddBox(out, t, {0, 0.75f, 0}, {0.6f, 0.4f, 0.6f}, color("world/focus_arrow"), &obj);
+            projector.AddBox(out, t, {0, 0.28f, 0}, {0.18f, 0.56f, 0.18f}, color("world/focus_arrow"), &obj);
+            break;
+        }
         case kGhost:
             if (auto* box = obj.GetComponent<BoxCollider>())
                 projector.AddBox(out, *box, color("world/ghost"), &obj);

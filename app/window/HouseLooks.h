@@ -15,8 +15,9 @@ namespace hw::app {
 
 // What the house looks like through the main camera, from the game's own objects: room floors in the
 // bought or the closed colour, the boxes of stages still to buy, furniture, people with their first
-// names (the controlled one marked), the ground buttons of the room purchase and the walk marker. The
-// colours are the look table's "world/..." keys. Only this class reads the game's types.
+// names (the controlled one marked), the ghost, the focus arrow, the street's cars, passers-by and lamps,
+// the ground buttons of the room purchase and the walk marker. The colours are the look table's
+// "world/..." keys. Only this class reads the game's types.
 class HouseLooks {
   public:
     explicit HouseLooks(const platform::Looks& looks) : looks_(&looks) {}

@@ -8,7 +8,9 @@
 #include "core/hud/INewPersonSetup.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/GraphActivePeopleContainer.h"
+#include "events/GraphsActionSystemController.h"
 #include "events/nodes/NodeFields.h"
+#include "events/selection/HotCategoryGroup.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/PeopleNamesContainer.h"
 #include "people/person/Person.h"
@@ -474,6 +476,9 @@ bool UnlockHotCategoryNode::Load(const nlohmann::json&, std::string&) {
 }
 
 void UnlockHotCategoryNode::Activate() {
+    const GraphsActionSystemController* graphs = GraphsActionSystemController::Instance();
+    if (auto hot = std::dynamic_pointer_cast<HotCategoryGroup>(graphs ? graphs->ActiveCategory() : nullptr))
+        hot->SetUnlocked();
     Complete(kOutputPort);
 }
 

@@ -241,7 +241,7 @@ class AddPetNode : public BaseNode {
     void Activate() override;
 };
 
-// Unlocks the hot story line when it is the one playing; no such line is in the game yet.
+// Opens the hot category for good when the playing event is one of it.
 class UnlockHotCategoryNode : public BaseNode {
   public:
     bool Load(const nlohmann::json& fields, std::string& error) override;

@@ -108,6 +108,14 @@ bool ReadVector2(const nlohmann::json& fields, const char* key, platform::Vector
     return Read(*it, "x", out.x, error) && Read(*it, "y", out.y, error);
 }
 
+// Runs `action` only while the node that made it still exists: a person's animation or a set piece may
+// end after the graph that started it is gone.
+std::function<void()> WhileAlive(const std::shared_ptr<char>& lifetime, std::function<void()> action) {
+    return [alive = std::weak_ptr<char>(lifetime), action = std::move(action)] {
+        if (!alive.expired()) action();
+    };
+}
+
 // Ends a pending wait of a node, if any, without its callback.
 void KillTween(platform::TweenPtr& tween) {
     if (tween) tween->Kill();
@@ -427,11 +435,12 @@ void PersonAnimationNode::Activate() {
     personId_ = RolePersonId(*this, personType);
     const bool started = PlayRoleAnimation(
         *this, personType, personAnimationType, loopGuard_,
-        [](people::Person& person, people::PersonAnimationController&) {
+        [this](people::Person& person, people::PersonAnimationController& animation) {
             auto* live = person.GetPersonController<people::PersonLiveActionController>();
             if (live != nullptr && live->CurrentAction().Value() != nullptr) live->PauseCurrentAction();
+            TurnToCamera(person, AnimationLength(animation, personAnimationType));
         },
-        [this, activation] { Finish(activation); });
+        WhileAlive(lifetime_, [this, activation] { Finish(activation); }));
     if (!started && finished_ != activation) {
         finished_ = activation;
         Complete(kOutputPort);
@@ -445,6 +454,7 @@ void PersonAnimationNode::Finish(int activation) {
     people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
     people::Person* person = nullptr;
     if (house != nullptr && house->TryGetPerson(personId_, person)) {
+        platform::TweenManager::KillAll(&person->transform());  // the turn to the camera
         if (resetToIdleOnComplete)
             if (auto* live = person->GetPersonController<people::PersonLiveActionController>())
                 live->TrySimulateActionAfterPause();
@@ -711,7 +721,7 @@ void PersonActionAnimationNode::Activate() {
         [this](people::Person& person, people::PersonAnimationController& animation) {
             if (rotatePersonToCamera) TurnToCamera(person, AnimationLength(animation, personAnimationType));
         },
-        [this, activation] { Finish(activation); });
+        WhileAlive(lifetime_, [this, activation] { Finish(activation); }));
     if (!started && finished_ != activation) {
         finished_ = activation;
         Complete(kOutputPort);
@@ -852,7 +862,7 @@ void PeopleGroupActionNode::Activate() {
         }
         longest = std::max(longest, AnimationLength(*animation, data.personAnimationType));
         animation->PlayAnimation(data.personAnimationType, 0.25f,
-                                 [this, activation] { OnAnimationEnded(activation); });
+                                 WhileAlive(lifetime_, [this, activation] { OnAnimationEnded(activation); }));
         if (isCompleted_ || activation != activation_) return;  // an animation that ended at once
     }
     // At the latest a second after the longest animation, whatever has ended by then.
@@ -970,13 +980,13 @@ void CustomActionNode::Activate() {
 void CustomActionNode::Play(IStageCustomAction& action, std::vector<people::Person*> people) {
     const int activation = ++activation_;
     if (ui::FreeCameraHandler* camera = FreeCamera()) camera->ActivateFreeCamera();
-    action.Initialize(std::move(people), [this, activation] {
-        if (activation != activation_ || ActivePeopleContainer() == nullptr) return;
-        if (people::Person* active = RoleHousePerson(*this, PersonType::ActivePerson))
-            if (ui::FollowCameraHandler* camera = FollowCamera())
-                camera->FollowTarget(active->transform(), false);
-        Complete(kOutputPort);
-    });
+    action.Initialize(std::move(people), WhileAlive(lifetime_, [this, activation] {
+                          if (activation != activation_ || ActivePeopleContainer() == nullptr) return;
+                          if (people::Person* active = RoleHousePerson(*this, PersonType::ActivePerson))
+                              if (ui::FollowCameraHandler* camera = FollowCamera())
+                                  camera->FollowTarget(active->transform(), false);
+                          Complete(kOutputPort);
+                      }));
 }
 
 void CustomActionNode::Reset() {

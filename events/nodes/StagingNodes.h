@@ -168,6 +168,7 @@ class PersonAnimationNode : public BaseNode {
     int finished_ = 0;  // the activation that has already handed on
     int personId_ = -1;
     platform::TweenPtr loopGuard_;
+    std::shared_ptr<char> lifetime_ = std::make_shared<char>();
 };
 
 // Holds or lets go of a person's own house action for the rest of the run.
@@ -192,6 +193,7 @@ class PersonActionAnimationNode : public BaseNode {
     int finished_ = 0;  // the activation that has already ended
     int personId_ = -1;
     platform::TweenPtr loopGuard_;
+    std::shared_ptr<char> lifetime_ = std::make_shared<char>();
 };
 
 // A group scene: the listed people take the places of the house's meeting point set nearest to them, play
@@ -220,6 +222,7 @@ class PeopleGroupActionNode : public BaseNode {
     int completedAnimationsCount_ = 0;
     bool isCompleted_ = true;
     platform::TweenPtr timer_;
+    std::shared_ptr<char> lifetime_ = std::make_shared<char>();
 };
 
 class PersonCurrentActionActivityNode : public BaseNode {
@@ -355,6 +358,7 @@ class CustomActionNode : public BaseNode {
 
   private:
     int activation_ = 0;  // a piece that ends after a reset hands nothing on
+    std::shared_ptr<char> lifetime_ = std::make_shared<char>();
 };
 
 // The car arriving at the house (isCarComing) or driving off.

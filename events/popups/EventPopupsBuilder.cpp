@@ -201,31 +201,6 @@ RateUsPopup& BuildRateUs(Transform& parent) {
     return popup;
 }
 
-// One stat bar: the name with the change, the track with its back and front fills, the percentage.
-PersonStatView& StatBar(const std::string& name, Transform& parent, float y, core::StatType statType) {
-    RectTransform& row = Node(name, parent, {0, y}, {820, 80});
-    auto& view = row.gameObject().AddComponent<PersonStatView>();
-    view.statType = statType;
-    view.statLabel =
-        &ui::UiBuilders::AddText(Node("Label", row, {-250, 0}, {320, 70}), 36, platform::Color::Black());
-    RectTransform& track = Node("Track", row, {140, 0}, {380, 36});
-    ui::UiBuilders::AddImage(track, "stats/bar_track", false);
-    view.backProgressFill =
-        &ui::UiBuilders::AddImage(Node("Back", track, {0, 0}, {380, 36}), "stats/bar_good", false);
-    view.backProgressFill->SetColor(platform::Color::White().WithAlpha(0.5f));
-    view.frontProgressFill =
-        &ui::UiBuilders::AddImage(Node("Front", track, {0, 0}, {380, 36}), "stats/bar_good", false);
-    view.progressPercentLabel =
-        &ui::UiBuilders::AddText(Node("Percent", row, {370, 0}, {110, 60}), 34, platform::Color::Black());
-    RectTransform& boost = Node("Boost", row, {-420, 0}, {70, 70});
-    view.boostButton = &ui::UiBuilders::AddButton(boost, "popups/button_green");
-    view.rvImage = &ui::UiBuilders::AddImage(Node("RvIcon", boost, {0, 0}, {50, 50}), "icon_rv", false);
-    view.rvImageRectTransform = view.rvImage->GetComponent<RectTransform>();
-    view.noRvToolTipRoot = &Node("ToolTipRoot", boost, {0, 40}, {10, 10});
-    boost.gameObject().SetActive(false);
-    return view;
-}
-
 // One reward card of the track: its picture, the count and the check mark of a paid reward.
 GraphRewardView* BuildRewardCard(Transform& row) {
     RectTransform& rect = ui::UiBuilders::AnchoredNode("Card", row, {0, 0.5f}, {0, 0}, {150, 170});
@@ -300,9 +275,9 @@ GraphResultPopup& BuildResult(Transform& parent) {
     popup.messageRoot = &Node("Message", panel, {0, 110}, {820, 164});
     popup.messageLabel = &ui::UiBuilders::AddText(Node("Text", *popup.messageRoot, {0, 0}, {800, 150}), 40,
                                                   platform::Color::Black());
-    popup.healthStatView = &StatBar("Health", panel, -40, core::StatType::Health);
-    popup.intellectStatView = &StatBar("Intellect", panel, -130, core::StatType::Intellect);
-    popup.happinessStatView = &StatBar("Happiness", panel, -220, core::StatType::Happiness);
+    popup.healthStatView = &BuildPersonStatView("Health", panel, -40, core::StatType::Health);
+    popup.intellectStatView = &BuildPersonStatView("Intellect", panel, -130, core::StatType::Intellect);
+    popup.happinessStatView = &BuildPersonStatView("Happiness", panel, -220, core::StatType::Happiness);
     popup.changeRoot = &Node("Change", panel, {0, -320}, {820, 90});
     popup.moneyLabel = &ui::UiBuilders::AddText(Node("Money", *popup.changeRoot, {-280, 0}, {240, 80}), 44);
     popup.changeMessageLabel = &ui::UiBuilders::AddText(
@@ -391,6 +366,32 @@ QuizPopup& BuildQuiz(Transform& parent) {
         popup.answerLabels[static_cast<std::size_t>(i)] = &Label("Label", answer, {0, 0}, {760, 100});
     }
     return popup;
+}
+
+// One stat bar: the name with the change, the track with its back and front fills, the percentage.
+PersonStatView& BuildPersonStatView(const std::string& name, Transform& parent, float y,
+                                    core::StatType statType) {
+    RectTransform& row = Node(name, parent, {0, y}, {820, 80});
+    auto& view = row.gameObject().AddComponent<PersonStatView>();
+    view.statType = statType;
+    view.statLabel =
+        &ui::UiBuilders::AddText(Node("Label", row, {-250, 0}, {320, 70}), 36, platform::Color::Black());
+    RectTransform& track = Node("Track", row, {140, 0}, {380, 36});
+    ui::UiBuilders::AddImage(track, "stats/bar_track", false);
+    view.backProgressFill =
+        &ui::UiBuilders::AddImage(Node("Back", track, {0, 0}, {380, 36}), "stats/bar_good", false);
+    view.backProgressFill->SetColor(platform::Color::White().WithAlpha(0.5f));
+    view.frontProgressFill =
+        &ui::UiBuilders::AddImage(Node("Front", track, {0, 0}, {380, 36}), "stats/bar_good", false);
+    view.progressPercentLabel =
+        &ui::UiBuilders::AddText(Node("Percent", row, {370, 0}, {110, 60}), 34, platform::Color::Black());
+    RectTransform& boost = Node("Boost", row, {-420, 0}, {70, 70});
+    view.boostButton = &ui::UiBuilders::AddButton(boost, "popups/button_green");
+    view.rvImage = &ui::UiBuilders::AddImage(Node("RvIcon", boost, {0, 0}, {50, 50}), "icon_rv", false);
+    view.rvImageRectTransform = view.rvImage->GetComponent<RectTransform>();
+    view.noRvToolTipRoot = &Node("ToolTipRoot", boost, {0, 40}, {10, 10});
+    boost.gameObject().SetActive(false);
+    return view;
 }
 
 void BuildEventPopups(ui::PopupManager& popupManager, Transform& parent) {

@@ -6,12 +6,9 @@
 #include "core/audio/SoundsManager.h"
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
-#include "core/localization/LocalizedStringExtensions.h"
-#include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupSettings.h"
 #include "events/popups/GraphRewardsViewController.h"
 #include "events/popups/PersonStatView.h"
-#include "events/selection/BaseCategoryGroup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/FrameLoop.h"
@@ -20,7 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextCase.h"
 #include "ui/views/PersonPreviewView.h"
 
 namespace hw::events {

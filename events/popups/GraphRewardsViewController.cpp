@@ -4,6 +4,7 @@
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/hud/IPersonStatsVisual.h"
 #include "core/time/TimeProviderRegistry.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphRewardsSettings.h"
@@ -28,6 +29,11 @@
 namespace hw::events {
 
 namespace {
+
+bool IsPersonStat(core::StatType type) {
+    return type == core::StatType::Health || type == core::StatType::Happiness ||
+           type == core::StatType::Intellect;
+}
 
 bool EnergyOn() {
     const progression::EnergyController* energy = progression::EnergyController::Instance();
@@ -234,22 +240,28 @@ void GraphRewardsViewController::AnimateTo(int position) {
                 view->PointX(position), kSliderDuration)
                 ->SetDelay(kSliderDelay)
                 .OnComplete([self, position] {
-                    GraphRewardsViewController* done = self.Get();
-                    if (done == nullptr) return;
-                    auto card = done->cardsByPosition_.find(position);
-                    if (card == done->cardsByPosition_.end()) return;
-                    card->second->SetReceivedLook();
-                    const bool money =
-                        done->claimedRewardIndex_ >= 0 &&
-                        done->lastGroup_[static_cast<std::size_t>(done->claimedRewardIndex_)].StatType ==
-                            core::StatType::None;
-                    if (core::MoneyController* cash = core::MoneyController::Instance(); money && cash)
-                        cash->VisualizeGraphMoney(card->second->transform().position());
+                    if (GraphRewardsViewController* done = self.Get()) done->ShowReceived(position);
                 })
                 .SetTarget(view);
         },
         true)
         ->SetTarget(this);
+}
+
+// Money flies to the HUD's counter, a person stat into the person button.
+void GraphRewardsViewController::ShowReceived(int position) {
+    auto card = cardsByPosition_.find(position);
+    if (card == cardsByPosition_.end()) return;
+    card->second->SetReceivedLook();
+    if (claimedRewardIndex_ < 0) return;
+    const GraphRewardsGroup::RewardData& reward = lastGroup_[static_cast<std::size_t>(claimedRewardIndex_)];
+    const platform::Vector3 from = card->second->transform().position();
+    if (reward.StatType == core::StatType::None) {
+        if (core::MoneyController* cash = core::MoneyController::Instance()) cash->VisualizeGraphMoney(from);
+    } else if (IsPersonStat(reward.StatType)) {
+        if (core::IPersonStatsVisual* button = core::IPersonStatsVisual::Instance())
+            button->AddStatVisual(reward.StatType, reward.StatAddCount, from);
+    }
 }
 
 void GraphRewardsViewController::Claim(int position, bool energyOn) {

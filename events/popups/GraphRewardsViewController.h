@@ -72,6 +72,7 @@ class GraphRewardsViewController : public platform::Component {
     void LayOut(int position, bool windowed);
     void Mark(int position);
     void AnimateTo(int position);
+    void ShowReceived(int position);
     void Claim(int position, bool energyOn);
     GraphRewardView* CardAt(int slot);
     GraphRewardPointView* PointAt(int slot);

@@ -261,6 +261,7 @@ void PersonStatView::OnBoostClick() {
         return;
     }
     if (buttons != nullptr) buttons->OnInvalidClick();
+    ShowNoVideoReason(noRvToolTipRoot);
     boostButton->SetInteractable(true);
 }
 

@@ -131,11 +131,7 @@ bool QuestionAnswerButtonView::CanPayRv() const {
 }
 
 std::string QuestionAnswerButtonView::RvUnavailableReason() const {
-    platform::LocalizedString reason(services::RewardVideoController::kReasonTable,
-                                     services::RewardVideoController::kNotReadyEntry);
-    if (services::RewardVideoController* videos = services::RewardVideoController::Instance())
-        videos->TryGetRewardedVideoAvailability(reason);
-    return reason.GetLocalizedString();
+    return NoVideoReason();
 }
 
 // The answer is picked once paid: at once for a ticket, after the video only when it was watched.
@@ -185,8 +181,9 @@ void QuestionAnswerButtonView::OnButtonClick() {
     if (isRvAnswer_ && OpenHardCurrencyChoice()) return;
     core::UIButtonManager* buttons = core::UIButtonManager::Instance();
     if (!CanBePicked()) {
-        // The tap is rejected and the answer stays open.
+        // The tap is rejected and the answer stays open; a video answer says why.
         if (buttons != nullptr) buttons->OnInvalidClick();
+        if (isRvAnswer_) ShowNoVideoReason(toolTipRoot);
         return;
     }
     if (isRvAnswer_) {

@@ -161,6 +161,7 @@ void RvAnswerMiniPopup::OnRvClick() {
         return;
     }
     if (buttons != nullptr) buttons->OnInvalidClick();
+    ShowNoVideoReason(toolTipRoot != nullptr ? toolTipRoot : &transform());
 }
 
 // Hard currency pays without counting against the allowance.

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "services/ads/AdsSkipTicketsController.h"
-#include "services/ads/RewardVideoController.h"
+#include <string>
+
+namespace hw::platform {
+class Transform;
+}
 
 namespace hw::events {
 
 // What can pay for a video step now: an ad-skip ticket, or a rewarded video that is ready and not
 // already playing.
-inline bool TicketAvailable() {
-    const services::AdsSkipTicketsController* tickets = services::AdsSkipTicketsController::Instance();
-    return tickets != nullptr && tickets->TicketsAvailable().Value();
-}
+bool TicketAvailable();
+bool VideoAvailable();
 
-inline bool VideoAvailable() {
-    const services::RewardVideoController* videos = services::RewardVideoController::Instance();
-    return videos != nullptr && !videos->IsRvShowing().Value() && videos->IsRvAvailable().Value();
-}
+// Why no rewarded video can be shown now, in the player's language.
+std::string NoVideoReason();
+
+// The HUD's tooltip at `at` (arrow down, one second) with the rewarded videos' reason why no video can
+// be shown; nothing without the HUD.
+void ShowNoVideoReason(platform::Transform* at);
 
 }  // namespace hw::events

@@ -7,6 +7,7 @@
 #include "events/selection/CommonCategoryGroup.h"
 #include "events/selection/DangerCategoryGroup.h"
 #include "events/selection/EducationCategoryGroup.h"
+#include "events/selection/HotCategoryGroup.h"
 #include "events/selection/QuizCategoryGroup.h"
 #include "events/selection/RelationshipCategoryGroup.h"
 #include "events/selection/WorkCategoryGroup.h"
@@ -20,6 +21,8 @@ std::shared_ptr<BaseCategoryGroup> CategoryGroupFactory::Create(
         return std::make_shared<CommonCategoryGroup>(std::move(common));
     if (auto danger = std::dynamic_pointer_cast<DangerCategoryData>(data))
         return std::make_shared<DangerCategoryGroup>(std::move(danger));
+    if (auto hot = std::dynamic_pointer_cast<HotCategoryData>(data))
+        return std::make_shared<HotCategoryGroup>(std::move(hot));
     if (auto quiz = std::dynamic_pointer_cast<QuizCategoryData>(data))
         return std::make_shared<QuizCategoryGroup>(std::move(quiz));
     if (auto childHood = std::dynamic_pointer_cast<ChildHoodCategoryData>(data))

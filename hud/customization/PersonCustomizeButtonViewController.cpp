@@ -21,7 +21,6 @@
 #include "platform/ui/Button.h"
 #include "progression/TrophyRoadController.h"
 #include "ui/camera/CameraController.h"
-#include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -40,17 +39,6 @@ bool HasPersonClothes(const people::Person* person) {
 ui::GameScreen* Screen() {
     ui::ScreenManager* screens = ui::ScreenManager::Instance();
     return screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-}
-
-void SetFreeCamera(bool on) {
-    ui::CameraController* camera = ui::CameraController::Instance();
-    if (ui::FreeCameraHandler* free = camera ? camera->FreeCameraHandler() : nullptr) {
-        if (on) {
-            free->ActivateFreeCamera();
-        } else {
-            free->StopFreeCamera();
-        }
-    }
 }
 
 }  // namespace
@@ -151,13 +139,13 @@ void PersonCustomizeButtonViewController::OnClick() {
     }
     popup->Setup(personId, false);
     if (ui::GameScreen* screen = Screen()) screen->HideViews({ui::ViewTypeOf<MoneyView>()});
-    SetFreeCamera(false);
+    ui::CameraController::SetFreeCameraActive(false);
     platform::WeakRef<PersonCustomizeButtonViewController> self(this);
     platform::WeakRef<PersonCustomizationPopup> shown(popup);
     auto closed = std::make_shared<ui::BaseView::EventId>();
     *closed = popup->SubscribeOnClose([self, shown, closed] {
         if (PersonCustomizationPopup* open = shown.Get()) open->UnsubscribeOnClose(*closed);
-        SetFreeCamera(true);
+        ui::CameraController::SetFreeCameraActive(true);
         if (ui::GameScreen* screen = Screen()) screen->ShowViews();
         if (auto* controller = self.Get()) controller->RefreshBadge();
     });

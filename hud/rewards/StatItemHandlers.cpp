@@ -8,12 +8,9 @@
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
 #include "people/records/PersonStatsData.h"
-#include "platform/engine/WeakRef.h"
 #include "progression/EnergyController.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/AdsSkipTicketsController.h"
-#include "ui/screens/GameScreen.h"
-#include "ui/screens/ScreenManager.h"
 
 namespace hw::hud {
 
@@ -30,20 +27,8 @@ void PersonStatHandler::Apply(const StatHandlerParameters& parameters) {
         data->personStatsData->AddStat(statType_, parameters.Amount);
         people_->SavePersonData(id, data);
     }
-    ui::ScreenManager* screens = ui::ScreenManager::Instance();
-    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-    PersonDataButtonView* view = screen ? screen->GetView<PersonDataButtonView>() : nullptr;
-    if (view == nullptr) return;
-    // The icons fly into the person button, shown for them over a hidden HUD and hidden again after.
-    view->Show(false);
-    platform::WeakRef<PersonDataButtonView> shown(view);
-    platform::WeakRef<ui::GameScreen> hud(screen);
-    view->AddStatVisual(statType_, parameters.Amount, parameters.FromPos, parameters.IsScenePos,
-                        [shown, hud] {
-                            PersonDataButtonView* button = shown.Get();
-                            ui::GameScreen* gameScreen = hud.Get();
-                            if (button && !(gameScreen && gameScreen->AreViewsActive())) button->Hide(false);
-                        });
+    // The icons fly into the person button.
+    FlyStatIntoPersonButton(statType_, parameters.Amount, parameters.FromPos, parameters.IsScenePos);
 }
 
 std::vector<std::shared_ptr<core::IStatItemHandler>> CreateStatItemHandlers(

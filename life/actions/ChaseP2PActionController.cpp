@@ -53,6 +53,11 @@ ChaseP2PActionController::ChaseP2PActionController(P2PActionSettings settings)
     chaseDelay = Settings().chaseDelay;
 }
 
+// An elder still following (a chase not torn down) stops with the action.
+ChaseP2PActionController::~ChaseP2PActionController() {
+    for (auto& [subject, run] : runs_) run->elderFollow.Dispose();
+}
+
 Person& ChaseP2PActionController::Younger(Person& objectPerson, Person& subjectPerson) {
     return AgeOf(subjectPerson) < AgeOf(objectPerson) ? subjectPerson : objectPerson;
 }
@@ -118,7 +123,8 @@ void ChaseP2PActionController::MoveToActionPoint(Person& objectPerson, Person& s
     platform::WeakRef<Person> weakYounger(&younger);
     if (auto* walk = younger.GetPersonController<people::PersonMovementController>()) {
         walk->Move(false, path.front(), Facing(younger.transform().position(), path.front()),
-                   [this, weakYounger, path, ready] {
+                   [this, alive = std::weak_ptr<bool>(alive_), weakYounger, path, ready] {
+                       if (alive.expired()) return;
                        if (Person* runner = weakYounger.Get()) RunToNextPointOnPath(*runner, path, 0);
                        if (ready) ready();
                    });
@@ -147,7 +153,8 @@ void ChaseP2PActionController::RunToNextPointOnPath(Person& youngster, const std
     platform::TransformTweens::Move(body, target, runningSpeed > 0 ? distance / runningSpeed : 0)
         ->SetEase(platform::Ease::Linear)
         .SetTarget(&youngster)
-        .OnComplete([this, weak, points, next] {
+        .OnComplete([this, alive = std::weak_ptr<bool>(alive_), weak, points, next] {
+            if (alive.expired()) return;
             if (Person* runner = weak.Get()) RunToNextPointOnPath(*runner, points, next);
         });
 }

@@ -22,6 +22,7 @@ namespace hw::life {
 class ChaseP2PActionController : public PlacedP2PActionController<ChaseInteractiveObjectSetup> {
   public:
     explicit ChaseP2PActionController(P2PActionSettings settings);
+    ~ChaseP2PActionController() override;
 
     // Settings: units a second, and how far behind in time the elder follows.
     float runningSpeed = 1;
@@ -63,6 +64,8 @@ class ChaseP2PActionController : public PlacedP2PActionController<ChaseInteracti
 
     std::map<const people::Person*, std::unique_ptr<Run>> runs_;
     std::set<const people::Person*> explicitlyMovingPeople_;
+    // Walks and tweens that end after this action is gone do nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hw::life

@@ -7,6 +7,7 @@
 #include "house/HousesContainer.h"
 #include "house/areas/Area.h"
 #include "house/areas/AreasController.h"
+#include "house/rooms/InteractiveObject.h"
 #include "people/person/BaseLiveAction.h"
 #include "platform/engine/GameObject.h"
 
@@ -48,6 +49,24 @@ core::AreaType InteractiveGoalAreas::AreaOfAction(std::int32_t actionType) const
 bool InteractiveGoalAreas::IsAreaFullUnlocked(core::AreaType area) const {
     house::AreasController* areas = Areas();
     return areas && areas->IsAreaFullUnlocked(area);
+}
+
+std::optional<platform::Vector3> InteractiveGoalAreas::PositionOfAction(std::int32_t actionType) const {
+    house::AreasController* areas = Areas();
+    if (!areas) return std::nullopt;
+    for (house::Area* area : areas->Areas()) {
+        if (!area || !areas->IsAreaFullUnlocked(area->AreaType())) continue;
+        // Only the pieces shown: the skin in use, not the others kept beside it.
+        for (const people::BaseLiveAction* action :
+             area->gameObject().GetComponentsInChildren<people::BaseLiveAction>(false))
+            if (static_cast<std::int32_t>(action->ActionType()) == actionType) {
+                const platform::Transform& piece = action->InteractiveObject()
+                                                       ? action->InteractiveObject()->transform()
+                                                       : action->transform();
+                return piece.position();
+            }
+    }
+    return std::nullopt;
 }
 
 std::optional<int> InteractiveGoalAreas::PlacesAfterNextToUnlock(core::AreaType area) const {

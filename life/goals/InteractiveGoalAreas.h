@@ -22,6 +22,7 @@ class InteractiveGoalAreas final : public progression::IInteractiveGoalAreas {
     core::AreaType AreaOfAction(std::int32_t actionType) const override;
     bool IsAreaFullUnlocked(core::AreaType area) const override;
     std::optional<int> PlacesAfterNextToUnlock(core::AreaType area) const override;
+    std::optional<platform::Vector3> PositionOfAction(std::int32_t actionType) const override;
 
   private:
     house::AreasController* Areas() const;

@@ -22,6 +22,7 @@
 #include "life/house_events/PersonRecord.h"
 #include "life/interaction/IPersonSleep.h"
 #include "life/interaction/IStatChangeVisuals.h"
+#include "life/interaction/InteractiveFocusController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/BaseLiveAction.h"
@@ -234,6 +235,9 @@ void PersonNeedsHouseAction::Open(Person& person, BaseLiveAction& action, const 
     if (analytics_) analytics_->RecordNeeds("start");
     needPerson_ = platform::WeakRef<Person>(&person);
     isActive_.SetValue(true);
+    // The arrow over the wanted piece, while the need's person is the selected one.
+    if (auto* focus = InteractiveFocusController::Instance())
+        focus->FocusNeeds(action.InteractiveObject(), &person);
     Watch(data);
 }
 
@@ -374,6 +378,7 @@ void PersonNeedsHouseAction::Tick(const NeedsData& data) {
 void PersonNeedsHouseAction::End(NeedResultType result) {
     if (ending_ || !isActive_.Value()) return;
     ending_ = true;
+    if (auto* focus = InteractiveFocusController::Instance()) focus->UnfocusNeeds();
     BaseLiveAction* action = currentNeedsAction_.Get();
     if (action) action->ToggleTooltip(false);
     DisposeLater(needSubscriptions_);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "life/street/StreetTransport.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -16,12 +17,20 @@ struct CarLook {
     const char* key;
     const char* look;
     platform::Vector3 size;
+    float speed;
+    platform::Color skinA;
+    platform::Color skinB;
 };
 
 constexpr CarLook kCars[] = {
-    {CarModel::kFamilyCar, "world/car_family", {1.8f, 1.3f, 3.6f}},
-    {CarModel::kTaxi, "world/car_taxi", {1.8f, 1.4f, 3.8f}},
-    {CarModel::kVan, "world/car_van", {2.0f, 2.0f, 4.6f}},
+    {CarModel::kFamilyCar,
+     "world/car_family",
+     {1.8f, 1.3f, 3.6f},
+     6,
+     {0.75f, 0.22f, 0.17f},
+     {0.18f, 0.53f, 0.76f}},
+    {CarModel::kTaxi, "world/car_taxi", {1.8f, 1.4f, 3.8f}, 7, {0.95f, 0.77f, 0.06f}, {0.95f, 0.61f, 0.07f}},
+    {CarModel::kVan, "world/car_van", {2.0f, 2.0f, 4.6f}, 5, {0.93f, 0.94f, 0.95f}, {0.5f, 0.55f, 0.55f}},
 };
 
 }  // namespace
@@ -36,6 +45,10 @@ void CarModel::RegisterTemplates(platform::TemplateRegistry& templates) {
             material->SetMainTexture(car.look);
             renderer.SetSharedMaterial(material);
             body.AddComponent<platform::Animator>();
+            auto& trips = root.AddComponent<StreetTransport>();
+            trips.speed = car.speed;
+            trips.meshRenderer = &renderer;
+            trips.skins = {car.skinA, car.skinB};
         });
 }
 

@@ -6,6 +6,7 @@
 #include "core/progression/BaseGoal.h"
 #include "platform/engine/ScriptableSingleton.h"
 #include "platform/runtime/Json.h"
+#include "progression/goals/GoalLevels.h"
 
 namespace hw::progression {
 
@@ -14,6 +15,8 @@ struct AchievementsContainer : platform::ScriptableSingleton<AchievementsContain
     static constexpr const char* kAssetPath = "Achievements";
 
     std::vector<core::BaseGoal> Goals;
+
+    void Initialize() { MendGoalLevels(Goals, "Achievements"); }
 };
 HW_JSON_RECORD(AchievementsContainer, Goals)
 

@@ -26,6 +26,7 @@ AchievementsPopupController::AchievementsPopupController(std::shared_ptr<GoalsCo
 }
 
 AchievementsPopupController::~AchievementsPopupController() {
+    alive_.reset();
     Dispose();
 }
 
@@ -96,7 +97,9 @@ void AchievementsPopupController::Claim(int goalId) {
     for (const platform::WeakRef<GoalView>& ref : createdViews_)
         if (GoalView* v = ref.Get(); v && v->GoalId() == goalId) view = v;
     if (!view || !view->claimButton) return;
-    auto claim = [this, goalId, ref = platform::WeakRef<GoalView>(view)] {
+    auto claim = [this, alive = std::weak_ptr<bool>(alive_), goalId,
+                  ref = platform::WeakRef<GoalView>(view)] {
+        if (alive.expired()) return;
         if (!goals_) return;
         std::optional<core::LevelData> level = goals_->ClaimGoal(goalId);
         if (!level || !money_) return;

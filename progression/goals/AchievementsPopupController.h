@@ -55,6 +55,8 @@ class AchievementsPopupController {
     bool created_ = false;
     platform::EngineEvent<const GoalClaimData&>::Id refreshListener_ = 0;
     platform::CompositeDisposable buttons_;
+    // A claim that runs after its tap's feedback finds the controller gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hw::progression

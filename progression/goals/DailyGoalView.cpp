@@ -1,6 +1,5 @@
 #include "progression/goals/DailyGoalView.h"
 
-#include "core/localization/LocalizationUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
@@ -25,17 +24,15 @@ void SetActive(platform::Button* button, bool active) {
 }  // namespace
 
 void DailyGoalView::Initialize(const GoalClaimData& record, const core::BaseGoal* goal,
-                               const IInteractiveGoalAreas* areas) {
+                               const IInteractiveGoalAreas* areas, bool canGuide) {
     record_ = record;
     SetActive(infoDescription, false);
     SetActive(infoButton, false);
     if (!goal) return;
-    if (descriptionLabel)
-        descriptionLabel->SetText(
-            core::LocalizationUtils::GetLocalizedText(kGoalsTable, goal->LocalizedGoalName));
+    description_.Bind(descriptionLabel, kGoalsTable, goal->LocalizedGoalName);
     if (record.goalState == GoalState::None) {
         SetActive(claimButton, false);
-        SetUpDescription(*goal, areas);
+        SetUpDescription(*goal, areas, canGuide);
     }
     if (!goal->LevelsData.empty() && goal->LevelsData.front().moneyReward > 0) {
         if (rewardLabel) rewardLabel->SetText(std::to_string(goal->LevelsData.front().moneyReward));
@@ -43,7 +40,8 @@ void DailyGoalView::Initialize(const GoalClaimData& record, const core::BaseGoal
     }
 }
 
-void DailyGoalView::SetUpDescription(const core::BaseGoal& goal, const IInteractiveGoalAreas* areas) {
+void DailyGoalView::SetUpDescription(const core::BaseGoal& goal, const IInteractiveGoalAreas* areas,
+                                     bool canGuide) {
     const GoalsSettings& settings = GoalsSettings::Instance();
     const DailyGoalViewData* data = nullptr;
     bool inline_ = true;
@@ -73,10 +71,11 @@ void DailyGoalView::SetUpDescription(const core::BaseGoal& goal, const IInteract
     }
     if (iconImage && !data->sprite.empty()) iconImage->SetSprite(data->sprite);
     SetActive(infoDescription, inline_);
-    // The guide leads nowhere yet: the button stays hidden.
-    if (inline_ && infoDescriptionLabel)
-        infoDescriptionLabel->SetText(
-            core::LocalizationUtils::GetLocalizedText(kGoalsTable, data->localizedDescriptionText));
+    // An event goal's guide points at the event button, an interactive goal's at its furniture.
+    const bool guide =
+        goal.Is(core::GoalKind::CategoryGoal) ? canGuide : goal.Is(core::GoalKind::InteractiveGoal);
+    SetActive(infoButton, !inline_ && guide);
+    if (inline_) howTo_.Bind(infoDescriptionLabel, kGoalsTable, data->localizedDescriptionText);
 }
 
 void DailyGoalView::SetColours(platform::Color text, platform::Color reward) {

@@ -3,6 +3,7 @@
 #include "core/progression/BaseGoal.h"
 #include "platform/engine/Math.h"
 #include "progression/goals/GoalClaimData.h"
+#include "progression/goals/LocalizedLabel.h"
 #include "ui/views/BaseView.h"
 
 namespace hw::platform {
@@ -38,17 +39,20 @@ class DailyGoalView : public ui::BaseView {
     platform::Color completedColorReward{1, 1, 1, 1};
     platform::GameObject* completedBackground = nullptr;
 
-    // goal may be absent (an id in no pool): the row then shows only its progress.
+    // goal may be absent (an id in no pool): the row then shows only its progress. canGuide: the guide
+    // button of an event goal leads somewhere (an interactive goal's always does, once its room is bought).
     void Initialize(const GoalClaimData& record, const core::BaseGoal* goal,
-                    const IInteractiveGoalAreas* areas);
+                    const IInteractiveGoalAreas* areas, bool canGuide = false);
     void RefreshVisualProgress(const GoalClaimData& record);
     int GoalId() const { return record_.goalId; }
 
   private:
-    void SetUpDescription(const core::BaseGoal& goal, const IInteractiveGoalAreas* areas);
+    void SetUpDescription(const core::BaseGoal& goal, const IInteractiveGoalAreas* areas, bool canGuide);
     void SetColours(platform::Color text, platform::Color reward);
 
     GoalClaimData record_;
+    LocalizedLabel description_;
+    LocalizedLabel howTo_;
 };
 
 }  // namespace hw::progression

@@ -4,6 +4,15 @@
 
 namespace hw::progression {
 
+void DailyGoalsContainer::Initialize() {
+    if (CountToSelect < 0) {
+        platform::Log::Warning("[DailyGoalsContainer] CountToSelect below 0; a day has no goals");
+        CountToSelect = 0;
+    }
+    for (std::vector<core::BaseGoal>* pool : {&HardGoals, &MediumGoals, &EasyGoals})
+        MendGoalLevels(*pool, "DailyGoalsContainer");
+}
+
 int DailyGoalsContainer::GetGoalId(const core::BaseGoal& goal) const {
     int offset = 0;
     for (const std::vector<core::BaseGoal>* pool : {&HardGoals, &MediumGoals, &EasyGoals}) {

@@ -6,6 +6,7 @@
 #include "core/progression/BaseGoal.h"
 #include "platform/engine/ScriptableSingleton.h"
 #include "platform/runtime/Json.h"
+#include "progression/goals/GoalLevels.h"
 
 namespace hw::progression {
 
@@ -18,6 +19,8 @@ struct DailyGoalsContainer : platform::ScriptableSingleton<DailyGoalsContainer> 
     std::vector<core::BaseGoal> HardGoals;
     std::vector<core::BaseGoal> MediumGoals;
     std::vector<core::BaseGoal> EasyGoals;
+
+    void Initialize();
 
     // -1 (logged "cant findGoal") for a goal in no pool; found by identity.
     int GetGoalId(const core::BaseGoal& goal) const;

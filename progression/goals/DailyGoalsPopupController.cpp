@@ -15,8 +15,11 @@
 #include "progression/goals/DailyGoalsContainer.h"
 #include "progression/goals/DailyGoalsController.h"
 #include "progression/goals/DailyGoalsPopupView.h"
+#include "progression/goals/EventButtonHint.h"
 #include "progression/goals/GoalsPopup.h"
+#include "progression/goals/IInteractiveGoalAreas.h"
 #include "progression/goals/MoneyGoalsTracker.h"
+#include "ui/camera/CameraController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/ListenClick.h"
 
@@ -26,11 +29,24 @@ DailyGoalsPopupController::DailyGoalsPopupController(std::shared_ptr<DailyGoalsC
                                                      std::shared_ptr<core::MoneyController> money,
                                                      std::shared_ptr<ui::PopupManager> popups,
                                                      std::shared_ptr<IInteractiveGoalAreas> areas)
-    : daily_(std::move(daily)), money_(std::move(money)), areas_(std::move(areas)) {
-    popup_ = platform::WeakRef<GoalsPopup>(popups ? popups->GetPopup<GoalsPopup>() : nullptr);
+    : daily_(std::move(daily)),
+      money_(std::move(money)),
+      areas_(std::move(areas)),
+      popups_(std::move(popups)) {
+    popup_ = platform::WeakRef<GoalsPopup>(popups_ ? popups_->GetPopup<GoalsPopup>() : nullptr);
+}
+
+void DailyGoalsPopupController::SetEventButtonPoint(std::function<platform::Transform*()> point) {
+    hint_ = point ? std::make_unique<EventButtonHint>(popups_, std::move(point)) : nullptr;
+}
+
+void DailyGoalsPopupController::InitializeRow(DailyGoalView& row, const GoalClaimData& record) {
+    row.Initialize(record, daily_->Container().GetGoalById(record.goalId), areas_.get(), hint_ != nullptr);
+    row.RefreshVisualProgress(record);
 }
 
 DailyGoalsPopupController::~DailyGoalsPopupController() {
+    alive_.reset();
     Dispose();
 }
 
@@ -57,10 +73,10 @@ void DailyGoalsPopupController::Build() {
         DailyGoalView* row = popup->DailyGoalViewTemplate(*view->GoalsRoot);
         if (!row) continue;
         row->gameObject().SetName("DailyGoal" + std::to_string(record.goalId));
-        row->Initialize(record, daily_->Container().GetGoalById(record.goalId), areas_.get());
-        row->RefreshVisualProgress(record);
+        InitializeRow(*row, record);
         const int id = record.goalId;
         rowButtons_.Add(ui::ListenClick(row->claimButton, [this, id] { Claim(id); }));
+        rowButtons_.Add(ui::ListenClick(row->infoButton, [this, id] { Guide(id); }));
         idsToViews_[id] = platform::WeakRef<DailyGoalView>(row);
     }
 }
@@ -100,8 +116,7 @@ void DailyGoalsPopupController::Show(bool immediately, std::function<void()> cal
         if (DailyGoalView* row = ref.Get())
             for (const GoalClaimData& record : daily_->GoalsClaimData())
                 if (record.goalId == id) {
-                    row->Initialize(record, daily_->Container().GetGoalById(id), areas_.get());
-                    row->RefreshVisualProgress(record);
+                    InitializeRow(*row, record);
                     break;
                 }
     Order();
@@ -149,7 +164,8 @@ void DailyGoalsPopupController::OnRefreshProgress(const GoalClaimData& record) {
     // A claimed goal leaves the list once its row has hidden.
     const int id = record.goalId;
     platform::WeakRef<DailyGoalView> ref(row);
-    row->Hide(false, [this, id, ref] {
+    row->Hide(false, [this, alive = std::weak_ptr<bool>(alive_), id, ref] {
+        if (alive.expired()) return;
         idsToViews_.erase(id);
         if (DailyGoalView* gone = ref.Get()) platform::GameObject::Destroy(&gone->gameObject());
     });
@@ -159,7 +175,8 @@ void DailyGoalsPopupController::Claim(int goalId) {
     auto found = idsToViews_.find(goalId);
     DailyGoalView* row = found != idsToViews_.end() ? found->second.Get() : nullptr;
     if (!row || !row->claimButton) return;
-    auto claim = [this, goalId, ref = found->second] {
+    auto claim = [this, alive = std::weak_ptr<bool>(alive_), goalId, ref = found->second] {
+        if (alive.expired()) return;
         if (!daily_) return;
         std::optional<core::LevelData> level = daily_->TryClaimGoal(goalId);
         if (!level || !money_) return;
@@ -170,8 +187,53 @@ void DailyGoalsPopupController::Claim(int goalId) {
     RunAfterClickFeedback(row->claimButton, claim);
 }
 
+void DailyGoalsPopupController::Guide(int goalId) {
+    auto found = idsToViews_.find(goalId);
+    DailyGoalView* row = found != idsToViews_.end() ? found->second.Get() : nullptr;
+    const core::BaseGoal* goal = daily_ ? daily_->Container().GetGoalById(goalId) : nullptr;
+    if (!row || !row->infoButton || !goal) return;
+    platform::WeakRef<platform::Button> button(row->infoButton);
+    auto giveBack = [button] {
+        if (platform::Button* info = button.Get()) info->SetInteractable(true);
+    };
+    if (goal->Is(core::GoalKind::CategoryGoal)) {
+        if (!hint_) return;
+        RunAfterClickFeedback(row->infoButton, [this, alive = std::weak_ptr<bool>(alive_), button, giveBack] {
+            if (alive.expired()) return;
+            GoalsPopup* popup = popup_.Get();
+            if (!popup || !hint_) return;
+            if (platform::Button* info = button.Get()) info->SetInteractable(false);
+            popup->Hide();
+            hint_->Show(giveBack);
+        });
+        return;
+    }
+    if (!goal->Is(core::GoalKind::InteractiveGoal) || !areas_) return;
+    const std::int32_t action = goal->ActionType;
+    RunAfterClickFeedback(
+        row->infoButton, [this, alive = std::weak_ptr<bool>(alive_), action, button, giveBack] {
+            if (alive.expired()) return;
+            std::optional<platform::Vector3> piece = areas_ ? areas_->PositionOfAction(action) : std::nullopt;
+            GoalsPopup* popup = popup_.Get();
+            if (!piece || !popup) return;
+            if (platform::Button* info = button.Get()) info->SetInteractable(false);
+            const platform::Vector3 at = *piece;
+            popup->Hide(false, [this, alive = std::weak_ptr<bool>(alive_), at, giveBack] {
+                giveBack();
+                if (alive.expired()) return;
+                // The HUD takes the camera back as the popup closes: the glide starts a frame later.
+                focus_.Clear();
+                platform::Observables::Timer(0, true)
+                    .Subscribe([at](platform::Unit) { ui::CameraController::FocusOn(at); })
+                    .AddTo(focus_);
+            });
+        });
+}
+
 void DailyGoalsPopupController::Dispose() {
     countdown_.Clear();
+    focus_.Clear();
+    hint_.reset();
     if (daily_) {
         if (goalsListener_) daily_->OnRefreshGoals().Remove(goalsListener_);
         if (progressListener_) daily_->OnRefreshProgress().Remove(progressListener_);

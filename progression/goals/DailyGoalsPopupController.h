@@ -13,6 +13,9 @@
 namespace hw::core {
 class MoneyController;
 }
+namespace hw::platform {
+class Transform;
+}
 namespace hw::ui {
 class PopupManager;
 }
@@ -20,6 +23,7 @@ class PopupManager;
 namespace hw::progression {
 
 class DailyGoalView;
+class EventButtonHint;
 class DailyGoalsController;
 class GoalsPopup;
 class IInteractiveGoalAreas;
@@ -39,6 +43,8 @@ class DailyGoalsPopupController {
     DailyGoalsPopupController& operator=(const DailyGoalsPopupController&) = delete;
 
     void Initialize();
+    // Where the HUD's event button stands, for the guide of event goals; without it they have no guide.
+    void SetEventButtonPoint(std::function<platform::Transform*()> point);
     void Show(bool immediately, std::function<void()> callback = nullptr);
     void Hide(bool immediately, std::function<void()> callback = nullptr);
     void Dispose();
@@ -49,11 +55,15 @@ class DailyGoalsPopupController {
     void DestroyRows();
     void OnRefreshProgress(const GoalClaimData& record);
     void Claim(int goalId);
+    void Guide(int goalId);
+    void InitializeRow(DailyGoalView& row, const GoalClaimData& record);
     void RefreshCountdown();
 
     std::shared_ptr<DailyGoalsController> daily_;
     std::shared_ptr<core::MoneyController> money_;
     std::shared_ptr<IInteractiveGoalAreas> areas_;
+    std::shared_ptr<ui::PopupManager> popups_;
+    std::unique_ptr<EventButtonHint> hint_;
     // The popup is persistent.
     platform::WeakRef<GoalsPopup> popup_;
     std::map<int, platform::WeakRef<DailyGoalView>> idsToViews_;
@@ -61,7 +71,10 @@ class DailyGoalsPopupController {
     platform::EngineEvent<>::Id goalsListener_ = 0;
     platform::EngineEvent<const GoalClaimData&>::Id progressListener_ = 0;
     platform::CompositeDisposable countdown_;
+    platform::CompositeDisposable focus_;
     platform::CompositeDisposable rowButtons_;
+    // Taps and hides that finish later find the controller gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hw::progression

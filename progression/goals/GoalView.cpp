@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/localization/LocalizationUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
@@ -13,8 +12,7 @@
 namespace hw::progression {
 
 void GoalView::Initialize(const GoalClaimData& record, const std::string& goalName, int reward) {
-    if (goalNameLabel)
-        goalNameLabel->SetText(core::LocalizationUtils::GetLocalizedText(kGoalsTable, goalName));
+    name_.Bind(goalNameLabel, kGoalsTable, goalName);
     RefreshData(record, reward);
 }
 
@@ -28,9 +26,7 @@ void GoalView::RefreshData(const GoalClaimData& record, int reward) {
         progressFill->SetSizeDelta({fraction * progressFrame->sizeDelta().x, progressFill->sizeDelta().y});
     if (progressLabel)
         progressLabel->SetText(platform::Format("{0}/{1}", record.collectProgress, record.maxProgress));
-    if (levelLabel)
-        levelLabel->SetText(platform::Format(
-            core::LocalizationUtils::GetLocalizedText(kGoalsTable, levelLocalized), record.levelIndex + 1));
+    level_.Bind(levelLabel, kGoalsTable, levelLocalized, {record.levelIndex + 1});
     const std::string rewardText = platform::Format(rewardFormat, reward);
     if (rewardLabel) rewardLabel->SetText(rewardText);
     if (claimRewardLabel) claimRewardLabel->SetText(rewardText);

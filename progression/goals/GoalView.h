@@ -3,6 +3,7 @@
 #include <string>
 
 #include "progression/goals/GoalClaimData.h"
+#include "progression/goals/LocalizedLabel.h"
 #include "ui/views/BaseView.h"
 
 namespace hw::platform {
@@ -40,6 +41,8 @@ class GoalView : public ui::BaseView {
 
   private:
     GoalClaimData record_;
+    LocalizedLabel name_;
+    LocalizedLabel level_;
 };
 
 }  // namespace hw::progression

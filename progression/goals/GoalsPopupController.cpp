@@ -46,6 +46,7 @@ GoalsPopupController::GoalsPopupController(std::shared_ptr<ui::PopupManager> pop
 }
 
 GoalsPopupController::~GoalsPopupController() {
+    alive_.reset();
     Dispose();
 }
 
@@ -56,14 +57,18 @@ bool GoalsPopupController::IsUnlocked(bool daily) const {
 void GoalsPopupController::Initialize() {
     GoalsPopup* popup = popup_.Get();
     if (!popup) return;
+    // Each tap acts once its feedback ends.
+    auto tap = [this](std::function<void()> action) {
+        return [action = std::move(action), alive = std::weak_ptr<bool>(alive_)] {
+            RunAfterClickFeedback(nullptr, [action, alive] {
+                if (!alive.expired()) action();
+            });
+        };
+    };
+    buttons_.Add(ui::ListenClick(popup->closeButton, tap([this] { Hide(); })));
     buttons_.Add(
-        ui::ListenClick(popup->closeButton, [this] { RunAfterClickFeedback(nullptr, [this] { Hide(); }); }));
-    buttons_.Add(ui::ListenClick(popup->achievementsButton, [this] {
-        RunAfterClickFeedback(nullptr, [this] { SetupView(GoalsTab::Achievements); });
-    }));
-    buttons_.Add(ui::ListenClick(popup->dailyGoalsButton, [this] {
-        RunAfterClickFeedback(nullptr, [this] { SetupView(GoalsTab::Daily); });
-    }));
+        ui::ListenClick(popup->achievementsButton, tap([this] { SetupView(GoalsTab::Achievements); })));
+    buttons_.Add(ui::ListenClick(popup->dailyGoalsButton, tap([this] { SetupView(GoalsTab::Daily); })));
     // The badges follow the goals whether the popup is open or not.
     changes_.Start(goals_, daily_, [this](bool daily) { RefreshNotifications(daily); });
 }

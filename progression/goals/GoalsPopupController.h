@@ -68,6 +68,8 @@ class GoalsPopupController {
     GoalsTab currentTab_ = GoalsTab::None;
     platform::CompositeDisposable buttons_;
     GoalsChangeWatch changes_;
+    // A tap whose feedback ends later finds the controller gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hw::progression

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/model/AreaType.h"
+#include "platform/engine/Math.h"
 
 namespace hw::progression {
 
@@ -18,6 +19,9 @@ class IInteractiveGoalAreas {
     // How many places the area's group comes after the group of the area bought next (negative: before
     // it); nothing when no area is left to buy or either group is not in the catalogue.
     virtual std::optional<int> PlacesAfterNextToUnlock(core::AreaType area) const = 0;
+    // Where the first piece of furniture that offers the action stands in a bought room; nothing when
+    // none does.
+    virtual std::optional<platform::Vector3> PositionOfAction(std::int32_t actionType) const = 0;
 };
 
 }  // namespace hw::progression

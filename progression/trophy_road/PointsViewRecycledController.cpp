@@ -22,7 +22,7 @@ void PointsViewRecycledController::Configure(TrophyRoadController& trophyRoad, u
     trophyRoadForScore_ = &trophyRoad;
     binder_ = std::make_unique<TrophyRoadRecycledPointBinder>(
         trophyRoad, screens, milestoneExtraInfoPopup, [this] { onClaimPointInfoView_.Invoke(); },
-        premiumTooltip);
+        premiumTooltip, premiumToolTipView);
 }
 
 void PointsViewRecycledController::Initialize() {

@@ -12,7 +12,8 @@
 
 namespace hw::ui {
 class ScreenManager;
-}
+class UIToolTipView;
+}  // namespace hw::ui
 
 namespace hw::progression {
 
@@ -38,6 +39,8 @@ class PointsViewRecycledController : public platform::Component, public IRecycle
     TrophyRoadPool<TrophyRoadPointInfoView>::Builder premiumInfoTemplate;
     TrophyRoadPool<TrophyRoadPointInfoView>::Builder milestoneInfoTemplate;
     std::string premiumTooltip;
+    // The popup's own tooltip, over its cards; without one the game screen's serves.
+    ui::UIToolTipView* premiumToolTipView = nullptr;
 
     PointsViewRecycledController();
     ~PointsViewRecycledController() override;

@@ -69,7 +69,9 @@ void RecycledList::SetViewPosition(TrophyRoadPointView& view, std::int32_t index
     // Named after their step, so a tap or a test finds a point's cards by name.
     const std::string step = std::to_string(index);
     view.gameObject().SetName("Point" + step);
-    if (TrophyRoadPointInfoView* free = view.FreeInfoView()) free->gameObject().SetName("Free" + step);
+    // A milestone has one card of its own and no premium one.
+    if (TrophyRoadPointInfoView* free = view.FreeInfoView())
+        free->gameObject().SetName((view.PremiumInfoView() ? "Free" : "Milestone") + step);
     if (TrophyRoadPointInfoView* premium = view.PremiumInfoView())
         premium->gameObject().SetName("Premium" + step);
     const float y = stride_ * static_cast<float>(index);

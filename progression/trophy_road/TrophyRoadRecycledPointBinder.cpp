@@ -32,7 +32,7 @@ const core::TrophyRoadRewardItem* CataloguePoint(const TrophyRoadController& tro
 }
 
 platform::Vector3 RootPosition(const TrophyRoadPointInfoView& card) {
-    return card.Root ? card.Root->position() : card.transform().position();
+    return card.Root ? card.Root->WorldPosition() : card.transform().position();
 }
 
 void Punch(TrophyRoadPointInfoView& card) {
@@ -46,12 +46,14 @@ TrophyRoadRecycledPointBinder::TrophyRoadRecycledPointBinder(TrophyRoadControlle
                                                              ui::ScreenManager* screens,
                                                              MilestoneExtraInfoPopup* milestoneExtraInfoPopup,
                                                              std::function<void()> onClaim,
-                                                             std::string premiumTooltip)
+                                                             std::string premiumTooltip,
+                                                             ui::UIToolTipView* toolTip)
     : trophyRoad_(trophyRoad),
       screens_(screens),
       milestoneExtraInfoPopup_(milestoneExtraInfoPopup),
       onClaim_(std::move(onClaim)),
-      premiumTooltip_(std::move(premiumTooltip)) {}
+      premiumTooltip_(std::move(premiumTooltip)),
+      toolTip_(toolTip) {}
 
 void TrophyRoadRecycledPointBinder::SetupPointView(TrophyRoadPointView& view, std::int32_t index,
                                                    const Catalogue& catalogue) {
@@ -134,7 +136,7 @@ void TrophyRoadRecycledPointBinder::SetPremiumBlockedState(TrophyRoadPointInfoVi
     card.Button->onClick().AddListener([this, cardPtr] {
         auto showTooltip = [this, cardPtr] {
             ui::GameScreen* screen = screens_ ? screens_->GetScreen<ui::GameScreen>() : nullptr;
-            ui::UIToolTipView* tooltip = screen ? screen->ToolTipView() : nullptr;
+            ui::UIToolTipView* tooltip = toolTip_ ? toolTip_ : screen ? screen->ToolTipView() : nullptr;
             platform::Transform* root =
                 cardPtr->Root ? static_cast<platform::Transform*>(cardPtr->Root) : &cardPtr->transform();
             if (tooltip)

@@ -9,7 +9,8 @@
 
 namespace hw::ui {
 class ScreenManager;
-}
+class UIToolTipView;
+}  // namespace hw::ui
 
 namespace hw::progression {
 
@@ -25,7 +26,8 @@ class TrophyRoadRecycledPointBinder {
 
     TrophyRoadRecycledPointBinder(TrophyRoadController& trophyRoad, ui::ScreenManager* screens,
                                   MilestoneExtraInfoPopup* milestoneExtraInfoPopup,
-                                  std::function<void()> onClaim, std::string premiumTooltip);
+                                  std::function<void()> onClaim, std::string premiumTooltip,
+                                  ui::UIToolTipView* toolTip = nullptr);
 
     void SetupPointView(TrophyRoadPointView& view, std::int32_t index, const Catalogue& catalogue);
 
@@ -43,6 +45,7 @@ class TrophyRoadRecycledPointBinder {
     MilestoneExtraInfoPopup* milestoneExtraInfoPopup_;
     std::function<void()> onClaim_;
     std::string premiumTooltip_;
+    ui::UIToolTipView* toolTip_;
 };
 
 }  // namespace hw::progression

@@ -137,7 +137,7 @@ TEST(CategoryLoader, LoadsCatalogueOnceLaterAssetWinsBadOnesAreSkipped) {
         root / "graphs" / "categories" / "second.json",
         R"({"kind":"DangerCategoryData","ActionCategoryType":4,"ActionCategoryName":"Second","graphs":["one","missing"]})");
     write(root / "graphs" / "categories" / "odd.json",
-          R"({"kind":"HotCategoryData","ActionCategoryType":10})");
+          R"({"kind":"PartyCategoryData","ActionCategoryType":10})");
 
     auto catalog = std::make_shared<CategoryCatalogSO>();
     catalog->categories = {"first", "odd", "absent", "second"};
@@ -151,7 +151,7 @@ TEST(CategoryLoader, LoadsCatalogueOnceLaterAssetWinsBadOnesAreSkipped) {
     ASSERT_TRUE(registry->Get(ActionCategoryType::Daily));
     EXPECT_EQ(registry->Get(ActionCategoryType::Daily)->ActionCategoryName(), "Second");
     EXPECT_EQ(registry->GetAll().size(), 1u);
-    EXPECT_TRUE(log.Contains("HotCategoryData"));
+    EXPECT_TRUE(log.Contains("PartyCategoryData"));
     EXPECT_TRUE(log.Contains("absent"));
     EXPECT_TRUE(log.Contains("missing"));
     registry->Dispose();

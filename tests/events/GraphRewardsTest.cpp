@@ -6,6 +6,7 @@
 
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "core/economy/MoneyController.h"
+#include "core/hud/IPersonStatsVisual.h"
 #include "events/EventNodeRegistry.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/GraphRewardsController.h"
@@ -224,6 +225,26 @@ TEST_F(GraphResultPopupTest, EnergyOnTheTrackShowsAWindowAroundThePositionAndPay
     EXPECT_EQ(rewards_.GetCurrentRewardIndex(), 8);
     loop_.RunFor(1.5);
     EXPECT_TRUE(track.CardsByPosition().at(7)->IsReceived()) << "once the line has reached its point";
+}
+
+// The HUD's person button as the track's stat cards see it.
+class FakePersonButton final : public core::IPersonStatsVisual {
+  public:
+    FakePersonButton() { Publish(this); }
+    ~FakePersonButton() override { Withdraw(this); }
+    void AddStatVisual(core::StatType statType, int addStats, platform::Vector3) override {
+        flights.emplace_back(statType, addStats);
+    }
+    std::vector<std::pair<core::StatType, int>> flights;
+};
+
+TEST_F(GraphResultPopupTest, AStatCardFliesItsIconsIntoThePersonButtonOnceTheLineHasReachedIt) {
+    FakePersonButton button;
+    rewards_.SetProgress(1, FiveRewards().RewardsData);
+    Open();
+    EXPECT_TRUE(button.flights.empty());
+    loop_.RunFor(1.5);
+    EXPECT_EQ(button.flights, (std::vector<std::pair<core::StatType, int>>{{core::StatType::Happiness, 5}}));
 }
 
 TEST_F(GraphResultPopupTest, AFreshProcessStartsAtTheFirstFourCards) {

@@ -297,6 +297,13 @@ TEST_F(CustomActionNodeTest, APieceThatEndsAfterTheRunWasResetHandsNothingOn) {
     EXPECT_EQ(ReachedNode::reached, 0);
 }
 
+TEST_F(CustomActionNodeTest, APieceThatEndsAfterItsGraphIsGoneReachesNothing) {
+    Build("CustomActionNode", R"({"customActionType":1,"peopleTypes":[0]})").Activate();
+    graph_.reset();
+    wedding_.End();
+    EXPECT_EQ(ReachedNode::reached, 0);
+}
+
 TEST_F(CustomActionNodeTest, TheCarIsToldWhichWayToDriveAndAnotherPieceIsRefused) {
     Build("CarCustomActionNode", R"({"isCarComing":true})").Activate();
     EXPECT_EQ(car_.isComing_, 1);

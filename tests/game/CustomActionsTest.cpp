@@ -10,12 +10,14 @@
 #include "life/actions/custom/CarCustomAction.h"
 #include "life/actions/custom/CustomActionsContainer.h"
 #include "life/actions/custom/CustomActionsService.h"
+#include "life/actions/custom/NewHouseCustomAction.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 #include "tests/game/FurnishedHouseFixture.h"
+#include "ui/popups/PopupManager.h"
 
 using namespace hw;
 using core::CustomActionType;
@@ -101,10 +103,33 @@ TEST_F(CustomActionsTest, TheCarComesToItsStopAndIsRemovedAtTheFinish) {
 
 TEST_F(CustomActionsTest, AKindTheHouseHasNotIsRefused) {
     bool called = false;
-    EXPECT_FALSE(core::ICustomActions::Current()->Play(CustomActionType::NewHouseCustomAction, {Person(1)},
+    EXPECT_FALSE(core::ICustomActions::Current()->Play(CustomActionType::None, {Person(1)},
                                                        [&called] { called = true; }));
     loop.RunFor(1.0);
     EXPECT_FALSE(called);
+}
+
+}  // namespace
+
+namespace {
+
+// The family's arrival: the car brings them, each gets out and walks to a place, the car leaves and the
+// new-house popup opens; its close ends the scene and the family goes back to its own life.
+TEST_F(CustomActionsTest, TheNewHouseSceneBringsTheFamilyAndEndsWhenItsPopupCloses) {
+    auto& arrival = Action<life::NewHouseCustomAction>(CustomActionType::NewHouseCustomAction);
+    bool done = false;
+    ASSERT_TRUE(core::ICustomActions::Current()->Play(CustomActionType::NewHouseCustomAction, {},
+                                                      [&done] { done = true; }));
+    auto* popups = ui::PopupManager::Instance();
+    ASSERT_TRUE(loop.RunUntil([popups] { return popups->HasActivePopup().Value(); }, 30.0));
+    EXPECT_FALSE(done);
+    for (int id : {1, 2, 3})
+        EXPECT_LT(DistanceTo(*Person(id), *arrival.peoplePoints[static_cast<std::size_t>(id - 1)]), 0.3f);
+    EXPECT_NE(arrival.carCustomAction->CarGj(), nullptr);  // on its way out
+    // Its close button, once the popup takes taps.
+    ASSERT_TRUE(loop.RunUntil([] { return !AnswerTopPopup().empty(); }, 5.0));
+    ASSERT_TRUE(loop.RunUntil([&done] { return done; }, 5.0));
+    ASSERT_TRUE(loop.RunUntil([&arrival] { return arrival.carCustomAction->CarGj() == nullptr; }, 30.0));
 }
 
 }  // namespace

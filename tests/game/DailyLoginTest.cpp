@@ -17,6 +17,7 @@
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadPrefsKeys.h"
 #include "progression/daily_login/DailyLoginController.h"
+#include "services/notifications/NotificationManager.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -57,6 +58,14 @@ class DailyLoginTest : public test::GameFixture {
         auto scope = game::HouseScope();
         return scope ? scope->TryResolve<DailyLoginController>() : nullptr;
     }
+    // The pending reminder of an id as UTC text, or "" when there is none.
+    static std::string PendingAt(int id) {
+        services::NotificationManager* notifications = services::NotificationManager::Instance();
+        if (notifications == nullptr) return "no service";
+        for (const services::PendingNotification& pending : notifications->Pending())
+            if (pending.id == id) return DateTime(pending.triggerAtUtcTicks, DateTimeKind::Utc).ToIsoString();
+        return "";
+    }
     static int DayNumber() { return Preferences::Current().GetInt(DailyLoginController::kDayNumberKey, 0); }
 
     std::shared_ptr<VirtualDeviceClock> clock_;
@@ -75,6 +84,8 @@ TEST_F(DailyLoginTest, DayOneIsDueAtOnceAndTheNextDayOnlyADayLaterOnTheDevicesCl
     EXPECT_EQ(Preferences::Current().GetString(DailyLoginController::kDateKey),
               "2026-01-05T11:00:00.0000000+01:00");
     EXPECT_EQ(FindButton(kClaim), nullptr) << "the countdown shows instead";
+    // The reminder is set for the due second, in UTC.
+    EXPECT_EQ(PendingAt(1), "2026-01-06T09:59:59.0000000Z");
     ASSERT_TRUE(Press(kClose));
     loop.RunFor(3.0);
     EXPECT_EQ(money->Money().Value(), before + 200);
@@ -87,6 +98,7 @@ TEST_F(DailyLoginTest, DayOneIsDueAtOnceAndTheNextDayOnlyADayLaterOnTheDevicesCl
     clock_->Advance(TimeSpan::FromSeconds(1));
     loop.RunFor(1.5);
     EXPECT_EQ(Calendar()->AvailableReward(), 1);
+    EXPECT_EQ(PendingAt(1), "") << "nothing to remind of while the day is due";
     ASSERT_TRUE(Press(kButton));
     ASSERT_TRUE(Press(kClaim));
     EXPECT_EQ(DayNumber(), 2);

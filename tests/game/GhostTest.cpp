@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/economy/MoneyController.h"
+#include "debug/CheatsSituations.h"
+#include "debug/IHouseActionsCheat.h"
+#include "game/GameScenes.h"
 #include "game/GlobalLifetimeScope.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
@@ -133,6 +136,22 @@ TEST_F(GhostTest, TheNoticeFocusesOnceAVisitThenOnlyHints) {
     loop.RunFor(0.1);
     ASSERT_TRUE(notice->toolTip->gameObject().activeSelf());
     EXPECT_NE(notice->toolTip->textTooltip->text(), full);
+}
+
+// The developer panel's situation player brings a ghost out at once, and refuses a second while it walks.
+TEST_F(GhostTest, TheSituationPlayerBringsAGhostOutAtOnce) {
+    game::AllowDebugPanel(true);
+    ASSERT_NE(BootToHud(), nullptr);
+    Unlock(core::TrophyRoadUnlockFeatureType::Ghost);
+    auto* player = platform::FindObjectOfType<debug::CheatsSituations>(true);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->houseActions, nullptr);
+    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Ghost),
+              debug::CheatActionResult::Success);
+    EXPECT_TRUE(loop.RunUntil([] { return Ghosts()->Ghost() != nullptr; }, 2.0));
+    EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Ghost),
+              debug::CheatActionResult::Failed);
+    game::AllowDebugPanel(false);
 }
 
 }  // namespace

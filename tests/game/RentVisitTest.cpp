@@ -3,16 +3,21 @@
 #include <map>
 #include <string>
 
+#include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/house/IRentVisit.h"
 #include "game/GameScenes.h"
 #include "life/lose/LoseExecutionService.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
+#include "people/person/PersonAnimationController.h"
+#include "people/person/PersonLiveActionController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/LifetimeScope.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/UiQuery.h"
@@ -205,6 +210,80 @@ INSTANTIATE_TEST_SUITE_P(
                       TutorialCase{"AnyPopup", "GameScreen/Settings", "Popups/SettingsPopup/Close", 1, true},
                       TutorialCase{"ExitAtOnce", kExit, nullptr, 2, false}),
     [](const ::testing::TestParamInfo<TutorialCase>& info) { return std::string(info.param.name); });
+
+// A tap on a tenant turns it to the camera and plays the rent's click animation (4, cheering), after
+// which it goes back to its own life.
+TEST_F(RentVisitFixture, ATappedTenantTurnsToTheCameraAndCheers) {
+    Preferences::Current().SetInt("RentHouseTutorialStage", 2);
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Visit());
+    loop.RunFor(3.0);  // the camera settles over the house
+    people::Person* tenant = people::HousePeopleContainer::Instance()->GetAllHousePeople().front();
+    auto* animation = tenant->GetPersonController<people::PersonAnimationController>();
+    ASSERT_NE(animation, nullptr);
+    const people::AnimationInfo* cheer = animation->GetAnimationInfo(people::PersonAnimationType::Happy_01);
+    ASSERT_NE(cheer, nullptr);
+    // Standing still, turned away from the camera.
+    if (auto* live = tenant->GetPersonController<people::PersonLiveActionController>())
+        live->StopCurrentLiveAction();
+    animation->PlayAnimation(people::PersonAnimationType::Idle, 0);
+    tenant->transform().SetRotation(platform::Camera::main()->transform().rotation());
+    ASSERT_FALSE(animation->IsPlayingClip(cheer->clip));
+
+    const platform::Vector3 screen = platform::Camera::main()->WorldToScreenPoint(
+        tenant->transform().position() + platform::Vector3{0, 0.9f, 0});
+    platform::Input::Tap({screen.x, screen.y});
+    ASSERT_TRUE(loop.RunUntil([&] { return animation->IsPlayingClip(cheer->clip); }, 3.0));
+    platform::Vector3 toCamera =
+        platform::Camera::main()->transform().position() - tenant->transform().position();
+    toCamera.y = 0;
+    EXPECT_LT(platform::Vector3::Angle(tenant->transform().forward(), toCamera), 2.0f);
+    EXPECT_TRUE(loop.RunUntil([&] { return !animation->IsPlayingClip(cheer->clip); }, 20.0));
+}
+
+namespace {
+
+std::string ProgressLabel() {
+    for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes())
+        if (node.path == "GameScreen/RentHouse/Panel/Progress") return node.text;
+    return "";
+}
+
+}  // namespace
+
+// The full house pays its period once ("rent_house"), and the bar slides back to the start of the next.
+TEST_F(RentVisitFixture, CollectPaysThePeriodOnceAndTheBarSlidesBack) {
+    Preferences::Current().SetInt("RentHouseTutorialStage", 2);
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Visit());
+    EXPECT_EQ(ProgressLabel(), "500/500");
+    int collected = 0;
+    work::RentHouseController::Instance()->OnCollectedRent().Add(
+        [&](std::int32_t amount) { collected += amount; });
+    const std::int32_t before = core::MoneyController::Instance()->Money().Value();
+    ASSERT_TRUE(platform::UiQuery::Click("GameScreen/RentHouse/Panel/Collect"));
+    loop.RunFor(0.5);
+    const std::string sliding = ProgressLabel();
+    EXPECT_NE(sliding, "500/500");
+    EXPECT_NE(sliding, "0/500");
+    loop.RunFor(1.0);
+    EXPECT_EQ(ProgressLabel(), "0/500");
+    EXPECT_EQ(collected, 500);
+    EXPECT_TRUE(Clickable("GameScreen/RentHouse/Panel/Waiting"));
+    EXPECT_FALSE(Clickable("GameScreen/RentHouse/Panel/Collect"));
+    loop.RunFor(2.0);
+    EXPECT_EQ(core::MoneyController::Instance()->Money().Value() - before, 500);
+}
+
+TEST_F(RentVisitFixture, APopupHidesTheRentHudUntilItCloses) {
+    Preferences::Current().SetInt("RentHouseTutorialStage", 2);
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Visit());
+    ASSERT_TRUE(ClickWhenClickable("GameScreen/Settings"));
+    EXPECT_FALSE(Clickable(kExit));
+    ASSERT_TRUE(ClickWhenClickable("Popups/SettingsPopup/Close"));
+    EXPECT_TRUE(loop.RunUntil([] { return Clickable(kExit); }, 3.0));
+}
 
 TEST_F(RentVisitFixture, TheTutorialRunsOnce) {
     Preferences::Current().SetInt("RentHouseTutorialStage", 1);

@@ -19,6 +19,7 @@
 #include "people/person/Person.h"
 #include "people/person/PersonModelController.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graph/GraphLoader.h"
@@ -254,3 +255,25 @@ TEST_F(StagingNodeInHouseTest,
     loop.RunFor(5);
     EXPECT_EQ(CountingNode::reached, 1) << "the timer that backs the animations does not hand on again";
 }
+
+namespace {
+
+class TurnToCameraTest : public StagingNodeInHouseTest, public ::testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+// Both animation nodes turn the person to face the camera before it plays.
+TEST_P(TurnToCameraTest, ThePersonFacesTheCameraWhileItsAnimationPlays) {
+    ASSERT_NE(BootToHud(), nullptr);
+    people::Person* person = people::HousePeopleContainer::Instance()->GetPerson(1);
+    ASSERT_NE(person, nullptr);
+    Vector3 facing = Camera::main()->transform().forward() * -1.0f;
+    facing.y = 0;
+    person->transform().SetRotation(Quaternion::LookRotation(facing * -1.0f));  // its back to the camera
+    Build(GetParam(), R"({"personAnimationType":7})").Activate();
+    loop.RunFor(0.6);
+    EXPECT_LT(Vector3::Angle(person->transform().forward(), facing), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnimationNodes, TurnToCameraTest,
+                         ::testing::Values("PersonAnimationNode", "PersonActionAnimationNode"));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "game/GlobalLifetimeScope.h"
 #include "platform/runtime/Preferences.h"
@@ -14,6 +15,7 @@
 #include "progression/TrophyRoadPopupController.h"
 #include "progression/TrophyRoadPrefsKeys.h"
 #include "services/config/TrophyRoadRewardsVariantRemoteConfig.h"
+#include "services/notifications/NotificationManager.h"
 #include "ui/popups/IPopupService.h"
 
 using namespace hw;
@@ -23,6 +25,7 @@ using hw::progression::TrophyRoadPrefsKeys;
 namespace {
 
 constexpr const char* kPopup = "Popups/TrophyRoadPopup";
+constexpr const char* kList = "Popups/TrophyRoadPopup/Frame/Body/List/Content/";
 constexpr const char* kCards = "Popups/TrophyRoadPopup/Frame/Body/List/Content/FreeCards/";
 
 // The shipped first house's road begins with a money point worth 100 at a score of 10.
@@ -55,10 +58,11 @@ class TrophyRoadPopupTest : public test::GameFixture {
             5.0);
     }
 
-    // The free card's claim of a step, once the progress animation has let taps through.
-    bool Claim(int step) {
+    // A card's claim of a step (the free one by default), once the progress animation lets taps through.
+    bool Claim(int step, const std::string& tier = "Free") {
         Button* card = nullptr;
-        const std::string path = std::string(kCards) + "Free" + std::to_string(step) + "/Body/Button";
+        const std::string path =
+            std::string(kList) + tier + "Cards/" + tier + std::to_string(step) + "/Body/Button";
         if (!loop.RunUntil([&] { return (card = FindButton(path)) != nullptr; }, 5.0)) return false;
         card->Click();
         loop.RunFor(0.5);
@@ -126,6 +130,51 @@ TEST_F(TrophyRoadPopupTest, RemoteVariantTwoIsLockedAndMovesClaimsByStampWithout
     road->OnRewardsVariantRemoteConfig(remote);
     EXPECT_EQ(Preferences::Current().GetInt(TrophyRoadPrefsKeys::ActiveVariantIndex, -1), 2);
     EXPECT_EQ(road->VariantResolver().ClampedVariantIndex(), 2);
+}
+
+TEST_F(TrophyRoadPopupTest, AClaimReminderWaitsWhileRewardsWaitAndTheOwnedPremiumRoadPaysItsCards) {
+    Preferences::Current().SetInt(TrophyRoadPrefsKeys::HasPurchasedPremium, 1);
+    ASSERT_NE(BootToHud(), nullptr);
+    auto hasReminder = [] {
+        services::NotificationManager* notifications = services::NotificationManager::Instance();
+        if (notifications == nullptr) return false;
+        for (const services::PendingNotification& pending : notifications->Pending())
+            if (pending.id == 6) return true;
+        return false;
+    };
+    EXPECT_TRUE(hasReminder()) << "two points reached and nothing claimed";
+    auto hardCurrency = game::GlobalLifetimeScope::Root()->Resolve<core::HardCurrencyController>();
+    const int gems = hardCurrency->Amount().Value();
+    ASSERT_TRUE(OpenFromHud());
+    ASSERT_TRUE(Claim(0));
+    ASSERT_TRUE(Claim(1));
+    ASSERT_TRUE(Claim(0, "Premium"));
+    EXPECT_EQ(hardCurrency->Amount().Value(), gems + 5);
+    EXPECT_TRUE(hasReminder()) << "the second premium reward still waits";
+    ASSERT_TRUE(Claim(1, "Premium"));
+    EXPECT_FALSE(hasReminder()) << "nothing left to claim";
+}
+
+TEST_F(TrophyRoadPopupTest, BuyingThePremiumRoadWhileThePopupIsOpenOffersTheReachedPremiumRewards) {
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    ASSERT_TRUE(OpenFromHud());
+    loop.RunFor(3.0);
+    auto hardCurrency = game::GlobalLifetimeScope::Root()->Resolve<core::HardCurrencyController>();
+    const int gems = hardCurrency->Amount().Value();
+    // Locked: the tap only says why.
+    Button* locked = FindButton(std::string(kList) + "PremiumCards/Premium0/Body/Button");
+    ASSERT_NE(locked, nullptr);
+    locked->Click();
+    loop.RunFor(0.5);
+    EXPECT_EQ(hardCurrency->Amount().Value(), gems);
+    EXPECT_FALSE(road->IsPremiumTrophyRoadCollected(0));
+
+    road->PurchasePremiumTrophyRoad();
+    ASSERT_TRUE(Claim(0, "Premium"));
+    EXPECT_EQ(hardCurrency->Amount().Value(), gems + 5);
+    EXPECT_TRUE(road->IsPremiumTrophyRoadCollected(0));
 }
 
 TEST_F(TrophyRoadPopupTest,

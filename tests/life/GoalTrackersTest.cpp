@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "life/goals/InteractiveGoalsTracker.h"
 #include "life/goals/PersonStatsGoalsTracker.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
@@ -10,11 +11,14 @@
 #include "people/records/PersonStatsData.h"
 #include "platform/runtime/Preferences.h"
 #include "progression/GoalsController.h"
+#include "tests/life/HouseMenuFixture.h"
+#include "tests/support/PopupTestTools.h"
 
 namespace hw::life {
 namespace {
 
 using platform::Preferences;
+using namespace hw::life::test_support;
 
 core::BaseGoal StatGoal(core::StatType stat) {
     core::BaseGoal goal;
@@ -65,6 +69,55 @@ TEST_F(PersonStatsGoalsTrackerTest, CountsEachRiseFromTheLastSavedValue) {
     Save(45, 60);
     EXPECT_EQ(Progress(0), 15);
     EXPECT_EQ(Progress(1), 0);
+}
+
+// An ordered action counts once for the first achievement of its type; what a person takes up on their
+// own counts for nothing.
+class InteractiveGoalsTrackerTest : public test_support::HouseMenuFixture {
+  protected:
+    static core::BaseGoal Reading() {
+        core::BaseGoal goal;
+        goal.kind = "InteractiveGoal";
+        goal.ActionType = static_cast<std::int32_t>(people::ActionType::BookshelfRead);
+        goal.LevelsData.push_back({100, 5});
+        return goal;
+    }
+    int Progress(int goal) const {
+        return goals_->GoalsClaimData()[static_cast<std::size_t>(goal)].collectProgress;
+    }
+
+    std::shared_ptr<progression::GoalsController> goals_ =
+        std::make_shared<progression::GoalsController>(std::vector<core::BaseGoal>{Reading(), Reading()});
+};
+
+TEST_F(InteractiveGoalsTrackerTest, OnlyAnOrderedActionCountsAndOnlyForTheFirstGoalOfItsType) {
+    for (PersonAnimationAction* action : actions_) action->SetActionType(people::ActionType::BookshelfRead);
+    Person& ann = AddPerson(1, {0, 0, 0});
+    goals_->Setup();
+    InteractiveGoalsTracker tracker(hw::testing::Borrow(household_), hw::testing::Borrow(&menu_), goals_,
+                                    nullptr, nullptr);
+    tracker.Initialize();
+
+    bool completed = false;
+    platform::Subscription watch = actions_[0]->ActionState().Subscribe(
+        [&completed](ActionState state) { completed = completed || state == ActionState::Completed; });
+    Live(ann).DoAction(actions_[0], true, 1.0f);
+    Run(2);
+    watch.Dispose();
+    ASSERT_TRUE(completed);
+    EXPECT_EQ(Progress(0), 0);
+
+    selection_->SetPersonActive(&ann);
+    Tap({0, 0, 5});
+    std::vector<platform::Button*> buttons = MenuButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_TRUE(buttons[1]->Click());
+    Run(PersonLiveActionController::GetActionDuration(
+            PersonLiveActionController::ActionPlayType::Interactive) +
+        1);
+    EXPECT_EQ(Progress(0), 1);
+    EXPECT_EQ(Progress(1), 0);
+    tracker.Dispose();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "house/rooms/InteractiveObject.h"
+#include "life/actions/ChaseFullyAnimatedInteractiveObjectSetup.h"
 #include "life/actions/ChaseInteractiveObjectSetup.h"
 #include "life/actions/ChaseP2PActionController.h"
 #include "life/actions/InteractiveObjectsHolder.h"
@@ -165,6 +166,36 @@ TEST_F(PlacedP2PActionsTest, PlacesAnnounceThemselvesAndWithdraw) {
     Run(0.1);
     EXPECT_TRUE(intimate.Setups().empty());
     EXPECT_FALSE(intimate.IsAvailable(ben, ann));
+}
+
+// The animated chase: both walk to their spots (of an age, the subject takes the younger's, spot 0) and
+// play their parts; the place is free again when it ends.
+TEST_F(PlacedP2PActionsTest, TheAnimatedChaseBringsBothToTheirSpots) {
+    Person& ann = AddPerson(1, {0, 0, 0});
+    Person& ben = AddPerson(2, {2, 0, 0});
+    GameObject& root = GameObject::Create("Table");
+    root.transform().SetPosition({0, 0, -5});
+    auto& setup = root.AddComponent<ChaseFullyAnimatedInteractiveObjectSetup>();
+    setup.InteractiveObjectsToCheckAvailability = {object_};
+    GameObject& holder = GameObject::Create("Holder", &root.transform());
+    holder.SetActive(false);
+    auto& spots = holder.AddComponent<InteractiveObjectsHolder>();
+    spots.spots = {{"Runner", {2, 0, 0}, -90, people::PersonAnimationType::Excited},
+                   {"Chaser", {-2, 0, 0}, 90, people::PersonAnimationType::Pointing}};
+    setup.interactiveObjectsHolder = &spots;
+    UseActions({Kind("ChaseFullyAnimated", 3)});
+    selection_->SetPersonActive(&ann);
+    Choose(ben, 1);
+    Run(3);
+    GameObject* copy = CopyAt(setup);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_LT(Distance(ann, copy->transform().Find("Runner")->position()), 0.3f);
+    EXPECT_LT(Distance(ben, copy->transform().Find("Chaser")->position()), 0.3f);
+    EXPECT_EQ(object_->PeopleOccupyingWithoutAction().size(), 2u);
+    Run(10);
+    EXPECT_FALSE(p2p_->IsPersonInPlayerP2PAction(&ann));
+    EXPECT_EQ(CopyAt(setup), nullptr);
+    EXPECT_TRUE(object_->PeopleOccupyingWithoutAction().empty());
 }
 
 // Of an age, the object person runs the loop of all but the last point while the subject waits at the

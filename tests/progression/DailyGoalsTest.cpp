@@ -53,6 +53,7 @@ class Areas final : public IInteractiveGoalAreas {
     std::optional<int> PlacesAfterNextToUnlock(core::AreaType area) const override {
         return static_cast<int>(area) - (bought + 1);
     }
+    std::optional<platform::Vector3> PositionOfAction(std::int32_t) const override { return std::nullopt; }
     int bought = 1;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "progression/GoalsController.h"
+#include "progression/goals/GoalLevels.h"
 #include "progression/goals/GoalTargets.h"
 #include "progression/goals/GoalsData.h"
 #include "progression/goals/HappeningGoalsTracker.h"
@@ -132,6 +133,15 @@ TEST_F(GoalsControllerTest, AGoalWithoutLevelsNeedsOneAndIsNamedOnce) {
     EXPECT_EQ(warnings, 1);
     EXPECT_FALSE(controller_->ClaimGoal(1));
     EXPECT_EQ(log_->lines.back(), "GoalsController.ClaimGoal: goal 1 has no level data.");
+}
+
+TEST_F(GoalsControllerTest, ALevelThatNeedsNothingFromTheContentNeedsOne) {
+    std::vector<core::BaseGoal> goals{Goal("read", {0, -3, 5})};
+    MendGoalLevels(goals, "Achievements");
+    EXPECT_EQ(goals[0].LevelsData[0].amount, 1);
+    EXPECT_EQ(goals[0].LevelsData[1].amount, 1);
+    EXPECT_EQ(goals[0].LevelsData[2].amount, 5);
+    EXPECT_EQ(log_->lines.back(), "[Achievements] 'read' level 1 needs -3; it needs 1");
 }
 
 struct BadStore {

@@ -333,6 +333,15 @@ TEST_F(CameraRigTest, AnAreaTooLargeToFitGetsHalfwayAlongTheOffset) {
     EXPECT_LT(Vector3::Distance(camera->transform().position(), expected), 1e-2f);
 }
 
+// A scene that waits for the black moment must not wait for ever on a camera without its pass.
+TEST_F(CameraRigTest, WithoutItsShaderAFadeStillCallsBack) {
+    effects->shader.clear();
+    int calls = 0;
+    effects->ShowAndHideFadeEffect(0.3f, 0.3f, [&] { ++calls; });
+    effects->ShowFadeEffect(0.3f, [&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(CameraRigTest, AFadeOutAndInCallsBackAtBlackAndSwitchesThePassOff) {
     effects->shader = "Hidden/CameraEffects";
     int calls = 0;

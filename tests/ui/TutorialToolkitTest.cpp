@@ -3,12 +3,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/tutorial/TutorialFocusWindow.h"
 #include "ui/tutorial/TutorialHandView.h"
 #include "ui/tutorial/TutorialViewController.h"
+#include "ui/views/UiBuilders.h"
 
 namespace hw::ui {
 namespace {
@@ -35,6 +37,22 @@ class TutorialToolkitTest : public ::testing::Test {
     RectTransform* target_ = nullptr;
     platform::Button* button_ = nullptr;
 };
+
+// A HUD button anchored to its canvas's bottom edge, pointed at before anything laid it out: the hand
+// stands over the button as it is drawn, not where the node was made.
+TEST_F(TutorialToolkitTest, AHandPointsAtAnAnchoredHudNodeWhereItIsDrawn) {
+    platform::Canvas& canvas = platform::UiFactory::CreateCanvas("Hud", 1);
+    RectTransform& button =
+        ui::UiBuilders::AnchoredNode("Go", *canvas.rectTransform(), {0.5f, 0}, {0, 100}, {400, 200});
+    TutorialHandView* hand = TutorialViewController::TutorialHandView();
+    ASSERT_NE(hand, nullptr);
+    hand->Activate(&button, false);
+    loop_.RunFrames(3);
+    const platform::Vector2 handCentre = static_cast<RectTransform&>(hand->transform()).ScreenCenter();
+    EXPECT_NEAR(handCentre.x, button.ScreenCenter().x, 0.5f);
+    EXPECT_NEAR(handCentre.y, button.ScreenCenter().y + hand->pointOffset.y, 0.5f);
+    GameObject::DestroyImmediate(&canvas.gameObject());
+}
 
 TEST_F(TutorialToolkitTest, AHandShowsFromTheNextFrameAtItsPointAndALockedHandStaysPut) {
     TutorialHandView* hand = TutorialViewController::TutorialHandView();

@@ -46,6 +46,15 @@ TEST_F(WorkJobOfferControllerTest, TheShopOpeningLaterLetsTheOfferShow) {
     EXPECT_TRUE(offer_->CanBeShown().Value());
 }
 
+// The shop opened in an earlier game is known once the trophy road has loaded, which it does after this
+// offer is set up.
+TEST_F(WorkJobOfferControllerTest, AShopOpenedInAnEarlierGameCountsOnceTheRoadHasLoaded) {
+    Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[21]");
+    offer_->Setup();
+    trophyRoad_->Setup();
+    EXPECT_TRUE(offer_->CanBeShown().Value());
+}
+
 // Taking the offer is written at once and lasts: a new start reads it owned.
 TEST_F(WorkJobOfferControllerTest, TakingTheOfferIsStoredAndReadBackOwned) {
     offer_->Setup();

@@ -103,8 +103,14 @@ class FakeEnvironment final : public IWorkTasksEnvironment {
         return std::make_unique<RecordedRun>(runs);
     }
 
+    platform::Disposable OnPersonLeftHouse(std::function<void(int)> handler) override {
+        leave = std::move(handler);
+        return platform::Disposable([this] { leave = nullptr; });
+    }
+
     WorkTasksContainer container;
     RunLog runs;
+    std::function<void(int)> leave;
     bool freeSpot = true;
     std::map<int, PersonWorkData> work;
     std::map<int, int> saves;
@@ -413,6 +419,52 @@ TEST_F(WorkTasksTest, TheTimersSkipButtonAsksForItsTaskAndASkipEndsTheRun) {
     controller_->SkipAndClaimTask(1, Task(TaskLevelType::Hard).taskId);
     EXPECT_EQ(env_->runs.ended, 1);
     EXPECT_EQ(controller_->GetRun(1), nullptr);
+}
+
+// A video paid in the timer over the person ends the run on the next frame; the money waits for the
+// claim, as for a task done in its time.
+TEST_F(WorkTasksTest, ARunFinishedByTheTimersVideoIsDoneNextFrameAndPaidOnlyWhenClaimed) {
+    StartTask(TaskLevelType::Hard);
+    loop_.RunFor(5);
+    controller_->FinishRunAtOnce(1, Task(TaskLevelType::Hard).taskId);
+    EXPECT_EQ(Task(TaskLevelType::Hard).taskStatusType, TaskStatusType::Active);
+    loop_.RunFrames(2);
+    EXPECT_EQ(Task(TaskLevelType::Hard).taskStatusType, TaskStatusType::Completed);
+    EXPECT_EQ(env_->runs.ended, 1);
+    EXPECT_TRUE(grants_.empty());
+    controller_->ClaimTask(1, Task(TaskLevelType::Hard).taskId);
+    ASSERT_EQ(grants_.size(), 1u);
+    EXPECT_EQ(grants_[0].placement, "job_claim");
+    EXPECT_EQ(grants_[0].amount, 200);
+}
+
+// A claim whose badge change makes a listener draw a set for a new worker (the work button does) still
+// finishes on the record it started with.
+TEST_F(WorkTasksTest, ASetDrawnForAnotherPersonDuringAClaimLeavesTheClaimedRecordIntact) {
+    StartTask(TaskLevelType::Hard);
+    env_->work[2] = {core::WorkType::Chef, 0, WorkStatusType::InitNone, 0};
+    auto drawing = controller_->NotificationsCount().Skip(1).Subscribe(
+        [this](int) { controller_->GetOrCreateTasksProcessData(2); });
+    controller_->SkipAndClaimTask(1, Task(TaskLevelType::Hard).taskId);
+    ASSERT_NE(controller_->FindWorkTaskProcessData(2), nullptr);
+    EXPECT_EQ(Task(TaskLevelType::Hard).taskStatusType, TaskStatusType::Claimed);
+    EXPECT_EQ(env_->runs.ended, 1);
+    ASSERT_EQ(grants_.size(), 1u);
+    EXPECT_EQ(grants_[0].placement, "job_skip_rv");
+}
+
+// A person who leaves the house takes their record along; the timer over them goes without a cheer.
+TEST_F(WorkTasksTest, APersonLeavingTheHouseLosesTheRecordAndTheRun) {
+    StartTask(TaskLevelType::Mid);
+    ASSERT_TRUE(env_->leave);
+    env_->household = {2};
+    env_->leave(1);
+    EXPECT_EQ(controller_->TryGetWorkTaskProcessData(1), nullptr);
+    EXPECT_EQ(env_->runs.destroyed, 1);
+    EXPECT_EQ(env_->runs.ended, 0);
+    EXPECT_EQ(Preferences::Current().GetString("WorkTasksData"), "[]");
+    loop_.RunFor(400);
+    EXPECT_TRUE(grants_.empty());
 }
 
 // With every work spot taken nothing shows the run, but the task still ends on the clock.

@@ -8,6 +8,27 @@
 
 namespace hw::ui {
 
+namespace {
+constexpr float kFocusSeconds = 0.6f;
+}  // namespace
+
+void CameraController::FocusOn(platform::Vector3 point) {
+    ui::FollowCameraHandler* follow = instance_ ? instance_->FollowCameraHandler() : nullptr;
+    if (!follow) return;
+    SetFreeCameraActive(false);
+    follow->FollowTarget(point, true, kFocusSeconds, [] { SetFreeCameraActive(true); });
+}
+
+void CameraController::SetFreeCameraActive(bool active) {
+    ui::FreeCameraHandler* free = instance_ ? instance_->FreeCameraHandler() : nullptr;
+    if (!free) return;
+    if (active) {
+        free->ActivateFreeCamera();
+    } else {
+        free->StopFreeCamera();
+    }
+}
+
 CameraController::~CameraController() {
     if (instance_ == this) instance_ = nullptr;
 }

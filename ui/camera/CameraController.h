@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/runtime/Inject.h"
 
 namespace hw::platform {
@@ -27,6 +28,10 @@ class CameraController : public platform::Component {
     ~CameraController() override;
 
     static CameraController* Instance() { return instance_; }
+    // The current scene's free camera on or off (a popup over the house holds it); nothing without one.
+    static void SetFreeCameraActive(bool active);
+    // The current scene's camera glides to show a point of the house, and the free camera takes over again.
+    static void FocusOn(platform::Vector3 point);
     void Construct(std::shared_ptr<platform::IObjectResolver> /*resolver*/ = nullptr) { instance_ = this; }
 
     // Scene references; without a settings asset Setup takes the game's TouchControllerSettings.

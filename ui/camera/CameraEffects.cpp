@@ -112,7 +112,11 @@ void CameraEffects::TweenColor(Color from, Color to, float duration, Callback on
 }
 
 void CameraEffects::ShowFadeEffect(float duration, Callback callback) {
-    if (!EnsureMaterial()) return;
+    // Without its pass the picture cannot fade, but whoever waits for the black moment goes on.
+    if (!EnsureMaterial()) {
+        if (callback) callback();
+        return;
+    }
     SetEnabled(true);
     // The picture stays black until another effect runs.
     TweenColor(Color::White(), Color::Black(), duration, [callback = std::move(callback)] {
@@ -121,7 +125,11 @@ void CameraEffects::ShowFadeEffect(float duration, Callback callback) {
 }
 
 void CameraEffects::ShowAndHideFadeEffect(float inDuration, float outDuration, Callback callback) {
-    if (!EnsureMaterial()) return;
+    // Without its pass the picture cannot fade, but whoever waits for the black moment goes on.
+    if (!EnsureMaterial()) {
+        if (callback) callback();
+        return;
+    }
     SetEnabled(true);
     platform::WeakRef<CameraEffects> self(this);
     TweenColor(Color::White(), Color::Black(), inDuration,

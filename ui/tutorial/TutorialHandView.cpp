@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Observables.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/camera/CameraController.h"
 
 namespace hw::ui {
@@ -36,6 +37,12 @@ void TutorialHandView::Follow() {
     platform::Transform* point = point_.Get();
     if (point == nullptr) return;
     platform::Vector3 at = point->position();
+    // A UI node lays itself out from its anchors only when asked: its drawn centre is where it is, its plain
+    // position may still be where it was made.
+    if (const auto* rect = dynamic_cast<const platform::RectTransform*>(point); rect && !isScenePos_) {
+        const platform::Vector2 centre = rect->ScreenCenter();
+        at = {centre.x, centre.y, 0};
+    }
     if (isScenePos_) {
         CameraController* controller = CameraController::Instance();
         platform::Camera* camera = controller ? controller->SceneCamera() : nullptr;
@@ -43,6 +50,9 @@ void TutorialHandView::Follow() {
         at = camera->WorldToScreenPoint(at);
         at.z = 0;
     }
+    // Laid out first, so the write is not measured from an anchor reference the hand has not taken yet.
+    if (const auto* self = dynamic_cast<const platform::RectTransform*>(&transform()))
+        (void)self->ScreenRect();
     transform().SetPosition(at + pointOffset);
 }
 

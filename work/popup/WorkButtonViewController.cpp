@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/IGraphActivity.h"
+#include "core/feedback/UIButtonManager.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/hud/IHudVisibility.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "progression/TrophyRoadController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -283,21 +286,34 @@ void WorkButtonViewController::FollowRun(int personId, double total) {
 }
 
 void WorkButtonViewController::OnClick() {
+    if (core::UIButtonManager* buttons = core::UIButtonManager::Instance()) buttons->OnClick();
     if (!AnyoneHasWork()) {
         ShowGoButtonHint();
         return;
     }
     const int house = core::HouseIndexContainer::Instance().HouseIndex();
     if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideAllButMoney();
+    SetFreeCameraActive(false);
     if (analytics_) analytics_->RecordJobPopup(house, "open");
     std::weak_ptr<bool> alive = alive_;
     popup_->Show([this, alive, house] {
         if (alive.expired()) return;
         if (analytics_) analytics_->RecordJobPopup(house, "close");
+        SetFreeCameraActive(true);
         if (ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr)
             screen->ShowViews();
         UpdateView();
     });
+}
+
+void WorkButtonViewController::SetFreeCameraActive(bool active) {
+    ui::CameraController* camera = ui::CameraController::Instance();
+    ui::FreeCameraHandler* free = camera ? camera->FreeCameraHandler() : nullptr;
+    if (free == nullptr) return;
+    if (active)
+        free->ActivateFreeCamera();
+    else
+        free->StopFreeCamera();
 }
 
 void WorkButtonViewController::ShowGoButtonHint() {

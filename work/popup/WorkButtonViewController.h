@@ -56,6 +56,8 @@ class WorkButtonViewController {
   private:
     bool AnyoneHasWork() const;
     void OnClick();
+    // The house camera holds still while the work popup is open.
+    static void SetFreeCameraActive(bool active);
     void ShowGoButtonHint();
     void EndGoButtonHint();
     // Shows the wait, or the progress, of the one person's task every second, first after `delay`.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/economy/HardCurrencySettings.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/time/HmsTimerFormatter.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
-#include "ui/screens/ScreenManager.h"
 #include "ui/views/ListenClick.h"
 #include "work/WorkRvController.h"
 #include "work/popup/WorkPopup.h"
@@ -52,12 +52,10 @@ std::string Fill(const char* entry, const std::string& value) {
 }  // namespace
 
 WorkPopupController::WorkPopupController(
-    std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<ui::ScreenManager> screenManager,
-    std::shared_ptr<WorkTasksController> workTasks,
+    std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<WorkTasksController> workTasks,
     std::shared_ptr<life::SelectInteractivePersonController> personSelection,
     std::shared_ptr<people::HousePeopleContainer> household, std::shared_ptr<WorkRvController> workRv)
     : popupManager_(std::move(popupManager)),
-      screenManager_(std::move(screenManager)),
       workTasks_(std::move(workTasks)),
       personSelection_(std::move(personSelection)),
       household_(std::move(household)),
@@ -85,7 +83,18 @@ void WorkPopupController::Setup() {
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].claimWithRvButton,
                [this, row] { OnClaimWithVideoPressed(row); });
-    workTasks_->SetTimerSkipHandler([this](int personId, int taskId) { OpenTimerSkip(personId, taskId); });
+    // The timer over a working person: the timer-skip popup, or with hard currency off a video at once.
+    workTasks_->SetTimerSkipHandler([this](int personId, int taskId) {
+        if (core::HardCurrencySettings::Instance().IsFeatureEnabled) {
+            OpenTimerSkip(personId, taskId);
+            return;
+        }
+        if (workRv_)
+            workRv_->ProcessRv(services::AdsSource::WorkTaskSkip,
+                               [this, alive = std::weak_ptr<bool>(alive_), personId, taskId] {
+                                   if (!alive.expired()) workTasks_->FinishRunAtOnce(personId, taskId);
+                               });
+    });
     disposables_.Add(platform::Disposable([tasks = std::weak_ptr<WorkTasksController>(workTasks_)] {
         if (auto controller = tasks.lock()) controller->SetTimerSkipHandler(nullptr);
     }));
@@ -147,7 +156,7 @@ void WorkPopupController::UpdateViews() {
         else if (!hasSet && workTasks_->TryGetTimeToNextTasks(personId_, wait))
             popup_->noticeLabel->SetText(Fill("work_next_tasks", Clock(wait)));
     }
-    const bool anyActive = workTasks_->HasPersonActiveTask(personId_);
+    const bool available = IsPersonAvailable();
     for (std::size_t row = 0; row < popup_->taskViews.size(); ++row) {
         WorkTaskView& view = popup_->taskViews[row];
         const TaskInfo* task =
@@ -166,7 +175,7 @@ void WorkPopupController::UpdateViews() {
                     Fill("work_task_pay",
                          std::to_string(level ? level->GetAddMoney(workTasks_->IsJobOfferPurchased()) : 0));
                 action = Text(counts ? "work_task_start" : "work_task_locked");
-                canPress = counts && !anyActive;
+                canPress = counts && available;
                 break;
             case TaskStatusType::Active:
                 status = Clock(workTasks_->GetRemainingSeconds(*record));
@@ -202,10 +211,17 @@ void WorkPopupController::UpdateViews() {
             view.claimWithRvLabel->SetText(
                 Fill("work_task_claim_video", std::to_string(level ? level->rvAddMoney : 0)));
     }
-    UpdateQuizView(record, anyActive);
+    UpdateQuizView(record, available);
 }
 
-void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record, bool anyActive) {
+bool WorkPopupController::IsPersonAvailable() const {
+    // One task at a time, and none while the person is busy with something the player asked for.
+    if (workTasks_->HasPersonActiveTask(personId_)) return false;
+    const people::Person* person = household_ ? household_->GetPerson(personId_) : nullptr;
+    return person == nullptr || personSelection_ == nullptr || !personSelection_->IsPersonBusy(person);
+}
+
+void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record, bool available) {
     WorkTaskView& view = popup_->quizView;
     const events::QuizData* quiz = record && record->tasksInfo && workTasks_->IsQuizUnlocked() &&
                                            record->quizInfo.taskStatusType == QuizStatusType::Active
@@ -220,7 +236,7 @@ void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record, bool
             Fill("work_quiz_pay", std::to_string(QuizRewards().GetRewardForQuestions(
                                       static_cast<int>(quiz->quizQuestionsData.size())))));
     if (view.actionLabel) view.actionLabel->SetText(Text("work_quiz_play"));
-    if (view.actionButton) view.actionButton->SetInteractable(!anyActive);
+    if (view.actionButton) view.actionButton->SetInteractable(available);
 }
 
 const events::HouseRewardData& WorkPopupController::QuizRewards() {
@@ -230,7 +246,7 @@ const events::HouseRewardData& WorkPopupController::QuizRewards() {
 void WorkPopupController::OnQuizPressed() {
     WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
     const events::QuizData* quiz = record ? workTasks_->GetQuiz(*record) : nullptr;
-    if (quiz == nullptr || quiz->quizQuestionsData.empty() || workTasks_->HasPersonActiveTask(personId_) ||
+    if (quiz == nullptr || quiz->quizQuestionsData.empty() || !IsPersonAvailable() ||
         record->quizInfo.taskStatusType != QuizStatusType::Active)
         return;
     auto* quizPopup = popupManager_->GetPopup<events::QuizPopup>();
@@ -325,7 +341,7 @@ void WorkPopupController::OnTaskPressed(int row) {
     WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
     if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
     const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
-    if (task.taskStatusType == TaskStatusType::None && !workTasks_->HasPersonActiveTask(personId_))
+    if (task.taskStatusType == TaskStatusType::None && IsPersonAvailable())
         workTasks_->SetPersonActiveWorkTask(*record, task.taskId);
     else if (task.taskStatusType == TaskStatusType::Completed)
         workTasks_->ClaimTask(personId_, task.taskId);

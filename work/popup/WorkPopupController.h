@@ -18,7 +18,6 @@ class HousePeopleContainer;
 }
 namespace hw::ui {
 class PopupManager;
-class ScreenManager;
 }  // namespace hw::ui
 
 namespace hw::work {
@@ -32,12 +31,11 @@ struct WorkTaskProcessData;
 // tap, a done one is claimed. Set up in the house the player lives in.
 class WorkPopupController {
   public:
-    using Inject = platform::Deps<ui::PopupManager, ui::ScreenManager, WorkTasksController,
-                                  life::SelectInteractivePersonController, people::HousePeopleContainer,
-                                  WorkRvController>;
+    using Inject =
+        platform::Deps<ui::PopupManager, WorkTasksController, life::SelectInteractivePersonController,
+                       people::HousePeopleContainer, WorkRvController>;
 
     WorkPopupController(std::shared_ptr<ui::PopupManager> popupManager,
-                        std::shared_ptr<ui::ScreenManager> screenManager,
                         std::shared_ptr<WorkTasksController> workTasks,
                         std::shared_ptr<life::SelectInteractivePersonController> personSelection,
                         std::shared_ptr<people::HousePeopleContainer> household,
@@ -62,7 +60,9 @@ class WorkPopupController {
     void OnSkipPressed(int row);
     void Close();
     // The quiz row: shown while the set's quiz waits to be played (the trophy road has opened quizzes).
-    void UpdateQuizView(const WorkTaskProcessData* record, bool anyActive);
+    void UpdateQuizView(const WorkTaskProcessData* record, bool available);
+    // The shown person may start a task or the quiz now.
+    bool IsPersonAvailable() const;
     void OnQuizPressed();
     void AskQuizQuestion(const events::QuizData& quiz, int index);
     // Pays the current house's rewards of as many questions as were answered right.
@@ -71,7 +71,6 @@ class WorkPopupController {
     static const events::HouseRewardData& QuizRewards();
 
     std::shared_ptr<ui::PopupManager> popupManager_;
-    std::shared_ptr<ui::ScreenManager> screenManager_;
     std::shared_ptr<WorkTasksController> workTasks_;
     std::shared_ptr<life::SelectInteractivePersonController> personSelection_;
     std::shared_ptr<people::HousePeopleContainer> household_;

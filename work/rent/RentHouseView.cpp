@@ -5,6 +5,8 @@
 
 #include "core/house/HouseIndexContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TweenManager.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -33,13 +35,41 @@ void RentHouseView::Initialize(const HouseRentSettings& houseRentSettings) {
 }
 
 void RentHouseView::RefreshProgress(int currentRentDuration, int maxRentDuration, bool immediately) {
-    (void)immediately;  // the bar moves to its place at once
-    SetText(collectLabel, collectButtonLocalized.GetLocalizedString({houseRentSettings_.TotalIncome()}));
+    if (progressSlider) platform::TweenManager::KillAll(progressSlider);
+    const std::int32_t income = houseRentSettings_.TotalIncome();
+    SetText(collectLabel, collectButtonLocalized.GetLocalizedString({income}));
     const float progress = maxRentDuration > 0
                                ? static_cast<float>(currentRentDuration) / static_cast<float>(maxRentDuration)
                                : 1.0f;
-    if (progressSlider) progressSlider->SetValue(progress);
-    RefreshVisualRent(currentRentDuration, maxRentDuration);
+    if (immediately || !progressSlider) {
+        if (progressSlider) progressSlider->SetValue(progress);
+        RefreshVisualRent(currentRentDuration, maxRentDuration);
+        return;
+    }
+    // The bar slides there over a second, the money earned counting along (a half to the even side).
+    platform::WeakRef<platform::Slider> slider(progressSlider);
+    platform::WeakRef<RentHouseView> self(this);
+    auto tween =
+        platform::TweenManager::To<float>([slider] { return slider.Get() ? slider.Get()->value() : 0.0f; },
+                                          [slider](float value) {
+                                              if (platform::Slider* bar = slider.Get()) bar->SetValue(value);
+                                          },
+                                          progress, 1.0f);
+    tween->SetTarget(progressSlider);
+    tween->OnUpdate([self, slider, income] {
+        RentHouseView* view = self.Get();
+        if (view && slider.Get())
+            SetText(view->progressLabel,
+                    platform::Format(
+                        "{0}/{1}", static_cast<std::int32_t>(std::nearbyint(slider.Get()->value() * income)),
+                        income));
+    });
+    tween->OnComplete([self, progress, currentRentDuration, maxRentDuration] {
+        RentHouseView* view = self.Get();
+        if (!view) return;
+        if (view->progressSlider) view->progressSlider->SetValue(progress);
+        view->RefreshVisualRent(currentRentDuration, maxRentDuration);
+    });
 }
 
 void RentHouseView::RefreshVisualRent(int currentRentDuration, int maxRentDuration) {

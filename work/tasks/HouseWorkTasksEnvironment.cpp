@@ -9,6 +9,7 @@
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Log.h"
 #include "progression/TrophyRoadController.h"
 #include "work/WorkJobOfferController.h"
@@ -104,6 +105,18 @@ std::unique_ptr<IWorkTaskRun> HouseWorkTasksEnvironment::StartRun(const WorkTask
         setup.personId, *person, *spot, static_cast<people::PersonAnimationType>(setup.animation),
         setup.duration, setup.remaining, WorkStatusSettings::Instance().GetWorkTypeIcon(setup.workType),
         setup.onSkip);
+}
+
+platform::Disposable HouseWorkTasksEnvironment::OnPersonLeftHouse(std::function<void(int personId)> handler) {
+    if (!household_) return {};
+    people::HousePeopleContainer* household = household_.get();
+    const auto id = household->OnRemovePersonFromHouse().Add([household, handler](people::Person* person) {
+        if (person != nullptr && handler) handler(household->GetPersonId(*person));
+    });
+    // The household is a component of the scene and may go first.
+    return platform::Disposable([ref = platform::WeakRef<people::HousePeopleContainer>(household), id] {
+        if (people::HousePeopleContainer* alive = ref.Get()) alive->OnRemovePersonFromHouse().Remove(id);
+    });
 }
 
 }  // namespace hw::work

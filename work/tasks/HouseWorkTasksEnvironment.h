@@ -36,6 +36,7 @@ class HouseWorkTasksEnvironment final : public IWorkTasksEnvironment {
     bool IsWorkCareerUnlocked() const override;
     int QuizCount(int workType) const override;
     std::unique_ptr<IWorkTaskRun> StartRun(const WorkTaskRunSetup& setup) override;
+    platform::Disposable OnPersonLeftHouse(std::function<void(int personId)> handler) override;
 
   private:
     std::shared_ptr<people::AllPeopleDataContainer> people_;

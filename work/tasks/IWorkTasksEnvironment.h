@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/model/WorkType.h"
+#include "platform/runtime/Disposable.h"
 #include "work/tasks/IWorkTaskRun.h"
 
 namespace hw::people {
@@ -55,6 +56,8 @@ class IWorkTasksEnvironment {
     // Puts the person to work at a free work spot of the house with the timer over them; nullptr when the
     // person or a free spot is missing (logged). Without a house nothing is shown.
     virtual std::unique_ptr<IWorkTaskRun> StartRun(const WorkTaskRunSetup&) { return nullptr; }
+    // Calls back with the id of each person who leaves the house, while the disposable lives.
+    virtual platform::Disposable OnPersonLeftHouse(std::function<void(int personId)>) { return {}; }
 };
 
 }  // namespace hw::work

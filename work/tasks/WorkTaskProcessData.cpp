@@ -82,7 +82,7 @@ E ReadEnum(int value, int count) {
 
 }  // namespace
 
-std::string WriteWorkTasksData(const std::vector<WorkTaskProcessData>& records) {
+std::string WriteWorkTasksData(const WorkTaskRecords& records) {
     Json list = Json::array();
     for (const WorkTaskProcessData& record : records) {
         Json item = Json::object();
@@ -112,10 +112,10 @@ std::string WriteWorkTasksData(const std::vector<WorkTaskProcessData>& records) 
     return platform::DumpJson(list, -1);
 }
 
-std::optional<std::vector<WorkTaskProcessData>> ReadWorkTasksData(std::string_view text) {
+std::optional<WorkTaskRecords> ReadWorkTasksData(std::string_view text) {
     std::optional<Json> json = platform::ParseJson(text, "WorkTasksData");
     if (!json || !json->is_array()) return std::nullopt;
-    std::vector<WorkTaskProcessData> records;
+    WorkTaskRecords records;
     for (const Json& item : *json) {
         if (!item.is_object()) continue;
         WorkTaskProcessData record;

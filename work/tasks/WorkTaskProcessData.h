@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,12 +37,15 @@ struct WorkTaskProcessData {
     }
 };
 
+// The records of every person; a deque, so that a record in hand stays where it is while one is added.
+using WorkTaskRecords = std::deque<WorkTaskProcessData>;
+
 // The stored form of "WorkTasksData": a JSON array of the records, each status as {"Value":n,"HasValue":true}
 // and each instant as local ISO 8601 text with its offset (the minimum date without fraction or offset).
-std::string WriteWorkTasksData(const std::vector<WorkTaskProcessData>& records);
+std::string WriteWorkTasksData(const WorkTaskRecords& records);
 // Nullopt for text that is not such an array; a record with a field of the wrong shape keeps that field's
 // default, an instant that does not parse reads as the minimum date.
-std::optional<std::vector<WorkTaskProcessData>> ReadWorkTasksData(std::string_view text);
+std::optional<WorkTaskRecords> ReadWorkTasksData(std::string_view text);
 
 // "2026-01-05T09:00:00.5+01:00": seven fraction digits at most, trailing zeros dropped, none when zero.
 std::string LocalInstantText(platform::DateTime instant);

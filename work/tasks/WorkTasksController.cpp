@@ -41,6 +41,7 @@ WorkTasksController::WorkTasksController(std::shared_ptr<IWorkTasksEnvironment> 
 
 WorkTasksController::~WorkTasksController() {
     frameTick_.Dispose();
+    peopleLeaving_.Dispose();
     runs_.clear();
     if (instance_ == this) instance_ = nullptr;
     Withdraw(this);
@@ -78,6 +79,8 @@ void WorkTasksController::Setup() {
             break;
         }
     }
+    peopleLeaving_.Dispose();
+    peopleLeaving_ = environment_->OnPersonLeftHouse([this](int personId) { OnPersonLeftHouse(personId); });
     frameTick_.Dispose();
     frameTick_ = platform::Observables::EveryLateUpdate().Subscribe([this](std::int64_t) { Tick(); });
     RefreshNotificationsCount();
@@ -421,6 +424,15 @@ void WorkTasksController::Claim(int personId, int taskId, TaskStatusType from, c
     if (grantMoney_ && money > 0) grantMoney_(placement, money * multiplier);
 }
 
+void WorkTasksController::FinishRunAtOnce(int personId, int taskId) {
+    WorkTaskProcessData* record = FindRecord(personId);
+    const TaskInfo* task = record ? record->FindTask(taskId) : nullptr;
+    if (task == nullptr || task->taskStatusType != TaskStatusType::Active) return;
+    record->activeTaskStartDateTime = DateTime::MinValue();
+    record->houseIndexStartedTaskIn = -1;
+    Save();
+}
+
 void WorkTasksController::SkipActiveTask(WorkTaskProcessData& record, int taskId) {
     const int personId = record.personId;
     onWorkTaskCompleted_.Invoke({personId, taskId});
@@ -457,6 +469,14 @@ void WorkTasksController::RemovePersonJob(int personId) {
                    records_.end());
     if (!hadRecord) return;
     Save();
+    RefreshNotificationsCount();
+}
+
+void WorkTasksController::OnPersonLeftHouse(int personId) {
+    EraseRun(personId, false);
+    const auto removed =
+        std::erase_if(records_, [&](const WorkTaskProcessData& r) { return r.personId == personId; });
+    if (removed > 0) Save();
     RefreshNotificationsCount();
 }
 

@@ -106,10 +106,15 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     // Claims a running task at once (a skip paid with hard currency, a ticket or a video): the same steps,
     // the run stopped, and the level's money from "job_skip_rv".
     void SkipAndClaimTask(int personId, int taskId);
+    // A running task paid off by a video in the timer over its person: it counts as started long ago, so
+    // the next frame finds it done (its money is claimed as usual).
+    void FinishRunAtOnce(int personId, int taskId);
     // Ends a running task early: it counts as done and its run stops.
     void SkipActiveTask(WorkTaskProcessData& record, int taskId);
     void DoCharacterWorkStatusProgress(int personId);
     void RemovePersonJob(int personId);
+    // The person left the house: their record and run go.
+    void OnPersonLeftHouse(int personId);
     void RefreshNotificationsCount();
     void RecordStartTaskAnalytics(const WorkTaskProcessData& record, int taskId);
     void RecordClaimAnalytics(const WorkTaskProcessData& record, int taskId, std::int32_t money);
@@ -131,7 +136,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     platform::EngineEvent<>& OnWorkTaskStarted() override { return onWorkTaskStarted_; }
     platform::EngineEvent<WorkTaskEventData>& OnWorkTaskStartedData() { return onWorkTaskStartedData_; }
     platform::EngineEvent<WorkTaskEventData>& OnWorkTaskCompleted() { return onWorkTaskCompleted_; }
-    const std::vector<WorkTaskProcessData>& Records() const { return records_; }
+    const WorkTaskRecords& Records() const { return records_; }
 
   private:
     WorkTaskProcessData* FindRecord(int personId);
@@ -161,7 +166,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     GrantMoney grantMoney_;
     ReportTask reportTask_;
     AnalyticsWorkTasks analytics_;
-    std::vector<WorkTaskProcessData> records_;
+    WorkTaskRecords records_;
     std::vector<Run> runs_;
     std::function<void(int, int)> timerSkipHandler_;
     platform::ReactiveProperty<int> notificationsCount_{0};
@@ -171,6 +176,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     platform::EngineEvent<WorkTaskEventData> onWorkTaskStartedData_;
     platform::EngineEvent<WorkTaskEventData> onWorkTaskCompleted_;
     platform::Disposable frameTick_;
+    platform::Disposable peopleLeaving_;
     bool isSetup_ = false;
     static inline WorkTasksController* instance_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "life/actions/custom/CarCustomAction.h"
 #include "life/actions/custom/CustomActionsSettings.h"
 #include "life/actions/custom/MarriedCustomAction.h"
+#include "life/actions/custom/NewHouseCustomAction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
@@ -19,7 +20,7 @@ namespace {
 platform::Transform* Point(GameObject& scene, const char* name, const CustomActionPoint& point) {
     GameObject& child = GameObject::Create(name, &scene.transform());
     child.transform().SetLocalPosition(point.position);
-    child.transform().SetLocalRotation(platform::Quaternion::Euler(0, point.yaw, 0));
+    child.transform().SetLocalRotation(platform::Quaternion::Euler(point.pitch, point.yaw, 0));
     return &child.transform();
 }
 
@@ -36,6 +37,41 @@ void SetUpCouple(MarriedCustomAction& action, GameObject& scene, const CoupleAct
     effect.transform().SetLocalPosition(settings.cameraFollowPoint.position);
     action.vfxParticle = &effect.AddComponent<platform::ParticleSystem>();
     effect.SetActive(false);
+}
+
+NewHouseCustomAction::CameraFollowSettings Camera(GameObject& scene, const char* name,
+                                                  const CameraFollowData& data) {
+    return {Point(scene, name, data.point),
+            data.delay,
+            data.duration,
+            data.ease,
+            data.fadeInDuration,
+            data.fadeOutDuration};
+}
+
+void SetUpNewHouse(GameObject& root, CarCustomAction& car, const NewHouseActionSettings& settings,
+                   CustomActionsContainer& container) {
+    GameObject& scene = GameObject::Create("NewHouse", &root.transform());
+    auto& action = scene.AddComponent<NewHouseCustomAction>();
+    action.customActionType = core::CustomActionType::NewHouseCustomAction;
+    action.carCustomAction = &car;
+    for (const CustomActionPoint& point : settings.peoplePoints)
+        action.peoplePoints.push_back(Point(scene, "PersonPoint", point));
+    for (const CustomActionPoint& point : settings.petsPoints)
+        action.petsPoints.push_back(Point(scene, "PetPoint", point));
+    action.offsetStartPoint = settings.offsetStartPoint;
+    action.peopleAnimations = settings.peopleAnimations;
+    action.startPointCameraView = Point(scene, "CameraStart", settings.startPointCameraView);
+    action.middlePointCameraFollowSettings =
+        Camera(scene, "CameraMiddle", settings.middlePointCameraFollowSettings);
+    action.finishPointCameraFollowSettings =
+        Camera(scene, "CameraFinish", settings.finishPointCameraFollowSettings);
+    action.finishZoomPointCameraFollowSettings =
+        Camera(scene, "CameraFinishZoom", settings.finishZoomPointCameraFollowSettings);
+    action.delayToShowNewHousePopup = settings.delayToShowNewHousePopup;
+    action.delayInMovingPetToNewHouse = settings.delayInMovingPetToNewHouse;
+    action.objectHidingEffect = settings.objectHidingEffect;
+    container.actions.push_back(&action);
 }
 
 }  // namespace
@@ -86,6 +122,7 @@ CustomActionsContainer& CustomActionsContainer::Create(platform::Transform& pare
         action.carMoveCurve = settings.car.carMoveCurve;
         action.movementSound = settings.car.movementSound;
         container.actions.push_back(&action);
+        if (settings.hasNewHouse) SetUpNewHouse(root, action, settings.newHouse, container);
     }
     root.SetActive(true);
     return container;

@@ -1,5 +1,7 @@
 #include "life/actions/custom/CustomActionsService.h"
 
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include "core/house/HouseIndexContainer.h"
@@ -9,6 +11,7 @@
 #include "life/actions/custom/CarCustomAction.h"
 #include "life/actions/custom/CustomActionsContainer.h"
 #include "life/actions/custom/CustomActionsSettings.h"
+#include "platform/engine/ContentPaths.h"
 #include "platform/engine/SettingsLoader.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
@@ -31,10 +34,12 @@ CustomActionsContainer* CustomActionsService::Container() {
     if (!house) return nullptr;
     if (house->customActionsContainer) return house->customActionsContainer;
     if (!settingsRead_) {
-        // Once per house scene: a house without scenes logs its missing file once.
+        // Once per house scene; a house without the file has no scenes.
         settingsRead_ = true;
-        settings_ = platform::SettingsLoader::Load<CustomActionsSettings>(platform::Format(
-            CustomActionsSettings::kAssetFormat, core::HouseIndexContainer::Instance().HouseIndex()));
+        const std::string asset = platform::Format(CustomActionsSettings::kAssetFormat,
+                                                   core::HouseIndexContainer::Instance().HouseIndex());
+        if (std::filesystem::exists(platform::ContentPaths::SettingsFile(asset)))
+            settings_ = platform::SettingsLoader::Load<CustomActionsSettings>(asset);
     }
     if (!settings_) return nullptr;
     house->customActionsContainer = &CustomActionsContainer::Create(house->transform(), *settings_);

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "core/audio/SoundData.h"
+#include "core/effects/EffectType.h"
 #include "people/person/PersonAnimationType.h"
 #include "platform/engine/Ease.h"
 #include "platform/engine/Math.h"
@@ -11,12 +14,14 @@
 
 namespace hw::life {
 
-// A place of a staged scene, on the house's ground (house coordinates) facing yaw degrees.
+// A place of a staged scene in the house's coordinates, facing yaw degrees (and, for a camera's view,
+// looking pitch degrees down).
 struct CustomActionPoint {
     platform::Vector3 position;
     float yaw = 0;
+    float pitch = 0;
 };
-HW_JSON_RECORD(CustomActionPoint, position, yaw)
+HW_JSON_RECORD(CustomActionPoint, position, yaw, pitch)
 
 struct CoupleActionSettings {
     CustomActionPoint cameraFollowPoint;
@@ -46,6 +51,34 @@ struct CarActionSettings {
 HW_JSON_RECORD(CarActionSettings, carTemplate, carStartPoint, carStopPoint, carFinishPoint, carMoveSpeed,
                carMoveCurve, movementSound)
 
+struct CameraFollowData {
+    CustomActionPoint point;
+    float delay = 0;
+    float duration = 1;
+    platform::Ease ease = platform::Ease::InOutSine;
+    float fadeInDuration = 0.3f;
+    float fadeOutDuration = 0.3f;
+};
+HW_JSON_RECORD(CameraFollowData, point, delay, duration, ease, fadeInDuration, fadeOutDuration)
+
+struct NewHouseActionSettings {
+    std::vector<CustomActionPoint> peoplePoints;
+    platform::Vector3 offsetStartPoint;
+    std::vector<people::PersonAnimationType> peopleAnimations;
+    std::vector<CustomActionPoint> petsPoints;
+    CustomActionPoint startPointCameraView;
+    CameraFollowData middlePointCameraFollowSettings;
+    CameraFollowData finishPointCameraFollowSettings;
+    CameraFollowData finishZoomPointCameraFollowSettings;
+    float delayToShowNewHousePopup = 4;
+    float delayInMovingPetToNewHouse = 1;
+    core::EffectType objectHidingEffect = core::EffectType::None;
+};
+HW_JSON_RECORD(NewHouseActionSettings, peoplePoints, offsetStartPoint, peopleAnimations, petsPoints,
+               startPointCameraView, middlePointCameraFollowSettings, finishPointCameraFollowSettings,
+               finishZoomPointCameraFollowSettings, delayToShowNewHousePopup, delayInMovingPetToNewHouse,
+               objectHidingEffect)
+
 // The staged scenes of one house (content/settings/CustomActions_HouseN.json); a house without the file
 // has none.
 struct CustomActionsSettings {
@@ -57,7 +90,11 @@ struct CustomActionsSettings {
     CoupleActionSettings bornChild;
     bool hasCar = true;
     CarActionSettings car;
+    // The family's arrival needs the car.
+    bool hasNewHouse = true;
+    NewHouseActionSettings newHouse;
 };
-HW_JSON_RECORD(CustomActionsSettings, hasMarried, married, hasBornChild, bornChild, hasCar, car)
+HW_JSON_RECORD(CustomActionsSettings, hasMarried, married, hasBornChild, bornChild, hasCar, car, hasNewHouse,
+               newHouse)
 
 }  // namespace hw::life

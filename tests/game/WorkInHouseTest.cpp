@@ -10,6 +10,8 @@
 #include "platform/ui/UiQuery.h"
 #include "tests/game/GameFixture.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialHandView.h"
+#include "ui/tutorial/TutorialViewController.h"
 #include "work/tasks/WorkTasksController.h"
 
 namespace hw::test {
@@ -24,7 +26,7 @@ struct QuizCase {
     int paid;
 };
 
-class WorkQuizTest : public GameFixture, public ::testing::WithParamInterface<QuizCase> {
+class WorkInHouseTest : public GameFixture, public ::testing::WithParamInterface<QuizCase> {
   protected:
     // Ann, a chef who lives alone, with the trophy road's job center and quizzes open.
     void LoadChef() {
@@ -53,7 +55,7 @@ class WorkQuizTest : public GameFixture, public ::testing::WithParamInterface<Qu
 
 // The quiz row plays the set's quiz question by question: a wrong answer ends it, and the right answers so
 // far pay from "job_quiz"; the quiz counts as played from its start, so its row goes.
-TEST_P(WorkQuizTest, TheQuizRowPaysTheRightAnswersUntilTheFirstWrongOne) {
+TEST_P(WorkInHouseTest, TheQuizRowPaysTheRightAnswersUntilTheFirstWrongOne) {
     const QuizCase& c = GetParam();
     LoadChef();
     ASSERT_NE(BootToHud(), nullptr);
@@ -80,10 +82,30 @@ TEST_P(WorkQuizTest, TheQuizRowPaysTheRightAnswersUntilTheFirstWrongOne) {
     EXPECT_FALSE(row->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, WorkQuizTest,
+INSTANTIATE_TEST_SUITE_P(Answers, WorkInHouseTest,
                          ::testing::Values(QuizCase{"FirstWrong", 0, 0}, QuizCase{"SecondWrong", 1, 100},
                                            QuizCase{"AllRight", 2, 250}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With nobody in work the button does not open the popup: a hand points at the event button, where jobs
+// are found, for three seconds.
+TEST_F(WorkInHouseTest, WithNobodyWorkingTheButtonPointsAtTheEventButtonForAWhile) {
+    LoadChef();
+    Preferences::Current().SetString(
+        "Gameplay.PersonSystem.Data.Work.PersonWorkDataController_id1",
+        R"({"workType":1,"workLevel":0,"workStatusType":0,"statusScoreCount":0})");
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView();
+    ASSERT_NE(hand, nullptr);
+    loop.RunFor(0.5);
+    EXPECT_FALSE(ui::PopupManager::Instance()->HasActivePopup().Value());
+    EXPECT_TRUE(hand->gameObject().activeSelf());
+    ASSERT_NE(hand->Point(), nullptr);
+    EXPECT_EQ(hand->Point()->gameObject().name(), "EventButton");
+    loop.RunFor(3.5);
+    EXPECT_FALSE(hand->gameObject().activeSelf());
+}
 
 }  // namespace
 }  // namespace hw::test

@@ -1,0 +1,49 @@
+#include "life/street/StreetLighting.h"
+
+#include <memory>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/TweenManager.h"
+#include "platform/engine/WeakRef.h"
+
+namespace hw::life {
+
+using platform::Color;
+using platform::TweenManager;
+
+void StreetLighting::StopFade() {
+    for (platform::MeshRenderer* light : lights)
+        if (light && light->sharedMaterial()) TweenManager::KillAll(light->sharedMaterial());
+}
+
+void StreetLighting::SetLighting(bool isActive) {
+    StopFade();
+    if (!lampObject) return;
+    if (isActive == lampObject->activeSelf()) return;
+    if (isActive) lampObject->SetActive(true);
+    const Color target = isActive ? color : color.WithAlpha(0);
+    auto left = std::make_shared<int>(0);
+    platform::WeakRef<platform::GameObject> lamps(lampObject);
+    for (platform::MeshRenderer* light : lights) {
+        platform::Material* material = light ? light->sharedMaterial() : nullptr;
+        if (!material) continue;
+        ++*left;
+        TweenManager::To<Color>([material] { return material->color(); },
+                                [material](Color c) { material->SetColor(c); }, target, kFadeSeconds)
+            ->SetTarget(material)
+            .OnComplete([left, lamps, isActive] {
+                // The lamps go out once the last has faded.
+                if (--*left == 0 && !isActive)
+                    if (platform::GameObject* off = lamps.Get()) off->SetActive(false);
+            });
+    }
+    if (*left == 0 && !isActive) lampObject->SetActive(false);
+}
+
+void StreetLighting::OnDestroy() {
+    StopFade();
+}
+
+}  // namespace hw::life
