@@ -71,13 +71,32 @@ void PrintTo(const TextShape& shape, std::ostream* out) {
     *out << " }, line breaks " << shape.lineBreaks << ", \\n " << shape.escapedBreaks;
 }
 
-std::optional<hw::platform::Json> ReadTable(const fs::path& file) {
+struct TableFile {
+    hw::platform::Json entries;
+    // Keys written twice: the reader keeps one of them silently, as happens when two branches each add
+    // the same entry at different places of a table.
+    std::vector<std::string> repeatedKeys;
+};
+
+std::optional<TableFile> ReadTable(const fs::path& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    hw::platform::Json json = hw::platform::Json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
-    return json;
+    TableFile table;
+    std::vector<std::string> keys;
+    table.entries = hw::platform::Json::parse(
+        text,
+        [&keys](int depth, hw::platform::Json::parse_event_t event, hw::platform::Json& parsed) {
+            if (event == hw::platform::Json::parse_event_t::key && depth == 1) keys.push_back(parsed);
+            return true;
+        },
+        false);
+    if (!table.entries.is_object()) return std::nullopt;
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (keys[i] == keys[i - 1] && (table.repeatedKeys.empty() || table.repeatedKeys.back() != keys[i]))
+            table.repeatedKeys.push_back(keys[i]);
+    return table;
 }
 
 struct TableCase {
@@ -115,16 +134,24 @@ TEST_P(TranslatedTableTest, EveryEnglishEntryIsTranslatedWithItsPlaceholders) {
     const auto translated = ReadTable(kTables / GetParam().locale / GetParam().table);
     ASSERT_TRUE(translated) << GetParam().locale << "/" << GetParam().table
                             << " is missing or no JSON object";
-    for (const auto& [key, value] : english->items()) {
+    for (const auto& [key, value] : english->entries.items()) {
         if (!value.is_string()) continue;
-        const auto found = translated->find(key);
-        if (found == translated->end() || !found->is_string() || found->get<std::string>().empty()) {
+        const auto found = translated->entries.find(key);
+        if (found == translated->entries.end() || !found->is_string() || found->get<std::string>().empty()) {
             ADD_FAILURE() << key << " is not translated";
             continue;
         }
         const TextShape want = ShapeOf(value.get<std::string>());
         const TextShape got = ShapeOf(found->get<std::string>());
         EXPECT_EQ(got, want) << key;
+    }
+}
+
+TEST_P(TranslatedTableTest, NoEntryIsWrittenTwice) {
+    for (const std::string& locale : {std::string("en"), GetParam().locale}) {
+        const auto table = ReadTable(kTables / locale / GetParam().table);
+        ASSERT_TRUE(table) << locale << "/" << GetParam().table;
+        EXPECT_EQ(table->repeatedKeys, std::vector<std::string>{}) << locale << "/" << GetParam().table;
     }
 }
 
