@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/localization/LocalizeStaticText.h"
 #include "events/popups/DialoguePopup.h"
 #include "events/popups/EventPopup.h"
 #include "events/popups/GraphResultPopup.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/input/UIClickDetector.h"
@@ -176,8 +178,11 @@ MonologuePopup& BuildMonologue(Transform& parent) {
     popup.monologueLabel = &TypedLabel("Text", panel, {0, 50}, {800, 220});
     // The whole card takes the taps: one finishes the typing, the next closes.
     popup.clickDetector = &ClickArea(root, {0, 0}, {1080, 1920});
-    popup.tapToCloseView = &Label("TapToClose", panel, {0, -200}, {800, 50}).gameObject();
-    popup.tapToCloseView->GetComponent<Text>()->SetText("Tap to close");
+    Text& tapToClose = Label("TapToClose", panel, {0, -200}, {800, 50});
+    auto& localize = tapToClose.gameObject().AddComponent<core::LocalizeStaticText>();
+    localize.localizedString = platform::LocalizedString("UITable", "monologue_tap_to_close");
+    localize.tmpText = &tapToClose;
+    popup.tapToCloseView = &tapToClose.gameObject();
     popup.tapToCloseView->SetActive(false);
     return popup;
 }

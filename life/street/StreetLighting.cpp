@@ -14,8 +14,9 @@ using platform::Color;
 using platform::TweenManager;
 
 void StreetLighting::StopFade() {
-    for (platform::MeshRenderer* light : lights)
-        if (light && light->sharedMaterial()) TweenManager::KillAll(light->sharedMaterial());
+    // The fades hold their materials: the lamps may be gone already (the whole street is torn down).
+    for (const std::shared_ptr<platform::Material>& material : fading_) TweenManager::KillAll(material.get());
+    fading_.clear();
 }
 
 void StreetLighting::SetLighting(bool isActive) {
@@ -27,12 +28,15 @@ void StreetLighting::SetLighting(bool isActive) {
     auto left = std::make_shared<int>(0);
     platform::WeakRef<platform::GameObject> lamps(lampObject);
     for (platform::MeshRenderer* light : lights) {
-        platform::Material* material = light ? light->sharedMaterial() : nullptr;
-        if (!material) continue;
+        std::vector<std::shared_ptr<platform::Material>> materials =
+            light ? light->sharedMaterials() : std::vector<std::shared_ptr<platform::Material>>{};
+        if (materials.empty() || !materials.front()) continue;
+        std::shared_ptr<platform::Material> material = materials.front();
+        fading_.push_back(material);
         ++*left;
         TweenManager::To<Color>([material] { return material->color(); },
                                 [material](Color c) { material->SetColor(c); }, target, kFadeSeconds)
-            ->SetTarget(material)
+            ->SetTarget(material.get())
             .OnComplete([left, lamps, isActive] {
                 // The lamps go out once the last has faded.
                 if (--*left == 0 && !isActive)

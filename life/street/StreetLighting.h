@@ -1,13 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
 namespace hw::platform {
+class Material;
 class MeshRenderer;
-}
+}  // namespace hw::platform
 
 namespace hw::life {
 
@@ -29,6 +31,8 @@ class StreetLighting : public platform::Component {
 
   private:
     void StopFade();
+
+    std::vector<std::shared_ptr<platform::Material>> fading_;
 };
 
 }  // namespace hw::life
