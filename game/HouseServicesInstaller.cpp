@@ -7,6 +7,7 @@
 #include "core/house/IP2PActionsController.h"
 #include "events/nodes/StagingNodes.h"
 #include "game/CurrentHouseRoomsBuilding.h"
+#include "game/HousePetTaps.h"
 #include "house/ChangeHouseService.h"
 #include "house/House.h"
 #include "house/HouseTemplates.h"
@@ -167,6 +168,9 @@ void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {
     (void)scene;
     // The first-time room step opens the purchase of rooms in this house.
     builder.Register<CurrentHouseRoomsBuilding>(Lifetime::Singleton).As<life::IRoomsBuildingUnlocker>();
+    // A tap on a pet is the pet's, for as long as the house scene lives.
+    builder.Register<HousePetTaps>(Lifetime::Singleton);
+    builder.RegisterBuildCallback([](IObjectResolver& resolver) { resolver.Resolve<HousePetTaps>(); });
     // Made with the container: the trophy road reaches it through its Instance to move to a new house.
     builder.Register<house::ChangeHouseService>(Lifetime::Singleton);
     builder.RegisterBuildCallback(

@@ -4,10 +4,11 @@
 #include "core/economy/HardCurrencySettings.h"
 #include "core/feedback/HapticManager.h"
 #include "hud/HardCurrencyView.h"
-#include "ui/screens/GameScreen.h"
-#include "ui/screens/ScreenManager.h"
 
 namespace hw::hud {
+
+template class CurrencyViewController<HardCurrencyViewController, core::HardCurrencyController,
+                                      HardCurrencyView, core::HardCurrencyChangedEvent>;
 
 HardCurrencyViewController::HardCurrencyViewController(
     std::shared_ptr<ui::ScreenManager> screenManager,
@@ -15,58 +16,57 @@ HardCurrencyViewController::HardCurrencyViewController(
     std::shared_ptr<progression::TrophyRoadController> trophyRoadController,
     std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate,
     std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<core::HapticManager> hapticManager)
-    : screenManager_(std::move(screenManager)),
-      hardCurrencyController_(std::move(hardCurrencyController)),
-      shop_{std::move(trophyRoadController), std::move(shopGate), std::move(popupManager)},
-      hapticManager_(std::move(hapticManager)) {
-    ui::GameScreen* gameScreen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr;
-    view_ = gameScreen ? gameScreen->GetView<HardCurrencyView>() : nullptr;
+    : HardCurrencyViewControllerBase(
+          std::move(screenManager), std::move(hardCurrencyController),
+          {std::move(trophyRoadController), std::move(shopGate), std::move(popupManager)},
+          std::move(hapticManager)) {}
+
+HardCurrencyViewController::~HardCurrencyViewController() = default;
+
+platform::Button* HardCurrencyViewController::ShopButton(HardCurrencyView& view) {
+    return view.goToShopButton;
 }
 
-HardCurrencyViewController::~HardCurrencyViewController() {
-    Dispose();
+void HardCurrencyViewController::SetBalance(HardCurrencyView& view, std::int32_t amount, bool immediately) {
+    view.SetAmount(amount, immediately);
 }
 
-void HardCurrencyViewController::Initialize() {
-    HardCurrencyView* view = view_.Get();
-    if (view == nullptr || !hardCurrencyController_) return;
-    if (!core::HardCurrencySettings::Instance().IsFeatureEnabled) {
-        view->Hide(true);
-        if (ui::GameScreen* gameScreen = screenManager_->GetScreen<ui::GameScreen>())
-            gameScreen->AddIgnoreView<HardCurrencyView>();
-        return;
-    }
-    view->SetAmount(hardCurrencyController_->Amount().Value(), true);
-
-    shopButton_.Bind(view->goToShopButton, view->openShopImage, shop::ShopSectionType::HardCurrency, shop_);
-    hardCurrencyController_->OnHardCurrencyChanged()
-        .Subscribe([this](const core::HardCurrencyChangedEvent& event) { OnHardCurrencyChanged(event); })
-        .AddTo(disposables_);
+std::int32_t HardCurrencyViewController::Current(const core::HardCurrencyChangedEvent& event) {
+    return event.CurrentAmount;
 }
 
-void HardCurrencyViewController::Dispose() {
-    shopButton_.Unbind();
-    disposables_.Clear();
+std::int32_t HardCurrencyViewController::Delta(const core::HardCurrencyChangedEvent& event) {
+    return event.DeltaAmount;
 }
 
-void HardCurrencyViewController::OnHardCurrencyChanged(const core::HardCurrencyChangedEvent& event) {
-    HardCurrencyView* view = view_.Get();
-    if (view == nullptr) return;
-    if (event.Immediate) {
-        view->SetAmount(event.CurrentAmount, true);
-        return;
-    }
-    if (event.DeltaAmount == 0) return;
+bool HardCurrencyViewController::ShowView(HardCurrencyView& view) {
+    if (core::HardCurrencySettings::Instance().IsFeatureEnabled) return true;
+    view.Hide(true);
+    if (ui::GameScreen* gameScreen = screenManager_->GetScreen<ui::GameScreen>())
+        gameScreen->AddIgnoreView<HardCurrencyView>();
+    return false;
+}
+
+std::int32_t HardCurrencyViewController::Balance() const {
+    return controller_->Amount().Value();
+}
+
+platform::Observable<core::HardCurrencyChangedEvent> HardCurrencyViewController::Changes() const {
+    return controller_->OnHardCurrencyChanged();
+}
+
+void HardCurrencyViewController::Animate(HardCurrencyView& view,
+                                         const core::HardCurrencyChangedEvent& event) {
     if (event.DeltaAmount < 0) {
         if (hapticManager_) hapticManager_->PlayHaptic(core::HapticTypes::HeavyImpact);
-        view->SetAmount(event.CurrentAmount, false);
+        view.SetAmount(event.CurrentAmount, false);
         return;
     }
-    platform::WeakRef<HardCurrencyView> ref(view);
+    platform::WeakRef<HardCurrencyView> ref(&view);
     std::shared_ptr<core::HapticManager> haptics = hapticManager_;
-    std::shared_ptr<core::HardCurrencyController> controller = hardCurrencyController_;
+    std::shared_ptr<core::HardCurrencyController> controller = controller_;
     // The balance at arrival, which later changes may have moved on.
-    view->DoFlyCurrency(
+    view.DoFlyCurrency(
         event.ClaimPosition, event.DeltaAmount, event.IsScenePos,
         [ref, haptics, controller] {
             if (haptics) haptics->PlayHaptic(core::HapticTypes::HeavyImpact);

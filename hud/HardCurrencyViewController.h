@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
-#include "hud/CurrencyShopButton.h"
-#include "platform/engine/WeakRef.h"
-#include "platform/runtime/Disposable.h"
+#include "hud/CurrencyViewController.h"
 #include "platform/runtime/Inject.h"
+#include "platform/runtime/Observable.h"
 
 namespace hw::core {
 class HapticManager;
@@ -24,10 +24,15 @@ class ScreenManager;
 namespace hw::hud {
 
 class HardCurrencyView;
+class HardCurrencyViewController;
+
+using HardCurrencyViewControllerBase =
+    CurrencyViewController<HardCurrencyViewController, core::HardCurrencyController, HardCurrencyView,
+                           core::HardCurrencyChangedEvent>;
 
 // Binds the HUD hard-currency widget to the balance and its "+" button to the shop's hard-currency
 // section. With the feature switched off the widget stays out of the HUD and nothing is bound.
-class HardCurrencyViewController {
+class HardCurrencyViewController final : public HardCurrencyViewControllerBase {
   public:
     using Inject =
         platform::Deps<ui::ScreenManager, core::HardCurrencyController, progression::TrophyRoadController,
@@ -40,24 +45,24 @@ class HardCurrencyViewController {
                                std::shared_ptr<ui::PopupManager> popupManager,
                                std::shared_ptr<core::HapticManager> hapticManager);
     ~HardCurrencyViewController();
-    HardCurrencyViewController(const HardCurrencyViewController&) = delete;
-    HardCurrencyViewController& operator=(const HardCurrencyViewController&) = delete;
-
-    void Initialize();
-    void Dispose();
-
-    HardCurrencyView* View() const { return view_.Get(); }
 
   private:
-    void OnHardCurrencyChanged(const core::HardCurrencyChangedEvent& event);
+    friend HardCurrencyViewControllerBase;
 
-    std::shared_ptr<ui::ScreenManager> screenManager_;
-    std::shared_ptr<core::HardCurrencyController> hardCurrencyController_;
-    CurrencyShopButton::Services shop_;
-    std::shared_ptr<core::HapticManager> hapticManager_;
-    platform::WeakRef<HardCurrencyView> view_;  // the scene may destroy it first
-    CurrencyShopButton shopButton_;
-    platform::CompositeDisposable disposables_;
+    static constexpr shop::ShopSectionType kShopSection = shop::ShopSectionType::HardCurrency;
+    static platform::Button* ShopButton(HardCurrencyView& view);
+    static void SetBalance(HardCurrencyView& view, std::int32_t amount, bool immediately);
+    static std::int32_t Current(const core::HardCurrencyChangedEvent& event);
+    static std::int32_t Delta(const core::HardCurrencyChangedEvent& event);
+    // False, with the widget hidden and left out of the HUD, while the feature is switched off.
+    bool ShowView(HardCurrencyView& view);
+    std::int32_t Balance() const;
+    platform::Observable<core::HardCurrencyChangedEvent> Changes() const;
+    // A grant flies gems in and lands the balance of their arrival; a spend shows at once.
+    void Animate(HardCurrencyView& view, const core::HardCurrencyChangedEvent& event);
 };
+
+extern template class CurrencyViewController<HardCurrencyViewController, core::HardCurrencyController,
+                                             HardCurrencyView, core::HardCurrencyChangedEvent>;
 
 }  // namespace hw::hud

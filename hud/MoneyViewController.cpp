@@ -3,57 +3,53 @@
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
 #include "hud/MoneyView.h"
-#include "ui/screens/GameScreen.h"
-#include "ui/screens/ScreenManager.h"
 
 namespace hw::hud {
+
+template class CurrencyViewController<MoneyViewController, core::MoneyController, MoneyView,
+                                      core::MoneyChangedEvent>;
 
 MoneyViewController::MoneyViewController(
     std::shared_ptr<ui::ScreenManager> screenManager, std::shared_ptr<core::MoneyController> moneyController,
     std::shared_ptr<progression::TrophyRoadController> trophyRoadController,
     std::shared_ptr<core::IFarmTutorialHudCurrencyShopGate> shopGate,
     std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<core::HapticManager> hapticManager)
-    : screenManager_(std::move(screenManager)),
-      moneyController_(std::move(moneyController)),
-      shop_{std::move(trophyRoadController), std::move(shopGate), std::move(popupManager)},
-      hapticManager_(std::move(hapticManager)) {
-    ui::GameScreen* gameScreen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr;
-    view_ = gameScreen ? gameScreen->GetView<MoneyView>() : nullptr;
+    : MoneyViewControllerBase(std::move(screenManager), std::move(moneyController),
+                              {std::move(trophyRoadController), std::move(shopGate), std::move(popupManager)},
+                              std::move(hapticManager)) {}
+
+MoneyViewController::~MoneyViewController() = default;
+
+platform::Button* MoneyViewController::ShopButton(MoneyView& view) {
+    return view.goToShopSectionButton;
 }
 
-MoneyViewController::~MoneyViewController() {
-    Dispose();
+void MoneyViewController::SetBalance(MoneyView& view, std::int32_t money, bool immediately) {
+    view.SetMoney(money, immediately);
 }
 
-void MoneyViewController::Initialize() {
-    MoneyView* view = view_.Get();
-    if (view == nullptr || !moneyController_) return;
-    view->SetMoney(moneyController_->Money().Value(), true);
-
-    shopButton_.Bind(view->goToShopSectionButton, view->openShopImage, shop::ShopSectionType::Money, shop_);
-    moneyController_->OnMoneyChanged()
-        .Subscribe([this](const core::MoneyChangedEvent& event) { OnMoneyChanged(event); })
-        .AddTo(disposables_);
+std::int32_t MoneyViewController::Current(const core::MoneyChangedEvent& event) {
+    return event.CurrentMoney;
 }
 
-void MoneyViewController::Dispose() {
-    shopButton_.Unbind();
-    disposables_.Clear();
+std::int32_t MoneyViewController::Delta(const core::MoneyChangedEvent& event) {
+    return event.DeltaMoney;
 }
 
-void MoneyViewController::OnMoneyChanged(const core::MoneyChangedEvent& event) {
-    MoneyView* view = view_.Get();
-    if (view == nullptr) return;
+std::int32_t MoneyViewController::Balance() const {
+    return controller_->Money().Value();
+}
+
+platform::Observable<core::MoneyChangedEvent> MoneyViewController::Changes() const {
+    return controller_->OnMoneyChanged();
+}
+
+void MoneyViewController::Animate(MoneyView& view, const core::MoneyChangedEvent& event) {
     const std::int32_t current = event.CurrentMoney;
-    if (event.Immediate) {
-        view->SetMoney(current, true);
-        return;
-    }
-    if (event.DeltaMoney == 0) return;
-    platform::WeakRef<MoneyView> ref(view);
+    platform::WeakRef<MoneyView> ref(&view);
     if (event.DeltaMoney > 0) {
         std::shared_ptr<core::HapticManager> haptics = hapticManager_;
-        view->DoFlyMoney(
+        view.DoFlyMoney(
             event.ClaimPosition, event.DeltaMoney, event.IsScenePos,
             [ref, haptics, current] {
                 if (haptics) haptics->PlayHaptic(core::HapticTypes::HeavyImpact);
@@ -62,7 +58,7 @@ void MoneyViewController::OnMoneyChanged(const core::MoneyChangedEvent& event) {
             event.Target.Get());
         return;
     }
-    view->DoChangeMoney(event.DeltaMoney, [ref, current] {
+    view.DoChangeMoney(event.DeltaMoney, [ref, current] {
         if (MoneyView* v = ref.Get()) v->SetMoney(current, false);
     });
 }

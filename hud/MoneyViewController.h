@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
-#include "hud/CurrencyShopButton.h"
-#include "platform/engine/WeakRef.h"
-#include "platform/runtime/Disposable.h"
+#include "hud/CurrencyViewController.h"
 #include "platform/runtime/Inject.h"
+#include "platform/runtime/Observable.h"
 
 namespace hw::core {
 class HapticManager;
@@ -27,9 +27,13 @@ class ScreenManager;
 namespace hw::hud {
 
 class MoneyView;
+class MoneyViewController;
+
+using MoneyViewControllerBase =
+    CurrencyViewController<MoneyViewController, core::MoneyController, MoneyView, core::MoneyChangedEvent>;
 
 // Binds the HUD money widget to the balance and its shop button to the shop's money section.
-class MoneyViewController {
+class MoneyViewController final : public MoneyViewControllerBase {
   public:
     using Inject =
         platform::Deps<ui::ScreenManager, core::MoneyController, progression::TrophyRoadController,
@@ -42,24 +46,22 @@ class MoneyViewController {
                         std::shared_ptr<ui::PopupManager> popupManager,
                         std::shared_ptr<core::HapticManager> hapticManager);
     ~MoneyViewController();
-    MoneyViewController(const MoneyViewController&) = delete;
-    MoneyViewController& operator=(const MoneyViewController&) = delete;
-
-    void Initialize();
-    void Dispose();
-
-    MoneyView* View() const { return view_.Get(); }
 
   private:
-    void OnMoneyChanged(const core::MoneyChangedEvent& event);
+    friend MoneyViewControllerBase;
 
-    std::shared_ptr<ui::ScreenManager> screenManager_;
-    std::shared_ptr<core::MoneyController> moneyController_;
-    CurrencyShopButton::Services shop_;
-    std::shared_ptr<core::HapticManager> hapticManager_;
-    platform::WeakRef<MoneyView> view_;  // the scene may destroy it first
-    CurrencyShopButton shopButton_;
-    platform::CompositeDisposable disposables_;
+    static constexpr shop::ShopSectionType kShopSection = shop::ShopSectionType::Money;
+    static platform::Button* ShopButton(MoneyView& view);
+    static void SetBalance(MoneyView& view, std::int32_t money, bool immediately);
+    static std::int32_t Current(const core::MoneyChangedEvent& event);
+    static std::int32_t Delta(const core::MoneyChangedEvent& event);
+    std::int32_t Balance() const;
+    platform::Observable<core::MoneyChangedEvent> Changes() const;
+    // A gain flies coins in and lands the balance it brought; a loss shows the change label first.
+    void Animate(MoneyView& view, const core::MoneyChangedEvent& event);
 };
+
+extern template class CurrencyViewController<MoneyViewController, core::MoneyController, MoneyView,
+                                             core::MoneyChangedEvent>;
 
 }  // namespace hw::hud

@@ -22,7 +22,6 @@
 #include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
-#include "people/pets/Pet.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -377,10 +376,6 @@ void SelectInteractivePersonController::HandleTap(platform::Vector2 screenPoint)
         return;
     }
     if (house::GroundButtonTapHandler::TryClickLockedArea(hitObject)) return;
-    if (people::Pet* pet = hitObject.GetComponentInParent<people::Pet>()) {
-        pet->OnClick();
-        return;
-    }
     if (IPetTaps* pets = IPetTaps::Current(); pets && pets->TryHandlePetClick(hitObject)) return;
     if (!active) return;
     if (interactivePersonController_)

@@ -61,7 +61,7 @@ double SeededRandom::NextDouble() {
 }
 
 SeededRandom& Random::Generator() {
-    static SeededRandom generator(0x48656172746877ULL);
+    static SeededRandom generator(kStartSeed);
     return generator;
 }
 

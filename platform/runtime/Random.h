@@ -23,6 +23,9 @@ class SeededRandom {
 // The engine-style global random source the game draws from. Seed it once (--seed) for reproducible runs.
 class Random {
   public:
+    // The state a process starts in when nothing seeds it.
+    static constexpr std::uint64_t kStartSeed = 0x48656172746877ULL;
+
     static void InitState(std::uint64_t seed);
     static int Range(int minInclusive, int maxExclusive);  // [min, max); min when max <= min
     static float Range(float minInclusive, float maxInclusive);

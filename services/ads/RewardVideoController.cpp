@@ -57,6 +57,8 @@ void RewardVideoController::Setup() {
         if (IsOurs(info) && isRvShowing_.Value()) EndShow(rewardEarned_);
     });
     RequestLoad();
+    // An advert the SDK loaded before (for the game before a restart) brings no load event of its own.
+    RefreshAvailability();
 }
 
 void RewardVideoController::Dispose() {

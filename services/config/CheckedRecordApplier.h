@@ -2,13 +2,11 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "platform/runtime/Log.h"
-#include "services/config/IConfigService.h"
-#include "services/config/IRemoteApplier.h"
 #include "services/config/IRemoteProvider.h"
+#include "services/config/RecordApplier.h"
 
 namespace hw::services {
 
@@ -16,26 +14,25 @@ namespace hw::services {
 // text that is not a T, or a record its check refuses (a negative price, a zero period), is logged with
 // the key and ignored: the record in use stays (the default, until a good one arrives).
 template <class T>
-class CheckedRecordApplier : public IRemoteApplier {
+class CheckedRecordApplier : public RecordApplier<T> {
   public:
     // The reason a record is refused, or "" when it is accepted.
     using Check = std::function<std::string(const T&)>;
 
     CheckedRecordApplier(std::string key, T defaultRecord, Check check = nullptr)
-        : key_(std::move(key)), default_(std::move(defaultRecord)), check_(std::move(check)) {}
-
-    std::string_view Key() const override { return key_; }
+        : RecordApplier<T>(std::move(key)), default_(std::move(defaultRecord)), check_(std::move(check)) {}
 
     void Apply(const std::string& value, IConfigService& configService) override {
-        platform::Log::Info("Remote " + key_ + ": " + value);
+        const std::string& key = this->key_;
+        platform::Log::Info("Remote " + key + ": " + value);
         T record;
-        if (!IRemoteProvider::ReadRemoteRecord(key_, value, default_, record)) {
+        if (!IRemoteProvider::ReadRemoteRecord(key, value, default_, record)) {
             KeepInUse(configService);
             return;
         }
         if (check_) {
             if (std::string reason = check_(record); !reason.empty()) {
-                platform::Log::Warning("[ConfigService] Remote key '" + key_ + "' refused: " + reason);
+                platform::Log::Warning("[ConfigService] Remote key '" + key + "' refused: " + reason);
                 KeepInUse(configService);
                 return;
             }
@@ -54,10 +51,9 @@ class CheckedRecordApplier : public IRemoteApplier {
     }
     void Publish(IConfigService& configService, T record) {
         published_ = true;
-        configService.ApplyConfig<T>(key_, std::move(record));
+        this->ApplyRecord(configService, std::move(record));
     }
 
-    std::string key_;
     T default_;
     Check check_;
     bool published_ = false;

@@ -34,11 +34,9 @@ class IRemoteProvider {
     template <class T>
     static bool ReadRemoteRecord(std::string_view key, std::string_view text, const T& defaultValue,
                                  T& result) {
-        std::optional<platform::Json> json = platform::ParseJson(text, "remote key " + std::string(key));
         std::vector<std::string> warnings;
         T parsed = defaultValue;
-        if (!json || !json->is_object() || !platform::FromJson(*json, parsed, &warnings) ||
-            !warnings.empty()) {
+        if (!ParseRecord(key, text, parsed, &warnings) || !warnings.empty()) {
             platform::Log::Warning("[ConfigService] Remote key '" + std::string(key) +
                                    "' is not a record of its type: " + std::string(text));
             result = defaultValue;
@@ -46,6 +44,16 @@ class IRemoteProvider {
         }
         result = std::move(parsed);
         return true;
+    }
+
+    // The record in a remote key's text, read over `record` (fields the text lacks keep their values):
+    // false when the text is not JSON, not an object, or not of T's shape. Faults of single fields go to
+    // warnings, or to the log when there is no list.
+    template <class T>
+    static bool ParseRecord(std::string_view key, std::string_view text, T& record,
+                            std::vector<std::string>* warnings = nullptr) {
+        std::optional<platform::Json> json = platform::ParseJson(text, "remote key " + std::string(key));
+        return json && json->is_object() && platform::FromJson(*json, record, warnings);
     }
 };
 

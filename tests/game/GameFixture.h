@@ -14,6 +14,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
 #include "tests/support/PopupAnswers.h"
@@ -29,6 +30,8 @@ class GameFixture : public ::testing::Test {
         core::LoadingSessionIntent::ResetStaticStateForTests();
         // A test that moved house leaves the process-wide index behind; every game starts in the first.
         core::HouseIndexContainer::ResetForTests();
+        // Every game draws from the random state a fresh process starts in, whatever earlier games drew.
+        platform::Random::InitState(platform::Random::kStartSeed);
     }
     void TearDown() override {
         game::StopGame();

@@ -102,6 +102,17 @@ TEST_F(RewardVideoControllerTest, NoVideoGivesTheNotReadyReasonAndALaterVideoLoa
     EXPECT_TRUE(videos.TryGetRewardedVideoAvailability(reason));
 }
 
+// A restarted game makes a new controller while the SDK still holds the advert the old one loaded.
+TEST_F(RewardVideoControllerTest, AnAdvertLoadedBeforeTheSetUpIsAvailableAtOnce) {
+    Start(AdOutcome::Watched);
+    ASSERT_TRUE(AdsSdk::Instance().IsRewardedReady(RewardVideoController::kRewardedUnitId));
+    controller_.reset();
+    controller_.emplace();
+    controller_->Setup();
+    EXPECT_TRUE(controller_->IsRvAvailable().Value());
+    EXPECT_EQ(Show(), std::vector<bool>{true});
+}
+
 TEST_F(RewardVideoControllerTest, OfflineGivesTheNoInternetReason) {
     RewardVideoController& videos = Start(AdOutcome::Watched);
     EXPECT_TRUE(videos.IsRvAvailable().Value());
