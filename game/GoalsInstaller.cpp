@@ -21,6 +21,7 @@
 #include "life/goals/InteractiveGoalsTracker.h"
 #include "life/goals/PersonStatsGoalsTracker.h"
 #include "life/house_events/CutScenesHouseAction.h"
+#include "life/house_events/GhostHouseAction.h"
 #include "life/house_events/PersonNeedsHouseAction.h"
 #include "life/house_events/SituationHouseAction.h"
 #include "life/house_events/SituationType.h"
@@ -144,6 +145,11 @@ void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
                              &life::PersonNeedsHouseAction::OnCompleteNeed, [](life::NeedResultType result) {
                                  const bool served = result == life::NeedResultType::Success;
                                  return Counts{served, served};
+                             });
+    // A caught ghost counts for the ghost goals; one that got away counts nothing.
+    RegisterHappeningTracker(builder, core::GoalKind::GhostGoal, nullptr, &life::GhostHouseAction::OnComplete,
+                             [](bool caught) {
+                                 return Counts{caught, false};
                              });
     RegisterHappeningTracker(builder, core::GoalKind::Unknown, &GoalsData::BuyFurnitureGoal,
                              &house::ObjectsCustomizeDataController::OnBuySkin, SlotOnly<>);

@@ -18,6 +18,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progression/GoalsController.h"
+#include "progression/goals/GoalClaimData.h"
 #include "tests/game/FurnishedHouseFixture.h"
 #include "ui/views/GhostNotificationView.h"
 #include "ui/views/UIToolTipView.h"
@@ -73,11 +75,21 @@ TEST_F(GhostTest, ACaughtGhostPaysAndTheLoopMovesOn) {
 
     const int before = Money();
     const int index = life::HouseActionsLoopService::Instance()->InteractiveIndex();
+    auto goals = game::GlobalLifetimeScope::Root()->Resolve<progression::GoalsController>();
+    const int ghostGoal = goals->IndexOfName("achievement_ghosts");
+    ASSERT_GE(ghostGoal, 0);
+    auto progress = [&goals, ghostGoal] {
+        for (const progression::GoalClaimData& record : goals->GoalsClaimData())
+            if (record.goalId == ghostGoal) return record.collectProgress;
+        return -1;
+    };
+    const int caughtBefore = progress();
     bool caught = false;
     Ghosts()->OnComplete().Add([&caught](bool success) { caught = success; });
     ghost->OnClick().Invoke();
     loop.RunFor(1.0);
     EXPECT_TRUE(caught);
+    EXPECT_EQ(progress(), caughtBefore + 1);  // the ghost achievement counts the catch
     EXPECT_EQ(Money(), before + 150);
     EXPECT_EQ(GhostStates(), (std::vector<std::string>{"start", "complete_success_True"}));
     EXPECT_EQ(Ghosts()->Ghost(), nullptr);
