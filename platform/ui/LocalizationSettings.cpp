@@ -117,18 +117,9 @@ LocalizationOperation<Locale> LocalizationSettings::InitializationOperation() {
     EnsureSelection();
     init_.emplace();
     LocalizationOperation<Locale> op = *init_;
-    Defer([this, op] {
-        for (const std::string& code : FallbackChain()) LoadAllTables(code);
-        op.Complete(selected_, OperationStatus::Succeeded);
-    });
+    // Tables are read when first asked for.
+    Defer([this, op] { op.Complete(selected_, OperationStatus::Succeeded); });
     return op;
-}
-
-void LocalizationSettings::LoadAllTables(const std::string& localeCode) {
-    std::error_code ec;
-    for (const auto& file : std::filesystem::directory_iterator(TablesRoot() / localeCode, ec)) {
-        if (file.path().extension() == ".json") GetTable(localeCode, file.path().stem().string());
-    }
 }
 
 bool LocalizationSettings::IsLoaded(const std::string& localeCode, std::string_view table) const {
@@ -201,8 +192,12 @@ LocalizationOperation<std::string> LocalizationSettings::GetLocalizedStringAsync
         }
     };
     LocalizationOperation<std::string> op;
-    bool loaded = true;
-    for (const std::string& code : FallbackChain()) loaded = loaded && IsLoaded(code, table);
+    // Once the settings are ready a lookup reads its table at once.
+    bool loaded = init_ && init_->IsDone();
+    if (!loaded) {
+        loaded = true;
+        for (const std::string& code : FallbackChain()) loaded = loaded && IsLoaded(code, table);
+    }
     if (loaded || table.empty() || entry.empty()) {
         run(table, entry, arguments, op);
         return op;

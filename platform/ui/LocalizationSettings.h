@@ -84,7 +84,6 @@ class LocalizationSettings {
     void ScanLocales();
     const StringTable* GetTable(const std::string& localeCode, std::string_view table);
     bool IsLoaded(const std::string& localeCode, std::string_view table) const;
-    void LoadAllTables(const std::string& localeCode);
     std::vector<std::string> FallbackChain();
     Lookup Find(std::string_view table, std::string_view entry, const std::vector<SmartValue>& arguments);
     void WarnOnce(std::string message);
