@@ -206,10 +206,17 @@ void PersonCustomizationPopup::Open(int personId, std::function<void(const std::
         Show();
 }
 
-bool PersonCustomizationPopup::FinishSetUp() {
+std::function<void()> PersonCustomizationPopup::TakeSetUpAnswer() {
     std::function<void(const std::string&)> onClosed = std::exchange(onClosed_, nullptr);
-    if (!onClosed) return false;
-    onClosed(personCustomizeSetupView ? personCustomizeSetupView->GetPersonName() : std::string());
+    if (!onClosed) return nullptr;
+    std::string name = personCustomizeSetupView ? personCustomizeSetupView->GetPersonName() : std::string();
+    return [onClosed = std::move(onClosed), name = std::move(name)] { onClosed(name); };
+}
+
+bool PersonCustomizationPopup::FinishSetUp() {
+    std::function<void()> answer = TakeSetUpAnswer();
+    if (!answer) return false;
+    answer();
     return true;
 }
 
@@ -362,11 +369,7 @@ void PersonCustomizationPopup::Hide(bool immediately, Callback callback) {
     if (personBuyClothView) personBuyClothView->Hide(true);
     RedressHouseholdModel(PreviewPersonId());
     // The set-up's name as it stands now: a set-up opened while this one hides is a new one.
-    std::function<void()> finish;
-    if (std::function<void(const std::string&)> onClosed = std::exchange(onClosed_, nullptr)) {
-        const std::string name = personCustomizeSetupView ? personCustomizeSetupView->GetPersonName() : "";
-        finish = [onClosed = std::move(onClosed), name] { onClosed(name); };
-    }
+    std::function<void()> finish = TakeSetUpAnswer();
     platform::WeakRef<PersonCustomizationPopup> self(this);
     ui::BasePopup::Hide(immediately, [self, callback, finish] {
         if (PersonCustomizationPopup* popup = self.Get()) {

@@ -130,6 +130,8 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     void OnDnaConfirmed();
     // Hands the name to the waiting event; false when none waits.
     bool FinishSetUp();
+    // The waiting event's answer with the name as it stands now, taken off the popup; null when none waits.
+    std::function<void()> TakeSetUpAnswer();
     void SetSaveLabel(const platform::LocalizedString& text);
     void ActivatePreview(int personId);
     void SwitchPerson(bool isNext);

@@ -29,7 +29,7 @@ class CustomActionsTest : public test::FurnishedHouseFixture {
   protected:
     void SetUp() override {
         FurnishedHouseFixture::SetUp();
-        ImportSnapshot("three_people.json");
+        LoadSnapshot("tests/scenarios/data/three_people.json");
         ASSERT_NE(BootToHud(), nullptr);
         ASSERT_NE(core::ICustomActions::Current(), nullptr);
     }

@@ -23,7 +23,7 @@ class FocusArrowTest : public test::FurnishedHouseFixture {
   protected:
     void SetUp() override {
         FurnishedHouseFixture::SetUp();
-        ImportSnapshot("three_people.json");
+        LoadSnapshot("tests/scenarios/data/three_people.json");
         ASSERT_NE(BootToHud(), nullptr);
         Unlock(core::TrophyRoadUnlockFeatureType::Needs);
         ASSERT_TRUE(loop.RunUntil([] { return Needs() && Needs()->IsActive().Value(); }, 90.0));

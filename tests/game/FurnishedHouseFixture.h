@@ -34,8 +34,6 @@ class FurnishedHouseFixture : public GameFixture {
         game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>()->UnlockFeature(
             feature);
     }
-    // A snapshot of tests/scenarios/data into the store, as --import does.
-    static void ImportSnapshot(const std::string& name) { LoadSnapshot("tests/scenarios/data/" + name); }
     // The "state" of each analytics event of that name, oldest first.
     static std::vector<std::string> States(const std::string& eventName) {
         std::vector<std::string> states;
