@@ -24,6 +24,7 @@
 #include "core/loading/LoadingContext.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "core/localization/InitializationManager.h"
+#include "core/progression/IWeddingProgress.h"
 #include "core/time/IDayClock.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/CategoryGroupsLoader.h"
@@ -124,6 +125,7 @@
 #include "shop/OfferController.h"
 #include "shop/ShopController.h"
 #include "shop/StarterPackOfferController.h"
+#include "shop/offers/WeddingProgressService.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/popups/TimerSkipPopup.h"
@@ -413,6 +415,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.RegisterBuildCallback([](IObjectResolver& r) { r.Resolve<work::LeftHouseRent>(); });
     builder.Register<shop::OfferController>(Lifetime::Singleton);
     builder.Register<shop::StarterPackOfferController>(Lifetime::Singleton);
+    builder.Register<shop::WeddingProgressService>(Lifetime::Singleton).AsSelf().As<core::IWeddingProgress>();
     builder.RegisterFactory<services::AdsSkipTicketsController>(
         [screen =
              WeakRef<ui::GameScreen>(tree.GetComponentInChildren<ui::GameScreen>(true))](IObjectResolver& r) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/economy/MoneyController.h"
+#include "core/progression/IWeddingProgress.h"
 #include "events/GraphsActionSystemController.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
@@ -17,8 +18,10 @@
 #include "hud/SequenceGoalsButtonView.h"
 #include "hud/StartEventButtonView.h"
 #include "life/goals/CategoryGoalsGoalsTracker.h"
+#include "life/goals/HouseholdGoalCompletionCheck.h"
 #include "life/goals/InteractiveGoalAreas.h"
 #include "life/goals/InteractiveGoalsTracker.h"
+#include "life/goals/PersonDataChangesGoalsTracker.h"
 #include "life/goals/PersonStatsGoalsTracker.h"
 #include "life/house_events/CutScenesHouseAction.h"
 #include "life/house_events/GhostHouseAction.h"
@@ -133,6 +136,7 @@ void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
     builder.Register<progression::MoneyGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     builder.Register<life::CategoryGoalsGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     builder.Register<life::PersonStatsGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
+    builder.Register<life::PersonDataChangesGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     builder.Register<life::InteractiveGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     // A situation that did not run out counts for the situation goals; only a solved one for the slot.
     RegisterHappeningTracker(
@@ -179,13 +183,14 @@ void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
 
 void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
     builder.Register<progression::AreaGoalCompletionCheck>(platform::Lifetime::Singleton);
+    builder.Register<life::HouseholdGoalCompletionCheck>(platform::Lifetime::Singleton);
     builder.RegisterFactory<progression::SequenceGoalsController>([](IObjectResolver& resolver) {
         std::shared_ptr<ui::ScreenManager> screens = resolver.TryResolve<ui::ScreenManager>();
         ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
         progression::SequenceGoalsController::Services services;
         services.trophyRoad = resolver.TryResolve<progression::TrophyRoadController>().get();
         services.button = screen ? screen->GetView<hud::SequenceGoalsButtonView>() : nullptr;
-        services.completionCheck = resolver.Resolve<progression::AreaGoalCompletionCheck>().get();
+        services.completionCheck = resolver.Resolve<life::HouseholdGoalCompletionCheck>().get();
         return std::make_shared<progression::SequenceGoalsController>(services);
     });
     RegisterGoalTrackers(builder);
