@@ -18,6 +18,7 @@
 #include "hud/SequenceGoalsButtonView.h"
 #include "hud/StartEventButtonView.h"
 #include "life/goals/CategoryGoalsGoalsTracker.h"
+#include "life/goals/ChildGoalTracker.h"
 #include "life/goals/HouseholdGoalCompletionCheck.h"
 #include "life/goals/InteractiveGoalAreas.h"
 #include "life/goals/InteractiveGoalsTracker.h"
@@ -138,6 +139,7 @@ void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
     builder.Register<life::PersonStatsGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     builder.Register<life::PersonDataChangesGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     builder.Register<life::InteractiveGoalsTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
+    builder.Register<life::ChildGoalTracker>(platform::Lifetime::Singleton).As<IGoalTracker>();
     // A situation that did not run out counts for the situation goals; only a solved one for the slot.
     RegisterHappeningTracker(
         builder, core::GoalKind::SituationGoal, &GoalsData::SituationGoal,

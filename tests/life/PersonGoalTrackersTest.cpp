@@ -7,6 +7,7 @@
 #include "core/progression/GoalsDataContainer.h"
 #include "core/progression/IWeddingProgress.h"
 #include "events/GraphsActionSystemController.h"
+#include "life/goals/ChildGoalTracker.h"
 #include "life/goals/HouseholdGoalCompletionCheck.h"
 #include "life/goals/PersonDataChangesGoalsTracker.h"
 #include "people/household/HousePeopleContainer.h"
@@ -66,7 +67,7 @@ struct Member {
     int age = 30;
 };
 
-// The household, its records and a story chain, with the tracker as the house starts it.
+// The household, its records and a story chain, with both trackers as the house starts them.
 class PersonGoalTrackersTest : public ::testing::Test {
   protected:
     PersonGoalTrackersTest() {
@@ -77,6 +78,7 @@ class PersonGoalTrackersTest : public ::testing::Test {
     }
     ~PersonGoalTrackersTest() override {
         personData_.reset();
+        child_.reset();
         story_.reset();
         household_->DeleteAllPeople();
         loop_.RunFrames(1, 0.02);
@@ -110,10 +112,13 @@ class PersonGoalTrackersTest : public ::testing::Test {
         story_->Setup();
         personData_ = std::make_unique<PersonDataChangesGoalsTracker>(
             hw::testing::Borrow(&graphs_), hw::testing::Borrow(household_), people_, story_, wedding_);
+        child_ = std::make_unique<ChildGoalTracker>(hw::testing::Borrow(household_), people_, story_);
         personData_->Initialize();
+        child_->Initialize();
     }
     void Restart() {
         personData_.reset();
+        child_.reset();
         story_.reset();
         Start();
     }
@@ -134,6 +139,7 @@ class PersonGoalTrackersTest : public ::testing::Test {
     std::unique_ptr<HouseholdGoalCompletionCheck> check_;
     std::shared_ptr<progression::SequenceGoalsController> story_;
     std::unique_ptr<PersonDataChangesGoalsTracker> personData_;
+    std::unique_ptr<ChildGoalTracker> child_;
 };
 
 struct MemberCase {
@@ -167,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         MemberCase{"LookingForPartnerReachesNeither", {RelationshipType::LookingForPartner}, {N, N, N, N}},
         MemberCase{"Chef", {RelationshipType::None, WorkType::Chef}, {N, N, R, N}},
         MemberCase{
-            "LookingForWorkIsExcluded", {RelationshipType::None, WorkType::LookingForWork}, {N, N, N, N}}),
+            "LookingForWorkIsExcluded", {RelationshipType::None, WorkType::LookingForWork}, {N, N, N, N}},
+        MemberCase{"NewBorn", {RelationshipType::None, WorkType::None, 0}, {N, N, N, R}},
+        MemberCase{"AgedFive", {RelationshipType::None, WorkType::None, 5}, {N, N, N, R}},
+        MemberCase{"AgedSix", {RelationshipType::None, WorkType::None, 6}, {N, N, N, N}}),
     [](const ::testing::TestParamInfo<MemberCase>& info) { return info.param.name; });
 
 // Two married members: the first takes the partner goal, the second the next goal it reaches.
@@ -209,11 +218,22 @@ TEST_F(PersonGoalTrackersTest, TheWatchEndsWithTheLastGoal) {
     EXPECT_FALSE(wedding_->done);
 }
 
-// A chain without such goals is never watched.
+// A chain without such goals is never watched; a child goal already done is not listened for.
 TEST_F(PersonGoalTrackersTest, NothingToCheckMeansNoWatch) {
     chain_.goalsDataHouse = {{Goal("StoryGoal"), ""}};
     Start();
     EXPECT_FALSE(personData_->IsListening());
+    EXPECT_FALSE(child_->IsListening());
+}
+
+// An older newcomer keeps the child goal waiting; a small one completes it and the listening ends.
+TEST_F(PersonGoalTrackersTest, OnlyASmallChildEndsTheChildWatch) {
+    Start();
+    Join({RelationshipType::None, WorkType::None, 30});
+    EXPECT_TRUE(child_->IsListening());
+    Join({RelationshipType::None, WorkType::None, 2});
+    EXPECT_EQ(States()[3], R);
+    EXPECT_FALSE(child_->IsListening());
 }
 
 // Completed goals are saved at once; on the next start the current one is found complete by the house as
@@ -229,6 +249,7 @@ TEST_F(PersonGoalTrackersTest, ARestartKeepsTheCompletedGoals) {
     Restart();
     EXPECT_EQ(States(), (std::vector<GoalState>{R, R}));
     EXPECT_FALSE(personData_->IsListening());
+    EXPECT_FALSE(child_->IsListening());
 }
 
 }  // namespace
