@@ -179,6 +179,39 @@ INSTANTIATE_TEST_SUITE_P(
         MemberCase{"AgedSix", {RelationshipType::None, WorkType::None, 6}, {N, N, N, N}}),
     [](const ::testing::TestParamInfo<MemberCase>& info) { return info.param.name; });
 
+struct CheckCase {
+    std::string name;
+    Member member;
+    bool withChild = false;
+    int goal = 0;  // index in the people chain; -1 for a story goal
+    bool complete = false;
+};
+
+class HouseholdCompletionCheckTest : public PersonGoalTrackersTest,
+                                     public ::testing::WithParamInterface<CheckCase> {};
+
+// The chain's own check of a goal by the household as it is, without any event.
+TEST_P(HouseholdCompletionCheckTest, FindsTheGoalsTheHouseholdAlreadyReaches) {
+    const int ann = Join(GetParam().member);
+    if (GetParam().withChild) Data(ann).personConnectPeopleData->childIds->push_back(99);
+    HouseholdGoalCompletionCheck check(nullptr, hw::testing::Borrow(household_), people_);
+    const core::BaseGoal goal = GetParam().goal < 0
+                                    ? Goal("StoryGoal")
+                                    : chain_.goalsDataHouse[static_cast<std::size_t>(GetParam().goal)].goal;
+    EXPECT_EQ(check.IsGoalComplete(goal), GetParam().complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HouseholdCompletionCheckTest,
+    ::testing::Values(
+        CheckCase{"Working", {RelationshipType::None, WorkType::Chef}, false, 2, true},
+        CheckCase{"LookingForWork", {RelationshipType::None, WorkType::LookingForWork}, false, 2, false},
+        CheckCase{"HasAChild", {}, true, 3, true}, CheckCase{"NoChild", {}, false, 3, false},
+        CheckCase{"SearchingIsTexting", {RelationshipType::DinderSearch}, false, 1, true},
+        CheckCase{"SearchingIsNoPartner", {RelationshipType::DinderSearch}, false, 0, false},
+        CheckCase{"AStoryGoalIsNeverDerived", {RelationshipType::Married, WorkType::Chef}, true, -1, false}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
 // Two married members: the first takes the partner goal, the second the next goal it reaches.
 TEST_F(PersonGoalTrackersTest, EachGoalIsTakenByTheFirstMemberThatReachesIt) {
     chain_.goalsDataHouse[1].goal.RelationshipTypes.push_back(RelationshipType::Married);
