@@ -228,13 +228,15 @@ void SituationInteractiveObject::ShowOptions(Person& person) {
                     auto token = alive.lock();
                     Person* chosen = fixer.Get();
                     if (!token || !*token || !chosen) return;
-                    CloseOptions();
+                    HideOptions();
+                    ReleaseCamera();
                     SendPerson(*chosen);
                 });
         }
         view.Show(true);
     }
     ActionMenuView::CancelOnEventOrPopup(*optionWatches_, guarded(&SituationInteractiveObject::CloseOptions));
+    cameraMove_.MoveTowards(interactiveObjectToBreak->transform().position());
 }
 
 std::vector<ui::SituationActionView*> SituationInteractiveObject::OptionViews() const {
@@ -245,6 +247,16 @@ std::vector<ui::SituationActionView*> SituationInteractiveObject::OptionViews() 
 }
 
 void SituationInteractiveObject::CloseOptions() {
+    HideOptions();
+    cameraMove_.Return();
+}
+
+void SituationInteractiveObject::ReleaseCamera() {
+    // A scripted event or a popup that holds the screen keeps its own camera.
+    cameraMove_.Release(!(isInterrupted && isInterrupted()));
+}
+
+void SituationInteractiveObject::HideOptions() {
     options_.Close();
     optionViews_.clear();
     DisposeLater(optionWatches_);
@@ -336,7 +348,7 @@ void SituationInteractiveObject::DropSubscriptions() {
     if (ui::PersonSituationTimerView* view = timerView_.Get())
         platform::GameObject::Destroy(&view->gameObject());
     timerView_ = {};
-    CloseOptions();
+    HideOptions();
 }
 
 void SituationInteractiveObject::End(SituationResultType result) {
@@ -346,6 +358,8 @@ void SituationInteractiveObject::End(SituationResultType result) {
     if (core::PoolObject* effect = effect_.Get()) effect->ReturnToPool();
     effect_ = {};
     DropSubscriptions();
+    // A sure fix ends the situation with the camera still drawn to the piece.
+    ReleaseCamera();
     if (interactiveObjectToBreak) interactiveObjectToBreak->SetBrokenFlag(false);
     running_ = false;
     hasComingPerson_ = false;

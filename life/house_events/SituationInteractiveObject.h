@@ -7,6 +7,7 @@
 #include "core/effects/EffectType.h"
 #include "life/house_events/SituationsSettings.h"
 #include "life/interaction/ActionMenuView.h"
+#include "life/interaction/MenuCameraMove.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/WeakRef.h"
@@ -71,7 +72,10 @@ class SituationInteractiveObject final : public platform::Component {
     void Tick();
     void RefreshView(float fill);
     void ShowOptions(people::Person& person);
+    // The player dismissed the ways to fix: the camera goes back.
     void CloseOptions();
+    void HideOptions();
+    void ReleaseCamera();
     void RunVideoOption();
     void SetOptionsInteractable(bool interactable);
     void SendPerson(people::Person& person);
@@ -84,6 +88,7 @@ class SituationInteractiveObject final : public platform::Component {
     platform::WeakRef<ui::PersonSituationTimerView> timerView_;
     platform::WeakRef<core::PoolObject> effect_;
     ActionMenuView options_;
+    MenuCameraMove cameraMove_;
     std::vector<platform::WeakRef<ui::SituationActionView>> optionViews_;
     std::shared_ptr<platform::CompositeDisposable> optionWatches_ =
         std::make_shared<platform::CompositeDisposable>();

@@ -16,7 +16,6 @@
 #include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Observables.h"
@@ -25,9 +24,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "ui/camera/CameraController.h"
-#include "ui/camera/FollowCameraHandler.h"
-#include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/UiBuilders.h"
 #include "ui/views/WorldToUIFollower.h"
@@ -131,9 +127,6 @@ Vector2 PersonInteractiveActionsController::ButtonOffset(int index, int count) {
 void PersonInteractiveActionsController::Activate(house::InteractiveObject* interactiveObject) {
     if (!interactiveObject || IsActive()) return;
     isActive_.SetValue(true);
-    ui::CameraController* camera = ui::CameraController::Instance();
-    platform::Camera* sceneCamera = camera ? camera->SceneCamera() : nullptr;
-    if (sceneCamera) cameraPosition_ = sceneCamera->transform().position();
     menuObject_ = WeakRef<house::InteractiveObject>(interactiveObject);
     auto* selection = SelectInteractivePersonController::Instance();
     menuPerson_ = WeakRef<Person>(selection ? selection->ActivePerson() : nullptr);
@@ -149,15 +142,7 @@ void PersonInteractiveActionsController::Activate(house::InteractiveObject* inte
         if (isBroken) Close(nullptr, true);
     });
 
-    // Half-way towards the view that frames the object, at the camera's height.
-    ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr;
-    cameraMoved_ = sceneCamera && follow;
-    if (cameraMoved_) {
-        const Vector3 objectPosition = interactiveObject->transform().position();
-        const Vector3 offset = follow->FollowOffset();
-        const Vector3 framing{objectPosition.x + offset.x, cameraPosition_.y, objectPosition.z + offset.z};
-        follow->FollowTarget(cameraPosition_ + (framing - cameraPosition_) * 0.5f, false, kCameraMoveSeconds);
-    }
+    cameraMove_.MoveTowards(interactiveObject->transform().position());
 
     // The catcher over the house takes a tap beside the buttons and closes the menu.
     menu_.Open("ActionMenu", interactiveObject->ViewsPoint(), [this] { Close(nullptr, true); });
@@ -218,16 +203,7 @@ void PersonInteractiveActionsController::Choose(std::size_t index) {
 }
 
 void PersonInteractiveActionsController::Close(BaseLiveAction* chosen, bool /*immediately*/) {
-    ui::CameraController* camera = ui::CameraController::Instance();
-    ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr;
-    if (cameraMoved_ && follow && follow->HasValidSceneCamera()) {
-        WeakRef<ui::CameraController> weakCamera(camera);
-        follow->FollowTarget(cameraPosition_, false, kCameraMoveSeconds, [weakCamera] {
-            if (ui::CameraController* alive = weakCamera.Get())
-                if (ui::FreeCameraHandler* free = alive->FreeCameraHandler()) free->ActivateFreeCamera();
-        });
-    }
-    cameraMoved_ = false;
+    cameraMove_.Return();
     menuWatches_.Clear();
     brokenWatch_.Dispose();
     // The buttons have no hiding animation here: they go at once.

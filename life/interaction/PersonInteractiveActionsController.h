@@ -7,6 +7,7 @@
 
 #include "life/interaction/ActionMenuView.h"
 #include "life/interaction/ActionTooltip.h"
+#include "life/interaction/MenuCameraMove.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
@@ -36,7 +37,6 @@ namespace hw::life {
 // object; a person carrying out an order counts as busy.
 class PersonInteractiveActionsController {
   public:
-    static constexpr float kCameraMoveSeconds = 0.5f;
     static constexpr float kTooltipSeconds = 1.0f;
     // Button i of n sits at ((i - n/2) * 200 + 100, (i - n/2) * 150) from the object's anchor.
     static constexpr float kButtonStepX = 200;
@@ -104,8 +104,7 @@ class PersonInteractiveActionsController {
     platform::WeakRef<people::Person> menuPerson_;
     ActionMenuView menu_;
     std::vector<MenuButton> buttons_;
-    platform::Vector3 cameraPosition_;
-    bool cameraMoved_ = false;
+    MenuCameraMove cameraMove_;
     platform::Subscription brokenWatch_;
     platform::CompositeDisposable menuWatches_;
 

@@ -25,14 +25,19 @@
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
 #include "people/records/AllPersonData.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "tests/game/FurnishedHouseFixture.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/FollowCameraHandler.h"
 #include "ui/views/PersonSituationTimerView.h"
 #include "ui/views/SituationActionView.h"
 
@@ -205,6 +210,45 @@ TEST_F(SituationPlayerTest, TheLoopGoesOnAfterARestart) {
     game::StopGame();
     ASSERT_NE(BootToHud(), nullptr);
     EXPECT_EQ(life::HouseActionsLoopService::Instance()->InteractiveIndex(), index);
+}
+
+// The ways to fix draw the camera half-way towards the view that frames the broken piece, at the camera's
+// height; dismissing them takes it back to where it was.
+TEST_F(SituationPlayerTest, TheCameraLeansTowardsTheBrokenPieceAndBack) {
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockSituations();
+    people::Person* person = people::HousePeopleContainer::Instance()->GetAllHousePeople().front();
+    life::SelectInteractivePersonController::Instance()->SetPersonActive(person);
+    life::SituationInteractiveObject* object = StartSituation();
+    ASSERT_NE(object, nullptr);
+    ui::CameraController* camera = ui::CameraController::Instance();
+    ASSERT_TRUE(camera && camera->SceneCamera() && camera->FollowCameraHandler());
+    platform::Transform& eye = camera->SceneCamera()->transform();
+    loop.RunFor(3.0);  // the free camera brings the boot's view inside its bounds
+    const platform::Vector3 start = eye.position();
+
+    life::ICurrentSituation::Current()->HandlePersonClick();
+    ASSERT_EQ(object->OptionViews().size(), 2u);
+    loop.RunFor(1.0);
+    const platform::Vector3 piece = object->InteractiveObjectToBreak()->transform().position();
+    const platform::Vector3 offset = camera->FollowCameraHandler()->FollowOffset();
+    const platform::Vector3 halfway{(start.x + piece.x + offset.x) / 2, start.y,
+                                    (start.z + piece.z + offset.z) / 2};
+    EXPECT_NEAR(eye.position().x, halfway.x, 0.01);
+    EXPECT_NEAR(eye.position().y, halfway.y, 0.01);
+    EXPECT_NEAR(eye.position().z, halfway.z, 0.01);
+
+    // A tap beside the ways to fix.
+    platform::GameObject* back = nullptr;
+    for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes())
+        if (node.path.ends_with("SituationOptions/Back")) back = platform::UiQuery::Find(node.path);
+    ASSERT_NE(back, nullptr);
+    back->GetComponent<platform::Button>()->onClick().Invoke();
+    loop.RunFor(1.0);
+    EXPECT_TRUE(object->OptionViews().empty());
+    EXPECT_NEAR(eye.position().x, start.x, 0.01);
+    EXPECT_NEAR(eye.position().y, start.y, 0.01);
+    EXPECT_NEAR(eye.position().z, start.z, 0.01);
 }
 
 }  // namespace
