@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/views/PersonSituationTimerView.h"
 #include "ui/views/SituationActionView.h"
+#include "ui/views/SituationActionsNotificationView.h"
 
 using namespace hw;
 using life::SituationResultType;
@@ -195,6 +197,42 @@ TEST_F(SituationPlayerTest, TheSituationPlayerBreaksAPieceAtOnce) {
     EXPECT_EQ(player->houseActions->ForcePlayAction(life::InteractiveType::Situation),
               debug::CheatActionResult::Failed);
     game::AllowDebugPanel(false);
+}
+
+// The HUD's notice shows only while a piece is broken, also when the HUD comes back; its tap glides the
+// camera to the piece.
+TEST_F(SituationPlayerTest, TheNoticeShowsWhileAPieceIsBrokenAndItsTapShowsThePiece) {
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockSituations();
+    auto* situations = life::SituationHouseAction::Instance();
+    ui::SituationActionsNotificationView* notice = situations->Notice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->gameObject().activeInHierarchy());
+    notice->Show(true);  // the HUD showing all its views
+    EXPECT_FALSE(notice->gameObject().activeInHierarchy());
+
+    life::SituationInteractiveObject* object = StartSituation();
+    ASSERT_NE(object, nullptr);
+    loop.RunFor(1.0);
+    EXPECT_TRUE(notice->HasNotification());
+    ASSERT_TRUE(Clickable("GameScreen/SituationNotice"));
+    const platform::Vector3 piece = object->transform().position();
+    platform::Transform& eye = ui::CameraController::Instance()->SceneCamera()->transform();
+    const platform::Vector3 offset = ui::CameraController::Instance()->FollowCameraHandler()->FollowOffset();
+    auto fromView = [&] {
+        const platform::Vector3 at = eye.position();
+        return std::hypot(at.x - piece.x - offset.x, at.z - piece.z - offset.z);
+    };
+    const float before = fromView();
+    ASSERT_TRUE(ClickWhenClickable("GameScreen/SituationNotice"));
+    EXPECT_LT(fromView(), 0.5f);
+    EXPECT_GT(before, fromView());
+    EXPECT_TRUE(situations->IsActive());  // the tap only shows the piece
+
+    ASSERT_TRUE(loop.RunUntil([situations] { return !situations->IsActive(); }, 120.0));
+    loop.RunFor(1.0);
+    EXPECT_FALSE(notice->HasNotification());
+    EXPECT_FALSE(notice->gameObject().activeInHierarchy());
 }
 
 // The loop's place survives a restart after a situation: the next boot goes on from the entry after it.
