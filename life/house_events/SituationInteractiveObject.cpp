@@ -6,11 +6,14 @@
 
 #include "core/effects/EffectsManager.h"
 #include "core/effects/PoolObject.h"
+#include "core/localization/LocalizationUtils.h"
 #include "house/rooms/InteractiveObject.h"
 #include "life/house_events/DisposeLater.h"
 #include "life/house_events/PersonRecord.h"
+#include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/person/BaseActionCondition.h"
 #include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
@@ -177,8 +180,22 @@ void SituationInteractiveObject::HandlePersonClick() {
     auto* selection = SelectInteractivePersonController::Instance();
     Person* person = selection ? selection->ActivePerson() : nullptr;
     if (!person || !statLiveAction || options_.IsOpen()) return;
-    if (!statLiveAction->IsActionAvailableForPerson(person, true)) return;
+    const people::BaseActionCondition* failed = nullptr;
+    if (!statLiveAction->IsActionAvailableForPerson(person, true, &failed)) {
+        ShowUnavailableReason(failed);
+        return;
+    }
     ShowOptions(*person);
+}
+
+void SituationInteractiveObject::ShowUnavailableReason(const people::BaseActionCondition* failed) {
+    auto* actions = PersonInteractiveActionsController::Instance();
+    if (!actions) return;
+    // Without a failed condition (the fix is paused) there is no reason of its own to give.
+    const std::string text =
+        failed ? failed->UnProcessReasonMessage()
+               : core::LocalizationUtils::GetLocalizedText(kUnavailableTable, kUnavailableEntry, "Not now");
+    actions->ShowTooltipOnScene(interactiveObjectToBreak->ViewsPoint().position(), text);
 }
 
 void SituationInteractiveObject::ShowOptions(Person& person) {

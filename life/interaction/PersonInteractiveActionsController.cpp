@@ -25,6 +25,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/views/UIToolTipView.h"
 #include "ui/views/UiBuilders.h"
 #include "ui/views/WorldToUIFollower.h"
 
@@ -101,6 +104,8 @@ void PersonInteractiveActionsController::Setup() {
 }
 
 void PersonInteractiveActionsController::Dispose() {
+    if (GameObject* anchor = tooltipAnchor_.Get()) GameObject::Destroy(anchor);
+    tooltipAnchor_.Reset();
     brokenWatch_.Dispose();
     menuWatches_.Clear();
     tooltip_.Hide();
@@ -353,7 +358,20 @@ void PersonInteractiveActionsController::CreateProgressView(Order& order, BaseLi
 }
 
 void PersonInteractiveActionsController::ShowTooltipOnScene(Vector3 scenePoint, const std::string& text) {
-    tooltip_.ShowOnScene(scenePoint, text);
+    ui::ScreenManager* screens = ui::ScreenManager::Instance();
+    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+    ui::UIToolTipView* hud = screen ? screen->ToolTipView() : nullptr;
+    if (!hud) return;
+    // The HUD's tooltip follows a transform; this one stands at the point in the house.
+    GameObject* anchor = tooltipAnchor_.Get();
+    if (!anchor) {
+        anchor = &GameObject::Create("TooltipScenePoint");
+        tooltipAnchor_ = WeakRef<GameObject>(anchor);
+    }
+    anchor->transform().SetPosition(scenePoint);
+    hud->ShowToolTip(text, &anchor->transform(), true, ui::UIToolTipView::DirectionType::Down, nullptr,
+                     kTooltipSeconds, false);
+    hud->transform().SetAsFirstSibling();
 }
 
 void PersonInteractiveActionsController::ShowTooltipOnUi(const RectTransform& anchor,

@@ -68,7 +68,8 @@ class PersonInteractiveActionsController {
     void DoActionAndHandleProgress(people::BaseLiveAction* liveAction, people::Person* person,
                                    bool allowTeleport, std::function<void()> callback = nullptr);
 
-    // A text in the tooltip for a second, pointing at a screen point or a scene point.
+    // A text in the tooltip for a second, pointing down at a screen point; or in the HUD's tooltip at a
+    // point of the house, which then goes behind the HUD's other views.
     void ShowTooltipOnUi(const platform::RectTransform& anchor, const std::string& text);
     void ShowTooltipOnScene(platform::Vector3 scenePoint, const std::string& text);
 
@@ -111,6 +112,7 @@ class PersonInteractiveActionsController {
     std::vector<Order> orders_;
 
     ActionTooltip tooltip_;
+    platform::WeakRef<platform::GameObject> tooltipAnchor_;
 };
 
 }  // namespace hw::life

@@ -26,12 +26,14 @@
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
 #include "people/records/AllPersonData.h"
+#include "people/records/PersonMainData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
@@ -39,9 +41,12 @@
 #include "tests/game/FurnishedHouseFixture.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
 #include "ui/views/PersonSituationTimerView.h"
 #include "ui/views/SituationActionView.h"
 #include "ui/views/SituationActionsNotificationView.h"
+#include "ui/views/UIToolTipView.h"
 
 using namespace hw;
 using life::SituationResultType;
@@ -233,6 +238,36 @@ TEST_F(SituationPlayerTest, TheNoticeShowsWhileAPieceIsBrokenAndItsTapShowsThePi
     loop.RunFor(1.0);
     EXPECT_FALSE(notice->HasNotification());
     EXPECT_FALSE(notice->gameObject().activeInHierarchy());
+}
+
+// A young child cannot mend a piece: the tap on it offers no ways to fix and says why in the HUD's tooltip
+// over the piece for a second; an older person is offered them.
+TEST_F(SituationPlayerTest, AChildsTapSaysWhyItCannotFixThePiece) {
+    ASSERT_NE(BootToHud(), nullptr);
+    UnlockSituations();
+    people::Person* person = people::HousePeopleContainer::Instance()->GetAllHousePeople().front();
+    life::SelectInteractivePersonController::Instance()->SetPersonActive(person);
+    std::shared_ptr<people::AllPersonData> record = life::PersonRecord(*person);
+    ASSERT_TRUE(record && record->personMainData);
+    record->personMainData->age = 8;
+    life::SituationInteractiveObject* object = StartSituation();
+    ASSERT_NE(object, nullptr);
+    ui::UIToolTipView* tooltip = ui::ScreenManager::Instance()->GetScreen<ui::GameScreen>()->ToolTipView();
+    ASSERT_NE(tooltip, nullptr);
+
+    life::ICurrentSituation::Current()->HandlePersonClick();
+    EXPECT_TRUE(object->OptionViews().empty());
+    loop.RunFrames(2);
+    EXPECT_TRUE(tooltip->gameObject().activeInHierarchy());
+    EXPECT_EQ(tooltip->textTooltip->text(), "Too young");
+    EXPECT_TRUE(tooltip->arrowDirectionDownImage->gameObject().activeSelf());
+    EXPECT_EQ(tooltip->transform().GetSiblingIndex(), 0);
+    loop.RunFor(2.0);
+    EXPECT_FALSE(tooltip->gameObject().activeInHierarchy());
+
+    record->personMainData->age = 12;
+    life::ICurrentSituation::Current()->HandlePersonClick();
+    EXPECT_EQ(object->OptionViews().size(), 2u);
 }
 
 // The loop's place survives a restart after a situation: the next boot goes on from the entry after it.
