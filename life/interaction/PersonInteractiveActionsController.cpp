@@ -104,6 +104,7 @@ void PersonInteractiveActionsController::Setup() {
 }
 
 void PersonInteractiveActionsController::Dispose() {
+    ReleaseHudTooltip();
     if (GameObject* anchor = tooltipAnchor_.Get()) GameObject::Destroy(anchor);
     tooltipAnchor_.Reset();
     brokenWatch_.Dispose();
@@ -369,9 +370,31 @@ void PersonInteractiveActionsController::ShowTooltipOnScene(Vector3 scenePoint, 
         tooltipAnchor_ = WeakRef<GameObject>(anchor);
     }
     anchor->transform().SetPosition(scenePoint);
+    if (hudTooltip_.Get() != hud) {
+        ReleaseHudTooltip();
+        hudTooltip_ = WeakRef<ui::UIToolTipView>(hud);
+        // Back over the HUD's widgets once it has gone, for the tooltips that point at them.
+        hudTooltipHidden_ = hud->OnHideAfterShow().Add([this] {
+            ui::UIToolTipView* view = hudTooltip_.Get();
+            if (!view || hudTooltipPlace_ < 0) return;
+            view->transform().SetSiblingIndex(hudTooltipPlace_);
+            hudTooltipPlace_ = -1;
+        });
+    }
+    if (hudTooltipPlace_ < 0) hudTooltipPlace_ = hud->transform().GetSiblingIndex();
     hud->ShowToolTip(text, &anchor->transform(), true, ui::UIToolTipView::DirectionType::Down, nullptr,
                      kTooltipSeconds, false);
     hud->transform().SetAsFirstSibling();
+}
+
+void PersonInteractiveActionsController::ReleaseHudTooltip() {
+    if (ui::UIToolTipView* view = hudTooltip_.Get()) {
+        view->OnHideAfterShow().Remove(hudTooltipHidden_);
+        if (hudTooltipPlace_ >= 0) view->transform().SetSiblingIndex(hudTooltipPlace_);
+    }
+    hudTooltip_.Reset();
+    hudTooltipHidden_ = 0;
+    hudTooltipPlace_ = -1;
 }
 
 void PersonInteractiveActionsController::ShowTooltipOnUi(const RectTransform& anchor,

@@ -8,6 +8,7 @@
 #include "life/interaction/ActionMenuView.h"
 #include "life/interaction/ActionTooltip.h"
 #include "life/interaction/MenuCameraMove.h"
+#include "platform/engine/EngineEvent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
@@ -27,6 +28,9 @@ class Person;
 }  // namespace hw::people
 namespace hw::house {
 class InteractiveObject;
+}
+namespace hw::ui {
+class UIToolTipView;
 }
 
 namespace hw::life {
@@ -69,7 +73,7 @@ class PersonInteractiveActionsController {
                                    bool allowTeleport, std::function<void()> callback = nullptr);
 
     // A text in the tooltip for a second, pointing down at a screen point; or in the HUD's tooltip at a
-    // point of the house, which then goes behind the HUD's other views.
+    // point of the house, which goes behind the HUD's other views while it shows.
     void ShowTooltipOnUi(const platform::RectTransform& anchor, const std::string& text);
     void ShowTooltipOnScene(platform::Vector3 scenePoint, const std::string& text);
 
@@ -94,6 +98,7 @@ class PersonInteractiveActionsController {
     void Close(people::BaseLiveAction* chosen, bool immediately);
     void SetButtonsInteractable(bool interactable);
     void CreateProgressView(Order& order, people::BaseLiveAction& action, bool isNeed);
+    void ReleaseHudTooltip();
     void RemoveOrder(const people::Person* person);
     Order* FindOrder(const people::Person* person);
     platform::RectTransform* ViewRoot() const;
@@ -113,6 +118,9 @@ class PersonInteractiveActionsController {
 
     ActionTooltip tooltip_;
     platform::WeakRef<platform::GameObject> tooltipAnchor_;
+    platform::WeakRef<ui::UIToolTipView> hudTooltip_;
+    platform::EngineEvent<>::Id hudTooltipHidden_ = 0;
+    int hudTooltipPlace_ = -1;  // the HUD tooltip's place among its siblings before a scene tooltip
 };
 
 }  // namespace hw::life

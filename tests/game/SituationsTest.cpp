@@ -261,9 +261,11 @@ TEST_F(SituationPlayerTest, AChildsTapSaysWhyItCannotFixThePiece) {
     EXPECT_TRUE(tooltip->gameObject().activeInHierarchy());
     EXPECT_EQ(tooltip->textTooltip->text(), "Too young");
     EXPECT_TRUE(tooltip->arrowDirectionDownImage->gameObject().activeSelf());
-    EXPECT_EQ(tooltip->transform().GetSiblingIndex(), 0);
+    const int place = tooltip->transform().GetSiblingIndex();
+    EXPECT_EQ(place, 0);
     loop.RunFor(2.0);
     EXPECT_FALSE(tooltip->gameObject().activeInHierarchy());
+    EXPECT_GT(tooltip->transform().GetSiblingIndex(), place);  // back over the HUD's widgets
 
     record->personMainData->age = 12;
     life::ICurrentSituation::Current()->HandlePersonClick();
