@@ -41,6 +41,7 @@
 #include "tests/game/FurnishedHouseFixture.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FreeCameraHandler.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/PersonSituationTimerView.h"
@@ -65,8 +66,7 @@ struct SituationCase {
     SituationResultType result;
 };
 
-class SituationsTest : public test::FurnishedHouseFixture,
-                       public ::testing::WithParamInterface<SituationCase> {
+class SituationsFixture : public test::FurnishedHouseFixture {
   protected:
     static void UnlockSituations() { Unlock(core::TrophyRoadUnlockFeatureType::Situations); }
     static std::vector<std::string> SituationStates() { return States("situations"); }
@@ -86,6 +86,8 @@ class SituationsTest : public test::FurnishedHouseFixture,
         return situations->CurrentSituationInteractiveObject();
     }
 };
+
+class SituationsTest : public SituationsFixture, public ::testing::WithParamInterface<SituationCase> {};
 
 // A broken piece shows its draining timer; the player's tap on it shows the ways to fix it, the person's
 // with their stat as its chance and the video's at 100%; the outcome (a fix, a failed fix, a fixer called
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         SituationCase{"ATicketPaysTheSureFix", Play::Ticket, 0, SituationResultType::RvSuccess}),
     [](const ::testing::TestParamInfo<SituationCase>& info) { return std::string(info.param.name); });
 
-class SituationPlayerTest : public SituationsTest {};
+class SituationPlayerTest : public SituationsFixture {};
 
 // The developer panel's situation player breaks a piece at once, and refuses a second event while one
 // runs.
@@ -287,15 +289,34 @@ TEST_F(SituationPlayerTest, TheLoopGoesOnAfterARestart) {
     EXPECT_EQ(life::HouseActionsLoopService::Instance()->InteractiveIndex(), index);
 }
 
+// How the player leaves the ways to fix, and whether the camera goes back to where it was.
+enum class Leave { Dismiss, SendPerson, Ticket };
+struct CameraCase {
+    const char* name;
+    Leave leave;
+    bool returns;
+};
+
+class SituationCameraTest : public SituationsFixture, public ::testing::WithParamInterface<CameraCase> {};
+
 // The ways to fix draw the camera half-way towards the view that frames the broken piece, at the camera's
-// height; dismissing them takes it back to where it was.
-TEST_F(SituationPlayerTest, TheCameraLeansTowardsTheBrokenPieceAndBack) {
+// height. Dismissing them takes it back to where it was; a choice leaves it there with the free camera.
+TEST_P(SituationCameraTest, TheCameraLeansTowardsTheBrokenPiece) {
+    const CameraCase& c = GetParam();
+    // Tickets open before the boot, so that no unlock popup holds the screen.
+    if (c.leave == Leave::Ticket) Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[25]");
     ASSERT_NE(BootToHud(), nullptr);
     UnlockSituations();
     people::Person* person = people::HousePeopleContainer::Instance()->GetAllHousePeople().front();
     life::SelectInteractivePersonController::Instance()->SetPersonActive(person);
     life::SituationInteractiveObject* object = StartSituation();
     ASSERT_NE(object, nullptr);
+    if (c.leave == Leave::Ticket) {
+        // The first ticket brings its tutorial popup, which the player closes.
+        services::AdsSkipTicketsController::Instance()->AddTickets(1, {}, false);
+        loop.RunFor(1.0);
+        EXPECT_FALSE(AnswerTopPopup().empty());
+    }
     ui::CameraController* camera = ui::CameraController::Instance();
     ASSERT_TRUE(camera && camera->SceneCamera() && camera->FollowCameraHandler());
     platform::Transform& eye = camera->SceneCamera()->transform();
@@ -303,7 +324,8 @@ TEST_F(SituationPlayerTest, TheCameraLeansTowardsTheBrokenPieceAndBack) {
     const platform::Vector3 start = eye.position();
 
     life::ICurrentSituation::Current()->HandlePersonClick();
-    ASSERT_EQ(object->OptionViews().size(), 2u);
+    std::vector<ui::SituationActionView*> options = object->OptionViews();
+    ASSERT_EQ(options.size(), 2u);
     loop.RunFor(1.0);
     const platform::Vector3 piece = object->InteractiveObjectToBreak()->transform().position();
     const platform::Vector3 offset = camera->FollowCameraHandler()->FollowOffset();
@@ -312,18 +334,40 @@ TEST_F(SituationPlayerTest, TheCameraLeansTowardsTheBrokenPieceAndBack) {
     EXPECT_NEAR(eye.position().x, halfway.x, 0.01);
     EXPECT_NEAR(eye.position().y, halfway.y, 0.01);
     EXPECT_NEAR(eye.position().z, halfway.z, 0.01);
+    EXPECT_FALSE(camera->FreeCameraHandler()->IsInputEnabled());
 
-    // A tap beside the ways to fix.
-    platform::GameObject* back = nullptr;
-    for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes())
-        if (node.path.ends_with("SituationOptions/Back")) back = platform::UiQuery::Find(node.path);
-    ASSERT_NE(back, nullptr);
-    back->GetComponent<platform::Button>()->onClick().Invoke();
+    switch (c.leave) {
+        case Leave::Dismiss: {
+            // A tap beside the ways to fix.
+            platform::GameObject* back = nullptr;
+            for (const platform::UiNodeInfo& node : platform::UiQuery::VisibleNodes())
+                if (node.path.ends_with("SituationOptions/Back")) back = platform::UiQuery::Find(node.path);
+            ASSERT_NE(back, nullptr);
+            back->GetComponent<platform::Button>()->onClick().Invoke();
+            break;
+        }
+        case Leave::SendPerson:
+            options[0]->Button->onClick().Invoke();
+            break;
+        case Leave::Ticket:
+            options[1]->Button->onClick().Invoke();
+            break;
+    }
     loop.RunFor(1.0);
     EXPECT_TRUE(object->OptionViews().empty());
-    EXPECT_NEAR(eye.position().x, start.x, 0.01);
-    EXPECT_NEAR(eye.position().y, start.y, 0.01);
-    EXPECT_NEAR(eye.position().z, start.z, 0.01);
+    const platform::Vector3 expected = c.returns ? start : halfway;
+    EXPECT_NEAR(eye.position().x, expected.x, 0.01);
+    EXPECT_NEAR(eye.position().y, expected.y, 0.01);
+    EXPECT_NEAR(eye.position().z, expected.z, 0.01);
+    EXPECT_TRUE(camera->FreeCameraHandler()->IsInputEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, SituationCameraTest,
+                         ::testing::Values(CameraCase{"Dismissed", Leave::Dismiss, true},
+                                           CameraCase{"PersonSent", Leave::SendPerson, false},
+                                           CameraCase{"TicketSpent", Leave::Ticket, false}),
+                         [](const ::testing::TestParamInfo<CameraCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
