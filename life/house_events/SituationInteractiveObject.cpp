@@ -10,6 +10,7 @@
 #include "house/rooms/InteractiveObject.h"
 #include "life/house_events/DisposeLater.h"
 #include "life/house_events/PersonRecord.h"
+#include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
@@ -174,10 +175,14 @@ void SituationInteractiveObject::RefreshView(float fill) {
 }
 
 void SituationInteractiveObject::HandlePersonClick() {
+    // The tap is not a walk order: the walk marker goes.
+    auto* selection = SelectInteractivePersonController::Instance();
+    if (InteractivePersonController* walks =
+            selection ? selection->GetInteractivePersonController() : nullptr)
+        walks->HideMovePoint();
     if (!running_ || isCompleting_ || hasComingPerson_ || !interactiveObjectToBreak ||
         !interactiveObjectToBreak->IsBroken().Value())
         return;
-    auto* selection = SelectInteractivePersonController::Instance();
     Person* person = selection ? selection->ActivePerson() : nullptr;
     if (!person || !statLiveAction || options_.IsOpen()) return;
     const people::BaseActionCondition* failed = nullptr;

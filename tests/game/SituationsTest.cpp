@@ -20,6 +20,7 @@
 #include "life/house_events/SituationInteractiveObject.h"
 #include "life/interaction/ICurrentSituation.h"
 #include "life/interaction/IStatChangeVisuals.h"
+#include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/BaseLiveAction.h"
@@ -256,8 +257,18 @@ TEST_F(SituationPlayerTest, AChildsTapSaysWhyItCannotFixThePiece) {
     ASSERT_NE(object, nullptr);
     ui::UIToolTipView* tooltip = ui::ScreenManager::Instance()->GetScreen<ui::GameScreen>()->ToolTipView();
     ASSERT_NE(tooltip, nullptr);
+    // A walk order first: its marker goes with the tap on the piece.
+    auto* selection = life::SelectInteractivePersonController::Instance();
+    life::InteractivePersonController* walks = selection->GetInteractivePersonController();
+    ASSERT_NE(walks, nullptr);
+    const platform::Vector3 floor = person->transform().position() + platform::Vector3{0.5f, 0, 0};
+    const platform::Vector3 screen =
+        ui::CameraController::Instance()->SceneCamera()->WorldToScreenPoint(floor);
+    selection->HandleTap({screen.x, screen.y});
+    EXPECT_TRUE(walks->IsMovePointShown());
 
     life::ICurrentSituation::Current()->HandlePersonClick();
+    EXPECT_FALSE(walks->IsMovePointShown());
     EXPECT_TRUE(object->OptionViews().empty());
     loop.RunFrames(2);
     EXPECT_TRUE(tooltip->gameObject().activeInHierarchy());
