@@ -47,6 +47,7 @@
 #include "ui/views/DayClock.h"
 #include "ui/views/GhostNotificationView.h"
 #include "ui/views/RollingCounter.h"
+#include "ui/views/SituationActionsNotificationView.h"
 #include "ui/views/UIParticleEvaporate.h"
 #include "ui/views/UIParticlesToTarget.h"
 #include "ui/views/UIToolTipView.h"
@@ -435,6 +436,20 @@ ui::GhostNotificationView& BuildGhostNotice(RectTransform& screen, ui::UIToolTip
     return view;
 }
 
+// The situation notice, hidden until something breaks; its tap shows the piece. It takes the ghost
+// notice's place: the house runs one of its events at a time.
+ui::SituationActionsNotificationView& BuildSituationNotice(RectTransform& screen) {
+    RectTransform& node = Node("SituationNotice", screen, kRight, {-30, 260}, {200, 120});
+    auto& view = node.gameObject().AddComponent<ui::SituationActionsNotificationView>();
+    AddFade(view);
+    view.button = &AddButton(node, "hud/situation_notice");
+    view.button->SetInteractable(false);
+    AddStaticLabel(Node("Label", node, kCentre, {0, 0}, {190, 110}), 34, "situation_notice",
+                   "HouseEventsTable");
+    node.gameObject().SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
@@ -464,6 +479,7 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     ui::UIToolTipView& toolTip = BuildToolTip(screen);
     gameScreen.SetToolTipView(&toolTip);
     gameScreen.views.push_back(&BuildGhostNotice(screen, toolTip));
+    gameScreen.views.push_back(&BuildSituationNotice(screen));
     toolTip.transform().SetAsLastSibling();
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());

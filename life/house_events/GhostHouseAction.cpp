@@ -25,8 +25,6 @@
 #include "progression/TrophyRoadController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/camera/CameraController.h"
-#include "ui/camera/FollowCameraHandler.h"
-#include "ui/camera/FreeCameraHandler.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/tutorial/TutorialHandView.h"
@@ -65,11 +63,6 @@ platform::Vector3 RandomMovePoint(const std::vector<platform::Transform*>& point
         ->position();
 }
 
-void ActivateFreeCamera() {
-    if (ui::CameraController* camera = ui::CameraController::Instance())
-        if (ui::FreeCameraHandler* free = camera->FreeCameraHandler()) free->ActivateFreeCamera();
-}
-
 }  // namespace
 
 GhostHouseAction::GhostHouseAction(std::shared_ptr<progression::TrophyRoadController> trophyRoad,
@@ -83,15 +76,12 @@ GhostHouseAction::GhostHouseAction(std::shared_ptr<progression::TrophyRoadContro
       screens_(std::move(screens)),
       ghostData_(ghostData ? ghostData : CurrentHouseGhost()) {
     if (ui::GhostNotificationView* notice = Notice()) {
-        if (notice->button) {
-            std::weak_ptr<bool> alive = alive_;
-            notice->button->onClick().RemoveAllListeners();
-            notice->button->onClick().AddListener([this, alive] {
-                if (auto token = alive.lock(); token && *token) Focus();
-            });
-        }
+        std::weak_ptr<bool> alive = alive_;
+        notice->Hook([this, alive] {
+            if (auto token = alive.lock(); token && *token) Focus();
+        });
+        notice->RemoveNotification();
     }
-    ClearNotice();
     isFirstSpawn_ = platform::Preferences::Current().GetInt(kFirstSpawnKey, 1) == 1;
     instance_ = this;
 }
@@ -109,18 +99,11 @@ ui::GhostNotificationView* GhostHouseAction::Notice() const {
 }
 
 void GhostHouseAction::Dispose() {
-    if (ui::GhostNotificationView* notice = Notice())
-        if (notice->button) notice->button->onClick().RemoveAllListeners();
-    ClearNotice();
+    if (ui::GhostNotificationView* notice = Notice()) {
+        notice->Hook(nullptr);
+        notice->RemoveNotification();
+    }
     timer_.Dispose();
-}
-
-void GhostHouseAction::ClearNotice() {
-    ui::GhostNotificationView* notice = Notice();
-    if (!notice) return;
-    notice->SetPending(false);
-    notice->Hide(false);
-    if (notice->button) notice->button->SetInteractable(false);
 }
 
 void GhostHouseAction::Run() {
@@ -157,9 +140,8 @@ void GhostHouseAction::Run() {
     });
 
     if (ui::GhostNotificationView* notice = Notice()) {
-        notice->SetPending(true);
+        notice->Initialize();
         notice->Show(false);
-        if (notice->button) notice->button->SetInteractable(true);
     }
     Walk();
     timer_ = platform::Observables::EveryUpdate().Subscribe([this, alive](const std::int64_t&) {
@@ -203,7 +185,7 @@ void GhostHouseAction::Complete(bool success) {
         money_->AddMoney(kMoneyPlacement, ghostData_->addMoney,
                          ghost ? ghost->transform().position() : platform::Vector3{}, true);
     }
-    ClearNotice();
+    if (ui::GhostNotificationView* notice = Notice()) notice->RemoveNotification();
     // The timer's own notification may be the caller: released after it returns.
     if (platform::FrameLoop* loop = platform::FrameLoop::Current()) {
         auto finished = std::make_shared<platform::Subscription>(std::move(timer_));
@@ -249,10 +231,7 @@ void GhostHouseAction::Focus() {
     if (notice) notice->ShowFullTooltip();
     if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandReversedView())
         hand->Activate(&ghost->transform(), true);
-    ui::CameraController* camera = ui::CameraController::Instance();
-    if (ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr)
-        follow->FollowTarget(ghost->transform().position(), true, kFocusSeconds,
-                             [] { ActivateFreeCamera(); });
+    ui::CameraController::FocusOn(ghost->transform().position(), kFocusSeconds);
 }
 
 }  // namespace hw::life

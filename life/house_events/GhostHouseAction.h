@@ -75,7 +75,6 @@ class GhostHouseAction final : public IHouseAction, public platform::IDisposable
     void Complete(bool success);
     void Walk();
     void RemoveGhost();
-    void ClearNotice();
 
     static inline GhostHouseAction* instance_ = nullptr;
 

@@ -26,7 +26,11 @@
 #include "platform/runtime/TextFormat.h"
 #include "progression/TrophyRoadController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "ui/camera/CameraController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/views/SituationActionsNotificationView.h"
 
 namespace hw::life {
 
@@ -48,13 +52,15 @@ SituationHouseAction::SituationHouseAction(std::shared_ptr<progression::TrophyRo
                                            std::shared_ptr<events::GraphsActionSystemController> graphs,
                                            std::shared_ptr<ui::PopupManager> popups,
                                            std::shared_ptr<LoseConditionService> lose,
+                                           std::shared_ptr<ui::ScreenManager> screens,
                                            const SituationsSettings* settings)
     : trophyRoad_(std::move(trophyRoad)),
       money_(std::move(money)),
       analytics_(std::move(analytics)),
       graphs_(std::move(graphs)),
       popups_(std::move(popups)),
-      lose_(std::move(lose)) {
+      lose_(std::move(lose)),
+      screens_(std::move(screens)) {
     if (!settings) settings = CurrentHouseSituations();
     if (settings) {
         for (const SituationData& data : settings->situationsDataForHouse) {
@@ -69,8 +75,27 @@ SituationHouseAction::SituationHouseAction(std::shared_ptr<progression::TrophyRo
             situations_.push_back(data);
         }
     }
+    if (ui::SituationActionsNotificationView* notice = Notice()) {
+        std::weak_ptr<bool> alive = alive_;
+        notice->Hook([this, alive] {
+            if (auto token = alive.lock(); token && *token) FocusOnCurrent();
+        });
+        notice->RemoveNotification();
+        notice->Hide(true);
+    }
     instance_ = this;
     Publish(this);
+}
+
+ui::SituationActionsNotificationView* SituationHouseAction::Notice() const {
+    ui::GameScreen* screen = screens_ ? screens_->GetScreen<ui::GameScreen>() : nullptr;
+    return screen ? screen->GetView<ui::SituationActionsNotificationView>() : nullptr;
+}
+
+void SituationHouseAction::FocusOnCurrent() {
+    if (SituationInteractiveObject* object = current_.Get())
+        ui::CameraController::FocusOn(object->transform().position(), kFocusSeconds);
+    if (ui::SituationActionsNotificationView* notice = Notice()) notice->Button_OnClick();
 }
 
 SituationHouseAction::~SituationHouseAction() {
@@ -141,6 +166,10 @@ void SituationHouseAction::Run() {
         return;
     }
     if (isTutorial_) object->SetTutorialState(true);
+    if (ui::SituationActionsNotificationView* notice = Notice()) {
+        notice->Initialize();
+        notice->Show(false);
+    }
     if (analytics_) analytics_->RecordSituation("start");
     current_ = platform::WeakRef<SituationInteractiveObject>(object);
     isActive_.SetValue(true);
@@ -180,6 +209,7 @@ void SituationHouseAction::OnResult(SituationResultType result) {
     }
     if (object) object->SetTutorialState(false);
     current_ = {};
+    if (ui::SituationActionsNotificationView* notice = Notice()) notice->RemoveNotification();
     isTutorial_ = false;
     onCompleted_.OnNext(result == SituationResultType::Success || result == SituationResultType::RvSuccess);
 }
@@ -209,6 +239,10 @@ void SituationHouseAction::HandlePersonClick() {
 }
 
 void SituationHouseAction::Dispose() {
+    if (ui::SituationActionsNotificationView* notice = Notice()) {
+        notice->Hook(nullptr);
+        notice->RemoveNotification();
+    }
     if (SituationInteractiveObject* object = current_.Get()) object->Dispose();
     current_ = {};
     tooltip_.Hide();

@@ -30,7 +30,9 @@ class AnalyticsController;
 }
 namespace hw::ui {
 class PopupManager;
-}
+class ScreenManager;
+class SituationActionsNotificationView;
+}  // namespace hw::ui
 
 namespace hw::life {
 
@@ -46,16 +48,19 @@ class SituationHouseAction final : public IHouseAction,
   public:
     static constexpr const char* kNoTimePlacement = "hazard_no_time";
     static constexpr const char* kUnluckPlacement = "hazard_unluck";
+    // The notice's tap glides the camera to the broken piece.
+    static constexpr float kFocusSeconds = 0.5f;
 
     using Inject = platform::Deps<progression::TrophyRoadController, core::MoneyController,
                                   services::AnalyticsController, events::GraphsActionSystemController,
-                                  ui::PopupManager, LoseConditionService>;
+                                  ui::PopupManager, LoseConditionService, ui::ScreenManager>;
     // settings: the situations of a house; nullptr takes the current house's.
     SituationHouseAction(std::shared_ptr<progression::TrophyRoadController> trophyRoad,
                          std::shared_ptr<core::MoneyController> money,
                          std::shared_ptr<services::AnalyticsController> analytics,
                          std::shared_ptr<events::GraphsActionSystemController> graphs,
                          std::shared_ptr<ui::PopupManager> popups, std::shared_ptr<LoseConditionService> lose,
+                         std::shared_ptr<ui::ScreenManager> screens = nullptr,
                          const SituationsSettings* settings = nullptr);
     ~SituationHouseAction() override;
     SituationHouseAction(const SituationHouseAction&) = delete;
@@ -84,6 +89,8 @@ class SituationHouseAction final : public IHouseAction,
     void SetTutorialSituationData(bool active) { isTutorial_ = active; }
     const SituationData* GetSituationData(SituationType type) const;
     const ActionTooltip& Tooltip() const { return tooltip_; }
+    // The HUD's notice of a broken piece, or nullptr without the HUD.
+    ui::SituationActionsNotificationView* Notice() const;
 
   private:
     SituationInteractiveObject* GetSituationInteractiveObject();
@@ -92,6 +99,7 @@ class SituationHouseAction final : public IHouseAction,
     void Complete();
     void OnResult(SituationResultType result);
     bool IsInterrupted() const;
+    void FocusOnCurrent();
 
     static inline SituationHouseAction* instance_ = nullptr;
 
@@ -101,6 +109,7 @@ class SituationHouseAction final : public IHouseAction,
     std::shared_ptr<events::GraphsActionSystemController> graphs_;
     std::shared_ptr<ui::PopupManager> popups_;
     std::shared_ptr<LoseConditionService> lose_;
+    std::shared_ptr<ui::ScreenManager> screens_;
     std::vector<SituationData> situations_;
     ShuffledPass<SituationType> shuffled_;
     bool isTutorial_ = false;

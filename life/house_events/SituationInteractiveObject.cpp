@@ -6,11 +6,15 @@
 
 #include "core/effects/EffectsManager.h"
 #include "core/effects/PoolObject.h"
+#include "core/localization/LocalizationUtils.h"
 #include "house/rooms/InteractiveObject.h"
 #include "life/house_events/DisposeLater.h"
 #include "life/house_events/PersonRecord.h"
+#include "life/interaction/InteractivePersonController.h"
+#include "life/interaction/PersonInteractiveActionsController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/person/BaseActionCondition.h"
 #include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
@@ -171,14 +175,32 @@ void SituationInteractiveObject::RefreshView(float fill) {
 }
 
 void SituationInteractiveObject::HandlePersonClick() {
+    // The tap is not a walk order: the walk marker goes.
+    auto* selection = SelectInteractivePersonController::Instance();
+    if (InteractivePersonController* walks =
+            selection ? selection->GetInteractivePersonController() : nullptr)
+        walks->HideMovePoint();
     if (!running_ || isCompleting_ || hasComingPerson_ || !interactiveObjectToBreak ||
         !interactiveObjectToBreak->IsBroken().Value())
         return;
-    auto* selection = SelectInteractivePersonController::Instance();
     Person* person = selection ? selection->ActivePerson() : nullptr;
     if (!person || !statLiveAction || options_.IsOpen()) return;
-    if (!statLiveAction->IsActionAvailableForPerson(person, true)) return;
+    const people::BaseActionCondition* failed = nullptr;
+    if (!statLiveAction->IsActionAvailableForPerson(person, true, &failed)) {
+        ShowUnavailableReason(failed);
+        return;
+    }
     ShowOptions(*person);
+}
+
+void SituationInteractiveObject::ShowUnavailableReason(const people::BaseActionCondition* failed) {
+    auto* actions = PersonInteractiveActionsController::Instance();
+    if (!actions) return;
+    // Without a failed condition (the fix is paused) there is no reason of its own to give.
+    const std::string text =
+        failed ? failed->UnProcessReasonMessage()
+               : core::LocalizationUtils::GetLocalizedText(kUnavailableTable, kUnavailableEntry, "Not now");
+    actions->ShowTooltipOnScene(interactiveObjectToBreak->ViewsPoint().position(), text);
 }
 
 void SituationInteractiveObject::ShowOptions(Person& person) {
@@ -228,13 +250,15 @@ void SituationInteractiveObject::ShowOptions(Person& person) {
                     auto token = alive.lock();
                     Person* chosen = fixer.Get();
                     if (!token || !*token || !chosen) return;
-                    CloseOptions();
+                    HideOptions();
+                    ReleaseCamera();
                     SendPerson(*chosen);
                 });
         }
         view.Show(true);
     }
     ActionMenuView::CancelOnEventOrPopup(*optionWatches_, guarded(&SituationInteractiveObject::CloseOptions));
+    cameraMove_.MoveTowards(interactiveObjectToBreak->transform().position());
 }
 
 std::vector<ui::SituationActionView*> SituationInteractiveObject::OptionViews() const {
@@ -245,6 +269,16 @@ std::vector<ui::SituationActionView*> SituationInteractiveObject::OptionViews() 
 }
 
 void SituationInteractiveObject::CloseOptions() {
+    HideOptions();
+    cameraMove_.Return();
+}
+
+void SituationInteractiveObject::ReleaseCamera() {
+    // A scripted event or a popup that holds the screen keeps its own camera.
+    cameraMove_.Release(!(isInterrupted && isInterrupted()));
+}
+
+void SituationInteractiveObject::HideOptions() {
     options_.Close();
     optionViews_.clear();
     DisposeLater(optionWatches_);
@@ -336,7 +370,7 @@ void SituationInteractiveObject::DropSubscriptions() {
     if (ui::PersonSituationTimerView* view = timerView_.Get())
         platform::GameObject::Destroy(&view->gameObject());
     timerView_ = {};
-    CloseOptions();
+    HideOptions();
 }
 
 void SituationInteractiveObject::End(SituationResultType result) {
@@ -346,6 +380,8 @@ void SituationInteractiveObject::End(SituationResultType result) {
     if (core::PoolObject* effect = effect_.Get()) effect->ReturnToPool();
     effect_ = {};
     DropSubscriptions();
+    // A sure fix ends the situation with the camera still drawn to the piece.
+    ReleaseCamera();
     if (interactiveObjectToBreak) interactiveObjectToBreak->SetBrokenFlag(false);
     running_ = false;
     hasComingPerson_ = false;

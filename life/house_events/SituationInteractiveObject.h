@@ -7,6 +7,7 @@
 #include "core/effects/EffectType.h"
 #include "life/house_events/SituationsSettings.h"
 #include "life/interaction/ActionMenuView.h"
+#include "life/interaction/MenuCameraMove.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/WeakRef.h"
@@ -19,6 +20,7 @@ namespace hw::house {
 class InteractiveObject;
 }
 namespace hw::people {
+class BaseActionCondition;
 class BaseLiveAction;
 class Person;
 }  // namespace hw::people
@@ -36,6 +38,9 @@ namespace hw::life {
 class SituationInteractiveObject final : public platform::Component {
   public:
     using Callback = std::function<void(SituationResultType)>;
+    // Said over the piece when the person's fix is held for no condition of its own.
+    static constexpr const char* kUnavailableTable = "UITable";
+    static constexpr const char* kUnavailableEntry = "situation_fix_unavailable";
 
     // Authored.
     people::BaseLiveAction* statLiveAction = nullptr;  // the person's fix
@@ -48,7 +53,7 @@ class SituationInteractiveObject final : public platform::Component {
     std::function<bool()> isInterrupted;
 
     void Activate(const SituationData& data, Callback callback);
-    // A tap on the timer or on the broken piece: the ways to fix it.
+    // A tap on the timer or on the broken piece: the ways to fix it, or why the selected person cannot.
     void HandlePersonClick();
     bool IsPersonAtSituation(const people::Person* person) const;
     house::InteractiveObject* InteractiveObjectToBreak() const { return interactiveObjectToBreak; }
@@ -70,8 +75,13 @@ class SituationInteractiveObject final : public platform::Component {
     void Break();
     void Tick();
     void RefreshView(float fill);
+    // The failed condition's reason, over the piece for a second.
+    void ShowUnavailableReason(const people::BaseActionCondition* failed);
     void ShowOptions(people::Person& person);
+    // The player dismissed the ways to fix: the camera goes back.
     void CloseOptions();
+    void HideOptions();
+    void ReleaseCamera();
     void RunVideoOption();
     void SetOptionsInteractable(bool interactable);
     void SendPerson(people::Person& person);
@@ -84,6 +94,7 @@ class SituationInteractiveObject final : public platform::Component {
     platform::WeakRef<ui::PersonSituationTimerView> timerView_;
     platform::WeakRef<core::PoolObject> effect_;
     ActionMenuView options_;
+    MenuCameraMove cameraMove_;
     std::vector<platform::WeakRef<ui::SituationActionView>> optionViews_;
     std::shared_ptr<platform::CompositeDisposable> optionWatches_ =
         std::make_shared<platform::CompositeDisposable>();

@@ -4,6 +4,7 @@
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "life/house_events/SituationInteractiveObject.h"
+#include "people/person/ActionAgeCondition.h"
 #include "people/person/PersonAnimationAction.h"
 #include "people/person/PersonAnimationType.h"
 #include "platform/engine/GameObject.h"
@@ -38,6 +39,8 @@ constexpr PieceSituation kSituations[] = {
      core::EffectType::Fire},
 };
 
+constexpr int kMinFixAge = 12;
+
 }  // namespace
 
 void SituationUses::BuildUses(house::RoomObject& piece, house::RoomObjectType type) {
@@ -53,6 +56,10 @@ void SituationUses::BuildUses(house::RoomObject& piece, house::RoomObjectType ty
         fix.ActionSprite = "situation_fix";
         fix.ActionLabel = "situation_fix";
         fix.actionName = platform::LocalizedString("UITable", "situation_fix");
+        // A young child cannot mend the piece; the tap on it says so.
+        auto& age = holder.AddComponent<people::ActionAgeCondition>();
+        age.minMaxAge = {kMinFixAge, 0};
+        fix.conditions.push_back(&age);
         // Where the piece's own uses are done from; the piece itself without one.
         fix.movePoint = spot.gameObject().transform().Find("MovePoint");
         if (!fix.movePoint) fix.movePoint = &spot.gameObject().transform();

@@ -16,7 +16,6 @@
 #include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Observables.h"
@@ -25,10 +24,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "ui/camera/CameraController.h"
-#include "ui/camera/FollowCameraHandler.h"
-#include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/views/UIToolTipView.h"
 #include "ui/views/UiBuilders.h"
 #include "ui/views/WorldToUIFollower.h"
 
@@ -105,6 +104,9 @@ void PersonInteractiveActionsController::Setup() {
 }
 
 void PersonInteractiveActionsController::Dispose() {
+    ReleaseHudTooltip();
+    if (GameObject* anchor = tooltipAnchor_.Get()) GameObject::Destroy(anchor);
+    tooltipAnchor_.Reset();
     brokenWatch_.Dispose();
     menuWatches_.Clear();
     tooltip_.Hide();
@@ -131,9 +133,6 @@ Vector2 PersonInteractiveActionsController::ButtonOffset(int index, int count) {
 void PersonInteractiveActionsController::Activate(house::InteractiveObject* interactiveObject) {
     if (!interactiveObject || IsActive()) return;
     isActive_.SetValue(true);
-    ui::CameraController* camera = ui::CameraController::Instance();
-    platform::Camera* sceneCamera = camera ? camera->SceneCamera() : nullptr;
-    if (sceneCamera) cameraPosition_ = sceneCamera->transform().position();
     menuObject_ = WeakRef<house::InteractiveObject>(interactiveObject);
     auto* selection = SelectInteractivePersonController::Instance();
     menuPerson_ = WeakRef<Person>(selection ? selection->ActivePerson() : nullptr);
@@ -149,15 +148,7 @@ void PersonInteractiveActionsController::Activate(house::InteractiveObject* inte
         if (isBroken) Close(nullptr, true);
     });
 
-    // Half-way towards the view that frames the object, at the camera's height.
-    ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr;
-    cameraMoved_ = sceneCamera && follow;
-    if (cameraMoved_) {
-        const Vector3 objectPosition = interactiveObject->transform().position();
-        const Vector3 offset = follow->FollowOffset();
-        const Vector3 framing{objectPosition.x + offset.x, cameraPosition_.y, objectPosition.z + offset.z};
-        follow->FollowTarget(cameraPosition_ + (framing - cameraPosition_) * 0.5f, false, kCameraMoveSeconds);
-    }
+    cameraMove_.MoveTowards(interactiveObject->transform().position());
 
     // The catcher over the house takes a tap beside the buttons and closes the menu.
     menu_.Open("ActionMenu", interactiveObject->ViewsPoint(), [this] { Close(nullptr, true); });
@@ -218,16 +209,7 @@ void PersonInteractiveActionsController::Choose(std::size_t index) {
 }
 
 void PersonInteractiveActionsController::Close(BaseLiveAction* chosen, bool /*immediately*/) {
-    ui::CameraController* camera = ui::CameraController::Instance();
-    ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr;
-    if (cameraMoved_ && follow && follow->HasValidSceneCamera()) {
-        WeakRef<ui::CameraController> weakCamera(camera);
-        follow->FollowTarget(cameraPosition_, false, kCameraMoveSeconds, [weakCamera] {
-            if (ui::CameraController* alive = weakCamera.Get())
-                if (ui::FreeCameraHandler* free = alive->FreeCameraHandler()) free->ActivateFreeCamera();
-        });
-    }
-    cameraMoved_ = false;
+    cameraMove_.Return();
     menuWatches_.Clear();
     brokenWatch_.Dispose();
     // The buttons have no hiding animation here: they go at once.
@@ -377,7 +359,42 @@ void PersonInteractiveActionsController::CreateProgressView(Order& order, BaseLi
 }
 
 void PersonInteractiveActionsController::ShowTooltipOnScene(Vector3 scenePoint, const std::string& text) {
-    tooltip_.ShowOnScene(scenePoint, text);
+    ui::ScreenManager* screens = ui::ScreenManager::Instance();
+    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+    ui::UIToolTipView* hud = screen ? screen->ToolTipView() : nullptr;
+    if (!hud) return;
+    // The HUD's tooltip follows a transform; this one stands at the point in the house.
+    GameObject* anchor = tooltipAnchor_.Get();
+    if (!anchor) {
+        anchor = &GameObject::Create("TooltipScenePoint");
+        tooltipAnchor_ = WeakRef<GameObject>(anchor);
+    }
+    anchor->transform().SetPosition(scenePoint);
+    if (hudTooltip_.Get() != hud) {
+        ReleaseHudTooltip();
+        hudTooltip_ = WeakRef<ui::UIToolTipView>(hud);
+        // Back over the HUD's widgets once it has gone, for the tooltips that point at them.
+        hudTooltipHidden_ = hud->OnHideAfterShow().Add([this] {
+            ui::UIToolTipView* view = hudTooltip_.Get();
+            if (!view || hudTooltipPlace_ < 0) return;
+            view->transform().SetSiblingIndex(hudTooltipPlace_);
+            hudTooltipPlace_ = -1;
+        });
+    }
+    if (hudTooltipPlace_ < 0) hudTooltipPlace_ = hud->transform().GetSiblingIndex();
+    hud->ShowToolTip(text, &anchor->transform(), true, ui::UIToolTipView::DirectionType::Down, nullptr,
+                     kTooltipSeconds, false);
+    hud->transform().SetAsFirstSibling();
+}
+
+void PersonInteractiveActionsController::ReleaseHudTooltip() {
+    if (ui::UIToolTipView* view = hudTooltip_.Get()) {
+        view->OnHideAfterShow().Remove(hudTooltipHidden_);
+        if (hudTooltipPlace_ >= 0) view->transform().SetSiblingIndex(hudTooltipPlace_);
+    }
+    hudTooltip_.Reset();
+    hudTooltipHidden_ = 0;
+    hudTooltipPlace_ = -1;
 }
 
 void PersonInteractiveActionsController::ShowTooltipOnUi(const RectTransform& anchor,

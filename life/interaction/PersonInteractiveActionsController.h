@@ -7,6 +7,8 @@
 
 #include "life/interaction/ActionMenuView.h"
 #include "life/interaction/ActionTooltip.h"
+#include "life/interaction/MenuCameraMove.h"
+#include "platform/engine/EngineEvent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
@@ -27,6 +29,9 @@ class Person;
 namespace hw::house {
 class InteractiveObject;
 }
+namespace hw::ui {
+class UIToolTipView;
+}
 
 namespace hw::life {
 
@@ -36,7 +41,6 @@ namespace hw::life {
 // object; a person carrying out an order counts as busy.
 class PersonInteractiveActionsController {
   public:
-    static constexpr float kCameraMoveSeconds = 0.5f;
     static constexpr float kTooltipSeconds = 1.0f;
     // Button i of n sits at ((i - n/2) * 200 + 100, (i - n/2) * 150) from the object's anchor.
     static constexpr float kButtonStepX = 200;
@@ -68,7 +72,8 @@ class PersonInteractiveActionsController {
     void DoActionAndHandleProgress(people::BaseLiveAction* liveAction, people::Person* person,
                                    bool allowTeleport, std::function<void()> callback = nullptr);
 
-    // A text in the tooltip for a second, pointing at a screen point or a scene point.
+    // A text in the tooltip for a second, pointing down at a screen point; or in the HUD's tooltip at a
+    // point of the house, which goes behind the HUD's other views while it shows.
     void ShowTooltipOnUi(const platform::RectTransform& anchor, const std::string& text);
     void ShowTooltipOnScene(platform::Vector3 scenePoint, const std::string& text);
 
@@ -93,6 +98,7 @@ class PersonInteractiveActionsController {
     void Close(people::BaseLiveAction* chosen, bool immediately);
     void SetButtonsInteractable(bool interactable);
     void CreateProgressView(Order& order, people::BaseLiveAction& action, bool isNeed);
+    void ReleaseHudTooltip();
     void RemoveOrder(const people::Person* person);
     Order* FindOrder(const people::Person* person);
     platform::RectTransform* ViewRoot() const;
@@ -104,14 +110,17 @@ class PersonInteractiveActionsController {
     platform::WeakRef<people::Person> menuPerson_;
     ActionMenuView menu_;
     std::vector<MenuButton> buttons_;
-    platform::Vector3 cameraPosition_;
-    bool cameraMoved_ = false;
+    MenuCameraMove cameraMove_;
     platform::Subscription brokenWatch_;
     platform::CompositeDisposable menuWatches_;
 
     std::vector<Order> orders_;
 
     ActionTooltip tooltip_;
+    platform::WeakRef<platform::GameObject> tooltipAnchor_;
+    platform::WeakRef<ui::UIToolTipView> hudTooltip_;
+    platform::EngineEvent<>::Id hudTooltipHidden_ = 0;
+    int hudTooltipPlace_ = -1;  // the HUD tooltip's place among its siblings before a scene tooltip
 };
 
 }  // namespace hw::life

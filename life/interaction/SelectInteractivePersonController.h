@@ -59,6 +59,9 @@ class SelectInteractivePersonController : public platform::Component {
     void SetInteractivePersonController(InteractivePersonController* controller) {
         interactivePersonController_ = controller;
     }
+    InteractivePersonController* GetInteractivePersonController() const {
+        return interactivePersonController_;
+    }
     // Authored: the layers a tap ray may hit.
     void SetLayerMask(int layerMask) { layerMask_ = layerMask; }
     int LayerMask() const { return layerMask_; }

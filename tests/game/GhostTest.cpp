@@ -65,7 +65,7 @@ TEST_F(GhostTest, ACaughtGhostPaysAndTheLoopMovesOn) {
     life::GhostObject* ghost = Ghosts()->Ghost();
     ui::GhostNotificationView* notice = Ghosts()->Notice();
     ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->IsPending());
+    EXPECT_TRUE(notice->HasNotification());
     EXPECT_TRUE(notice->gameObject().activeSelf());
     EXPECT_TRUE(notice->button->IsInteractable());
     // It wanders: within a few seconds it has left where it appeared.
@@ -93,7 +93,7 @@ TEST_F(GhostTest, ACaughtGhostPaysAndTheLoopMovesOn) {
     EXPECT_EQ(Money(), before + 150);
     EXPECT_EQ(GhostStates(), (std::vector<std::string>{"start", "complete_success_True"}));
     EXPECT_EQ(Ghosts()->Ghost(), nullptr);
-    EXPECT_FALSE(notice->IsPending());
+    EXPECT_FALSE(notice->HasNotification());
     EXPECT_FALSE(notice->button->IsInteractable());
     EXPECT_NE(life::HouseActionsLoopService::Instance()->InteractiveIndex(), index);
 }

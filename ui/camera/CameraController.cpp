@@ -13,10 +13,14 @@ constexpr float kFocusSeconds = 0.6f;
 }  // namespace
 
 void CameraController::FocusOn(platform::Vector3 point) {
+    FocusOn(point, kFocusSeconds);
+}
+
+void CameraController::FocusOn(platform::Vector3 point, float seconds) {
     ui::FollowCameraHandler* follow = instance_ ? instance_->FollowCameraHandler() : nullptr;
     if (!follow) return;
     SetFreeCameraActive(false);
-    follow->FollowTarget(point, true, kFocusSeconds, [] { SetFreeCameraActive(true); });
+    follow->FollowTarget(point, true, seconds, [] { SetFreeCameraActive(true); });
 }
 
 void CameraController::SetFreeCameraActive(bool active) {

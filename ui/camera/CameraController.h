@@ -32,6 +32,7 @@ class CameraController : public platform::Component {
     static void SetFreeCameraActive(bool active);
     // The current scene's camera glides to show a point of the house, and the free camera takes over again.
     static void FocusOn(platform::Vector3 point);
+    static void FocusOn(platform::Vector3 point, float seconds);
     void Construct(std::shared_ptr<platform::IObjectResolver> /*resolver*/ = nullptr) { instance_ = this; }
 
     // Scene references; without a settings asset Setup takes the game's TouchControllerSettings.

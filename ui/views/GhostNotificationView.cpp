@@ -1,16 +1,9 @@
 #include "ui/views/GhostNotificationView.h"
 
-#include <utility>
-
 #include "platform/engine/GameObject.h"
 #include "ui/views/UIToolTipView.h"
 
 namespace hw::ui {
-
-void GhostNotificationView::Show(bool immediately, Callback callback) {
-    if (!pending_) return;
-    BaseView::Show(immediately, std::move(callback));
-}
 
 void GhostNotificationView::ShowFullTooltip() {
     ShowTooltip(fullTooltip);
