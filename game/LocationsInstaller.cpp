@@ -22,6 +22,7 @@
 #include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/NotificationCounter.h"
 #include "ui/views/UiBuilders.h"
+#include "work/DoubleRentController.h"
 #include "work/locations/LocationsButtonView.h"
 #include "work/locations/LocationsButtonViewController.h"
 #include "work/locations/LocationsPointInfoView.h"

@@ -19,6 +19,7 @@
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
 #include "tests/game/GameFixture.h"
+#include "work/DoubleRentController.h"
 #include "work/RentHouseController.h"
 #include "work/locations/LocationsPointInfoView.h"
 #include "work/locations/LocationsPopup.h"
@@ -233,5 +234,21 @@ TEST_P(LocationsLookTest, TheLookFollowsDoubleRent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DoubleRent, LocationsLookTest, ::testing::Bool());
+
+TEST_F(LocationsTrackTest, DoubleRentBoughtWhileThePopupIsOpenSwitchesItsLookAndDoublesTheNextCollect) {
+    ASSERT_TRUE(OpenInTheThirdHouse());
+    work::LocationsPopup& popup = Popup();
+    ASSERT_EQ(popup.headerGradientImage->color(), popup.commonHeaderColor);
+    auto doubleRent = game::GlobalLifetimeScope::Root()->Resolve<work::DoubleRentController>();
+    doubleRent->PurchaseDoubleRent();
+    EXPECT_EQ(Preferences::Current().GetInt("IsDoubleRentIncomePurchased", 0), 1);
+    EXPECT_EQ(popup.headerGradientImage->color(), popup.premiumHeaderColor);
+    for (platform::GameObject* graphic : popup.premiumGraphics) EXPECT_TRUE(Shown(graphic));
+    // The card keeps the amount it was built with; the collect pays what double rent pays now.
+    EXPECT_EQ(Card(0, "/Collected/Collect/Ready/Amount")->GetComponent<platform::Text>()->text(), "500");
+    const std::int32_t before = Money();
+    ASSERT_TRUE(ClickWhenClickable(kCollect0));
+    EXPECT_EQ(Money() - before, 1000);
+}
 
 }  // namespace

@@ -75,6 +75,7 @@ int CurrentHouseIndex() {
 }  // namespace
 
 LocationsPopupController::LocationsPopupController(std::shared_ptr<ui::PopupManager> popupManager,
+                                                   std::shared_ptr<DoubleRentController> doubleRent,
                                                    std::shared_ptr<IRentIncomeContainer> rentIncomeContainer,
                                                    std::shared_ptr<core::MoneyController> money)
     : popupManager_(std::move(popupManager)),
@@ -89,6 +90,8 @@ LocationsPopupController::LocationsPopupController(std::shared_ptr<ui::PopupMana
                 haptics->PlayHaptic(core::HapticTypes::Selection);
             if (LocationsPopup* shown = ref.Get()) shown->Hide();
         }));
+    if (doubleRent)
+        doubleRent->IsPurchased().Subscribe([this](bool) { UpdateVisuals(); }).AddTo(lifecycleDisposables_);
 }
 
 LocationsPopupController::~LocationsPopupController() {

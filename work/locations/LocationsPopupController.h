@@ -16,6 +16,7 @@ class PopupManager;
 
 namespace hw::work {
 
+class DoubleRentController;
 class IRentIncomeContainer;
 class LocationsPointInfoView;
 class LocationsPointView;
@@ -29,8 +30,11 @@ class LocationsPopupController {
   public:
     static constexpr const char* kFirstOpenKey = "IsFirstLocationsPopupOpen";
 
-    using Inject = platform::Deps<ui::PopupManager, IRentIncomeContainer, core::MoneyController>;
+    using Inject =
+        platform::Deps<ui::PopupManager, DoubleRentController, IRentIncomeContainer, core::MoneyController>;
+    // The look follows every change of the double-rent state.
     LocationsPopupController(std::shared_ptr<ui::PopupManager> popupManager,
+                             std::shared_ptr<DoubleRentController> doubleRent,
                              std::shared_ptr<IRentIncomeContainer> rentIncomeContainer,
                              std::shared_ptr<core::MoneyController> money);
     ~LocationsPopupController();
