@@ -7,6 +7,7 @@
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "game/GlobalLifetimeScope.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Preferences.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
 #include "tests/game/GameFixture.h"
+#include "ui/camera/CameraController.h"
 #include "work/DoubleRentController.h"
 #include "work/RentHouseController.h"
 #include "work/locations/LocationsPointInfoView.h"
@@ -207,6 +209,15 @@ TEST_F(LocationsTrackTest, TheFirstOpenFillsTheBarUpToTheHouseInASecondAndLaterO
     // The bar's end is in view.
     EXPECT_TRUE(
         loop.RunUntil([] { return Clickable(std::string(kCards) + "1/Root/Collected/Collect"); }, 2.0));
+}
+
+TEST_F(LocationsTrackTest, TheHouseIsNotDrawnBehindTheOpenPopup) {
+    ASSERT_TRUE(OpenInTheThirdHouse());
+    platform::Camera* camera = ui::CameraController::Instance()->SceneCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->cullingMask() & 1, 0) << "the default layer is off";
+    ASSERT_TRUE(ClickWhenClickable("Popups/LocationsPopup/Close"));
+    EXPECT_EQ(camera->cullingMask() & 1, 1);
 }
 
 // With double rent owned the popup, and every card, takes the premium look.

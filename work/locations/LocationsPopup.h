@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/SceneCoveringPopup.h"
 
 namespace hw::platform {
 class Button;
@@ -22,8 +22,8 @@ namespace hw::work {
 
 // The map of the game's houses: a track of numbered points from the first house at the bottom up, a card
 // beside each point, and a bar filled up to the house the player is in. With double rent it takes its
-// premium look.
-class LocationsPopup : public ui::BasePopup {
+// premium look. The house behind it is not drawn while it is up.
+class LocationsPopup : public ui::SceneCoveringPopup {
   public:
     static constexpr int kHouseCount = 6;
 
