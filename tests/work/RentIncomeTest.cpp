@@ -4,6 +4,7 @@
 
 #include "core/house/HouseIndexContainer.h"
 #include "core/time/CheatTimeProvider.h"
+#include "platform/engine/Application.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -81,6 +82,16 @@ TEST_F(RentIncomeTest, AClockSetBackNeverShowsMoreThanOnePeriodAndARestartKeepsT
     clock_->Advance(TimeSpan::FromMinutes(150));
     loop_.RunFor(1.05);
     EXPECT_TRUE(again.IsFull());
+}
+
+TEST_F(RentIncomeTest, RegainedFocusBringsTheTimeLeftUpToDateAtOnce) {
+    RentIncomeController rent(1);
+    rent.TryInitRentTime(false);
+    clock_->Advance(TimeSpan::FromMinutes(30));
+    platform::Application::SendFocus(false);
+    EXPECT_EQ(rent.SecondsLeftUntilCollect().Value(), 3600) << "no tick has run";
+    platform::Application::SendFocus(true);
+    EXPECT_EQ(rent.SecondsLeftUntilCollect().Value(), 1800);
 }
 
 TEST_F(RentIncomeTest, AZeroLengthPeriodIsRefusedAtLoadWithALogLine) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/time/TimeProviderRegistry.h"
+#include "platform/engine/Application.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
@@ -63,6 +64,11 @@ void RentIncomeController::StartTimers() {
     tick_.Dispose();
     tick_ =
         platform::Observables::Interval(1.0, true).Subscribe([this](std::int64_t) { UpdateTimerState(); });
+    // Back from the background, the clock has moved on without the ticks.
+    if (focusId_ == 0)
+        focusId_ = platform::Application::focusChanged().Add([this](bool hasFocus) {
+            if (hasFocus) UpdateTimerState();
+        });
     // Every house shares the one reminder: a house that is full has nothing left to remind of.
     fullWatch_.Dispose();
     fullWatch_ = secondsLeftUntilCollect_.Subscribe([](int seconds) {
@@ -103,6 +109,8 @@ void RentIncomeController::CollectMoney() {
 void RentIncomeController::Dispose() {
     tick_.Dispose();
     fullWatch_.Dispose();
+    if (focusId_ != 0) platform::Application::focusChanged().Remove(focusId_);
+    focusId_ = 0;
 }
 
 }  // namespace hw::work

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/EngineEvent.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/ReactiveProperty.h"
@@ -49,6 +50,7 @@ class RentIncomeController {
     platform::ReactiveProperty<int> secondsLeftUntilCollect_{0};
     platform::Disposable tick_;
     platform::Disposable fullWatch_;
+    platform::EngineEvent<bool>::Id focusId_ = 0;
 };
 
 }  // namespace hw::work
