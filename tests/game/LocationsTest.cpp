@@ -6,6 +6,7 @@
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
+#include "game/GameScenes.h"
 #include "game/GlobalLifetimeScope.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,7 @@
 #include "work/RentHouseController.h"
 #include "work/locations/LocationsPointInfoView.h"
 #include "work/locations/LocationsPopup.h"
+#include "work/locations/LocationsPopupController.h"
 
 using namespace hw;
 using hw::core::TrophyRoadUnlockFeatureType;
@@ -218,6 +220,21 @@ TEST_F(LocationsTrackTest, TheHouseIsNotDrawnBehindTheOpenPopup) {
     EXPECT_EQ(camera->cullingMask() & 1, 0) << "the default layer is off";
     ASSERT_TRUE(ClickWhenClickable("Popups/LocationsPopup/Close"));
     EXPECT_EQ(camera->cullingMask() & 1, 1);
+}
+
+TEST_F(LocationsTrackTest, AnOpeningThatStopsTheBarHalfwayLeavesTheMapTakingTaps) {
+    Preferences::Current().SetInt("HouseId", 2);
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController::Instance()->UnlockFeature(TrophyRoadUnlockFeatureType::Locations);
+    ASSERT_TRUE(loop.RunUntil([] { return Clickable(kButton); }, 10.0));
+    UiQuery::Find(kButton)->GetComponent<platform::Button>()->Click();
+    loop.RunFor(0.3);
+    work::LocationsPopup& popup = Popup();
+    ASSERT_FALSE(popup.canvasGroup->blocksRaycasts());
+    // A later opening's refresh while the bar still moves shows it at its end at once.
+    game::HouseScope()->Resolve<work::LocationsPopupController>()->RefreshProgress(2, false);
+    EXPECT_FLOAT_EQ(popup.progressSlider->value(), 2.0f / 6);
+    EXPECT_TRUE(popup.canvasGroup->blocksRaycasts());
 }
 
 // With double rent owned the popup, and every card, takes the premium look.

@@ -247,7 +247,8 @@ void LocationsPopupController::RefreshProgress(int startProgressIndex, bool isTu
             if (platform::FrameLoop* loop = platform::FrameLoop::Current()) *elapsed += loop->DeltaTime();
         },
         static_cast<float>(end), kProgressDuration)
-        ->OnComplete([ref = popup_] {
+        // Also when a later opening stops it halfway: the map never stays deaf to taps.
+        ->OnKill([ref = popup_] {
             if (LocationsPopup* shown = ref.Get(); shown && shown->canvasGroup)
                 shown->canvasGroup->SetBlocksRaycasts(true);
         })
