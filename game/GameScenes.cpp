@@ -442,6 +442,7 @@ bool StartGame() {
     life::CarModel::RegisterTemplates(TemplateRegistry::Global());
     life::StreetWalker::RegisterTemplates(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
+    RegisterLocationsTemplates(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;

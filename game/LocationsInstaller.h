@@ -3,6 +3,7 @@
 namespace hw::platform {
 class ContainerBuilder;
 class RectTransform;
+class TemplateRegistry;
 }  // namespace hw::platform
 namespace hw::ui {
 class GameScreen;
@@ -22,7 +23,11 @@ void BuildLocationsButton(ui::GameScreen& gameScreen);
 // The rent visit's HUD over the bottom of the game screen, hidden until a visit shows it.
 void BuildRentHouseView(ui::GameScreen& gameScreen);
 
-// The cards of the locations popup's body: one per house, from the first at the bottom up.
-void BuildLocationsCards(work::LocationsPopup& popup, platform::RectTransform& body);
+// The locations popup's body: the looks' backdrop and the map with the empty track, which the popup's
+// controller fills from the templates below.
+void BuildLocationsMap(work::LocationsPopup& popup, platform::RectTransform& body);
+
+// The templates of the locations track: a point, a house card and the card of the end point.
+void RegisterLocationsTemplates(platform::TemplateRegistry& templates);
 
 }  // namespace hw::game

@@ -428,7 +428,7 @@ void BuildLocationsPopup(ui::PopupManager& manager, RectTransform& canvas) {
     auto& popup = BuildPopup<work::LocationsPopup>(manager, canvas, "LocationsPopup", "locations_popup_title",
                                                    {1000, 1600}, true, parts);
     popup.CloseButton = parts.close;
-    BuildLocationsCards(popup, *parts.body);
+    BuildLocationsMap(popup, *parts.body);
 }
 
 // The achievements and the daily goals, a tab each.

@@ -3,7 +3,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progression/trophy_road/PointsViewRecycledController.h"
-#include "ui/camera/CameraController.h"
 
 namespace hw::progression {
 
@@ -22,20 +21,6 @@ void TrophyRoadPopup::SetCloseButtonActivity(bool active) {
 
 void TrophyRoadPopup::SetInputBlocked(bool blocked) {
     if (inputBlocker) inputBlocker->SetActive(blocked);
-}
-
-void TrophyRoadPopup::Show(bool immediately, Callback callback) {
-    BasePopup::Show(immediately, [callback = std::move(callback)] {
-        if (ui::CameraController* camera = ui::CameraController::Instance())
-            camera->ChangeSceneRenderActivity(false);
-        if (callback) callback();
-    });
-}
-
-void TrophyRoadPopup::Hide(bool immediately, Callback callback) {
-    if (ui::CameraController* camera = ui::CameraController::Instance())
-        camera->ChangeSceneRenderActivity(true);
-    BasePopup::Hide(immediately, std::move(callback));
 }
 
 }  // namespace hw::progression

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/EngineEvent.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/SceneCoveringPopup.h"
 
 namespace hw::platform {
 class Button;
@@ -17,8 +17,8 @@ class PointsViewRecycledController;
 class TrophyRoadPointView;
 
 // The trophy-road popup (302): the points of every house in a scrolled list beside a score slider
-// whose fill reaches the player's score.
-class TrophyRoadPopup : public ui::BasePopup {
+// whose fill reaches the player's score. The house behind it is not drawn while it is up.
+class TrophyRoadPopup : public ui::SceneCoveringPopup {
   public:
     // Authored.
     platform::RectTransform* BackgroundSlider = nullptr;
@@ -45,10 +45,6 @@ class TrophyRoadPopup : public ui::BasePopup {
     TrophyRoadPointView* CurrentPointView() const;
     void SetCloseButtonActivity(bool active);
     void SetInputBlocked(bool blocked);
-
-    // The house behind a full-screen popup is not drawn while it is up.
-    void Show(bool immediately = false, Callback callback = nullptr) override;
-    void Hide(bool immediately = false, Callback callback = nullptr) override;
 
   private:
     platform::EngineEvent<> onProgressRefreshComplete_;

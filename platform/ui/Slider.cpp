@@ -51,17 +51,44 @@ void Slider::SetFillRect(RectTransform* rect) {
     ShowValue();
 }
 
+void Slider::SetHandleRect(RectTransform* rect) {
+    handleRect_ = rect;
+    ShowValue();
+}
+
+void Slider::SetDirection(Direction direction) {
+    direction_ = direction;
+    ShowValue();
+}
+
 void Slider::ShowValue() {
-    if (!fillRect_) return;
-    Vector2 max = fillRect_->anchorMax();
-    max.x = normalizedValue();
-    fillRect_->SetAnchors({0, fillRect_->anchorMin().y}, max);
+    const bool vertical = direction_ == Direction::BottomToTop;
+    const float t = normalizedValue();
+    if (fillRect_) {
+        Vector2 min = fillRect_->anchorMin();
+        Vector2 max = fillRect_->anchorMax();
+        (vertical ? min.y : min.x) = 0;
+        (vertical ? max.y : max.x) = t;
+        fillRect_->SetAnchors(min, max);
+    }
+    if (handleRect_) {
+        Vector2 min = handleRect_->anchorMin();
+        Vector2 max = handleRect_->anchorMax();
+        (vertical ? min.y : min.x) = t;
+        (vertical ? max.y : max.x) = t;
+        handleRect_->SetAnchors(min, max);
+    }
 }
 
 void Slider::FollowPointer(const PointerEventData& eventData) {
     auto* rt = ComponentType::Cast<RectTransform>(&transform());
     if (!rt) return;
     Rect screen = rt->ScreenRect();
+    if (direction_ == Direction::BottomToTop) {
+        if (screen.height <= 0) return;
+        SetNormalizedValue((eventData.position.y - screen.y) / screen.height);
+        return;
+    }
     if (screen.width <= 0) return;
     SetNormalizedValue((eventData.position.x - screen.x) / screen.width);
 }

@@ -8,9 +8,12 @@ namespace hw::platform {
 class RectTransform;
 
 // A value between minValue and maxValue (0..1 unless set), moved by pressing or dragging along its
-// rect from left to right; the fill rect, when set, is stretched to the value.
+// rect from left to right (or bottom to top); the fill rect, when set, is stretched to the value and the
+// handle rect, when set, sits at it.
 class Slider : public Selectable, public IDragHandler {
   public:
+    enum class Direction { LeftToRight, BottomToTop };
+
     float value() const { return value_; }
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
@@ -25,6 +28,10 @@ class Slider : public Selectable, public IDragHandler {
     UiEvent<float>& onValueChanged() { return onValueChanged_; }
     RectTransform* fillRect() const { return fillRect_; }
     void SetFillRect(RectTransform* rect);
+    RectTransform* handleRect() const { return handleRect_; }
+    void SetHandleRect(RectTransform* rect);
+    Direction direction() const { return direction_; }
+    void SetDirection(Direction direction);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -38,6 +45,8 @@ class Slider : public Selectable, public IDragHandler {
     float value_ = 0, min_ = 0, max_ = 1;
     bool wholeNumbers_ = false;
     RectTransform* fillRect_ = nullptr;
+    RectTransform* handleRect_ = nullptr;
+    Direction direction_ = Direction::LeftToRight;
     UiEvent<float> onValueChanged_;
 };
 

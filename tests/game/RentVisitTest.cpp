@@ -29,7 +29,7 @@ using platform::Preferences;
 
 namespace {
 
-constexpr const char* kVisit0 = "Popups/LocationsPopup/Body/0/Collected/Visit";
+constexpr const char* kVisit0 = "Popups/LocationsPopup/Body/Map/Track/Cards/0/Root/Collected/Visit";
 constexpr const char* kExit = "GameScreen/RentHouse/Exit";
 
 // The saved people: every person record ("{0}_id{1}") and the two lists of ids.

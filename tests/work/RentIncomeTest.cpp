@@ -3,10 +3,14 @@
 #include <memory>
 
 #include "core/house/HouseIndexContainer.h"
+#include "core/time/CheatTimeProvider.h"
+#include "platform/engine/Application.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/sdk/NotificationsSdk.h"
+#include "services/notifications/NotificationManager.h"
 #include "work/rent/RentIncomeContainer.h"
 #include "work/rent/RentSettings.h"
 
@@ -80,6 +84,16 @@ TEST_F(RentIncomeTest, AClockSetBackNeverShowsMoreThanOnePeriodAndARestartKeepsT
     EXPECT_TRUE(again.IsFull());
 }
 
+TEST_F(RentIncomeTest, RegainedFocusBringsTheTimeLeftUpToDateAtOnce) {
+    RentIncomeController rent(1);
+    rent.TryInitRentTime(false);
+    clock_->Advance(TimeSpan::FromMinutes(30));
+    platform::Application::SendFocus(false);
+    EXPECT_EQ(rent.SecondsLeftUntilCollect().Value(), 3600) << "no tick has run";
+    platform::Application::SendFocus(true);
+    EXPECT_EQ(rent.SecondsLeftUntilCollect().Value(), 1800);
+}
+
 TEST_F(RentIncomeTest, AZeroLengthPeriodIsRefusedAtLoadWithALogLine) {
     RentSettings settings;
     settings.house3RentSettings.rentTimeSpan = {0, core::TimeUnit::Hours};
@@ -89,6 +103,62 @@ TEST_F(RentIncomeTest, AZeroLengthPeriodIsRefusedAtLoadWithALogLine) {
         log.ContainsExactly("[RentSettings] house 2 has a rent period of no length; it keeps one day"));
     EXPECT_EQ(settings.house3RentSettings.TotalSeconds(), 86400);
     EXPECT_GT(settings.house3RentSettings.IncomePerHour(), -1);
+}
+
+// Every house shares reminder 4: the last collect times it on the device's clock (the game clock runs a
+// day ahead here), and a house that becomes full takes it back.
+class RentReminderTest : public RentIncomeTest {
+  protected:
+    RentReminderTest() {
+        platform::NotificationsSdk::Instance().Reset();
+        notifications_.Setup();
+        core::CheatTimeProvider::Instance()->ActivateCheats();
+        core::CheatTimeProvider::Instance()->SetTimeOffset(TimeSpan::FromDays(1));
+    }
+    ~RentReminderTest() override {
+        core::CheatTimeProvider::Instance()->DeactivateCheats();
+        notifications_.Dispose();
+        platform::NotificationsSdk::Instance().Reset();
+    }
+    std::vector<services::PendingNotification> Reminders() const {
+        std::vector<services::PendingNotification> found;
+        for (const services::PendingNotification& pending : notifications_.Pending())
+            if (pending.id == 4) found.push_back(pending);
+        return found;
+    }
+
+    services::NotificationManager notifications_;
+};
+
+TEST_F(RentReminderTest, TheLastCollectTimesTheOneReminderAndAFullHouseCancelsIt) {
+    RentIncomeController house0(0);
+    RentIncomeController house1(1);
+    house0.TryInitRentTime(true);
+    house1.TryInitRentTime(true);
+    house0.CollectMoney();
+    ASSERT_EQ(Reminders().size(), 1u);
+    EXPECT_EQ(Reminders()[0].triggerAtUtcTicks, (clock_->UtcNow() + TimeSpan::FromHours(24)).Ticks());
+
+    clock_->Advance(TimeSpan::FromMinutes(10));
+    house1.CollectMoney();
+    ASSERT_EQ(Reminders().size(), 1u) << "one reminder for every house";
+    EXPECT_EQ(Reminders()[0].triggerAtUtcTicks, (clock_->UtcNow() + TimeSpan::FromHours(1)).Ticks());
+
+    // House 1's hour runs out: it is full, and the reminder goes.
+    clock_->Advance(TimeSpan::FromMinutes(60));
+    loop_.RunFor(1.05);
+    ASSERT_TRUE(house1.IsFull());
+    EXPECT_TRUE(Reminders().empty());
+}
+
+TEST_F(RentReminderTest, AHouseAlreadyFullCancelsTheReminderWhenItsTimerStarts) {
+    RentIncomeController(0).TryInitRentTime(true);
+    services::Notifications::RegisterPendingNotification(services::NotificationId::Locations_CollectReward,
+                                                         clock_->UtcNow() + TimeSpan::FromHours(3));
+    ASSERT_EQ(Reminders().size(), 1u);
+    RentIncomeController loaded(0);
+    EXPECT_TRUE(loaded.IsFull());
+    EXPECT_TRUE(Reminders().empty());
 }
 
 TEST_F(RentIncomeTest, OnlyTheHousesBelowTheReachedOneHaveATimer) {

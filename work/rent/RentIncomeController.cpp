@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/time/TimeProviderRegistry.h"
+#include "platform/engine/Application.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Observables.h"
 #include "platform/runtime/Preferences.h"
+#include "services/notifications/NotificationManager.h"
 #include "work/rent/RentSettings.h"
 #include "work/tasks/WorkTaskProcessData.h"
 
@@ -19,6 +21,8 @@ platform::DateTime LocalNow() {
     return core::TimeProviderRegistry::Provider()->UtcNow().ToLocalTime(
         platform::DeviceClock::Current().LocalOffset());
 }
+
+constexpr services::NotificationId kCollectReminder = services::NotificationId::Locations_CollectReward;
 
 }  // namespace
 
@@ -60,6 +64,16 @@ void RentIncomeController::StartTimers() {
     tick_.Dispose();
     tick_ =
         platform::Observables::Interval(1.0, true).Subscribe([this](std::int64_t) { UpdateTimerState(); });
+    // Back from the background, the clock has moved on without the ticks.
+    if (focusId_ == 0)
+        focusId_ = platform::Application::focusChanged().Add([this](bool hasFocus) {
+            if (hasFocus) UpdateTimerState();
+        });
+    // Every house shares the one reminder: a house that is full has nothing left to remind of.
+    fullWatch_.Dispose();
+    fullWatch_ = secondsLeftUntilCollect_.Subscribe([](int seconds) {
+        if (seconds == 0) services::Notifications::UnregisterPendingNotification(kCollectReminder);
+    });
 }
 
 void RentIncomeController::UpdateTimerState() {
@@ -82,13 +96,21 @@ void RentIncomeController::TryInitRentTime(bool setupFull) {
 
 void RentIncomeController::CollectMoney() {
     if (!collectTime_) return;
-    collectTime_ = LocalNow() + RentSettings::Instance().GetHouseRentSettings(houseIndex_).rentTimeSpan;
+    const platform::TimeSpan period = RentSettings::Instance().GetHouseRentSettings(houseIndex_).rentTimeSpan;
+    collectTime_ = LocalNow() + period;
     Save();
     UpdateTimerState();
+    // The reminder goes off on the phone's own clock, whatever the game clock says.
+    services::Notifications::UnregisterPendingNotification(kCollectReminder);
+    services::Notifications::RegisterPendingNotification(kCollectReminder,
+                                                         platform::DeviceClock::Current().UtcNow() + period);
 }
 
 void RentIncomeController::Dispose() {
     tick_.Dispose();
+    fullWatch_.Dispose();
+    if (focusId_ != 0) platform::Application::focusChanged().Remove(focusId_);
+    focusId_ = 0;
 }
 
 }  // namespace hw::work

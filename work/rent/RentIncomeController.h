@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/EngineEvent.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/ReactiveProperty.h"
@@ -30,7 +31,8 @@ class RentIncomeController {
     // The house's first record: full at once with setupFull, else after one period. Nothing when the
     // house has a record.
     void TryInitRentTime(bool setupFull);
-    // Ends the current period and starts the next one.
+    // Ends the current period and starts the next one; the collect reminder (shared by every house) is
+    // set for the end of this house's new period.
     void CollectMoney();
     void Dispose();
 
@@ -47,6 +49,8 @@ class RentIncomeController {
     std::optional<platform::DateTime> collectTime_;
     platform::ReactiveProperty<int> secondsLeftUntilCollect_{0};
     platform::Disposable tick_;
+    platform::Disposable fullWatch_;
+    platform::EngineEvent<bool>::Id focusId_ = 0;
 };
 
 }  // namespace hw::work

@@ -36,6 +36,10 @@ struct RentSettings : platform::ScriptableSingleton<RentSettings> {
     HouseRentSettings house4RentSettings;
     HouseRentSettings house5RentSettings;
     HouseRentSettings house6RentSettings;
+    // Template keys of the locations popup: a point of the track, a house card, the last point's card.
+    std::string LocationsPointView = "LocationsPointView";
+    std::string LocationsPointInfoView = "LocationsPointInfoView";
+    std::string LocationsFinishPointInfoView = "LocationsFinishPointInfoView";
     std::int32_t PersonClickAnimationType = 0;
 
     // A house whose period is not a positive length would make a house full forever and its income per
@@ -45,6 +49,7 @@ struct RentSettings : platform::ScriptableSingleton<RentSettings> {
     const HouseRentSettings& GetHouseRentSettings(int houseIndex) const;
 };
 HW_JSON_RECORD(RentSettings, house1RentSettings, house2RentSettings, house3RentSettings, house4RentSettings,
-               house5RentSettings, house6RentSettings, PersonClickAnimationType)
+               house5RentSettings, house6RentSettings, LocationsPointView, LocationsPointInfoView,
+               LocationsFinishPointInfoView, PersonClickAnimationType)
 
 }  // namespace hw::work

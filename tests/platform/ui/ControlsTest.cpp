@@ -148,5 +148,25 @@ TEST_F(ControlsTest, DropdownToggleAndSliderNotifyOnlyWhenAsked) {
     EXPECT_EQ((std::vector<float>{1, 0.5f}), values);
 }
 
+TEST_F(ControlsTest, ABottomToTopSliderFillsUpwardsAndCarriesItsHandle) {
+    auto& slider = ImageNode("Track", main_, {100, 100, 40, 600}).gameObject().AddComponent<Slider>();
+    RectTransform& fill = Node("Fill", &slider.transform(), {0, 0, 0, 0});
+    fill.SetAnchors({0, 0}, {1, 1});
+    RectTransform& handle = Node("Handle", &slider.transform(), {0, 0, 60, 60});
+    handle.SetPivot({0.5f, 0.5f});
+    slider.SetDirection(Slider::Direction::BottomToTop);
+    slider.SetFillRect(&fill);
+    slider.SetHandleRect(&handle);
+    slider.SetValue(0.25f);
+    EXPECT_EQ((Vector2{0, 0}), fill.anchorMin());
+    EXPECT_EQ((Vector2{1, 0.25f}), fill.anchorMax()) << "the width stays stretched";
+    EXPECT_FLOAT_EQ(150, fill.ScreenRect().height);
+    EXPECT_FLOAT_EQ(0.25f, handle.anchorMin().y);
+    EXPECT_FLOAT_EQ(0.25f, handle.anchorMax().y);
+    EXPECT_FLOAT_EQ(250, handle.ScreenRect().center().y);
+    ASSERT_TRUE(UiQuery::Click("Main/Track").reached);  // the middle, upwards
+    EXPECT_FLOAT_EQ(0.5f, slider.value());
+}
+
 }  // namespace
 }  // namespace hw::platform
