@@ -8,9 +8,9 @@
 #include "core/localization/LanguageConfigMapping.h"
 #include "core/localization/LanguageDropdownController.h"
 #include "core/localization/LocalizeStaticText.h"
-#include "game/GoalsInstaller.h"
 #include "events/popups/EventPopupsBuilder.h"
 #include "events/popups/PersonStatView.h"
+#include "game/GoalsInstaller.h"
 #include "game/LocationsInstaller.h"
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
@@ -31,6 +31,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LocalizedString.h"
@@ -45,11 +46,13 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/DropdownOptionButtons.h"
+#include "ui/views/NotificationCounter.h"
 #include "ui/views/PersonPreviewView.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/SettingsToggleButtonView.h"
 #include "ui/views/UiBuilders.h"
 #include "work/locations/LocationsPopup.h"
+#include "work/popup/WorkCharacterSelectionView.h"
 #include "work/popup/WorkPopup.h"
 
 namespace hw::game {
@@ -388,6 +391,39 @@ void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
     BuildLanguageRow(*parts.body, {0, -260});
 }
 
+// The person tabs on the top edge of the work popup's body, right of the money counter.
+void BuildWorkPersonTabs(work::WorkPopup& popup, RectTransform& body) {
+    RectTransform& tabs = Centred("Tabs", body, {180, 810}, {560, 130});
+    auto& layout = tabs.gameObject().AddComponent<platform::HorizontalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildAlignment(platform::TextAnchor::LowerLeft);
+    popup.characterSelectionRoot = &tabs;
+    popup.workCharacterSelectionViewTemplate = [](RectTransform& root) {
+        RectTransform& node = Centred("Tab", root, {0, 0}, {130, 100});
+        auto& tab = node.gameObject().AddComponent<work::WorkCharacterSelectionView>();
+        tab.defaultSize = {130, 100};
+        tab.selectedSize = {150, 120};
+        tab.defaultTabSprite = "popups/tab";
+        tab.firstTabSprite = "popups/tab_first";
+        tab.SelectButton = &AddButton(node, "popups/tab");
+        tab.viewRectTransform = node.gameObject().GetComponent<Image>();
+        RectTransform& preview = Centred("Preview", node, {0, 0}, {130, 70});
+        tab.personPreviewRoot = &preview;
+        tab.personPreviewView = &preview.gameObject().AddComponent<ui::PersonPreviewView>();
+        tab.personNameLabel = &ui::UiBuilders::AddText(preview, 34);
+        RectTransform& mask = Centred("Mask", node, {0, 0}, {130, 100});
+        ui::UiBuilders::AddImage(mask, "popups/tab_mask", false);
+        tab.blackMask = &mask.gameObject();
+        RectTransform& badge = ui::UiBuilders::AnchoredNode("Badge", node, {1, 1}, {0, 0}, {56, 56});
+        ui::UiBuilders::AddImage(badge, "hud/badge", false);
+        auto& counter = badge.gameObject().AddComponent<ui::NotificationCounter>();
+        counter.counterLabel = &ui::UiBuilders::AddText(Centred("Count", badge, {0, 0}, {56, 56}), 32);
+        tab.notificationCounter = &counter;
+        tab.ToolTipPoint = &Centred("TooltipPoint", node, {0, 60}, {10, 10});
+        return &tab;
+    };
+}
+
 // The work popup: the person's career, then the quiz row and one row per task of the set (text, state,
 // start or claim).
 void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
@@ -395,7 +431,10 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     auto& popup = BuildPopup<work::WorkPopup>(manager, canvas, "WorkPopup", "work_popup_title", {1000, 1500},
                                               true, parts);
     popup.CloseButton = parts.close;
-    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {0, 580}, {800, 70}), 44);
+    popup.personNameLabel =
+        &ui::UiBuilders::AddText(Centred("Name", *parts.body, {-220, 580}, {440, 70}), 44);
+    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {220, 580}, {440, 70}), 44);
+    BuildWorkPersonTabs(popup, *parts.body);
     popup.noticeLabel = &ui::UiBuilders::AddText(Centred("Notice", *parts.body, {0, 0}, {800, 200}), 48);
     auto row = [&](work::WorkTaskView& view, const std::string& name, int slot) {
         RectTransform& root =

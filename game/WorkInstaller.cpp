@@ -23,6 +23,7 @@
 #include "work/WorkRvController.h"
 #include "work/popup/WorkButtonView.h"
 #include "work/popup/WorkButtonViewController.h"
+#include "work/popup/WorkPeopleSelectorPresenter.h"
 #include "work/popup/WorkPopupController.h"
 #include "work/tasks/HouseWorkTasksEnvironment.h"
 #include "work/tasks/WorkTasksController.h"
@@ -53,6 +54,7 @@ void InstallWorkSceneServices(platform::ContainerBuilder& builder) {
                                               count, taskStatus, sumMoney);
             });
     });
+    builder.Register<work::WorkPeopleSelectorPresenter>(platform::Lifetime::Transient);
     builder.Register<work::WorkPopupController>(platform::Lifetime::Singleton);
     builder.Register<work::WorkButtonViewController>(platform::Lifetime::Singleton);
     builder.Register<HouseWork>(platform::Lifetime::Singleton);

@@ -7,11 +7,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "tests/game/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialHandView.h"
 #include "ui/tutorial/TutorialViewController.h"
+#include "ui/views/NotificationCounter.h"
+#include "work/popup/WorkCharacterSelectionView.h"
+#include "work/popup/WorkPopup.h"
 #include "work/tasks/WorkTasksController.h"
 
 namespace hw::test {
@@ -45,6 +49,20 @@ class WorkInHouseTest : public GameFixture, public ::testing::WithParamInterface
         if (!loop.RunUntil([&] { return (button = ButtonAt(path)) != nullptr; }, 5.0)) return false;
         button->Click();
         return true;
+    }
+
+    // Ann the chef and Ben the artist, both adults, and their daughter Cara, 8.
+    void LoadFamily() {
+        LoadSnapshot("tests/scenarios/data/working_family.json");
+        Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[3,17]");
+    }
+
+    static work::WorkPopup* Popup() { return ui::PopupManager::Instance()->GetPopup<work::WorkPopup>(); }
+
+    static std::string TextAt(const char* path) {
+        platform::GameObject* node = platform::UiQuery::Find(path);
+        platform::Text* text = node ? node->GetComponent<platform::Text>() : nullptr;
+        return text ? text->text() : std::string();
     }
 
     static events::QuizPopup* Quiz() {
@@ -105,6 +123,57 @@ TEST_F(WorkInHouseTest, WithNobodyWorkingTheButtonPointsAtTheEventButtonForAWhil
     EXPECT_EQ(hand->Point()->gameObject().name(), "EventButton");
     loop.RunFor(3.5);
     EXPECT_FALSE(hand->gameObject().activeSelf());
+}
+
+// Only the people of working age get a tab, the one shown first; a tap on another tab shows that
+// person's header and task set, and moves the selection to that tab.
+TEST_F(WorkInHouseTest, ATabPerAdultAndATapOnOneShowsThatPerson) {
+    LoadFamily();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    work::WorkPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    work::WorkCharacterSelectionView* ann = popup->FindSelector(1);
+    work::WorkCharacterSelectionView* ben = popup->FindSelector(2);
+    ASSERT_NE(ann, nullptr);
+    ASSERT_NE(ben, nullptr);
+    EXPECT_EQ(popup->FindSelector(3), nullptr);
+    EXPECT_TRUE(ann->gameObject().activeInHierarchy());
+    EXPECT_TRUE(ben->gameObject().activeInHierarchy());
+    // The shown person's tab comes first and is the selected one.
+    const bool annFirst = ann->transform().GetSiblingIndex() == 0;
+    work::WorkCharacterSelectionView* shown = annFirst ? ann : ben;
+    work::WorkCharacterSelectionView* other = annFirst ? ben : ann;
+    EXPECT_TRUE(shown->IsSelected());
+    EXPECT_FALSE(other->IsSelected());
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Name"), annFirst ? "Ann, 35" : "Ben, 38");
+    // Each tab's badge counts that person's three tasks of the set.
+    EXPECT_EQ(ann->notificationCounter->NotificationCount().Value(), 3);
+    EXPECT_EQ(ben->notificationCounter->NotificationCount().Value(), 3);
+
+    const std::string tabPath = "Popups/WorkPopup/Body/Tabs/Tab" + std::to_string(other->PersonId());
+    ASSERT_TRUE(Click(tabPath.c_str()));
+    EXPECT_TRUE(other->IsSelected());
+    EXPECT_FALSE(shown->IsSelected());
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Name"), annFirst ? "Ben, 38" : "Ann, 35");
+    const work::WorkTaskProcessData* record =
+        work::WorkTasksController::Instance()->FindWorkTaskProcessData(other->PersonId());
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record->tasksInfo.has_value());
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Task0/Title"),
+              work::WorkTasksController::Instance()->GetTaskText(*record, record->tasksInfo->front().taskId));
+}
+
+// With one person of working age there are no tabs: the popup shows that person.
+TEST_F(WorkInHouseTest, ASingleAdultGetsNoTabs) {
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    work::WorkPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->FindSelector(1), nullptr);
+    EXPECT_EQ(popup->NextPersonButtonPoint(), nullptr);
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Name"), "Ann, 35");
 }
 
 }  // namespace

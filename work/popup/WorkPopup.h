@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "ui/popups/BasePopup.h"
 #include "work/tasks/WorkTaskTypes.h"
@@ -8,10 +12,14 @@
 namespace hw::platform {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
+class Transform;
 }  // namespace hw::platform
 
 namespace hw::work {
+
+class WorkCharacterSelectionView;
 
 // One task of the shown person: its text, what it is doing (or the time left) and the button that starts
 // or claims it.
@@ -36,9 +44,34 @@ class WorkPopup : public ui::BasePopup {
     // Authored.
     platform::Button* CloseButton = nullptr;
     platform::Text* personLabel = nullptr;
+    platform::Text* personNameLabel = nullptr;
     platform::Text* noticeLabel = nullptr;
     WorkTaskView quizView{};
     std::array<WorkTaskView, kTaskLevelCount> taskViews{};
+    // The person tabs: made from the template under the root, one per person, kept for later openings.
+    platform::RectTransform* characterSelectionRoot = nullptr;
+    std::function<WorkCharacterSelectionView*(platform::RectTransform& root)>
+        workCharacterSelectionViewTemplate;
+
+    // With more than one id the active person is swapped to the front (the caller's list changes); then a
+    // tab per person in that order, the first drawn as the first, and the active one selected. A tab's
+    // press selects it and calls onPersonSelected.
+    void CreatePeopleSelectors(std::vector<int>& peopleIds, int activePersonId,
+                               std::function<void(int)> onPersonSelected,
+                               const std::function<std::string(int)>& personName);
+    void SelectPerson(int personId);
+    // The badge of the person's tab; a person without a tab is not badged.
+    void SetupPersonButtonNotifications(int personId, int count);
+    // Lays the tab row out now.
+    void RebuildSelectors();
+    // The tooltip point of the tab in the second place; null with fewer than two tabs.
+    platform::Transform* NextPersonButtonPoint() const;
+    WorkCharacterSelectionView* FindSelector(int personId) const;
+
+    void Hide(bool immediately = false, Callback callback = nullptr) override;
+
+  private:
+    std::map<int, WorkCharacterSelectionView*> idsToSelectViews_;
 };
 
 }  // namespace hw::work

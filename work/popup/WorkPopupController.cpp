@@ -20,6 +20,7 @@
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/ListenClick.h"
 #include "work/WorkRvController.h"
+#include "work/popup/WorkPeopleSelectorPresenter.h"
 #include "work/popup/WorkPopup.h"
 #include "work/popup/WorkTaskTimerAdapter.h"
 #include "work/tasks/WorkRvSettings.h"
@@ -54,12 +55,14 @@ std::string Fill(const char* entry, const std::string& value) {
 WorkPopupController::WorkPopupController(
     std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<WorkTasksController> workTasks,
     std::shared_ptr<life::SelectInteractivePersonController> personSelection,
-    std::shared_ptr<people::HousePeopleContainer> household, std::shared_ptr<WorkRvController> workRv)
+    std::shared_ptr<people::HousePeopleContainer> household, std::shared_ptr<WorkRvController> workRv,
+    std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector)
     : popupManager_(std::move(popupManager)),
       workTasks_(std::move(workTasks)),
       personSelection_(std::move(personSelection)),
       household_(std::move(household)),
-      workRv_(std::move(workRv)) {}
+      workRv_(std::move(workRv)),
+      peopleSelector_(std::move(peopleSelector)) {}
 
 WorkPopupController::~WorkPopupController() {
     alive_.reset();
@@ -69,6 +72,7 @@ WorkPopupController::~WorkPopupController() {
 void WorkPopupController::Setup() {
     popup_ = popupManager_ ? popupManager_->GetPopup<WorkPopup>() : nullptr;
     if (popup_ == nullptr || !workTasks_) return;
+    if (peopleSelector_) peopleSelector_->Initialize(popup_, ageRestrictionInfo);
     auto listen = [this](platform::Button* button, std::function<void()> action) {
         disposables_.Add(ui::ListenClick(button, std::move(action)));
     };
@@ -102,22 +106,33 @@ void WorkPopupController::Setup() {
 
 void WorkPopupController::Dispose() {
     openTimer_.Dispose();
+    if (peopleSelector_) peopleSelector_->Dispose();
     disposables_.Clear();
     popup_ = nullptr;
 }
 
 void WorkPopupController::Show(std::function<void()> hideCallback) {
-    const std::vector<int> ids = household_ ? household_->GetAllHousePeopleIds() : std::vector<int>{};
-    if (popup_ == nullptr || ids.empty()) {
+    std::vector<int> eligible =
+        peopleSelector_ ? peopleSelector_->GetEligiblePeopleIds() : std::vector<int>{};
+    if (popup_ == nullptr || eligible.empty()) {
         if (hideCallback) hideCallback();
         return;
     }
     people::Person* active = personSelection_ ? personSelection_->ActivePerson() : nullptr;
-    personId_ = ids.front();
-    for (int id : ids)
-        if (household_->GetPerson(id) == active) personId_ = id;
+    int candidate = eligible.front();
+    for (int id : eligible)
+        if (household_->GetPerson(id) == active) candidate = id;
     popupManager_->ShowPopup(popup_);
-    UpdateViews();
+    peopleSelector_->SetupSelector(eligible, candidate, [this](int personId) { OnPersonSelected(personId); });
+    // Money ready to claim wins over the tapped person, unless the tapped person has some too.
+    if (eligible.size() > 1)
+        for (int id : eligible)
+            if (workTasks_->DoesPersonHaveCompletedTask(id)) {
+                candidate = id;
+                popup_->SelectPerson(id);
+                break;
+            }
+    SetupPersonTasksInfo(candidate);
     // The timers of running tasks count down while the popup is open.
     openTimer_.Dispose();
     openTimer_ = platform::Observables::Interval(1.0).Subscribe([this](std::int64_t) { UpdateViews(); });
@@ -133,17 +148,29 @@ void WorkPopupController::Show(std::function<void()> hideCallback) {
     });
 }
 
+void WorkPopupController::OnPersonSelected(int personId) {
+    SetupPersonTasksInfo(personId);
+}
+
+void WorkPopupController::SetupPersonTasksInfo(int personId) {
+    latestSelectedPersonId_ = personId;
+    UpdateViews();
+}
+
 void WorkPopupController::Close() {
     if (popup_) popup_->Hide();
 }
 
 void WorkPopupController::UpdateViews() {
     if (popup_ == nullptr) return;
-    const bool hasWork = workTasks_->HasPersonWork(personId_);
-    WorkTaskProcessData* record = hasWork ? workTasks_->GetOrCreateTasksProcessData(personId_) : nullptr;
+    const bool hasWork = workTasks_->HasPersonWork(latestSelectedPersonId_);
+    WorkTaskProcessData* record =
+        hasWork ? workTasks_->GetOrCreateTasksProcessData(latestSelectedPersonId_) : nullptr;
     const bool hasSet = record != nullptr && record->tasksInfo.has_value();
+    if (popup_->personNameLabel && peopleSelector_)
+        popup_->personNameLabel->SetText(peopleSelector_->PersonHeader(latestSelectedPersonId_));
     if (popup_->personLabel) {
-        const people::PersonWorkData* work = workTasks_->GetWorkData(personId_);
+        const people::PersonWorkData* work = workTasks_->GetWorkData(latestSelectedPersonId_);
         popup_->personLabel->SetText(
             hasWork && work ? WorkStatusSettings::Instance().GetLocalizedWorkStatus(work->workStatusType)
                             : "");
@@ -153,7 +180,7 @@ void WorkPopupController::UpdateViews() {
         popup_->noticeLabel->gameObject().SetActive(!hasSet);
         if (!hasWork)
             popup_->noticeLabel->SetText(Text("work_no_work"));
-        else if (!hasSet && workTasks_->TryGetTimeToNextTasks(personId_, wait))
+        else if (!hasSet && workTasks_->TryGetTimeToNextTasks(latestSelectedPersonId_, wait))
             popup_->noticeLabel->SetText(Fill("work_next_tasks", Clock(wait)));
     }
     const bool available = IsPersonAvailable();
@@ -216,8 +243,8 @@ void WorkPopupController::UpdateViews() {
 
 bool WorkPopupController::IsPersonAvailable() const {
     // One task at a time, and none while the person is busy with something the player asked for.
-    if (workTasks_->HasPersonActiveTask(personId_)) return false;
-    const people::Person* person = household_ ? household_->GetPerson(personId_) : nullptr;
+    if (workTasks_->HasPersonActiveTask(latestSelectedPersonId_)) return false;
+    const people::Person* person = household_ ? household_->GetPerson(latestSelectedPersonId_) : nullptr;
     return person == nullptr || personSelection_ == nullptr || !personSelection_->IsPersonBusy(person);
 }
 
@@ -244,7 +271,7 @@ const events::HouseRewardData& WorkPopupController::QuizRewards() {
 }
 
 void WorkPopupController::OnQuizPressed() {
-    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(latestSelectedPersonId_);
     const events::QuizData* quiz = record ? workTasks_->GetQuiz(*record) : nullptr;
     if (quiz == nullptr || quiz->quizQuestionsData.empty() || !IsPersonAvailable() ||
         record->quizInfo.taskStatusType != QuizStatusType::Active)
@@ -263,7 +290,8 @@ void WorkPopupController::AskQuizQuestion(const events::QuizData& quiz, int inde
     const int count = static_cast<int>(quiz.quizQuestionsData.size());
     if (quizPopup == nullptr) return;
     // A wrong answer ends the quiz with the right answers so far; the last right one ends it with all.
-    quizPopup->Initialize(personId_, quiz.quizQuestionsData[static_cast<std::size_t>(index)], index, count,
+    quizPopup->Initialize(latestSelectedPersonId_, quiz.quizQuestionsData[static_cast<std::size_t>(index)],
+                          index, count,
                           [this, alive = std::weak_ptr<bool>(alive_), &quiz, index, count](bool isSuccess) {
                               if (alive.expired()) return;
                               if (isSuccess && index + 1 < count)
@@ -281,13 +309,13 @@ void WorkPopupController::EndQuiz(int rightAnswers) {
 }
 
 void WorkPopupController::OnClaimWithVideoPressed(int row) {
-    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(latestSelectedPersonId_);
     if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size()) ||
         !workRv_)
         return;
     const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
     if (task.taskStatusType != TaskStatusType::Completed) return;
-    const int personId = personId_;
+    const int personId = latestSelectedPersonId_;
     WorkTaskView& view = popup_->taskViews[static_cast<std::size_t>(row)];
     platform::WeakRef<platform::Text> status(view.statusLabel);
     // The video may end after the house scene has gone, or after the task was claimed another way.
@@ -304,9 +332,9 @@ void WorkPopupController::OnClaimWithVideoPressed(int row) {
 }
 
 void WorkPopupController::OnSkipPressed(int row) {
-    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(latestSelectedPersonId_);
     if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
-    OpenTimerSkip(personId_, (*record->tasksInfo)[static_cast<std::size_t>(row)].taskId);
+    OpenTimerSkip(latestSelectedPersonId_, (*record->tasksInfo)[static_cast<std::size_t>(row)].taskId);
 }
 
 void WorkPopupController::OpenTimerSkip(int personId, int taskId) {
@@ -338,13 +366,13 @@ void WorkPopupController::OpenTimerSkip(int personId, int taskId) {
 }
 
 void WorkPopupController::OnTaskPressed(int row) {
-    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(personId_);
+    WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(latestSelectedPersonId_);
     if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
     const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
     if (task.taskStatusType == TaskStatusType::None && IsPersonAvailable())
         workTasks_->SetPersonActiveWorkTask(*record, task.taskId);
     else if (task.taskStatusType == TaskStatusType::Completed)
-        workTasks_->ClaimTask(personId_, task.taskId);
+        workTasks_->ClaimTask(latestSelectedPersonId_, task.taskId);
     UpdateViews();
 }
 

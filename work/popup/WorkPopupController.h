@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "people/household/PersonAgeInfoContainer.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
 
@@ -22,39 +23,50 @@ class PopupManager;
 
 namespace hw::work {
 
+class WorkPeopleSelectorPresenter;
 class WorkPopup;
 class WorkRvController;
 class WorkTasksController;
 struct WorkTaskProcessData;
 
-// Opens the work popup for the controlled person and binds its rows: a task ready to take starts on a
-// tap, a done one is claimed. Set up in the house the player lives in.
+// Opens the work popup for the controlled person, with a tab per person of working age, and binds its
+// rows: a task ready to take starts on a tap, a done one is claimed. Set up in the house the player lives
+// in.
 class WorkPopupController {
   public:
     using Inject =
         platform::Deps<ui::PopupManager, WorkTasksController, life::SelectInteractivePersonController,
-                       people::HousePeopleContainer, WorkRvController>;
+                       people::HousePeopleContainer, WorkRvController, WorkPeopleSelectorPresenter>;
 
     WorkPopupController(std::shared_ptr<ui::PopupManager> popupManager,
                         std::shared_ptr<WorkTasksController> workTasks,
                         std::shared_ptr<life::SelectInteractivePersonController> personSelection,
                         std::shared_ptr<people::HousePeopleContainer> household,
-                        std::shared_ptr<WorkRvController> workRv);
+                        std::shared_ptr<WorkRvController> workRv,
+                        std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector);
+
+    // Scene values: who gets a tab.
+    people::AgeRestrictionInfo ageRestrictionInfo{"Adult", "Adult"};
     ~WorkPopupController();
     WorkPopupController(const WorkPopupController&) = delete;
     WorkPopupController& operator=(const WorkPopupController&) = delete;
 
     void Setup();
     void Dispose();
-    // Opens the popup for the controlled person (the first of the house when nobody is controlled);
-    // hideCallback runs once it has closed, or at once when it cannot open.
+    // Opens the popup for the controlled person (the first of working age when the controlled one is not),
+    // or for the first person after them with a task ready to claim; hideCallback runs once it has closed,
+    // or at once when nobody of the house is of working age.
     void Show(std::function<void()> hideCallback = nullptr);
     // Shows the person's set again: the rows, their timers and buttons.
     void UpdateViews();
+    // A tab's press: that person's header and rows.
+    void OnPersonSelected(int personId);
+    int LatestSelectedPersonId() const { return latestSelectedPersonId_; }
     // The timer-skip popup over the person's running task (hard currency, or a video within the day's cap).
     void OpenTimerSkip(int personId, int taskId);
 
   private:
+    void SetupPersonTasksInfo(int personId);
     void OnTaskPressed(int row);
     // A running task finished at once through the timer-skip popup.
     void OnSkipPressed(int row);
@@ -75,8 +87,9 @@ class WorkPopupController {
     std::shared_ptr<life::SelectInteractivePersonController> personSelection_;
     std::shared_ptr<people::HousePeopleContainer> household_;
     std::shared_ptr<WorkRvController> workRv_;
+    std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector_;
     WorkPopup* popup_ = nullptr;
-    int personId_ = -1;
+    int latestSelectedPersonId_ = -1;
     bool quizPlaying_ = false;
     platform::CompositeDisposable disposables_;
     platform::Disposable openTimer_;
