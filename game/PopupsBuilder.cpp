@@ -435,6 +435,12 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
         &ui::UiBuilders::AddText(Centred("Name", *parts.body, {-220, 580}, {440, 70}), 44);
     popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {220, 580}, {440, 70}), 44);
     BuildWorkPersonTabs(popup, *parts.body);
+    RectTransform& quit = Centred("QuitJob", *parts.body, {-250, -650}, {380, 100});
+    popup.QuitJobButton = &AddButton(quit, "hud/counter_back");
+    AddStaticLabel(Centred("Label", quit, {0, 0}, {350, 80}), 40, "work_quit_job");
+    RectTransform& findWork = Centred("FindWork", *parts.body, {0, -200}, {440, 120});
+    popup.FindWorkButton = &AddButton(findWork, "popups/button_green");
+    AddStaticLabel(Centred("Label", findWork, {0, 0}, {400, 100}), 44, "work_find_work");
     popup.noticeLabel = &ui::UiBuilders::AddText(Centred("Notice", *parts.body, {0, 0}, {800, 200}), 48);
     auto row = [&](work::WorkTaskView& view, const std::string& name, int slot) {
         RectTransform& root =

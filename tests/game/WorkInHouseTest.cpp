@@ -30,7 +30,7 @@ struct QuizCase {
     int paid;
 };
 
-class WorkInHouseTest : public GameFixture, public ::testing::WithParamInterface<QuizCase> {
+class WorkPopupFixture : public GameFixture {
   protected:
     // Ann, a chef who lives alone, with the trophy road's job center and quizzes open.
     void LoadChef() {
@@ -70,6 +70,8 @@ class WorkInHouseTest : public GameFixture, public ::testing::WithParamInterface
         return popup && popup->gameObject().activeInHierarchy() ? popup : nullptr;
     }
 };
+
+class WorkInHouseTest : public WorkPopupFixture, public ::testing::WithParamInterface<QuizCase> {};
 
 // The quiz row plays the set's quiz question by question: a wrong answer ends it, and the right answers so
 // far pay from "job_quiz"; the quiz counts as played from its start, so its row goes.
@@ -175,6 +177,36 @@ TEST_F(WorkInHouseTest, ASingleAdultGetsNoTabs) {
     EXPECT_EQ(popup->NextPersonButtonPoint(), nullptr);
     EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Name"), "Ann, 35");
 }
+
+// The quit button asks first: a yes leaves the person looking for work, with the no-work notice and the
+// find-work button in place of the rows; a no changes nothing.
+class WorkQuitJobTest : public WorkPopupFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WorkQuitJobTest, QuittingAsksAndOnYesLeavesThePersonWithoutWork) {
+    const bool accept = GetParam();
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/QuitJob"));
+    ASSERT_TRUE(
+        loop.RunUntil([] { return TextAt("Popups/ConfirmPopup/Body/Title") == "Quit the job?"; }, 3.0));
+    ASSERT_TRUE(Click(accept ? "Popups/ConfirmPopup/Body/Confirm" : "Popups/ConfirmPopup/Body/Refuse"));
+    loop.RunFor(1.0);
+    const std::string work =
+        Preferences::Current().GetString("Gameplay.PersonSystem.Data.Work.PersonWorkDataController_id1", "");
+    EXPECT_EQ(work, accept ? R"({"workType":1,"workLevel":0,"workStatusType":1,"statusScoreCount":0})"
+                           : R"({"workType":2,"workLevel":0,"workStatusType":2,"statusScoreCount":0})");
+    EXPECT_EQ(work::WorkTasksController::Instance()->HasPersonWork(1), !accept);
+    EXPECT_NE(ButtonAt("Popups/WorkPopup/Body/QuitJob") != nullptr, accept);
+    EXPECT_EQ(ButtonAt("Popups/WorkPopup/Body/FindWork") != nullptr, accept);
+    platform::GameObject* firstRow = platform::UiQuery::Find("Popups/WorkPopup/Body/Task0");
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_NE(firstRow->activeSelf(), accept);
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Notice") == "No job yet. Find one with the GO button.", accept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WorkQuitJobTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
 
 }  // namespace
 }  // namespace hw::test

@@ -43,6 +43,10 @@ class WorkPopup : public ui::BasePopup {
   public:
     // Authored.
     platform::Button* CloseButton = nullptr;
+    // Shown for a person with a job: asks, then gives the job up.
+    platform::Button* QuitJobButton = nullptr;
+    // Shown for a person without a job: closes the popup and points at where jobs are found.
+    platform::Button* FindWorkButton = nullptr;
     platform::Text* personLabel = nullptr;
     platform::Text* personNameLabel = nullptr;
     platform::Text* noticeLabel = nullptr;

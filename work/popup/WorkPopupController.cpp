@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/economy/HardCurrencySettings.h"
+#include "core/feedback/UIButtonManager.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/time/HmsTimerFormatter.h"
+#include "core/time/TimeProviderRegistry.h"
 #include "events/popups/QuizPopup.h"
 #include "events/quiz/QuizSettings.h"
 #include "life/interaction/SelectInteractivePersonController.h"
@@ -16,6 +18,8 @@
 #include "platform/runtime/Observables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/notifications/NotificationManager.h"
+#include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/ListenClick.h"
@@ -77,6 +81,7 @@ void WorkPopupController::Setup() {
         disposables_.Add(ui::ListenClick(button, std::move(action)));
     };
     listen(popup_->CloseButton, [this] { Close(); });
+    listen(popup_->FindWorkButton, [this] { OnFindWorkPressed(); });
     listen(popup_->quizView.actionButton, [this] { OnQuizPressed(); });
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].actionButton,
@@ -155,6 +160,43 @@ void WorkPopupController::OnPersonSelected(int personId) {
 void WorkPopupController::SetupPersonTasksInfo(int personId) {
     latestSelectedPersonId_ = personId;
     UpdateViews();
+    // The reminder of new tasks stands for the wait shown now, if any.
+    double wait = 0;
+    if (workTasks_->HasPersonWork(personId)) {
+        services::Notifications::UnregisterPendingNotification(
+            services::NotificationId::JobC_NewTasksAvailable);
+        if (workTasks_->TryGetTimeToNextTasks(personId, wait))
+            services::Notifications::RegisterPendingNotification(
+                services::NotificationId::JobC_NewTasksAvailable,
+                core::TimeProviderRegistry::Provider()->UtcNow() + platform::TimeSpan::FromSeconds(wait));
+    }
+    if (popup_->QuitJobButton && workTasks_->HasPersonWork(personId)) {
+        popup_->QuitJobButton->onClick().RemoveAllListeners();
+        popup_->QuitJobButton->onClick().AddListener([this, personId] { QuitJob(personId); });
+    }
+}
+
+void WorkPopupController::QuitJob(int personId) {
+    auto ask = [this, alive = std::weak_ptr<bool>(alive_), personId] {
+        auto* confirm = alive.expired() ? nullptr : popupManager_->GetPopup<ui::ConfirmPopup>();
+        if (confirm == nullptr) return;
+        confirm->SetupConfirm(Text(headerString.c_str()), Text(infoString.c_str()),
+                              Text(acceptString.c_str()), Text(refuseString.c_str()),
+                              [this, alive, personId](bool accepted) {
+                                  if (!accepted || alive.expired() || popup_ == nullptr) return;
+                                  workTasks_->RemovePersonJob(personId);
+                                  SetupPersonTasksInfo(personId);
+                              });
+    };
+    if (core::UIButtonManager* feedback = core::UIButtonManager::Instance())
+        feedback->OnClick(*popup_->QuitJobButton, ask);
+    else
+        ask();
+}
+
+void WorkPopupController::OnFindWorkPressed() {
+    if (core::UIButtonManager* feedback = core::UIButtonManager::Instance()) feedback->OnClick();
+    Close();
 }
 
 void WorkPopupController::Close() {
@@ -164,6 +206,8 @@ void WorkPopupController::Close() {
 void WorkPopupController::UpdateViews() {
     if (popup_ == nullptr) return;
     const bool hasWork = workTasks_->HasPersonWork(latestSelectedPersonId_);
+    if (popup_->QuitJobButton) popup_->QuitJobButton->gameObject().SetActive(hasWork);
+    if (popup_->FindWorkButton) popup_->FindWorkButton->gameObject().SetActive(!hasWork);
     WorkTaskProcessData* record =
         hasWork ? workTasks_->GetOrCreateTasksProcessData(latestSelectedPersonId_) : nullptr;
     const bool hasSet = record != nullptr && record->tasksInfo.has_value();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "people/household/PersonAgeInfoContainer.h"
 #include "platform/runtime/Disposable.h"
@@ -45,8 +46,12 @@ class WorkPopupController {
                         std::shared_ptr<WorkRvController> workRv,
                         std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector);
 
-    // Scene values: who gets a tab.
+    // Scene values: who gets a tab, and the string-table entries of the quit-job question.
     people::AgeRestrictionInfo ageRestrictionInfo{"Adult", "Adult"};
+    std::string headerString = "work_quit_header";
+    std::string infoString = "work_quit_info";
+    std::string acceptString = "work_quit_accept";
+    std::string refuseString = "work_quit_refuse";
     ~WorkPopupController();
     WorkPopupController(const WorkPopupController&) = delete;
     WorkPopupController& operator=(const WorkPopupController&) = delete;
@@ -67,6 +72,10 @@ class WorkPopupController {
 
   private:
     void SetupPersonTasksInfo(int personId);
+    // Asks, and on yes the person gives the job up and shows the no-work notice.
+    void QuitJob(int personId);
+    // Jobs are found at the events: the popup closes for them.
+    void OnFindWorkPressed();
     void OnTaskPressed(int row);
     // A running task finished at once through the timer-skip popup.
     void OnSkipPressed(int row);
