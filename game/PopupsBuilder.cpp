@@ -419,7 +419,7 @@ void BuildWorkPersonTabs(work::WorkPopup& popup, RectTransform& body) {
         auto& counter = badge.gameObject().AddComponent<ui::NotificationCounter>();
         counter.counterLabel = &ui::UiBuilders::AddText(Centred("Count", badge, {0, 0}, {56, 56}), 32);
         tab.notificationCounter = &counter;
-        tab.ToolTipPoint = &Centred("TooltipPoint", node, {0, 60}, {10, 10});
+        tab.ToolTipPoint = &Centred("TooltipPoint", node, {0, -20}, {10, 10});
         return &tab;
     };
 }

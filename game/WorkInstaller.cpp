@@ -25,6 +25,7 @@
 #include "work/popup/WorkButtonViewController.h"
 #include "work/popup/WorkPeopleSelectorPresenter.h"
 #include "work/popup/WorkPopupController.h"
+#include "work/popup/WorkTutorialPresenter.h"
 #include "work/tasks/HouseWorkTasksEnvironment.h"
 #include "work/tasks/WorkTasksController.h"
 
@@ -55,6 +56,7 @@ void InstallWorkSceneServices(platform::ContainerBuilder& builder) {
             });
     });
     builder.Register<work::WorkPeopleSelectorPresenter>(platform::Lifetime::Transient);
+    builder.Register<work::WorkTutorialPresenter>(platform::Lifetime::Transient);
     builder.Register<work::WorkPopupController>(platform::Lifetime::Singleton);
     builder.Register<work::WorkButtonViewController>(platform::Lifetime::Singleton);
     builder.Register<HouseWork>(platform::Lifetime::Singleton);

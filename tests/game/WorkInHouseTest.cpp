@@ -5,6 +5,7 @@
 #include "core/economy/MoneyController.h"
 #include "events/popups/QuizPopup.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "ui/views/NotificationCounter.h"
 #include "work/popup/WorkCharacterSelectionView.h"
 #include "work/popup/WorkPopup.h"
+#include "work/popup/WorkTutorialPresenter.h"
 #include "work/tasks/WorkTasksController.h"
 
 namespace hw::test {
@@ -176,6 +178,62 @@ TEST_F(WorkInHouseTest, ASingleAdultGetsNoTabs) {
     EXPECT_EQ(popup->FindSelector(1), nullptr);
     EXPECT_EQ(popup->NextPersonButtonPoint(), nullptr);
     EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Name"), "Ann, 35");
+    // Without a second tab the change-person hint waits for a larger household.
+    loop.RunFor(1.0);
+    EXPECT_FALSE(
+        Preferences::Current().HasKey(work::WorkTutorialPresenter::kChangePersonTutorialCompleteKey));
+}
+
+// Once the popup with two tabs has opened, a hand points at the second tab until the next press anywhere;
+// it never shows again.
+TEST_F(WorkInHouseTest, TheChangePersonHintShowsOnceAtTheSecondTab) {
+    LoadFamily();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(loop.RunUntil([&] { return hand->gameObject().activeSelf(); }, 3.0));
+    ASSERT_NE(Popup()->NextPersonButtonPoint(), nullptr);
+    EXPECT_EQ(hand->Point(), Popup()->NextPersonButtonPoint());
+    EXPECT_EQ(Preferences::Current().GetInt(work::WorkTutorialPresenter::kChangePersonTutorialCompleteKey),
+              1);
+    loop.RunFor(1.0);
+    EXPECT_TRUE(hand->gameObject().activeSelf());
+    platform::Input::PressMouseButton(0);
+    loop.RunFrames(2);
+    platform::Input::ReleaseMouseButton(0);
+    loop.RunFrames(2);
+    EXPECT_FALSE(hand->gameObject().activeSelf());
+
+    ASSERT_TRUE(Click("Popups/WorkPopup/Close"));
+    ASSERT_TRUE(loop.RunUntil([] { return !ui::PopupManager::Instance()->HasActivePopup().Value(); }, 3.0));
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    loop.RunFor(2.0);
+    EXPECT_FALSE(hand->gameObject().activeSelf());
+}
+
+// "Find work" of a person without a job closes the popup, and a hand points at the event button for five
+// seconds.
+TEST_F(WorkInHouseTest, FindWorkClosesThePopupAndPointsAtTheEventButton) {
+    LoadFamily();
+    Preferences::Current().SetString(
+        "Gameplay.PersonSystem.Data.Work.PersonWorkDataController_id1",
+        R"({"workType":1,"workLevel":0,"workStatusType":0,"statusScoreCount":0})");
+    Preferences::Current().SetInt(work::WorkTutorialPresenter::kChangePersonTutorialCompleteKey, 1);
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Tabs/Tab1"));
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/FindWork"));
+    ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(loop.RunUntil([&] { return hand->gameObject().activeSelf(); }, 3.0));
+    EXPECT_FALSE(ui::PopupManager::Instance()->HasActivePopup().Value());
+    ASSERT_NE(hand->Point(), nullptr);
+    EXPECT_EQ(hand->Point()->gameObject().name(), "EventButton");
+    loop.RunFor(4.0);
+    EXPECT_TRUE(hand->gameObject().activeSelf());
+    loop.RunFor(1.5);
+    EXPECT_FALSE(hand->gameObject().activeSelf());
 }
 
 // The quit button asks first: a yes leaves the person looking for work, with the no-work notice and the

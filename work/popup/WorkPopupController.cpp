@@ -27,6 +27,7 @@
 #include "work/popup/WorkPeopleSelectorPresenter.h"
 #include "work/popup/WorkPopup.h"
 #include "work/popup/WorkTaskTimerAdapter.h"
+#include "work/popup/WorkTutorialPresenter.h"
 #include "work/tasks/WorkRvSettings.h"
 #include "work/tasks/WorkStatusSettings.h"
 #include "work/tasks/WorkTasksContainer.h"
@@ -60,13 +61,15 @@ WorkPopupController::WorkPopupController(
     std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<WorkTasksController> workTasks,
     std::shared_ptr<life::SelectInteractivePersonController> personSelection,
     std::shared_ptr<people::HousePeopleContainer> household, std::shared_ptr<WorkRvController> workRv,
-    std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector)
+    std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector,
+    std::shared_ptr<WorkTutorialPresenter> tutorial)
     : popupManager_(std::move(popupManager)),
       workTasks_(std::move(workTasks)),
       personSelection_(std::move(personSelection)),
       household_(std::move(household)),
       workRv_(std::move(workRv)),
-      peopleSelector_(std::move(peopleSelector)) {}
+      peopleSelector_(std::move(peopleSelector)),
+      tutorial_(std::move(tutorial)) {}
 
 WorkPopupController::~WorkPopupController() {
     alive_.reset();
@@ -77,6 +80,7 @@ void WorkPopupController::Setup() {
     popup_ = popupManager_ ? popupManager_->GetPopup<WorkPopup>() : nullptr;
     if (popup_ == nullptr || !workTasks_) return;
     if (peopleSelector_) peopleSelector_->Initialize(popup_, ageRestrictionInfo);
+    if (tutorial_) tutorial_->Initialize(popup_);
     auto listen = [this](platform::Button* button, std::function<void()> action) {
         disposables_.Add(ui::ListenClick(button, std::move(action)));
     };
@@ -112,6 +116,7 @@ void WorkPopupController::Setup() {
 void WorkPopupController::Dispose() {
     openTimer_.Dispose();
     if (peopleSelector_) peopleSelector_->Dispose();
+    if (tutorial_) tutorial_->Dispose();
     disposables_.Clear();
     popup_ = nullptr;
 }
@@ -129,6 +134,15 @@ void WorkPopupController::Show(std::function<void()> hideCallback) {
         if (household_->GetPerson(id) == active) candidate = id;
     popupManager_->ShowPopup(popup_);
     peopleSelector_->SetupSelector(eligible, candidate, [this](int personId) { OnPersonSelected(personId); });
+    if (eligible.size() > 1) {
+        // Once the popup is fully open, the hand may show the next person's tab.
+        auto openId = std::make_shared<ui::BaseView::EventId>();
+        platform::WeakRef<WorkPopup> popupRef(popup_);
+        *openId = popup_->SubscribeOnOpen([this, openId, popupRef, alive = std::weak_ptr<bool>(alive_)] {
+            if (WorkPopup* popup = popupRef.Get()) popup->UnsubscribeOnOpen(*openId);
+            if (!alive.expired()) ActivateChangePersonTutorial();
+        });
+    }
     // Money ready to claim wins over the tapped person, unless the tapped person has some too.
     if (eligible.size() > 1)
         for (int id : eligible)
@@ -196,7 +210,18 @@ void WorkPopupController::QuitJob(int personId) {
 
 void WorkPopupController::OnFindWorkPressed() {
     if (core::UIButtonManager* feedback = core::UIButtonManager::Instance()) feedback->OnClick();
-    Close();
+    if (popup_ == nullptr) return;
+    popup_->Hide(false, [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired() && tutorial_) tutorial_->SetupFingerOnGoButton();
+    });
+}
+
+void WorkPopupController::ChangePersonTutorialActivity(bool canShowChangePersonTutorial) {
+    if (tutorial_) tutorial_->SetChangePersonTutorialActivity(canShowChangePersonTutorial);
+}
+
+void WorkPopupController::ActivateChangePersonTutorial() {
+    if (tutorial_) tutorial_->ActivateChangePersonTutorial();
 }
 
 void WorkPopupController::Close() {

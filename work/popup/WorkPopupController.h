@@ -25,6 +25,7 @@ class PopupManager;
 namespace hw::work {
 
 class WorkPeopleSelectorPresenter;
+class WorkTutorialPresenter;
 class WorkPopup;
 class WorkRvController;
 class WorkTasksController;
@@ -35,16 +36,17 @@ struct WorkTaskProcessData;
 // in.
 class WorkPopupController {
   public:
-    using Inject =
-        platform::Deps<ui::PopupManager, WorkTasksController, life::SelectInteractivePersonController,
-                       people::HousePeopleContainer, WorkRvController, WorkPeopleSelectorPresenter>;
+    using Inject = platform::Deps<ui::PopupManager, WorkTasksController,
+                                  life::SelectInteractivePersonController, people::HousePeopleContainer,
+                                  WorkRvController, WorkPeopleSelectorPresenter, WorkTutorialPresenter>;
 
     WorkPopupController(std::shared_ptr<ui::PopupManager> popupManager,
                         std::shared_ptr<WorkTasksController> workTasks,
                         std::shared_ptr<life::SelectInteractivePersonController> personSelection,
                         std::shared_ptr<people::HousePeopleContainer> household,
                         std::shared_ptr<WorkRvController> workRv,
-                        std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector);
+                        std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector,
+                        std::shared_ptr<WorkTutorialPresenter> tutorial);
 
     // Scene values: who gets a tab, and the string-table entries of the quit-job question.
     people::AgeRestrictionInfo ageRestrictionInfo{"Adult", "Adult"};
@@ -67,6 +69,10 @@ class WorkPopupController {
     // A tab's press: that person's header and rows.
     void OnPersonSelected(int personId);
     int LatestSelectedPersonId() const { return latestSelectedPersonId_; }
+    // The work-career tutorial allows or holds back the change-person hint.
+    void ChangePersonTutorialActivity(bool canShowChangePersonTutorial);
+    // The change-person hint now, if allowed and not shown before.
+    void ActivateChangePersonTutorial();
     // The timer-skip popup over the person's running task (hard currency, or a video within the day's cap).
     void OpenTimerSkip(int personId, int taskId);
 
@@ -74,7 +80,7 @@ class WorkPopupController {
     void SetupPersonTasksInfo(int personId);
     // Asks, and on yes the person gives the job up and shows the no-work notice.
     void QuitJob(int personId);
-    // Jobs are found at the events: the popup closes for them.
+    // Jobs are found at the events: the popup closes, and a hand points at the event button.
     void OnFindWorkPressed();
     void OnTaskPressed(int row);
     // A running task finished at once through the timer-skip popup.
@@ -97,6 +103,7 @@ class WorkPopupController {
     std::shared_ptr<people::HousePeopleContainer> household_;
     std::shared_ptr<WorkRvController> workRv_;
     std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector_;
+    std::shared_ptr<WorkTutorialPresenter> tutorial_;
     WorkPopup* popup_ = nullptr;
     int latestSelectedPersonId_ = -1;
     bool quizPlaying_ = false;
