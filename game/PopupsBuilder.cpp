@@ -15,6 +15,7 @@
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
+#include "hud/GameScreenBuilder.h"
 #include "hud/PersonDataPopup.h"
 #include "hud/SelectGenderPopup.h"
 #include "hud/SelectNamePopup.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/goals/GoalsPopup.h"
@@ -452,6 +454,7 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
         RectTransform& action = Centred("Action", root, {290, 45}, {280, 100});
         view.actionButton = &AddButton(action, "popups/button_green");
         view.actionLabel = &ui::UiBuilders::AddText(Centred("Label", action, {0, 0}, {260, 90}), 40);
+        view.tooltipPoint = &Centred("TooltipPoint", root, {200, 95}, {10, 10});
         return &root;
     };
     row(popup.quizView, "Quiz", 0);
@@ -464,7 +467,21 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
         RectTransform& claimRv = Centred("ClaimWithVideo", root, {290, -55}, {280, 80});
         view.claimWithRvButton = &AddButton(claimRv, "popups/button_blue");
         view.claimWithRvLabel = &ui::UiBuilders::AddText(Centred("Label", claimRv, {0, 0}, {260, 70}), 36);
+        RectTransform& bar = Centred("Progress", root, {-160, -82}, {520, 22});
+        ui::UiBuilders::AddImage(bar, "hud/work_progress_back", false);
+        auto& slider = bar.gameObject().AddComponent<platform::Slider>();
+        slider.SetInteractable(false);
+        RectTransform& fill = UiFactory::CreateNode("Fill", &bar);
+        UiFactory::Stretch(fill);
+        ui::UiBuilders::AddImage(fill, "hud/work_progress_fill", false);
+        slider.SetFillRect(&fill);
+        view.progressSlider = &slider;
+        RectTransform& locked = Centred("Locked", root, {290, 45}, {280, 100});
+        view.lockedButton = &AddButton(locked, "popups/button_grey");
+        AddStaticLabel(Centred("Label", locked, {0, 0}, {260, 90}), 40, "work_task_locked");
+        view.lockedTooltipPoint = view.tooltipPoint;
     }
+    popup.TooltipRoot = &hud::BuildToolTip(dynamic_cast<RectTransform&>(popup.transform()));
 }
 
 // The map of the houses, with the rent of the left ones.

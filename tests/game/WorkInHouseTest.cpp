@@ -6,8 +6,11 @@
 #include "events/popups/QuizPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "tests/game/GameFixture.h"
@@ -15,6 +18,7 @@
 #include "ui/tutorial/TutorialHandView.h"
 #include "ui/tutorial/TutorialViewController.h"
 #include "ui/views/NotificationCounter.h"
+#include "ui/views/UIToolTipView.h"
 #include "work/popup/WorkCharacterSelectionView.h"
 #include "work/popup/WorkPopup.h"
 #include "work/popup/WorkTutorialPresenter.h"
@@ -34,6 +38,17 @@ struct QuizCase {
 
 class WorkPopupFixture : public GameFixture {
   protected:
+    // Task times run on the device clock: here it moves with the game loop.
+    void SetUp() override {
+        GameFixture::SetUp();
+        platform::DeviceClock::SetCurrent(std::make_shared<platform::VirtualDeviceClock>(
+            *platform::DateTime::ParseIso("2026-01-05T09:00:00Z")));
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        platform::DeviceClock::SetCurrent(nullptr);
+    }
+
     // Ann, a chef who lives alone, with the trophy road's job center and quizzes open.
     void LoadChef() {
         LoadSnapshot("tests/scenarios/data/working_chef.json");
@@ -234,6 +249,53 @@ TEST_F(WorkInHouseTest, FindWorkClosesThePopupAndPointsAtTheEventButton) {
     EXPECT_TRUE(hand->gameObject().activeSelf());
     loop.RunFor(1.5);
     EXPECT_FALSE(hand->gameObject().activeSelf());
+}
+
+// A running task's row fills its bar with the time worked (a sliver ahead, so a fresh task reads as
+// running) and shows the minutes and seconds left.
+TEST_F(WorkInHouseTest, ARunningRowShowsItsProgressAndTheTimeLeft) {
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    platform::GameObject* bar = platform::UiQuery::Find("Popups/WorkPopup/Body/Task0/Progress");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->activeInHierarchy());
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task0/Action"));
+    // Ann lives alone, so the easy task of 60 s takes her 30.
+    loop.RunFor(15.2);
+    ASSERT_TRUE(bar->activeInHierarchy());
+    EXPECT_NEAR(bar->GetComponent<platform::Slider>()->value(), 0.6f, 0.05f);
+    const std::string left = TextAt("Popups/WorkPopup/Body/Task0/Status");
+    EXPECT_TRUE(left == "00:14" || left == "00:15") << left;
+}
+
+// The rows explain a press that starts nothing: the job center's locked task says what opens it, and a
+// start while the person works on another task says the person is busy.
+TEST_F(WorkInHouseTest, ThePressesThatStartNothingSayWhy) {
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    ui::UIToolTipView* tooltip = Popup()->TooltipRoot;
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    EXPECT_EQ(ButtonAt("Popups/WorkPopup/Body/Task3/Action"), nullptr);
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task3/Locked"));
+    loop.RunFrames(2);
+    EXPECT_TRUE(tooltip->gameObject().activeSelf());
+    EXPECT_EQ(tooltip->textTooltip->text(),
+              ui::UIToolTipView::WrapText("The job center opens this task and doubles the pay of every task.",
+                                          tooltip->lineLength));
+
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task0/Action"));
+    loop.RunFor(1.5);
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task1/Action"));
+    loop.RunFrames(2);
+    EXPECT_TRUE(tooltip->gameObject().activeSelf());
+    EXPECT_EQ(tooltip->textTooltip->text(),
+              ui::UIToolTipView::WrapText("Busy right now: try again in a moment.", tooltip->lineLength));
+    const work::WorkTaskProcessData* record =
+        work::WorkTasksController::Instance()->FindWorkTaskProcessData(1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ((*record->tasksInfo)[1].taskStatusType, work::TaskStatusType::None);
 }
 
 // The quit button asks first: a yes leaves the person looking for work, with the no-work notice and the

@@ -13,9 +13,14 @@ namespace hw::platform {
 class Button;
 class GameObject;
 class RectTransform;
+class Slider;
 class Text;
 class Transform;
 }  // namespace hw::platform
+
+namespace hw::ui {
+class UIToolTipView;
+}
 
 namespace hw::work {
 
@@ -34,6 +39,13 @@ struct WorkTaskView {
     // Shown with the claim of a done task while the job center is not owned: twice the pay for a video.
     platform::Button* claimWithRvButton = nullptr;
     platform::Text* claimWithRvLabel = nullptr;
+    // Shown while the task runs: how much of it is done.
+    platform::Slider* progressSlider = nullptr;
+    // In place of the start button while the task waits for the job center: says why.
+    platform::Button* lockedButton = nullptr;
+    platform::Transform* lockedTooltipPoint = nullptr;
+    // Where the row's hints point.
+    platform::Transform* tooltipPoint = nullptr;
 };
 
 // The work popup: the shown person's name and career, then the quiz of the set once the trophy road has
@@ -52,6 +64,8 @@ class WorkPopup : public ui::BasePopup {
     platform::Text* noticeLabel = nullptr;
     WorkTaskView quizView{};
     std::array<WorkTaskView, kTaskLevelCount> taskViews{};
+    // The rows' hints, drawn over the popup.
+    ui::UIToolTipView* TooltipRoot = nullptr;
     // The person tabs: made from the template under the root, one per person, kept for later openings.
     platform::RectTransform* characterSelectionRoot = nullptr;
     std::function<WorkCharacterSelectionView*(platform::RectTransform& root)>

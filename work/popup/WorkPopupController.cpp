@@ -14,19 +14,23 @@
 #include "people/household/HousePeopleContainer.h"
 #include "people/records/PersonWorkData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Observables.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/notifications/NotificationManager.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/ListenClick.h"
+#include "ui/views/UIToolTipView.h"
 #include "work/WorkRvController.h"
 #include "work/popup/WorkPeopleSelectorPresenter.h"
 #include "work/popup/WorkPopup.h"
 #include "work/popup/WorkTaskTimerAdapter.h"
+#include "work/popup/WorkTaskTimerView.h"
 #include "work/popup/WorkTutorialPresenter.h"
 #include "work/tasks/WorkRvSettings.h"
 #include "work/tasks/WorkStatusSettings.h"
@@ -38,6 +42,9 @@ namespace hw::work {
 namespace {
 
 constexpr const char* kTable = "UITable";
+constexpr float kBusyTooltipSeconds = 1.5f;
+constexpr float kLockedTooltipSeconds = 1.0f;
+constexpr float kVideoErrorTooltipSeconds = 1.0f;
 
 std::string Text(const char* entry) {
     return core::LocalizationUtils::GetLocalizedText(kTable, entry);
@@ -96,6 +103,9 @@ void WorkPopupController::Setup() {
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].claimWithRvButton,
                [this, row] { OnClaimWithVideoPressed(row); });
+    for (int row = 0; row < kTaskLevelCount; ++row)
+        listen(popup_->taskViews[static_cast<std::size_t>(row)].lockedButton,
+               [this, row] { OnLockedPressed(row); });
     // The timer over a working person: the timer-skip popup, or with hard currency off a video at once.
     workTasks_->SetTimerSkipHandler([this](int personId, int taskId) {
         if (core::HardCurrencySettings::Instance().IsFeatureEnabled) {
@@ -252,7 +262,6 @@ void WorkPopupController::UpdateViews() {
         else if (!hasSet && workTasks_->TryGetTimeToNextTasks(latestSelectedPersonId_, wait))
             popup_->noticeLabel->SetText(Fill("work_next_tasks", Clock(wait)));
     }
-    const bool available = IsPersonAvailable();
     for (std::size_t row = 0; row < popup_->taskViews.size(); ++row) {
         WorkTaskView& view = popup_->taskViews[row];
         const TaskInfo* task =
@@ -261,6 +270,8 @@ void WorkPopupController::UpdateViews() {
         if (task == nullptr) continue;
         const TaskLevelTypeData* level = workTasks_->GetTaskLevelData(*record, task->taskId);
         const bool counts = workTasks_->IsCountingTask(*record, row);
+        const bool running = task->taskStatusType == TaskStatusType::Active;
+        const double remaining = running ? workTasks_->GetRemainingSeconds(*record) : 0;
         if (view.titleLabel) view.titleLabel->SetText(workTasks_->GetTaskText(*record, task->taskId));
         std::string status;
         std::string action;
@@ -270,11 +281,12 @@ void WorkPopupController::UpdateViews() {
                 status =
                     Fill("work_task_pay",
                          std::to_string(level ? level->GetAddMoney(workTasks_->IsJobOfferPurchased()) : 0));
-                action = Text(counts ? "work_task_start" : "work_task_locked");
-                canPress = counts && available;
+                action = Text("work_task_start");
+                // A busy person's start is pressed all the same: it says why nothing starts.
+                canPress = counts;
                 break;
             case TaskStatusType::Active:
-                status = Clock(workTasks_->GetRemainingSeconds(*record));
+                status = WorkTaskTimerView::MinutesSeconds(static_cast<int>(remaining));
                 action = Text("work_task_working");
                 break;
             case TaskStatusType::Completed:
@@ -293,9 +305,20 @@ void WorkPopupController::UpdateViews() {
         if (view.skipButton)
             view.skipButton->gameObject().SetActive(task->taskStatusType == TaskStatusType::Active &&
                                                     canSkip);
+        const bool locked = task->taskStatusType == TaskStatusType::None && !counts;
         if (view.actionButton) {
-            view.actionButton->gameObject().SetActive(task->taskStatusType != TaskStatusType::Claimed);
+            view.actionButton->gameObject().SetActive(task->taskStatusType != TaskStatusType::Claimed &&
+                                                      !locked);
             view.actionButton->SetInteractable(canPress);
+        }
+        if (view.lockedButton) view.lockedButton->gameObject().SetActive(locked);
+        if (view.progressSlider) {
+            view.progressSlider->gameObject().SetActive(running);
+            // A sliver of the bar shows from the start, so a task just begun reads as running.
+            const double duration = running ? workTasks_->GetRunDuration(*record) : 0;
+            if (running)
+                view.progressSlider->SetValueWithoutNotify(
+                    static_cast<float>((duration > 0 ? 1 - remaining / duration : 1) + 0.1));
         }
         // Twice the pay for a video, offered while the job center is not owned and a video or a ticket
         // can be had today.
@@ -307,7 +330,7 @@ void WorkPopupController::UpdateViews() {
             view.claimWithRvLabel->SetText(
                 Fill("work_task_claim_video", std::to_string(level ? level->rvAddMoney : 0)));
     }
-    UpdateQuizView(record, available);
+    UpdateQuizView(record);
 }
 
 bool WorkPopupController::IsPersonAvailable() const {
@@ -317,7 +340,7 @@ bool WorkPopupController::IsPersonAvailable() const {
     return person == nullptr || personSelection_ == nullptr || !personSelection_->IsPersonBusy(person);
 }
 
-void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record, bool available) {
+void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record) {
     WorkTaskView& view = popup_->quizView;
     const events::QuizData* quiz = record && record->tasksInfo && workTasks_->IsQuizUnlocked() &&
                                            record->quizInfo.taskStatusType == QuizStatusType::Active
@@ -332,7 +355,8 @@ void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record, bool
             Fill("work_quiz_pay", std::to_string(QuizRewards().GetRewardForQuestions(
                                       static_cast<int>(quiz->quizQuestionsData.size())))));
     if (view.actionLabel) view.actionLabel->SetText(Text("work_quiz_play"));
-    if (view.actionButton) view.actionButton->SetInteractable(available);
+    // A busy person's quiz is pressed all the same: it says why nothing starts.
+    if (view.actionButton) view.actionButton->SetInteractable(true);
 }
 
 const events::HouseRewardData& WorkPopupController::QuizRewards() {
@@ -342,9 +366,14 @@ const events::HouseRewardData& WorkPopupController::QuizRewards() {
 void WorkPopupController::OnQuizPressed() {
     WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(latestSelectedPersonId_);
     const events::QuizData* quiz = record ? workTasks_->GetQuiz(*record) : nullptr;
-    if (quiz == nullptr || quiz->quizQuestionsData.empty() || !IsPersonAvailable() ||
+    if (quiz == nullptr || quiz->quizQuestionsData.empty() ||
         record->quizInfo.taskStatusType != QuizStatusType::Active)
         return;
+    if (!IsPersonAvailable()) {
+        if (popup_->quizView.actionButton)
+            ShowBusy(*popup_->quizView.actionButton, popup_->quizView.tooltipPoint);
+        return;
+    }
     auto* quizPopup = popupManager_->GetPopup<events::QuizPopup>();
     if (quizPopup == nullptr) return;
     // The quiz counts as played once it starts: leaving the game during it loses it.
@@ -386,7 +415,8 @@ void WorkPopupController::OnClaimWithVideoPressed(int row) {
     if (task.taskStatusType != TaskStatusType::Completed) return;
     const int personId = latestSelectedPersonId_;
     WorkTaskView& view = popup_->taskViews[static_cast<std::size_t>(row)];
-    platform::WeakRef<platform::Text> status(view.statusLabel);
+    platform::WeakRef<platform::Button> button(view.claimWithRvButton);
+    platform::WeakRef<platform::Transform> point(view.tooltipPoint);
     // The video may end after the house scene has gone, or after the task was claimed another way.
     workRv_->ProcessRv(
         services::AdsSource::WorkTaskX2,
@@ -395,8 +425,11 @@ void WorkPopupController::OnClaimWithVideoPressed(int row) {
             workTasks_->ClaimTaskDoubled(personId, taskId);
             UpdateViews();
         },
-        [status](const std::string& reason) {
-            if (platform::Text* label = status.Get()) label->SetText(reason);
+        [this, alive = std::weak_ptr<bool>(alive_), button, point](const std::string& reason) {
+            if (alive.expired()) return;
+            if (core::UIButtonManager* feedback = core::UIButtonManager::Instance(); feedback && button.Get())
+                feedback->OnInvalidClick(*button.Get());
+            ShowRowTooltip(reason, point.Get(), kVideoErrorTooltipSeconds);
         });
 }
 
@@ -438,11 +471,34 @@ void WorkPopupController::OnTaskPressed(int row) {
     WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(latestSelectedPersonId_);
     if (record == nullptr || !record->tasksInfo || row >= static_cast<int>(record->tasksInfo->size())) return;
     const TaskInfo task = (*record->tasksInfo)[static_cast<std::size_t>(row)];
-    if (task.taskStatusType == TaskStatusType::None && IsPersonAvailable())
+    WorkTaskView& view = popup_->taskViews[static_cast<std::size_t>(row)];
+    if (task.taskStatusType == TaskStatusType::None && !IsPersonAvailable()) {
+        if (view.actionButton) ShowBusy(*view.actionButton, view.tooltipPoint);
+        return;
+    }
+    if (task.taskStatusType == TaskStatusType::None)
         workTasks_->SetPersonActiveWorkTask(*record, task.taskId);
     else if (task.taskStatusType == TaskStatusType::Completed)
         workTasks_->ClaimTask(latestSelectedPersonId_, task.taskId);
     UpdateViews();
+}
+
+void WorkPopupController::OnLockedPressed(int row) {
+    WorkTaskView& view = popup_->taskViews[static_cast<std::size_t>(row)];
+    if (core::UIButtonManager* feedback = core::UIButtonManager::Instance(); feedback && view.lockedButton)
+        feedback->OnClick(*view.lockedButton);
+    ShowRowTooltip(Text(premiumOfferTooltipString.c_str()), view.lockedTooltipPoint, kLockedTooltipSeconds);
+}
+
+void WorkPopupController::ShowBusy(platform::Button& button, platform::Transform* point) {
+    if (core::UIButtonManager* feedback = core::UIButtonManager::Instance()) feedback->OnInvalidClick(button);
+    ShowRowTooltip(Text("tooltips_tutorial_person_busy"), point, kBusyTooltipSeconds);
+}
+
+void WorkPopupController::ShowRowTooltip(const std::string& text, platform::Transform* point, float seconds) {
+    ui::UIToolTipView* tooltip = popup_ ? popup_->TooltipRoot : nullptr;
+    if (tooltip == nullptr || point == nullptr) return;
+    tooltip->ShowToolTip(text, point, false, ui::UIToolTipView::DirectionType::Down, nullptr, seconds, false);
 }
 
 }  // namespace hw::work

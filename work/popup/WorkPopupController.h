@@ -18,6 +18,10 @@ class SelectInteractivePersonController;
 namespace hw::people {
 class HousePeopleContainer;
 }
+namespace hw::platform {
+class Button;
+class Transform;
+}  // namespace hw::platform
 namespace hw::ui {
 class PopupManager;
 }  // namespace hw::ui
@@ -54,6 +58,7 @@ class WorkPopupController {
     std::string infoString = "work_quit_info";
     std::string acceptString = "work_quit_accept";
     std::string refuseString = "work_quit_refuse";
+    std::string premiumOfferTooltipString = "work_premium_offer_tooltip";
     ~WorkPopupController();
     WorkPopupController(const WorkPopupController&) = delete;
     WorkPopupController& operator=(const WorkPopupController&) = delete;
@@ -87,7 +92,7 @@ class WorkPopupController {
     void OnSkipPressed(int row);
     void Close();
     // The quiz row: shown while the set's quiz waits to be played (the trophy road has opened quizzes).
-    void UpdateQuizView(const WorkTaskProcessData* record, bool available);
+    void UpdateQuizView(const WorkTaskProcessData* record);
     // The shown person may start a task or the quiz now.
     bool IsPersonAvailable() const;
     void OnQuizPressed();
@@ -95,6 +100,12 @@ class WorkPopupController {
     // Pays the current house's rewards of as many questions as were answered right.
     void EndQuiz(int rightAnswers);
     void OnClaimWithVideoPressed(int row);
+    // The locked task of the job center: why it does not start.
+    void OnLockedPressed(int row);
+    // A start pressed while the person is busy or already working: nothing starts, and the row says why.
+    void ShowBusy(platform::Button& button, platform::Transform* point);
+    // The popup's tooltip at a row, pointing down.
+    void ShowRowTooltip(const std::string& text, platform::Transform* point, float seconds);
     static const events::HouseRewardData& QuizRewards();
 
     std::shared_ptr<ui::PopupManager> popupManager_;

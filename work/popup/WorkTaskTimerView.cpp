@@ -37,9 +37,7 @@ void WorkTaskTimerView::RefreshTimer(double remainDuration) {
     const int seconds = remainDuration > 0 ? static_cast<int>(remainDuration) : 0;
     if (timerLabel && seconds != shownSeconds_) {
         shownSeconds_ = seconds;
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
-        timerLabel->SetText(text);
+        timerLabel->SetText(MinutesSeconds(seconds));
     }
     SetShown(isHcMode_ ? hcButton : RvButton, true);
 }
@@ -59,6 +57,13 @@ void WorkTaskTimerView::SetRvAvailable(bool showRvOption, bool isRvAvailable, bo
     const bool any = isRvAvailable || isRvSkipAvailable;
     SetShown(normalState, showRvOption && any);
     SetShown(noRvState, showRvOption && !any);
+}
+
+std::string WorkTaskTimerView::MinutesSeconds(int seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
+    return text;
 }
 
 platform::RectTransform* WorkTaskTimerView::RectTransform() const {

@@ -35,6 +35,9 @@ class WorkTaskTimerView : public platform::Component {
     void SetRvAvailable(bool showRvOption, bool isRvAvailable, bool isRvSkipAvailable);
     platform::RectTransform* RectTransform() const;
 
+    // "MM:SS" of the whole seconds left, minutes within the hour (the rows and this timer show no hours).
+    static std::string MinutesSeconds(int seconds);
+
     // A timer under root (the world-to-screen views' root), named after the person it hangs over.
     static WorkTaskTimerView& Create(platform::RectTransform& root, const std::string& name);
 
