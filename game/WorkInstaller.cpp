@@ -13,6 +13,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/TrophyRoadController.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
@@ -39,7 +41,10 @@ void InstallWorkSceneServices(platform::ContainerBuilder& builder) {
             resolver.Resolve<people::AllPeopleDataContainer>(),
             resolver.Resolve<people::HousePeopleContainer>(),
             resolver.Resolve<progression::TrophyRoadController>(),
-            resolver.Resolve<work::WorkJobOfferController>());
+            resolver.Resolve<work::WorkJobOfferController>(),
+            resolver.Resolve<services::RewardVideoController>(),
+            resolver.Resolve<services::AdsSkipTicketsController>(),
+            resolver.Resolve<work::WorkRvController>());
         std::weak_ptr<core::MoneyController> money = resolver.Resolve<core::MoneyController>();
         std::weak_ptr<services::AnalyticsController> analytics =
             resolver.Resolve<services::AnalyticsController>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/economy/HardCurrencySettings.h"
 #include "core/economy/MoneyController.h"
 #include "events/popups/QuizPopup.h"
 #include "platform/engine/GameObject.h"
@@ -10,9 +11,11 @@
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "services/ads/AdsSkipTicketsController.h"
 #include "tests/game/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialHandView.h"
@@ -21,6 +24,7 @@
 #include "ui/views/UIToolTipView.h"
 #include "work/popup/WorkCharacterSelectionView.h"
 #include "work/popup/WorkPopup.h"
+#include "work/popup/WorkTaskTimerView.h"
 #include "work/popup/WorkTutorialPresenter.h"
 #include "work/tasks/WorkTasksController.h"
 
@@ -296,6 +300,41 @@ TEST_F(WorkInHouseTest, ThePressesThatStartNothingSayWhy) {
         work::WorkTasksController::Instance()->FindWorkTaskProcessData(1);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ((*record->tasksInfo)[1].taskStatusType, work::TaskStatusType::None);
+}
+
+// With hard currency off the timer over a working person skips by video: its button shows the video's
+// icon, or the ticket's once the player holds a skip ticket.
+TEST_F(WorkInHouseTest, TheTimerOverAWorkerShowsTheTicketWhileThePlayerHoldsOne) {
+    // The settings asset outlives the game: the next test finds it as it was.
+    struct HardCurrencyOff {
+        bool was = core::HardCurrencySettings::Instance().IsFeatureEnabled;
+        HardCurrencyOff() { core::HardCurrencySettings::Instance().IsFeatureEnabled = false; }
+        ~HardCurrencyOff() { core::HardCurrencySettings::Instance().IsFeatureEnabled = was; }
+    } hardCurrencyOff;
+    LoadChef();
+    Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[3,17,25]");
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task0/Action"));
+    ASSERT_TRUE(Click("Popups/WorkPopup/Close"));
+    platform::GameObject* timer = nullptr;
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            timer = platform::UiQuery::Find("WorldToUI/ViewRoot/WorkTaskTimer_1");
+            return timer && timer->activeInHierarchy();
+        },
+        5.0));
+    work::WorkTaskTimerView* view = timer->GetComponent<work::WorkTaskTimerView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->rvImage, nullptr);
+    EXPECT_FALSE(view->hcButton->gameObject().activeSelf());
+    EXPECT_TRUE(view->RvButton->gameObject().activeSelf());
+    EXPECT_EQ(view->rvImage->sprite(), view->rvSprite);
+    services::AdsSkipTicketsController::Instance()->AddTickets(1, {}, false);
+    loop.RunFrames(2);
+    EXPECT_EQ(view->rvImage->sprite(), view->adsSkipTicketSprite);
+    EXPECT_TRUE(view->normalState->activeSelf());
+    EXPECT_FALSE(view->noRvState->activeSelf());
 }
 
 // The quit button asks first: a yes leaves the person looking for work, with the no-work notice and the
