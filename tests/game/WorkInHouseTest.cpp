@@ -4,6 +4,7 @@
 
 #include "core/economy/HardCurrencySettings.h"
 #include "core/economy/MoneyController.h"
+#include "core/time/TimeProviderRegistry.h"
 #include "events/popups/QuizPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "services/ads/AdsSkipTicketsController.h"
+#include "services/notifications/NotificationManager.h"
 #include "tests/game/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialHandView.h"
@@ -26,6 +28,7 @@
 #include "work/popup/WorkPopup.h"
 #include "work/popup/WorkTaskTimerView.h"
 #include "work/popup/WorkTutorialPresenter.h"
+#include "work/tasks/WorkTasksContainer.h"
 #include "work/tasks/WorkTasksController.h"
 
 namespace hw::test {
@@ -187,6 +190,23 @@ TEST_F(WorkInHouseTest, ATabPerAdultAndATapOnOneShowsThatPerson) {
               work::WorkTasksController::Instance()->GetTaskText(*record, record->tasksInfo->front().taskId));
 }
 
+// Money ready to claim wins over the tapped person: the popup opens on the first person in tab order
+// with a done task, and selects that tab.
+TEST_F(WorkInHouseTest, APersonWithATaskToClaimIsShownFirst) {
+    LoadFamily();
+    ASSERT_NE(BootToHud(), nullptr);
+    work::WorkTasksController* tasks = work::WorkTasksController::Instance();
+    work::WorkTaskProcessData* ben = tasks->GetOrCreateTasksProcessData(2);
+    ASSERT_NE(ben, nullptr);
+    ASSERT_TRUE(ben->tasksInfo.has_value());
+    (*ben->tasksInfo)[0].taskStatusType = work::TaskStatusType::Completed;
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Name"), "Ben, 38");
+    ASSERT_NE(Popup()->FindSelector(2), nullptr);
+    EXPECT_TRUE(Popup()->FindSelector(2)->IsSelected());
+    EXPECT_FALSE(Popup()->FindSelector(1)->IsSelected());
+}
+
 // With one person of working age there are no tabs: the popup shows that person.
 TEST_F(WorkInHouseTest, ASingleAdultGetsNoTabs) {
     LoadChef();
@@ -335,6 +355,33 @@ TEST_F(WorkInHouseTest, TheTimerOverAWorkerShowsTheTicketWhileThePlayerHoldsOne)
     EXPECT_EQ(view->rvImage->sprite(), view->adsSkipTicketSprite);
     EXPECT_TRUE(view->normalState->activeSelf());
     EXPECT_FALSE(view->noRvState->activeSelf());
+}
+
+// A person waiting for the next set shows the countdown, and the reminder of new tasks is set for its end.
+TEST_F(WorkInHouseTest, TheWaitForTheNextSetIsShownAndRemindedOf) {
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    work::WorkTasksController* tasks = work::WorkTasksController::Instance();
+    work::WorkTaskProcessData* ann = tasks->GetOrCreateTasksProcessData(1);
+    ASSERT_NE(ann, nullptr);
+    const platform::DateTime utcNow = core::TimeProviderRegistry::Provider()->UtcNow();
+    ann->tasksInfo.reset();
+    ann->lastCompleteDateTime = utcNow.ToLocalTime(platform::DeviceClock::Current().LocalOffset());
+    const double delay = tasks->GetWorkTasksSettings(-1)->GetHouseTasksData().secondsDelayToNewTasks;
+    ASSERT_GT(delay, 0);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Notice").rfind("New tasks in ", 0), 0u)
+        << TextAt("Popups/WorkPopup/Body/Notice");
+    services::NotificationManager* notifications = services::NotificationManager::Instance();
+    ASSERT_NE(notifications, nullptr);
+    const services::PendingNotification* reminder = nullptr;
+    for (const services::PendingNotification& pending : notifications->Pending())
+        if (pending.id == static_cast<std::int32_t>(services::NotificationId::JobC_NewTasksAvailable))
+            reminder = &pending;
+    ASSERT_NE(reminder, nullptr);
+    const double inSeconds = static_cast<double>(reminder->triggerAtUtcTicks - utcNow.Ticks()) /
+                             platform::TimeSpan::kTicksPerSecond;
+    EXPECT_NEAR(inSeconds, delay, 2.0);
 }
 
 // The quit button asks first: a yes leaves the person looking for work, with the no-work notice and the
