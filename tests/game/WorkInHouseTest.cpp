@@ -309,8 +309,16 @@ TEST_F(WorkInHouseTest, ThePressesThatStartNothingSayWhy) {
               ui::UIToolTipView::WrapText("The job center opens this task and doubles the pay of every task.",
                                           tooltip->lineLength));
 
+    // While Ann works the other starts are drawn dimmed, but still take the press.
+    auto startTint = [] {
+        return platform::UiQuery::Find("Popups/WorkPopup/Body/Task1/Action")
+            ->GetComponent<platform::Image>()
+            ->color();
+    };
+    EXPECT_EQ(startTint(), platform::Color::White());
     ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task0/Action"));
     loop.RunFor(1.5);
+    EXPECT_NE(startTint(), platform::Color::White());
     ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task1/Action"));
     loop.RunFrames(2);
     EXPECT_TRUE(tooltip->gameObject().activeSelf());

@@ -18,6 +18,7 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Observables.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/notifications/NotificationManager.h"
@@ -53,6 +54,14 @@ std::string Text(const char* entry) {
 std::string Clock(double seconds) {
     static const core::HmsTimerFormatter formatter;
     return formatter.Format(platform::TimeSpan::FromSeconds(seconds < 0 ? 0 : seconds));
+}
+
+// A start the person cannot take now is drawn dimmed; it still takes the press, to say why.
+void SetStartLook(const WorkTaskView& view, bool available) {
+    static constexpr platform::Color kNotAvailableTint{0.7f, 0.7f, 0.7f, 1};
+    platform::Image* image =
+        view.actionButton ? view.actionButton->gameObject().GetComponent<platform::Image>() : nullptr;
+    if (image) image->SetColor(available ? platform::Color::White() : kNotAvailableTint);
 }
 
 // "{0}" of a table text replaced by value.
@@ -262,6 +271,7 @@ void WorkPopupController::UpdateViews() {
         else if (!hasSet && workTasks_->TryGetTimeToNextTasks(latestSelectedPersonId_, wait))
             popup_->noticeLabel->SetText(Fill("work_next_tasks", Clock(wait)));
     }
+    const bool available = IsPersonAvailable();
     for (std::size_t row = 0; row < popup_->taskViews.size(); ++row) {
         WorkTaskView& view = popup_->taskViews[row];
         const TaskInfo* task =
@@ -312,6 +322,7 @@ void WorkPopupController::UpdateViews() {
             view.actionButton->SetInteractable(canPress);
         }
         if (view.lockedButton) view.lockedButton->gameObject().SetActive(locked);
+        SetStartLook(view, task->taskStatusType != TaskStatusType::None || available);
         if (view.progressSlider) {
             view.progressSlider->gameObject().SetActive(running);
             // A sliver of the bar shows from the start, so a task just begun reads as running.
@@ -357,6 +368,7 @@ void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record) {
     if (view.actionLabel) view.actionLabel->SetText(Text("work_quiz_play"));
     // A busy person's quiz is pressed all the same: it says why nothing starts.
     if (view.actionButton) view.actionButton->SetInteractable(true);
+    SetStartLook(view, IsPersonAvailable());
 }
 
 const events::HouseRewardData& WorkPopupController::QuizRewards() {
