@@ -428,6 +428,32 @@ void BuildWorkPersonTabs(work::WorkPopup& popup, RectTransform& body) {
 
 // The work popup: the person's career, then the quiz row and one row per task of the set (text, state,
 // start or claim).
+// A bar of the work popup on `bar`: its track and a fill the slider stretches to the value; taps pass.
+platform::Slider& AddWorkProgressBar(RectTransform& bar) {
+    ui::UiBuilders::AddImage(bar, "hud/work_progress_back", false);
+    auto& slider = bar.gameObject().AddComponent<platform::Slider>();
+    slider.SetInteractable(false);
+    RectTransform& fill = UiFactory::CreateNode("Fill", &bar);
+    UiFactory::Stretch(fill);
+    ui::UiBuilders::AddImage(fill, "hud/work_progress_fill", false);
+    slider.SetFillRect(&fill);
+    return slider;
+}
+
+// Under the work popup's header: this status, the bar towards the next, the next status.
+void BuildWorkCareerBar(work::WorkPopup& popup, RectTransform& body) {
+    RectTransform& career = Centred("Career", body, {0, 515}, {860, 44});
+    popup.selectedPersonCareerProgressRoot = &career.gameObject();
+    popup.selectedPersonCurrentLevelLabel =
+        &ui::UiBuilders::AddText(Centred("Current", career, {-345, 0}, {170, 44}), 30);
+    popup.selectedPersonNextLevelLabel =
+        &ui::UiBuilders::AddText(Centred("Next", career, {345, 0}, {170, 44}), 30);
+    RectTransform& bar = Centred("Progress", career, {0, 0}, {480, 30});
+    popup.selectedPersonWorkStatusScoreSlider = &AddWorkProgressBar(bar);
+    popup.selectedPersonWorkStatusScoreLabel =
+        &ui::UiBuilders::AddText(Centred("Score", bar, {0, 0}, {480, 30}), 26);
+}
+
 void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
     auto& popup = BuildPopup<work::WorkPopup>(manager, canvas, "WorkPopup", "work_popup_title", {1000, 1500},
@@ -437,7 +463,8 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
         &ui::UiBuilders::AddText(Centred("Name", *parts.body, {-220, 580}, {440, 70}), 44);
     popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {220, 580}, {440, 70}), 44);
     BuildWorkPersonTabs(popup, *parts.body);
-    RectTransform& quit = Centred("QuitJob", *parts.body, {-250, -650}, {380, 100});
+    BuildWorkCareerBar(popup, *parts.body);
+    RectTransform& quit = Centred("QuitJob", *parts.body, {-250, -670}, {380, 100});
     popup.QuitJobButton = &AddButton(quit, "hud/counter_back");
     AddStaticLabel(Centred("Label", quit, {0, 0}, {350, 80}), 40, "work_quit_job");
     RectTransform& findWork = Centred("FindWork", *parts.body, {0, -200}, {440, 120});
@@ -446,7 +473,7 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     popup.noticeLabel = &ui::UiBuilders::AddText(Centred("Notice", *parts.body, {0, 0}, {800, 200}), 48);
     auto row = [&](work::WorkTaskView& view, const std::string& name, int slot) {
         RectTransform& root =
-            Centred(name, *parts.body, {0, 440 - 220 * static_cast<float>(slot)}, {900, 200});
+            Centred(name, *parts.body, {0, 390 - 220 * static_cast<float>(slot)}, {900, 200});
         root.gameObject().AddComponent<Image>().SetSprite("popups/row");
         view.root = &root.gameObject();
         view.titleLabel = &ui::UiBuilders::AddText(Centred("Title", root, {-160, 45}, {560, 80}), 42);
@@ -467,15 +494,7 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
         RectTransform& claimRv = Centred("ClaimWithVideo", root, {290, -55}, {280, 80});
         view.claimWithRvButton = &AddButton(claimRv, "popups/button_blue");
         view.claimWithRvLabel = &ui::UiBuilders::AddText(Centred("Label", claimRv, {0, 0}, {260, 70}), 36);
-        RectTransform& bar = Centred("Progress", root, {-160, -82}, {520, 22});
-        ui::UiBuilders::AddImage(bar, "hud/work_progress_back", false);
-        auto& slider = bar.gameObject().AddComponent<platform::Slider>();
-        slider.SetInteractable(false);
-        RectTransform& fill = UiFactory::CreateNode("Fill", &bar);
-        UiFactory::Stretch(fill);
-        ui::UiBuilders::AddImage(fill, "hud/work_progress_fill", false);
-        slider.SetFillRect(&fill);
-        view.progressSlider = &slider;
+        view.progressSlider = &AddWorkProgressBar(Centred("Progress", root, {-160, -82}, {520, 22}));
         RectTransform& locked = Centred("Locked", root, {290, 45}, {280, 100});
         view.lockedButton = &AddButton(locked, "popups/button_grey");
         AddStaticLabel(Centred("Label", locked, {0, 0}, {260, 90}), 40, "work_task_locked");

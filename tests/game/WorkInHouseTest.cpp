@@ -392,6 +392,42 @@ TEST_F(WorkInHouseTest, TheWaitForTheNextSetIsShownAndRemindedOf) {
     EXPECT_NEAR(inSeconds, delay, 2.0);
 }
 
+// The header's career bar: this status, the next, and the share of the claimed tasks the step needs
+// (truncated to a whole percent); the top of the ladder has no next status and an empty bar.
+struct CareerCase {
+    const char* name;
+    int status;
+    int score;
+    const char* current;
+    const char* next;
+    float bar;
+    const char* percent;
+};
+
+class WorkCareerBarTest : public WorkPopupFixture, public ::testing::WithParamInterface<CareerCase> {};
+
+TEST_P(WorkCareerBarTest, ShowsTheStepTowardsTheNextStatus) {
+    const CareerCase& c = GetParam();
+    LoadChef();
+    Preferences::Current().SetString("Gameplay.PersonSystem.Data.Work.PersonWorkDataController_id1",
+                                     R"({"workType":2,"workLevel":0,"workStatusType":)" +
+                                         std::to_string(c.status) + R"(,"statusScoreCount":)" +
+                                         std::to_string(c.score) + "}");
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Career/Current"), c.current);
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Career/Next"), c.next);
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Career/Progress/Score"), c.percent);
+    EXPECT_NEAR(Popup()->selectedPersonWorkStatusScoreSlider->value(), c.bar, 0.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WorkCareerBarTest,
+    ::testing::Values(CareerCase{"JuniorTwoOfThree", 2, 2, "Junior", "Middle", 2.0f / 3, "66%"},
+                      CareerCase{"MiddleThreeOfFive", 3, 3, "Middle", "Senior", 0.6f, "60%"},
+                      CareerCase{"Director", 6, 0, "Director", "", 0.0f, "0%"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The quit button asks first: a yes leaves the person looking for work, with the no-work notice and the
 // find-work button in place of the rows; a no changes nothing.
 class WorkQuitJobTest : public WorkPopupFixture, public ::testing::WithParamInterface<bool> {};

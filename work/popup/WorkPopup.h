@@ -61,6 +61,12 @@ class WorkPopup : public ui::BasePopup {
     platform::Button* FindWorkButton = nullptr;
     platform::Text* personLabel = nullptr;
     platform::Text* personNameLabel = nullptr;
+    // The career step of a person with a job: this status, the next, and the tasks claimed towards it.
+    platform::GameObject* selectedPersonCareerProgressRoot = nullptr;
+    platform::Text* selectedPersonCurrentLevelLabel = nullptr;
+    platform::Text* selectedPersonNextLevelLabel = nullptr;
+    platform::Slider* selectedPersonWorkStatusScoreSlider = nullptr;
+    platform::Text* selectedPersonWorkStatusScoreLabel = nullptr;
     platform::Text* noticeLabel = nullptr;
     WorkTaskView quizView{};
     std::array<WorkTaskView, kTaskLevelCount> taskViews{};

@@ -263,6 +263,7 @@ void WorkPopupController::UpdateViews() {
             hasWork && work ? WorkStatusSettings::Instance().GetLocalizedWorkStatus(work->workStatusType)
                             : "");
     }
+    UpdateCareer(hasWork ? workTasks_->GetWorkData(latestSelectedPersonId_) : nullptr);
     if (popup_->noticeLabel) {
         double wait = 0;
         popup_->noticeLabel->gameObject().SetActive(!hasSet);
@@ -342,6 +343,33 @@ void WorkPopupController::UpdateViews() {
                 Fill("work_task_claim_video", std::to_string(level ? level->rvAddMoney : 0)));
     }
     UpdateQuizView(record);
+}
+
+void WorkPopupController::UpdateCareer(const people::PersonWorkData* work) {
+    if (popup_->selectedPersonCareerProgressRoot)
+        popup_->selectedPersonCareerProgressRoot->SetActive(work != nullptr);
+    if (work == nullptr) return;
+    const WorkStatusSettings& settings = WorkStatusSettings::Instance();
+    auto statusName = [&settings](people::WorkStatusType status) {
+        return status == people::WorkStatusType::None ? std::string()
+                                                      : settings.GetLocalizedWorkStatus(status);
+    };
+    const WorkStatusData* step = settings.GetWorkStatusData(work->workStatusType);
+    if (popup_->selectedPersonCurrentLevelLabel)
+        popup_->selectedPersonCurrentLevelLabel->SetText(statusName(work->workStatusType));
+    if (popup_->selectedPersonNextLevelLabel)
+        popup_->selectedPersonNextLevelLabel->SetText(step ? statusName(step->nextWorkStatusType)
+                                                           : std::string());
+    // A rung without a count (the top of the ladder, or faulty tuning) shows an empty bar.
+    const float progress =
+        step && step->scoreToNextStatusCount > 0
+            ? static_cast<float>(work->statusScoreCount) / static_cast<float>(step->scoreToNextStatusCount)
+            : 0.0f;
+    if (popup_->selectedPersonWorkStatusScoreSlider)
+        popup_->selectedPersonWorkStatusScoreSlider->SetValueWithoutNotify(progress);
+    if (popup_->selectedPersonWorkStatusScoreLabel)
+        popup_->selectedPersonWorkStatusScoreLabel->SetText(std::to_string(static_cast<int>(progress * 100)) +
+                                                            "%");
 }
 
 bool WorkPopupController::IsPersonAvailable() const {

@@ -17,7 +17,8 @@ class SelectInteractivePersonController;
 }
 namespace hw::people {
 class HousePeopleContainer;
-}
+struct PersonWorkData;
+}  // namespace hw::people
 namespace hw::platform {
 class Button;
 class Transform;
@@ -83,6 +84,8 @@ class WorkPopupController {
 
   private:
     void SetupPersonTasksInfo(int personId);
+    // The header's career bar: shown for a person with a job.
+    void UpdateCareer(const people::PersonWorkData* work);
     // Asks, and on yes the person gives the job up and shows the no-work notice.
     void QuitJob(int personId);
     // Jobs are found at the events: the popup closes, and a hand points at the event button.
