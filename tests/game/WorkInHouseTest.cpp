@@ -6,6 +6,12 @@
 #include "core/economy/MoneyController.h"
 #include "core/time/TimeProviderRegistry.h"
 #include "events/popups/QuizPopup.h"
+#include "life/interaction/SelectInteractivePersonController.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/records/AllPeopleDataContainer.h"
+#include "people/records/AllPersonData.h"
+#include "people/records/PersonDataContainer.h"
+#include "people/records/PersonMainData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/runtime/DateTime.h"
@@ -188,6 +194,52 @@ TEST_F(WorkInHouseTest, ATabPerAdultAndATapOnOneShowsThatPerson) {
     ASSERT_TRUE(record->tasksInfo.has_value());
     EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Task0/Title"),
               work::WorkTasksController::Instance()->GetTaskText(*record, record->tasksInfo->front().taskId));
+}
+
+// The tapped person's tab comes first by swapping places with the first: with Cara grown up and tapped,
+// the order is Cara, Ben, Ann.
+TEST_F(WorkInHouseTest, TheTappedPersonsTabSwapsToTheFront) {
+    LoadFamily();
+    Preferences::Current().SetString(
+        "Gameplay.PersonSystem.Data.Main.PersonMainDataController_id3",
+        R"({"name":"Cara","surName":"Miller","age":30,"genderType":1,"wasRevived":false,"modelIndex":0,"skinIndex":0})");
+    ASSERT_NE(BootToHud(), nullptr);
+    // Cara, the last of the household, is the one the game starts with.
+    const life::SelectInteractivePersonController* selection =
+        life::SelectInteractivePersonController::Instance();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_NE(selection->ActivePerson(), nullptr);
+    ASSERT_EQ(people::HousePeopleContainer::Instance()->GetPersonId(*selection->ActivePerson()), 3);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    work::WorkPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    for (int id : {1, 2, 3}) ASSERT_NE(popup->FindSelector(id), nullptr) << id;
+    EXPECT_EQ(popup->FindSelector(3)->transform().GetSiblingIndex(), 0);
+    EXPECT_EQ(popup->FindSelector(2)->transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(popup->FindSelector(1)->transform().GetSiblingIndex(), 2);
+    EXPECT_TRUE(popup->FindSelector(3)->IsSelected());
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Name"), "Cara, 30");
+}
+
+// Tabs made for a larger household stay hidden once only one person is of working age.
+TEST_F(WorkInHouseTest, TabsOfAnEarlierOpeningStayHiddenWithOneAdultLeft) {
+    LoadFamily();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    work::WorkPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->FindSelector(2), nullptr);
+    ASSERT_TRUE(Click("Popups/WorkPopup/Close"));
+    ASSERT_TRUE(loop.RunUntil([] { return !ui::PopupManager::Instance()->HasActivePopup().Value(); }, 3.0));
+    people::AllPeopleDataContainer::Instance()
+        ->GetPersonDataContainer(2)
+        ->AllPersonData()
+        ->personMainData->age = 70;
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    loop.RunFor(0.5);
+    EXPECT_FALSE(popup->FindSelector(1)->gameObject().activeSelf());
+    EXPECT_FALSE(popup->FindSelector(2)->gameObject().activeSelf());
+    EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Name"), "Ann, 35");
 }
 
 // Money ready to claim wins over the tapped person: the popup opens on the first person in tab order
