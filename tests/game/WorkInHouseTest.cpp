@@ -239,6 +239,7 @@ TEST_F(WorkInHouseTest, TabsOfAnEarlierOpeningStayHiddenWithOneAdultLeft) {
     loop.RunFor(0.5);
     EXPECT_FALSE(popup->FindSelector(1)->gameObject().activeSelf());
     EXPECT_FALSE(popup->FindSelector(2)->gameObject().activeSelf());
+    EXPECT_EQ(popup->NextPersonButtonPoint(), nullptr);
     EXPECT_EQ(TextAt("Popups/WorkPopup/Body/Name"), "Ann, 35");
 }
 

@@ -58,6 +58,8 @@ void WorkPopup::RebuildSelectors() {
 platform::Transform* WorkPopup::NextPersonButtonPoint() const {
     if (characterSelectionRoot == nullptr || characterSelectionRoot->childCount() < 2) return nullptr;
     platform::Transform* second = characterSelectionRoot->GetChild(1);
+    // A tab left hidden from a larger household is no target.
+    if (second == nullptr || !second->gameObject().activeSelf()) return nullptr;
     for (const auto& [id, tab] : idsToSelectViews_)
         if (&tab->transform() == second) return tab->ToolTipPoint ? tab->ToolTipPoint : second;
     return nullptr;

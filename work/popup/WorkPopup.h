@@ -88,7 +88,7 @@ class WorkPopup : public ui::BasePopup {
     void SetupPersonButtonNotifications(int personId, int count);
     // Lays the tab row out now.
     void RebuildSelectors();
-    // The tooltip point of the tab in the second place; null with fewer than two tabs.
+    // The tooltip point of the tab in the second place; null with fewer than two tabs shown.
     platform::Transform* NextPersonButtonPoint() const;
     WorkCharacterSelectionView* FindSelector(int personId) const;
 

@@ -161,15 +161,14 @@ void WorkPopupController::Show(std::function<void()> hideCallback) {
             if (WorkPopup* popup = popupRef.Get()) popup->UnsubscribeOnOpen(*openId);
             if (!alive.expired()) ActivateChangePersonTutorial();
         });
-    }
-    // Money ready to claim wins over the tapped person, unless the tapped person has some too.
-    if (eligible.size() > 1)
+        // Money ready to claim wins over the tapped person, unless the tapped person has some too.
         for (int id : eligible)
             if (workTasks_->DoesPersonHaveCompletedTask(id)) {
                 candidate = id;
                 popup_->SelectPerson(id);
                 break;
             }
+    }
     SetupPersonTasksInfo(candidate);
     // The timers of running tasks count down while the popup is open.
     openTimer_.Dispose();
