@@ -8,13 +8,14 @@
 #include "core/localization/LanguageConfigMapping.h"
 #include "core/localization/LanguageDropdownController.h"
 #include "core/localization/LocalizeStaticText.h"
-#include "game/GoalsInstaller.h"
 #include "events/popups/EventPopupsBuilder.h"
 #include "events/popups/PersonStatView.h"
+#include "game/GoalsInstaller.h"
 #include "game/LocationsInstaller.h"
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
 #include "hud/FullScreenPopupBehavior.h"
+#include "hud/GameScreenBuilder.h"
 #include "hud/PersonDataPopup.h"
 #include "hud/SelectGenderPopup.h"
 #include "hud/SelectNamePopup.h"
@@ -31,10 +32,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/goals/GoalsPopup.h"
@@ -45,11 +48,13 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/DropdownOptionButtons.h"
+#include "ui/views/NotificationCounter.h"
 #include "ui/views/PersonPreviewView.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/SettingsToggleButtonView.h"
 #include "ui/views/UiBuilders.h"
 #include "work/locations/LocationsPopup.h"
+#include "work/popup/WorkCharacterSelectionView.h"
 #include "work/popup/WorkPopup.h"
 
 namespace hw::game {
@@ -388,18 +393,87 @@ void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
     BuildLanguageRow(*parts.body, {0, -260});
 }
 
+// The person tabs on the top edge of the work popup's body, right of the money counter.
+void BuildWorkPersonTabs(work::WorkPopup& popup, RectTransform& body) {
+    RectTransform& tabs = Centred("Tabs", body, {180, 810}, {560, 130});
+    auto& layout = tabs.gameObject().AddComponent<platform::HorizontalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildAlignment(platform::TextAnchor::LowerLeft);
+    popup.characterSelectionRoot = &tabs;
+    popup.workCharacterSelectionViewTemplate = [](RectTransform& root) {
+        RectTransform& node = Centred("Tab", root, {0, 0}, {130, 100});
+        auto& tab = node.gameObject().AddComponent<work::WorkCharacterSelectionView>();
+        tab.defaultSize = {130, 100};
+        tab.selectedSize = {150, 120};
+        tab.defaultTabSprite = "popups/tab";
+        tab.firstTabSprite = "popups/tab_first";
+        tab.SelectButton = &AddButton(node, "popups/tab");
+        tab.viewRectTransform = node.gameObject().GetComponent<Image>();
+        RectTransform& preview = Centred("Preview", node, {0, 0}, {130, 70});
+        tab.personPreviewRoot = &preview;
+        tab.personPreviewView = &preview.gameObject().AddComponent<ui::PersonPreviewView>();
+        tab.personNameLabel = &ui::UiBuilders::AddText(preview, 34);
+        RectTransform& mask = Centred("Mask", node, {0, 0}, {130, 100});
+        ui::UiBuilders::AddImage(mask, "popups/tab_mask", false);
+        tab.blackMask = &mask.gameObject();
+        RectTransform& badge = ui::UiBuilders::AnchoredNode("Badge", node, {1, 1}, {0, 0}, {56, 56});
+        ui::UiBuilders::AddImage(badge, "hud/badge", false);
+        auto& counter = badge.gameObject().AddComponent<ui::NotificationCounter>();
+        counter.counterLabel = &ui::UiBuilders::AddText(Centred("Count", badge, {0, 0}, {56, 56}), 32);
+        tab.notificationCounter = &counter;
+        tab.ToolTipPoint = &Centred("TooltipPoint", node, {0, -20}, {10, 10});
+        return &tab;
+    };
+}
+
 // The work popup: the person's career, then the quiz row and one row per task of the set (text, state,
 // start or claim).
+// A bar of the work popup on `bar`: its track and a fill the slider stretches to the value; taps pass.
+platform::Slider& AddWorkProgressBar(RectTransform& bar) {
+    ui::UiBuilders::AddImage(bar, "hud/work_progress_back", false);
+    auto& slider = bar.gameObject().AddComponent<platform::Slider>();
+    slider.SetInteractable(false);
+    RectTransform& fill = UiFactory::CreateNode("Fill", &bar);
+    UiFactory::Stretch(fill);
+    ui::UiBuilders::AddImage(fill, "hud/work_progress_fill", false);
+    slider.SetFillRect(&fill);
+    return slider;
+}
+
+// Under the work popup's header: this status, the bar towards the next, the next status.
+void BuildWorkCareerBar(work::WorkPopup& popup, RectTransform& body) {
+    RectTransform& career = Centred("Career", body, {0, 515}, {860, 44});
+    popup.selectedPersonCareerProgressRoot = &career.gameObject();
+    popup.selectedPersonCurrentLevelLabel =
+        &ui::UiBuilders::AddText(Centred("Current", career, {-345, 0}, {170, 44}), 30);
+    popup.selectedPersonNextLevelLabel =
+        &ui::UiBuilders::AddText(Centred("Next", career, {345, 0}, {170, 44}), 30);
+    RectTransform& bar = Centred("Progress", career, {0, 0}, {480, 30});
+    popup.selectedPersonWorkStatusScoreSlider = &AddWorkProgressBar(bar);
+    popup.selectedPersonWorkStatusScoreLabel =
+        &ui::UiBuilders::AddText(Centred("Score", bar, {0, 0}, {480, 30}), 26);
+}
+
 void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
     PopupParts parts;
     auto& popup = BuildPopup<work::WorkPopup>(manager, canvas, "WorkPopup", "work_popup_title", {1000, 1500},
                                               true, parts);
     popup.CloseButton = parts.close;
-    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {0, 580}, {800, 70}), 44);
+    popup.personNameLabel =
+        &ui::UiBuilders::AddText(Centred("Name", *parts.body, {-220, 580}, {440, 70}), 44);
+    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {220, 580}, {440, 70}), 44);
+    BuildWorkPersonTabs(popup, *parts.body);
+    BuildWorkCareerBar(popup, *parts.body);
+    RectTransform& quit = Centred("QuitJob", *parts.body, {-250, -670}, {380, 100});
+    popup.QuitJobButton = &AddButton(quit, "hud/counter_back");
+    AddStaticLabel(Centred("Label", quit, {0, 0}, {350, 80}), 40, "work_quit_job");
+    RectTransform& findWork = Centred("FindWork", *parts.body, {0, -200}, {440, 120});
+    popup.FindWorkButton = &AddButton(findWork, "popups/button_green");
+    AddStaticLabel(Centred("Label", findWork, {0, 0}, {400, 100}), 44, "work_find_work");
     popup.noticeLabel = &ui::UiBuilders::AddText(Centred("Notice", *parts.body, {0, 0}, {800, 200}), 48);
     auto row = [&](work::WorkTaskView& view, const std::string& name, int slot) {
         RectTransform& root =
-            Centred(name, *parts.body, {0, 440 - 220 * static_cast<float>(slot)}, {900, 200});
+            Centred(name, *parts.body, {0, 390 - 220 * static_cast<float>(slot)}, {900, 200});
         root.gameObject().AddComponent<Image>().SetSprite("popups/row");
         view.root = &root.gameObject();
         view.titleLabel = &ui::UiBuilders::AddText(Centred("Title", root, {-160, 45}, {560, 80}), 42);
@@ -407,6 +481,7 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
         RectTransform& action = Centred("Action", root, {290, 45}, {280, 100});
         view.actionButton = &AddButton(action, "popups/button_green");
         view.actionLabel = &ui::UiBuilders::AddText(Centred("Label", action, {0, 0}, {260, 90}), 40);
+        view.tooltipPoint = &Centred("TooltipPoint", root, {200, 95}, {10, 10});
         return &root;
     };
     row(popup.quizView, "Quiz", 0);
@@ -419,7 +494,13 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
         RectTransform& claimRv = Centred("ClaimWithVideo", root, {290, -55}, {280, 80});
         view.claimWithRvButton = &AddButton(claimRv, "popups/button_blue");
         view.claimWithRvLabel = &ui::UiBuilders::AddText(Centred("Label", claimRv, {0, 0}, {260, 70}), 36);
+        view.progressSlider = &AddWorkProgressBar(Centred("Progress", root, {-160, -82}, {520, 22}));
+        RectTransform& locked = Centred("Locked", root, {290, 45}, {280, 100});
+        view.lockedButton = &AddButton(locked, "popups/button_grey");
+        AddStaticLabel(Centred("Label", locked, {0, 0}, {260, 90}), 40, "work_task_locked");
+        view.lockedTooltipPoint = view.tooltipPoint;
     }
+    popup.TooltipRoot = &hud::BuildToolTip(dynamic_cast<RectTransform&>(popup.transform()));
 }
 
 // The map of the houses, with the rent of the left ones.

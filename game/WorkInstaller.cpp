@@ -13,6 +13,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/TrophyRoadController.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
@@ -23,7 +25,9 @@
 #include "work/WorkRvController.h"
 #include "work/popup/WorkButtonView.h"
 #include "work/popup/WorkButtonViewController.h"
+#include "work/popup/WorkPeopleSelectorPresenter.h"
 #include "work/popup/WorkPopupController.h"
+#include "work/popup/WorkTutorialPresenter.h"
 #include "work/tasks/HouseWorkTasksEnvironment.h"
 #include "work/tasks/WorkTasksController.h"
 
@@ -37,7 +41,10 @@ void InstallWorkSceneServices(platform::ContainerBuilder& builder) {
             resolver.Resolve<people::AllPeopleDataContainer>(),
             resolver.Resolve<people::HousePeopleContainer>(),
             resolver.Resolve<progression::TrophyRoadController>(),
-            resolver.Resolve<work::WorkJobOfferController>());
+            resolver.Resolve<work::WorkJobOfferController>(),
+            resolver.Resolve<services::RewardVideoController>(),
+            resolver.Resolve<services::AdsSkipTicketsController>(),
+            resolver.Resolve<work::WorkRvController>());
         std::weak_ptr<core::MoneyController> money = resolver.Resolve<core::MoneyController>();
         std::weak_ptr<services::AnalyticsController> analytics =
             resolver.Resolve<services::AnalyticsController>();
@@ -53,6 +60,8 @@ void InstallWorkSceneServices(platform::ContainerBuilder& builder) {
                                               count, taskStatus, sumMoney);
             });
     });
+    builder.Register<work::WorkPeopleSelectorPresenter>(platform::Lifetime::Transient);
+    builder.Register<work::WorkTutorialPresenter>(platform::Lifetime::Transient);
     builder.Register<work::WorkPopupController>(platform::Lifetime::Singleton);
     builder.Register<work::WorkButtonViewController>(platform::Lifetime::Singleton);
     builder.Register<HouseWork>(platform::Lifetime::Singleton);

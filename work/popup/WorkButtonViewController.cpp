@@ -26,6 +26,7 @@
 #include "ui/tutorial/TutorialViewController.h"
 #include "ui/views/ListenClick.h"
 #include "work/WorkJobOfferController.h"
+#include "work/popup/GoButtonHint.h"
 #include "work/popup/WorkButtonView.h"
 #include "work/popup/WorkPopupController.h"
 #include "work/tasks/WorkTasksContainer.h"
@@ -318,29 +319,7 @@ void WorkButtonViewController::SetFreeCameraActive(bool active) {
 
 void WorkButtonViewController::ShowGoButtonHint() {
     EndGoButtonHint();
-    ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView();
-    ui::GameScreen* screen = screenManager_ ? screenManager_->GetScreen<ui::GameScreen>() : nullptr;
-    platform::Transform* goButton = screen ? screen->transform().Find("EventButton") : nullptr;
-    const ui::PopupManager* popups = ui::PopupManager::Instance();
-    const bool covered = core::IGraphActivity::IsActive() || (popups && popups->HasActivePopup().Value());
-    if (hand == nullptr || goButton == nullptr || covered) return;
-    hand->Activate(goButton, false);
-    hint_.Add(platform::Disposable([] {
-        if (ui::TutorialHandView* shown = ui::TutorialViewController::TutorialHandView()) shown->Hide();
-    }));
-    platform::Observables::Timer(kGoHintSeconds)
-        .Subscribe([this](platform::Unit) { EndGoButtonHint(); })
-        .AddTo(hint_);
-    if (popups)
-        popups->HasActivePopup()
-            .Where([](bool open) { return open; })
-            .Subscribe([this](bool) { EndGoButtonHint(); })
-            .AddTo(hint_);
-    if (core::IGraphActivity* graphs = core::IGraphActivity::Current())
-        graphs->IsGraphActive()
-            .Where([](bool active) { return active; })
-            .Subscribe([this](bool) { EndGoButtonHint(); })
-            .AddTo(hint_);
+    work::ShowGoButtonHint(screenManager_.get(), kGoHintSeconds, hint_);
 }
 
 void WorkButtonViewController::EndGoButtonHint() {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "ui/popups/BasePopup.h"
 #include "work/tasks/WorkTaskTypes.h"
@@ -8,10 +12,19 @@
 namespace hw::platform {
 class Button;
 class GameObject;
+class RectTransform;
+class Slider;
 class Text;
+class Transform;
 }  // namespace hw::platform
 
+namespace hw::ui {
+class UIToolTipView;
+}
+
 namespace hw::work {
+
+class WorkCharacterSelectionView;
 
 // One task of the shown person: its text, what it is doing (or the time left) and the button that starts
 // or claims it.
@@ -26,6 +39,13 @@ struct WorkTaskView {
     // Shown with the claim of a done task while the job center is not owned: twice the pay for a video.
     platform::Button* claimWithRvButton = nullptr;
     platform::Text* claimWithRvLabel = nullptr;
+    // Shown while the task runs: how much of it is done.
+    platform::Slider* progressSlider = nullptr;
+    // In place of the start button while the task waits for the job center: says why.
+    platform::Button* lockedButton = nullptr;
+    platform::Transform* lockedTooltipPoint = nullptr;
+    // Where the row's hints point.
+    platform::Transform* tooltipPoint = nullptr;
 };
 
 // The work popup: the shown person's name and career, then the quiz of the set once the trophy road has
@@ -35,10 +55,47 @@ class WorkPopup : public ui::BasePopup {
   public:
     // Authored.
     platform::Button* CloseButton = nullptr;
+    // Shown for a person with a job: asks, then gives the job up.
+    platform::Button* QuitJobButton = nullptr;
+    // Shown for a person without a job: closes the popup and points at where jobs are found.
+    platform::Button* FindWorkButton = nullptr;
     platform::Text* personLabel = nullptr;
+    platform::Text* personNameLabel = nullptr;
+    // The career step of a person with a job: this status, the next, and the tasks claimed towards it.
+    platform::GameObject* selectedPersonCareerProgressRoot = nullptr;
+    platform::Text* selectedPersonCurrentLevelLabel = nullptr;
+    platform::Text* selectedPersonNextLevelLabel = nullptr;
+    platform::Slider* selectedPersonWorkStatusScoreSlider = nullptr;
+    platform::Text* selectedPersonWorkStatusScoreLabel = nullptr;
     platform::Text* noticeLabel = nullptr;
     WorkTaskView quizView{};
     std::array<WorkTaskView, kTaskLevelCount> taskViews{};
+    // The rows' hints, drawn over the popup.
+    ui::UIToolTipView* TooltipRoot = nullptr;
+    // The person tabs: made from the template under the root, one per person, kept for later openings.
+    platform::RectTransform* characterSelectionRoot = nullptr;
+    std::function<WorkCharacterSelectionView*(platform::RectTransform& root)>
+        workCharacterSelectionViewTemplate;
+
+    // With more than one id the active person is swapped to the front (the caller's list changes); then a
+    // tab per person in that order, the first drawn as the first, and the active one selected. A tab's
+    // press selects it and calls onPersonSelected.
+    void CreatePeopleSelectors(std::vector<int>& peopleIds, int activePersonId,
+                               std::function<void(int)> onPersonSelected,
+                               const std::function<std::string(int)>& personName);
+    void SelectPerson(int personId);
+    // The badge of the person's tab; a person without a tab is not badged.
+    void SetupPersonButtonNotifications(int personId, int count);
+    // Lays the tab row out now.
+    void RebuildSelectors();
+    // The tooltip point of the tab in the second place; null with fewer than two tabs shown.
+    platform::Transform* NextPersonButtonPoint() const;
+    WorkCharacterSelectionView* FindSelector(int personId) const;
+
+    void Hide(bool immediately = false, Callback callback = nullptr) override;
+
+  private:
+    std::map<int, WorkCharacterSelectionView*> idsToSelectViews_;
 };
 
 }  // namespace hw::work

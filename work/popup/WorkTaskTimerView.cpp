@@ -37,9 +37,7 @@ void WorkTaskTimerView::RefreshTimer(double remainDuration) {
     const int seconds = remainDuration > 0 ? static_cast<int>(remainDuration) : 0;
     if (timerLabel && seconds != shownSeconds_) {
         shownSeconds_ = seconds;
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
-        timerLabel->SetText(text);
+        timerLabel->SetText(MinutesSeconds(seconds));
     }
     SetShown(isHcMode_ ? hcButton : RvButton, true);
 }
@@ -56,9 +54,21 @@ void WorkTaskTimerView::SetSkipButtonMode(bool isHc) {
 
 void WorkTaskTimerView::SetRvAvailable(bool showRvOption, bool isRvAvailable, bool isRvSkipAvailable) {
     if (isHcMode_) return;
+    RefreshRvButton(isRvSkipAvailable);
     const bool any = isRvAvailable || isRvSkipAvailable;
     SetShown(normalState, showRvOption && any);
     SetShown(noRvState, showRvOption && !any);
+}
+
+std::string WorkTaskTimerView::MinutesSeconds(int seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
+    return text;
+}
+
+void WorkTaskTimerView::RefreshRvButton(bool isRvSkipAvailable) {
+    if (rvImage) rvImage->SetSprite(isRvSkipAvailable ? adsSkipTicketSprite : rvSprite);
 }
 
 platform::RectTransform* WorkTaskTimerView::RectTransform() const {
@@ -79,7 +89,8 @@ WorkTaskTimerView& WorkTaskTimerView::Create(platform::RectTransform& root, cons
     view.hcButton = &AddButton(hc, "world/work_skip_hc");
     AddText(Node("Label", hc, {}, {80, 80}), 30).SetText(">>");
     platform::RectTransform& rv = Node("RvButton", node, {85, 0}, {80, 80});
-    view.RvButton = &AddButton(rv, "world/work_skip_rv");
+    view.RvButton = &AddButton(rv, view.rvSprite);
+    view.rvImage = rv.gameObject().GetComponent<platform::Image>();
     view.normalState = &Node("Normal", rv, {}, {80, 80}).gameObject();
     platform::RectTransform& noRv = Node("NoVideo", rv, {}, {80, 80});
     AddImage(noRv, "world/work_skip_no_rv", false);

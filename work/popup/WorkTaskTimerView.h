@@ -25,15 +25,24 @@ class WorkTaskTimerView : public platform::Component {
     platform::Button* RvButton = nullptr;
     platform::GameObject* normalState = nullptr;
     platform::GameObject* noRvState = nullptr;
+    platform::Image* rvImage = nullptr;
+    std::string rvSprite = "world/work_skip_rv";
+    std::string adsSkipTicketSprite = "world/work_skip_ticket";
 
     // The job's icon, fully shown with one and transparent without.
     void Initialize(const std::string& icon);
     // "MM:SS" of the time left; the current mode's button comes back if it was off.
     void RefreshTimer(double remainDuration);
     void SetSkipButtonMode(bool isHc);
-    // Ignored in hard-currency mode.
+    // Ignored in hard-currency mode: the video button's icon, then its look with a video or a ticket at
+    // hand, or without.
     void SetRvAvailable(bool showRvOption, bool isRvAvailable, bool isRvSkipAvailable);
+    // The ticket's icon on the video button while the player holds one, else the video's.
+    void RefreshRvButton(bool isRvSkipAvailable);
     platform::RectTransform* RectTransform() const;
+
+    // "MM:SS" of the whole seconds left, minutes within the hour (the rows and this timer show no hours).
+    static std::string MinutesSeconds(int seconds);
 
     // A timer under root (the world-to-screen views' root), named after the person it hangs over.
     static WorkTaskTimerView& Create(platform::RectTransform& root, const std::string& name);

@@ -13,8 +13,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/ads/RewardVideoController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/WorldToUIFollower.h"
+#include "work/WorkRvController.h"
 #include "work/popup/WorkTaskTimerView.h"
 
 namespace hw::work {
@@ -64,6 +67,7 @@ HouseWorkTaskRun::HouseWorkTaskRun(int personId, people::Person& person, people:
 }
 
 HouseWorkTaskRun::~HouseWorkTaskRun() {
+    videoSubscriptions_.Dispose();
     onSkip_.reset();
     if (WorkTaskTimerView* view = view_.Get()) platform::GameObject::Destroy(&view->gameObject());
 }
@@ -90,6 +94,7 @@ void HouseWorkTaskRun::Refresh(double duration, double remaining) {
 
 void HouseWorkTaskRun::End() {
     if (!onSkip_) return;
+    videoSubscriptions_.Clear();
     onSkip_.reset();
     if (WorkTaskTimerView* view = view_.Get()) platform::GameObject::Destroy(&view->gameObject());
     view_ = nullptr;
@@ -114,6 +119,21 @@ void HouseWorkTaskRun::End() {
         if (people::PersonLiveActionController* resumed = weakLive.Get())
             resumed->TrySimulateActionAfterPause();
     });
+}
+
+void HouseWorkTaskRun::FollowVideoAvailability(std::shared_ptr<services::RewardVideoController> rewardVideo,
+                                               std::shared_ptr<services::AdsSkipTicketsController> tickets,
+                                               std::shared_ptr<WorkRvController> workRv) {
+    videoSubscriptions_.Clear();
+    if (!rewardVideo || !tickets || !workRv) return;
+    auto update = [this, rewardVideo, tickets, workRv](auto) {
+        if (WorkTaskTimerView* view = view_.Get())
+            view->SetRvAvailable(workRv->CanShowWorkRvs().Value(), rewardVideo->IsRvAvailable().Value(),
+                                 tickets->Tickets().Value() > 0);
+    };
+    rewardVideo->IsRvAvailable().Subscribe(update).AddTo(videoSubscriptions_);
+    tickets->Tickets().Subscribe(update).AddTo(videoSubscriptions_);
+    workRv->CanShowWorkRvs().Subscribe(update).AddTo(videoSubscriptions_);
 }
 
 bool HouseWorkTaskRun::IsPersonWorking() const {

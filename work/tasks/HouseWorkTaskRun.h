@@ -13,9 +13,14 @@ namespace hw::people {
 class Person;
 class PersonWorkTaskAction;
 }  // namespace hw::people
+namespace hw::services {
+class AdsSkipTicketsController;
+class RewardVideoController;
+}  // namespace hw::services
 
 namespace hw::work {
 
+class WorkRvController;
 class WorkTaskTimerView;
 
 // A task run in the house: the person walks to the work spot (or is put there when it cannot be reached)
@@ -36,6 +41,11 @@ class HouseWorkTaskRun final : public IWorkTaskRun {
     void End() override;
     bool IsPersonWorking() const override;
     double SpotRemainDuration() const override;
+    // In video mode the timer's skip button looks by whether work videos may be shown today, whether a
+    // video is at hand and whether the player holds a skip ticket, as each changes.
+    void FollowVideoAvailability(std::shared_ptr<services::RewardVideoController> rewardVideo,
+                                 std::shared_ptr<services::AdsSkipTicketsController> tickets,
+                                 std::shared_ptr<WorkRvController> workRv);
 
   private:
     platform::WeakRef<people::Person> person_;
@@ -43,6 +53,7 @@ class HouseWorkTaskRun final : public IWorkTaskRun {
     platform::WeakRef<WorkTaskTimerView> view_;
     // Shared with the skip buttons, which may outlive the run until the end of the frame.
     std::shared_ptr<std::function<void()>> onSkip_;
+    platform::CompositeDisposable videoSubscriptions_;
 };
 
 }  // namespace hw::work

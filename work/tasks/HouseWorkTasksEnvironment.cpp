@@ -1,5 +1,6 @@
 #include "work/tasks/HouseWorkTasksEnvironment.h"
 
+#include "core/economy/HardCurrencySettings.h"
 #include "core/house/HouseIndexContainer.h"
 #include "events/quiz/QuizSettings.h"
 #include "house/House.h"
@@ -24,11 +25,16 @@ HouseWorkTasksEnvironment::HouseWorkTasksEnvironment(
     std::shared_ptr<people::AllPeopleDataContainer> people,
     std::shared_ptr<people::HousePeopleContainer> household,
     std::shared_ptr<progression::TrophyRoadController> trophyRoad,
-    std::shared_ptr<WorkJobOfferController> jobOffer)
+    std::shared_ptr<WorkJobOfferController> jobOffer,
+    std::shared_ptr<services::RewardVideoController> rewardVideo,
+    std::shared_ptr<services::AdsSkipTicketsController> tickets, std::shared_ptr<WorkRvController> workRv)
     : people_(std::move(people)),
       household_(std::move(household)),
       trophyRoad_(std::move(trophyRoad)),
-      jobOffer_(std::move(jobOffer)) {}
+      jobOffer_(std::move(jobOffer)),
+      rewardVideo_(std::move(rewardVideo)),
+      tickets_(std::move(tickets)),
+      workRv_(std::move(workRv)) {}
 
 people::PersonWorkData* HouseWorkTasksEnvironment::GetWorkData(int personId) {
     if (!people_ || !people_->HasPersonId(personId)) return nullptr;
@@ -101,10 +107,13 @@ std::unique_ptr<IWorkTaskRun> HouseWorkTasksEnvironment::StartRun(const WorkTask
         platform::Log::Warning("No work Action");
         return nullptr;
     }
-    return std::make_unique<HouseWorkTaskRun>(
+    auto run = std::make_unique<HouseWorkTaskRun>(
         setup.personId, *person, *spot, static_cast<people::PersonAnimationType>(setup.animation),
         setup.duration, setup.remaining, WorkStatusSettings::Instance().GetWorkTypeIcon(setup.workType),
         setup.onSkip);
+    if (!core::HardCurrencySettings::Instance().IsFeatureEnabled)
+        run->FollowVideoAvailability(rewardVideo_, tickets_, workRv_);
+    return run;
 }
 
 platform::Disposable HouseWorkTasksEnvironment::OnPersonLeftHouse(std::function<void(int personId)> handler) {

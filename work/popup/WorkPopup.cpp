@@ -1,0 +1,79 @@
+#include "work/popup/WorkPopup.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "work/popup/WorkCharacterSelectionView.h"
+
+namespace hw::work {
+
+void WorkPopup::CreatePeopleSelectors(std::vector<int>& peopleIds, int activePersonId,
+                                      std::function<void(int)> onPersonSelected,
+                                      const std::function<std::string(int)>& personName) {
+    if (peopleIds.size() > 1)
+        for (std::size_t i = 1; i < peopleIds.size(); ++i)
+            if (peopleIds[i] == activePersonId) std::swap(peopleIds[0], peopleIds[i]);
+    for (std::size_t i = 0; i < peopleIds.size(); ++i) {
+        const int id = peopleIds[i];
+        WorkCharacterSelectionView* tab = FindSelector(id);
+        if (tab)
+            tab->Show(true);
+        else if (characterSelectionRoot && workCharacterSelectionViewTemplate) {
+            tab = workCharacterSelectionViewTemplate(*characterSelectionRoot);
+            if (tab == nullptr) continue;
+            idsToSelectViews_[id] = tab;
+            // Named after the person, so a script can press it.
+            tab->gameObject().SetName("Tab" + std::to_string(id));
+        }
+        if (tab == nullptr) continue;
+        // A tab's press shows it selected before the person's rows change.
+        tab->Initialize(id, personName ? personName(id) : std::string(), i == 0,
+                        [this, onPersonSelected](int chosen) {
+                            SelectPerson(chosen);
+                            if (onPersonSelected) onPersonSelected(chosen);
+                        });
+        tab->transform().SetSiblingIndex(static_cast<int>(i));
+    }
+    SelectPerson(activePersonId);
+}
+
+void WorkPopup::SelectPerson(int personId) {
+    for (auto& [id, tab] : idsToSelectViews_) tab->SetSelected(id == personId);
+    RebuildSelectors();
+}
+
+void WorkPopup::SetupPersonButtonNotifications(int personId, int count) {
+    if (WorkCharacterSelectionView* tab = FindSelector(personId)) tab->SetNotificationCount(count);
+}
+
+void WorkPopup::RebuildSelectors() {
+    if (characterSelectionRoot)
+        platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*characterSelectionRoot);
+}
+
+platform::Transform* WorkPopup::NextPersonButtonPoint() const {
+    if (characterSelectionRoot == nullptr || characterSelectionRoot->childCount() < 2) return nullptr;
+    platform::Transform* second = characterSelectionRoot->GetChild(1);
+    // A tab left hidden from a larger household is no target.
+    if (second == nullptr || !second->gameObject().activeSelf()) return nullptr;
+    for (const auto& [id, tab] : idsToSelectViews_)
+        if (&tab->transform() == second) return tab->ToolTipPoint ? tab->ToolTipPoint : second;
+    return nullptr;
+}
+
+WorkCharacterSelectionView* WorkPopup::FindSelector(int personId) const {
+    auto found = idsToSelectViews_.find(personId);
+    return found == idsToSelectViews_.end() ? nullptr : found->second;
+}
+
+void WorkPopup::Hide(bool immediately, Callback callback) {
+    ui::BasePopup::Hide(immediately, std::move(callback));
+    // The next opening shows only the tabs it needs.
+    for (auto& [id, tab] : idsToSelectViews_) tab->Hide();
+}
+
+}  // namespace hw::work
