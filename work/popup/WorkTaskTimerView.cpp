@@ -62,8 +62,12 @@ void WorkTaskTimerView::SetRvAvailable(bool showRvOption, bool isRvAvailable, bo
 
 std::string WorkTaskTimerView::MinutesSeconds(int seconds) {
     if (seconds < 0) seconds = 0;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
+    char text[24];
+    // A task of an hour or more would otherwise read as one of a few minutes: its hours lead.
+    if (seconds >= 3600)
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60);
+    else
+        std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
     return text;
 }
 

@@ -41,7 +41,7 @@ class WorkTaskTimerView : public platform::Component {
     void RefreshRvButton(bool isRvSkipAvailable);
     platform::RectTransform* RectTransform() const;
 
-    // "MM:SS" of the whole seconds left, minutes within the hour (the rows and this timer show no hours).
+    // "MM:SS" of the whole seconds left; "HH:MM:SS" from an hour on.
     static std::string MinutesSeconds(int seconds);
 
     // A timer under root (the world-to-screen views' root), named after the person it hangs over.
