@@ -20,23 +20,31 @@ bool IsTyping(const hw::platform::GameObject& node) {
 
 }  // namespace
 
+UiLine CanvasSurface::LineOf(hw::platform::UiNodeInfo&& node) const {
+    UiLine line;
+    line.path = std::move(node.path);
+    line.text = std::move(node.text);
+    line.clickable = node.clickable;
+    line.onTopPopup = node.onTopPopup;
+    line.typing = IsTyping(*node.object);
+    if (note_ && node.clickable) {
+        UiNote note = note_(*node.object);
+        line.note = std::move(note.text);
+        line.refused = note.refused && !line.note.empty();
+    }
+    return line;
+}
+
 std::vector<UiLine> CanvasSurface::VisibleUi() {
     std::vector<UiLine> lines;
-    for (auto& node : ui::VisibleNodes()) {
-        UiLine line;
-        line.path = std::move(node.path);
-        line.text = std::move(node.text);
-        line.clickable = node.clickable;
-        line.onTopPopup = node.onTopPopup;
-        line.typing = IsTyping(*node.object);
-        if (note_ && node.clickable) {
-            UiNote note = note_(*node.object);
-            line.note = std::move(note.text);
-            line.refused = note.refused && !line.note.empty();
-        }
-        lines.push_back(std::move(line));
-    }
+    for (auto& node : ui::VisibleNodes()) lines.push_back(LineOf(std::move(node)));
     return lines;
+}
+
+std::optional<UiLine> CanvasSurface::VisibleLine(const std::string& path) {
+    std::optional<hw::platform::UiNodeInfo> node = ui::VisibleNode(path);
+    if (!node) return std::nullopt;
+    return LineOf(std::move(*node));
 }
 
 bool CanvasSurface::Click(const std::string& path, std::string& error) {

@@ -9,7 +9,8 @@
 
 namespace hw::platform {
 class GameObject;
-}
+struct UiNodeInfo;
+}  // namespace hw::platform
 
 namespace hw::app {
 
@@ -38,6 +39,8 @@ class CanvasSurface final : public IGameSurface {
     void SetNoteProvider(NoteProvider provider) { note_ = std::move(provider); }
 
     std::vector<UiLine> VisibleUi() override;
+    // Walks only the way to the node rather than listing every canvas.
+    std::optional<UiLine> VisibleLine(const std::string& path) override;
     bool Click(const std::string& path, std::string& error) override;
     bool Type(const std::string& path, const std::string& text, std::string& error) override;
     bool Tap(const std::string& name, std::string& error) override;
@@ -48,6 +51,8 @@ class CanvasSurface final : public IGameSurface {
     bool ShowsText(const std::string& text) override;
 
   private:
+    UiLine LineOf(hw::platform::UiNodeInfo&& node) const;
+
     TapHandler tap_;
     DragHandler drag_;
     StateProvider state_;

@@ -402,11 +402,10 @@ bool FrontEnd::WaitForText(const std::string& text, double limit, bool absent) {
 }
 
 std::optional<UiLine> FrontEnd::FindButton(const Command& command) {
+    if (command.number <= 0) return surface_->VisibleLine(command.target);
     int number = 0;
-    for (auto& l : surface_->VisibleUi()) {
-        if (command.number > 0 ? IsNumbered(l) && ++number == command.number : l.path == command.target)
-            return std::move(l);
-    }
+    for (auto& l : surface_->VisibleUi())
+        if (IsNumbered(l) && ++number == command.number) return std::move(l);
     return std::nullopt;
 }
 

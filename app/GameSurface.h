@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ class IGameSurface {
   public:
     virtual ~IGameSurface() = default;
     virtual std::vector<UiLine> VisibleUi() = 0;
+    // The line VisibleUi shows at `path` (the first, where paths repeat); onTopPopup may be left false.
+    virtual std::optional<UiLine> VisibleLine(const std::string& path) {
+        for (auto& l : VisibleUi())
+            if (l.path == path) return std::move(l);
+        return std::nullopt;
+    }
     virtual bool Click(const std::string& path, std::string& error) = 0;
     virtual bool Type(const std::string& path, const std::string& text, std::string& error) = 0;
     virtual bool Tap(const std::string& name, std::string& error) = 0;

@@ -102,7 +102,7 @@ float PersonLiveActionController::GetActionDuration(ActionPlayType actionPlayTyp
     }
 }
 
-BaseLiveAction* PersonLiveActionController::ChooseSoloAction() const {
+BaseLiveAction* PersonLiveActionController::ChooseSoloAction() {
     auto* houses = house::HousesContainer::Instance();
     house::House* current = houses ? houses->CurrentHouse() : nullptr;
     house::AreasController* areas = current ? current->AreasController() : nullptr;
@@ -110,7 +110,8 @@ BaseLiveAction* PersonLiveActionController::ChooseSoloAction() const {
     // A person never uses the same object twice in a row.
     const BaseLiveAction* last = lastAction_.Get();
     const house::InteractiveObject* lastObject = last ? last->InteractiveObject() : nullptr;
-    std::vector<BaseLiveAction*> candidates;
+    std::vector<BaseLiveAction*>& candidates = candidates_;
+    candidates.clear();
     for (house::Area* area : areas->Areas()) {
         if (!area) continue;
         for (const auto& handler : area->RoomObjectsHandlers()) {
@@ -118,7 +119,9 @@ BaseLiveAction* PersonLiveActionController::ChooseSoloAction() const {
             if (!piece) continue;
             for (house::InteractiveObject* spot : piece->InteractiveObjects) {
                 if (!spot || (lastObject && spot == lastObject)) continue;
-                for (BaseLiveAction* action : spot->GetComponents<BaseLiveAction>())
+                spotActions_.clear();
+                spot->gameObject().GetComponents(spotActions_);
+                for (BaseLiveAction* action : spotActions_)
                     if (action->IsActionAvailableForPerson(person_, false)) candidates.push_back(action);
             }
         }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "people/person/ActionType.h"
 #include "people/person/BasePersonController.h"
@@ -80,7 +81,7 @@ class PersonLiveActionController : public BasePersonController {
         bool wasInHouseSimulation = false;
     };
 
-    BaseLiveAction* ChooseSoloAction() const;
+    BaseLiveAction* ChooseSoloAction();
     // Stops the walk and the animation of the person (not while the controller is being destroyed).
     void StopPerson();
 
@@ -94,6 +95,8 @@ class PersonLiveActionController : public BasePersonController {
     bool isOccupiedByP2PActionSelection_ = false;
     platform::WeakRef<BaseLiveAction> lastAction_;
     bool isDestroying_ = false;
+    // Kept between looks: a person with nothing to do looks again every few seconds.
+    std::vector<BaseLiveAction*> candidates_, spotActions_;
 };
 
 }  // namespace hw::people

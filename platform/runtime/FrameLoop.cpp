@@ -54,11 +54,22 @@ void FrameLoop::PostToMainThread(std::function<void()> callback) {
 }
 
 FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
+    return AddHookEntry(phase, std::move(hook), nullptr);
+}
+
+FrameLoop::HookId FrameLoop::AddTimedHook(FramePhase phase, std::function<void()> hook,
+                                          const WakeTime* wake) {
+    return AddHookEntry(phase, std::move(hook), wake);
+}
+
+FrameLoop::HookId FrameLoop::AddHookEntry(FramePhase phase, std::function<void()> hook,
+                                          const WakeTime* wake) {
     HookId id = nextId_++;
+    Hook entry{id, phase, std::make_shared<std::function<void()>>(std::move(hook)), false, wake};
     if (inFrame_) {
-        added_.push_back(Hook{id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
+        added_.push_back(std::move(entry));
     } else {
-        hooks_.push_back(Hook{id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
+        hooks_.push_back(std::move(entry));
         hooksDirty_ = true;
     }
     return id;
@@ -98,8 +109,15 @@ void FrameLoop::Tick(float unscaledDeltaSeconds) {
     if (hooksDirty_) {
         hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }),
                      hooks_.end());
-        std::stable_sort(hooks_.begin(), hooks_.end(),
-                         [](const Hook& a, const Hook& b) { return a.phase < b.phase; });
+        // A stable sort by phase, in place: the list is in order but for the hooks added at its end.
+        for (std::size_t i = 1; i < hooks_.size(); ++i) {
+            if (!(hooks_[i].phase < hooks_[i - 1].phase)) continue;
+            auto at =
+                std::upper_bound(hooks_.begin(), hooks_.begin() + static_cast<std::ptrdiff_t>(i),
+                                 hooks_[i].phase, [](FramePhase p, const Hook& h) { return p < h.phase; });
+            std::rotate(at, hooks_.begin() + static_cast<std::ptrdiff_t>(i),
+                        hooks_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
         hooksDirty_ = false;
     }
     unscaledDeltaTime_ = unscaledDeltaSeconds < 0 ? 0 : unscaledDeltaSeconds;
@@ -113,10 +131,13 @@ void FrameLoop::Tick(float unscaledDeltaSeconds) {
     RunPosted();
     // Index loop: hooks_ is not resized during the frame (additions wait in added_).
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].removed) continue;
-        phase_ = hooks_[i].phase;
-        auto fn = hooks_[i].fn;  // a hook may remove itself while running
-        (*fn)();
+        const Hook& hook = hooks_[i];
+        if (hook.removed) continue;
+        phase_ = hook.phase;
+        if (Asleep(hook)) continue;
+        // A hook that removes itself while running stays whole: entries go only between frames.
+        std::function<void()>& fn = *hook.fn;
+        fn();
     }
 
     inFrame_ = false;

@@ -53,6 +53,15 @@ class FrameLoop {
     HookId AddHookThisFrame(FramePhase phase, std::function<void()> hook);
     void RemoveHook(HookId id);
 
+    // When a hook that waits for a time is next due: the loop passes over it, without calling it, while
+    // the clock named is short of `at`. Its owner keeps it alive as long as the hook and moves `at` on.
+    struct WakeTime {
+        double at = 0;
+        bool unscaled = false;
+    };
+    // Like AddHook, for a hook that has nothing to do before its wake time.
+    HookId AddTimedHook(FramePhase phase, std::function<void()> hook, const WakeTime* wake);
+
     // The coroutine scheduler of this loop (Task.h), created on first use. The loop's destructor
     // destroys the tasks still parked in it.
     TaskScheduler& Scheduler();
@@ -69,10 +78,15 @@ class FrameLoop {
     struct Hook {
         HookId id;
         FramePhase phase;
-        std::shared_ptr<std::function<void()>> fn;  // shared so a running hook survives its removal
+        std::shared_ptr<std::function<void()>> fn;
         bool removed = false;
+        const WakeTime* wake = nullptr;
     };
     void RunPosted();
+    HookId AddHookEntry(FramePhase phase, std::function<void()> hook, const WakeTime* wake);
+    bool Asleep(const Hook& hook) const {
+        return hook.wake && (hook.wake->unscaled ? unscaledTime_ : time_) < hook.wake->at;
+    }
 
     std::vector<Hook> hooks_;
     std::vector<Hook> added_;

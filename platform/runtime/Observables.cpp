@@ -22,6 +22,11 @@ struct ClockState {
     static constexpr bool kRepeat = !std::is_same_v<T, Unit>;
     explicit ClockState(Observer<T> down) : sink(std::move(down)) {}
     double Now() const { return unscaled ? hook.Loop()->UnscaledTime() : hook.Loop()->Time(); }
+    // The loop skips the frames well short of the due time; the frames near it come here to decide.
+    void SetDue(double at) {
+        due = at;
+        wake.at = at - 2 * kTimeEpsilon;
+    }
     void OnFrame() {
         const double now = Now();
         if (now + kTimeEpsilon < due) return;
@@ -30,8 +35,8 @@ struct ClockState {
             sink.Complete();
             Dispose();
         } else {
-            due += period;
-            if (due <= now + kTimeEpsilon) due = now + period;  // after a long frame: drop the missed ticks
+            SetDue(due + period);
+            if (due <= now + kTimeEpsilon) SetDue(now + period);  // after a long frame: drop the missed ticks
             sink.Next(count++);
         }
     }
@@ -41,6 +46,7 @@ struct ClockState {
     }
     detail::Sink<T> sink;
     detail::FrameHook hook;
+    FrameLoop::WakeTime wake;
     double due = 0;
     double period = 0;
     std::int64_t count = 0;
@@ -54,9 +60,11 @@ Observable<T> Clock(double seconds, bool unscaled) {
         if (!loop) return Subscription();
         auto state = std::make_shared<ClockState<T>>(std::move(down));
         state->unscaled = unscaled;
+        state->wake.unscaled = unscaled;
         state->period = seconds > 0 ? seconds : 0;
-        state->hook.Start(*loop, FramePhase::Update, [state] { state->OnFrame(); });
-        state->due = state->Now() + state->period;
+        state->hook.Start(
+            *loop, FramePhase::Update, [state] { state->OnFrame(); }, &state->wake);
+        state->SetDue(state->Now() + state->period);
         return detail::DisposeStateLater(state);
     });
 }

@@ -158,12 +158,14 @@ class SubscriberList {
 // and the loop destroying the hook expires it.
 class FrameHook {
   public:
+    // wake: see FrameLoop::AddTimedHook.
     template <class Fn>
-    void Start(FrameLoop& loop, FramePhase phase, Fn fn) {
+    void Start(FrameLoop& loop, FramePhase phase, Fn fn, const FrameLoop::WakeTime* wake = nullptr) {
         auto token = std::make_shared<char>();
         alive_ = token;
         loop_ = &loop;
-        id_ = loop.AddHook(phase, [token = std::move(token), fn = std::move(fn)]() mutable { fn(); });
+        id_ = loop.AddTimedHook(
+            phase, [token = std::move(token), fn = std::move(fn)]() mutable { fn(); }, wake);
     }
     // Never called from a destructor: the loop may be the one tearing the hook down.
     void Stop() {

@@ -33,7 +33,18 @@ struct Walk {
     bool full = true;
     RaycastSnapshot hits;
     bool hitsTaken = false;
+    // Set: only the nodes on the way to this path are visited, and only the node at it is listed.
+    std::optional<std::string_view> target;
+    bool targetReached = false;
+    bool targetNeedsAll = false;  // its listing hangs on labels used elsewhere: list everything
 };
+
+// Whether the node being visited is the target or one of its ancestors.
+bool OnTheWay(const Walk& w) {
+    if (!w.target) return true;
+    const std::string_view target = *w.target;
+    return target.starts_with(w.path) && (target.size() == w.path.size() || target[w.path.size()] == '/');
+}
 
 bool Used(const Walk& w, const Text* t) {
     return std::find(w.used.begin(), w.used.end(), t) != w.used.end();
@@ -79,8 +90,15 @@ bool Clickable(Walk& w, GameObject& obj) {
 // clip: the masks above obj, as far as any (a node wholly outside them is not seen).
 void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
     if (!obj.activeInHierarchy() || obj.IsDestroyed()) return;
-    alpha = CanvasGroup::Apply(obj, {alpha, true, true}).alpha;
-    if (alpha <= 0) return;
+    const std::size_t parentPath = w.path.size();
+    if (w.full) {
+        if (parentPath > 0) w.path += '/';
+        w.path += obj.name();
+    }
+    if (!OnTheWay(w) || (alpha = CanvasGroup::Apply(obj, {alpha, true, true}).alpha) <= 0) {
+        w.path.resize(parentPath);
+        return;
+    }
     auto* rect = dynamic_cast<RectTransform*>(&obj.transform());
     if (auto* mask = obj.GetComponent<RectMask2D>(); rect && mask && PointerDispatch::IsLive(*mask))
         clip = clip ? Intersect(*clip, rect->ScreenRect()) : rect->ScreenRect();
@@ -89,24 +107,30 @@ void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
         Rect inside = Intersect(*clip, rect->ScreenRect());
         seen = inside.width > 0 && inside.height > 0;
     }
-    const std::size_t parentPath = w.path.size();
-    if (w.full) {
-        if (parentPath > 0) w.path += '/';
-        w.path += obj.name();
-    }
     if (auto* popup = obj.GetComponent<PopupMarker>(); popup && PointerDispatch::IsLive(*popup))
         w.topPopup = &obj;
     bool pressable = PointerDispatch::Handles<IPointerClickHandler>(obj) ||
                      PointerDispatch::Handles<IPointerDownHandler>(obj);
+    const bool listed = !w.target || w.path.size() == w.target->size();
     if (pressable && seen) {
-        std::string label = LabelOf(w, obj);
-        w.lines.push_back({&obj, w.path, std::move(label), Clickable(w, obj), false});
-    } else if (Text* t = LiveText(obj); t && seen && !Used(w, t)) {
-        std::string shown = t->VisibleText();
-        if (!shown.empty()) w.lines.push_back({&obj, w.path, std::move(shown), false, false});
+        if (listed) {
+            std::string label = LabelOf(w, obj);
+            w.lines.push_back({&obj, w.path, std::move(label), Clickable(w, obj), false});
+            w.targetReached = w.target.has_value();
+        }
+    } else if (Text* t = LiveText(obj); t && seen && listed) {
+        // Whether the label of a control above took this text is known only to a whole listing.
+        if (w.target) {
+            w.targetNeedsAll = !t->VisibleText().empty();
+            w.targetReached = w.targetNeedsAll;
+        } else if (!Used(w, t)) {
+            std::string shown = t->VisibleText();
+            if (!shown.empty()) w.lines.push_back({&obj, w.path, std::move(shown), false, false});
+        }
     }
     Transform& tr = obj.transform();
-    for (int i = 0; i < tr.childCount(); ++i) Visit(w, tr.GetChild(i)->gameObject(), alpha, clip);
+    for (int i = 0; i < tr.childCount() && !w.targetReached; ++i)
+        Visit(w, tr.GetChild(i)->gameObject(), alpha, clip);
     w.path.resize(parentPath);
 }
 
@@ -123,6 +147,24 @@ std::vector<UiNodeInfo> VisibleNodes(Detail detail) {
             line.onTopPopup = line.object->transform().IsChildOf(w.topPopup->transform());
     }
     return std::move(w.lines);
+}
+
+std::optional<UiNodeInfo> VisibleNode(std::string_view path) {
+    Walk w;
+    w.target = path;
+    std::vector<Canvas*> canvases;
+    Canvas::RootCanvasesInDrawOrder(canvases);
+    for (Canvas* c : canvases) {
+        if (w.targetReached) break;
+        Visit(w, c->gameObject(), 1.0f, std::nullopt);
+    }
+    if (w.targetNeedsAll) {
+        for (auto& node : VisibleNodes())
+            if (node.path == path) return std::move(node);
+        return std::nullopt;
+    }
+    if (w.lines.empty()) return std::nullopt;
+    return std::move(w.lines.front());
 }
 
 GameObject* Find(std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ enum class Detail { Full, TextsOnly };
 // under a canvas group with alpha 0, or wholly outside a RectMask2D above them) are left out; a control's
 // label is not listed again.
 std::vector<UiNodeInfo> VisibleNodes(Detail detail = Detail::Full);
+// The node a listing shows at `path` (the first, where names repeat), without listing the rest: what a
+// press by path needs. onTopPopup is left false (it takes the whole listing).
+std::optional<UiNodeInfo> VisibleNode(std::string_view path);
 // A node by path, inactive ones included.
 GameObject* Find(std::string_view path);
 // Clicks the node as a tap at its centre would (Button::Click for buttons).

@@ -63,6 +63,54 @@ TEST(FrameLoop, AddHookThisFrameRunsThisFrameOnlyForAPhaseAhead) {
     EXPECT_EQ(order, (std::vector<std::string>{"first-tasks", "tasks1", "update2", "first-tasks", "tasks2"}));
 }
 
+// Hooks added over several frames, some of them removed, keep phase order and, within a phase, the
+// order in which they joined the list.
+TEST(FrameLoop, HooksAddedOverManyFramesKeepPhaseThenAdditionOrder) {
+    FrameLoop loop;
+    std::vector<std::string> order;
+    auto add = [&](FramePhase phase, std::string name) {
+        return loop.AddHook(phase, [&order, name] { order.push_back(name); });
+    };
+    add(FramePhase::Tweens, "tweens1");
+    FrameLoop::HookId gone = add(FramePhase::Update, "gone");
+    add(FramePhase::Update, "update1");
+    loop.Tick();
+    loop.AddHook(FramePhase::Input, [&] {
+        if (loop.FrameCount() == 2) add(FramePhase::Update, "update2");  // joins next frame
+    });
+    add(FramePhase::LateUpdate, "late1");
+    loop.RemoveHook(gone);
+    add(FramePhase::Update, "update3");
+    loop.Tick();
+    add(FramePhase::Input, "input1");
+    order.clear();
+    loop.Tick();
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"input1", "update1", "update3", "update2", "late1", "tweens1"}));
+}
+
+// A timed hook is passed over while its clock is short of its wake time, and keeps its place among the
+// other hooks once it is due.
+TEST(FrameLoop, ATimedHookSleepsUntilItsWakeTimeOnItsOwnClock) {
+    FrameLoop loop;
+    std::vector<std::string> order;
+    FrameLoop::WakeTime scaled{0.045, false}, unscaled{0.05, true};
+    loop.AddHook(FramePhase::Update, [&] { order.push_back("before"); });
+    loop.AddTimedHook(
+        FramePhase::Update, [&] { order.push_back("scaled"); }, &scaled);
+    loop.AddTimedHook(
+        FramePhase::Update, [&] { order.push_back("unscaled"); }, &unscaled);
+    loop.AddHook(FramePhase::Update, [&] { order.push_back("after"); });
+    loop.SetTimeScale(0.5f);
+    loop.RunFrames(3, 0.02f);  // unscaled 0.06, scaled 0.03
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "after", "before", "after", "before", "unscaled",
+                                               "after"}));
+    order.clear();
+    unscaled.at = 1;           // moved on: asleep again
+    loop.RunFrames(2, 0.02f);  // scaled 0.04, then 0.05
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "after", "before", "scaled", "after"}));
+}
+
 TEST(FrameLoop, TimeScaleScalesDeltaAndTimeButNotUnscaledTime) {
     FrameLoop loop;
     loop.RunFrames(2, 0.5f);

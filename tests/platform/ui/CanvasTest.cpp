@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/InputField.h"
@@ -214,6 +216,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaskedListing,
                          ::testing::Values(MaskCase{"Inside", 20, true}, MaskCase{"HalfIn", 60, true},
                                            MaskCase{"Below", -100, false}, MaskCase{"Above", 200, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- One node by path ----
+
+class NodeByPath : public UiTest, public ::testing::WithParamInterface<const char*> {};
+
+// Looking up one node answers as the whole listing does for its path (the first node listed there),
+// across hidden, faded, covered, labelling, repeated and slashed names.
+TEST_P(NodeByPath, AnswersAsTheListingDoesAtThatPath) {
+    Canvas& canvas = UiFactory::CreateCanvas("Main");
+    RectTransform& panel = Node("Panel", &canvas.transform(), {0, 0, 1000, 1000});
+    Image& go = ImageNode("Go", &panel, {100, 100, 200, 100});
+    go.gameObject().AddComponent<Button>();
+    Node("Label", go.rectTransform(), {0, 0, 200, 100}).gameObject().AddComponent<Text>().SetText("Go!");
+    Node("Title", &panel, {0, 800, 300, 50}).gameObject().AddComponent<Text>().SetText("Day 1");
+    Node("Empty", &panel, {0, 700, 300, 50}).gameObject().AddComponent<Text>();
+    RectTransform& hidden = Node("Hidden", &canvas.transform(), {0, 0, 100, 100});
+    ImageNode("Go", &hidden, {0, 0, 50, 50}).gameObject().AddComponent<Button>();
+    hidden.gameObject().SetActive(false);
+    RectTransform& faded = Node("Faded", &canvas.transform(), {0, 0, 100, 100});
+    faded.gameObject().AddComponent<CanvasGroup>().SetAlpha(0);
+    ImageNode("Go", &faded, {0, 0, 50, 50}).gameObject().AddComponent<Button>();
+    Image& firstTwin = ImageNode("Twin", &canvas.transform(), {0, 1200, 50, 50});
+    firstTwin.gameObject().AddComponent<Button>();
+    firstTwin.gameObject().SetActive(false);
+    ImageNode("Twin", &canvas.transform(), {100, 1200, 50, 50}).gameObject().AddComponent<Button>();
+    ImageNode("Pair", &canvas.transform(), {200, 1200, 50, 50}).gameObject().AddComponent<Button>();
+    ImageNode("Pair", &canvas.transform(), {300, 1200, 50, 50}).gameObject().AddComponent<Button>();
+    ImageNode("A/B", &canvas.transform(), {400, 1200, 50, 50}).gameObject().AddComponent<Button>();
+    ImageNode("Covered", &canvas.transform(), {500, 1200, 50, 50}).gameObject().AddComponent<Button>();
+    ImageNode("Cover", &canvas.transform(), {450, 1150, 200, 200});
+    loop_.Tick();
+
+    const std::string path = GetParam();
+    std::optional<UiNodeInfo> listed;
+    for (auto& node : UiQuery::VisibleNodes())
+        if (!listed && node.path == path) listed = std::move(node);
+    std::optional<UiNodeInfo> found = UiQuery::VisibleNode(path);
+    ASSERT_EQ(listed.has_value(), found.has_value());
+    if (!listed) return;
+    EXPECT_EQ(listed->object, found->object);
+    EXPECT_EQ(listed->path, found->path);
+    EXPECT_EQ(listed->text, found->text);
+    EXPECT_EQ(listed->clickable, found->clickable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, NodeByPath,
+                         ::testing::Values("Main/Panel/Go", "Main/Panel/Go/Label", "Main/Panel/Title",
+                                           "Main/Panel/Empty", "Main/Hidden/Go", "Main/Faded/Go", "Main/Twin",
+                                           "Main/Pair", "Main/A/B", "Main/Covered", "Main/Nothing", "Mai",
+                                           "Main/Panel/", "Main"));
 
 // ---- Root canvases ----
 
