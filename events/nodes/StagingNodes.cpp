@@ -426,11 +426,18 @@ void MovePersonNode::Activate() {
     auto arrived = [this, activation] {
         if (activation == activation_ && ActivePeopleContainer() != nullptr) Complete(kOutputPort);
     };
+    // The person's own action ending can stop the walk on the way; no arrival comes then, and the
+    // scene would wait for ever: it goes on from where the person stands.
+    auto stopped = [this, activation, arrived] {
+        if (activation != activation_) return;
+        platform::Log::Warning("walk to the point was stopped in graph node " + id());
+        arrived();
+    };
     switch (cutSceneMovementType) {
         case CutSceneMovementType::Default:
         case CutSceneMovementType::DefaultAllowTeleport:
             movement->Move(cutSceneMovementType == CutSceneMovementType::DefaultAllowTeleport,
-                           point->position(), point->rotation(), arrived);
+                           point->position(), point->rotation(), arrived, stopped);
             return;
         case CutSceneMovementType::ForceTeleport:
             movement->Teleport(point->position(), point->rotation());
@@ -440,10 +447,19 @@ void MovePersonNode::Activate() {
             platform::NavMeshAgent* agent = movement->NavmeshAgent();
             const float oldSpeed = agent != nullptr ? agent->speed() : 0;
             if (agent != nullptr) agent->SetSpeed(moveSpeed);
-            movement->Move(false, point->position(), point->rotation(), [movement, oldSpeed, arrived] {
+            auto restoreSpeed = [movement, oldSpeed] {
                 if (platform::NavMeshAgent* a = movement->NavmeshAgent()) a->SetSpeed(oldSpeed);
-                arrived();
-            });
+            };
+            movement->Move(
+                false, point->position(), point->rotation(),
+                [restoreSpeed, arrived] {
+                    restoreSpeed();
+                    arrived();
+                },
+                [restoreSpeed, stopped] {
+                    restoreSpeed();
+                    stopped();
+                });
             if (auto* animation = person->GetPersonController<people::PersonAnimationController>())
                 animation->PlayAnimation(moveAnimationType, 0.25f);
             return;

@@ -11,6 +11,7 @@
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/StagingNodes.h"
 #include "people/person/Person.h"
+#include "people/person/PersonMovementController.h"
 #include "people/person/PersonTemplates.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
@@ -120,6 +121,29 @@ TEST_F(StagingNodesTest, ATeleportHandsOnInTheSameActivationAndAWalkOnArrival) {
     loop_.RunFor(10, 0.05);
     EXPECT_EQ(ReachedNode::reached, 2);
     EXPECT_LT(Vector3::Distance(person_->transform().position(), {0, 0, 0}), 0.1f);
+}
+
+// The person's own action ending stops a walk on the way: the scene goes on instead of waiting for an
+// arrival that never comes, and a stop after the run was reset hands nothing on.
+TEST_F(StagingNodesTest, AWalkStoppedOnTheWayHandsOnOnceAndNeverAfterAReset) {
+    platform::ScopedLogCapture log;
+    auto* movement = person_->GetPersonController<people::PersonMovementController>();
+    ASSERT_NE(movement, nullptr);
+    BaseNode& node = Build("MovePersonNode",
+                           R"({"cutSceneMovementType":0,"namedTransformSelector":{"selectedName":"Sofa"}})");
+    node.Activate();
+    loop_.RunFor(0.2, 0.05);
+    ASSERT_TRUE(movement->IsMovementActive());
+    movement->Dispose();
+    EXPECT_EQ(ReachedNode::reached, 1);
+    EXPECT_TRUE(log.Contains("walk to the point was stopped in graph node n"));
+
+    node.Activate();
+    loop_.RunFor(0.2, 0.05);
+    node.Reset();
+    movement->Dispose();
+    loop_.RunFor(10, 0.05);
+    EXPECT_EQ(ReachedNode::reached, 1);
 }
 
 TEST_F(StagingNodesTest, AWaitHandsOnAfterItsDelayAndNeverOnceTheRunIsReset) {
