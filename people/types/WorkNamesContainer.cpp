@@ -2,9 +2,34 @@
 
 #include <string>
 
+#include "platform/engine/SettingsLoader.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::people {
+
+namespace {
+
+struct WorkNamesFile {
+    std::vector<WorkTypeToName> typesToNames;
+};
+HW_JSON_RECORD(WorkNamesFile, typesToNames)
+
+}  // namespace
+
+bool WorkNamesContainer::Load(std::string_view resourceName) {
+    WorkNamesFile file;
+    if (!platform::SettingsLoader::LoadInto(resourceName, file)) return false;
+    typesToNames.clear();
+    for (WorkTypeToName& entry : file.typesToNames) {
+        if (EnumName(entry.workType).empty()) {
+            platform::Log::Warning("[WorkNamesContainer] " + std::string(resourceName) + ": no work type " +
+                                   std::to_string(static_cast<int>(entry.workType)) + ", entry skipped");
+            continue;
+        }
+        typesToNames.push_back(std::move(entry));
+    }
+    return true;
+}
 
 std::optional<platform::LocalizedString> WorkNamesContainer::GetLocalizedWorkName(
     core::WorkType workType) const {
