@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/localization/LocalizedStringExtensions.h"
 #include "platform/engine/SettingsLoader.h"
 #include "platform/runtime/Log.h"
 
@@ -38,6 +39,11 @@ std::optional<platform::LocalizedString> WorkNamesContainer::GetLocalizedWorkNam
     }
     platform::Log::Error("[ERROR: Cannot find work type for " + std::string(EnumName(workType)) + "]");
     return std::nullopt;
+}
+
+std::string WorkNamesContainer::GetFixedLocalizedWorkName(core::WorkType workType) const {
+    std::optional<platform::LocalizedString> name = GetLocalizedWorkName(workType);
+    return name ? core::LocalizedStringExtensions::GetFixedLocalizedString(*name) : std::string();
 }
 
 }  // namespace hw::people

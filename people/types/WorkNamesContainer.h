@@ -44,6 +44,8 @@ class WorkNamesContainer : public platform::Component {
 
     // The first entry's reference for that type; none (logged) when the list has no such entry.
     std::optional<platform::LocalizedString> GetLocalizedWorkName(core::WorkType workType) const;
+    // That reference's text in the selected language, ready for display; "" (logged) without an entry.
+    std::string GetFixedLocalizedWorkName(core::WorkType workType) const;
 
   private:
     static inline platform::WeakRef<WorkNamesContainer> instance_;
