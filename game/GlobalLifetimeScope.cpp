@@ -98,6 +98,7 @@
 #include "people/household/SelectedPersonForFarmPersistence.h"
 #include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "people/types/WorkNamesContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/runtime/ContainerBuilder.h"
@@ -192,6 +193,10 @@ GameObject& BuildTree() {
     events::BuildEventPopups(popups, popups.transform());
     // Takes the launch address at once; its popup waits until the HUD is free.
     GameObject::Create("DeepLinksBootstrapper", &tree.transform()).AddComponent<DeepLinksBootstrapper>();
+    // The job names of the work popup, the person info popup and the job event's answers.
+    GameObject::Create("WorkNamesContainer", &tree.transform())
+        .AddComponent<people::WorkNamesContainer>()
+        .Load();
     BuildHouseTree(tree);
     FurnitureScreensInstaller::BuildTree(tree);
     return tree;
@@ -496,6 +501,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<progression::GoalsController>(Lifetime::Singleton);
     InstallGoalsGlobalServices(builder);
     builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
+    RegisterTreeComponent<people::WorkNamesContainer>(builder, tree, "WorkNamesContainer");
     builder.RegisterFactory<people::PetsController>(
         [](IObjectResolver&) {
             auto pets = std::make_shared<people::PetsController>();

@@ -460,8 +460,10 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
                                               true, parts);
     popup.CloseButton = parts.close;
     popup.personNameLabel =
-        &ui::UiBuilders::AddText(Centred("Name", *parts.body, {-220, 580}, {440, 70}), 44);
-    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {220, 580}, {440, 70}), 44);
+        &ui::UiBuilders::AddText(Centred("Name", *parts.body, {-220, 605}, {440, 56}), 44);
+    popup.selectedPersonProfessionLabel =
+        &ui::UiBuilders::AddText(Centred("Profession", *parts.body, {-220, 558}, {440, 36}), 30);
+    popup.personLabel = &ui::UiBuilders::AddText(Centred("Person", *parts.body, {220, 605}, {440, 56}), 44);
     BuildWorkPersonTabs(popup, *parts.body);
     BuildWorkCareerBar(popup, *parts.body);
     RectTransform& quit = Centred("QuitJob", *parts.body, {-250, -670}, {380, 100});

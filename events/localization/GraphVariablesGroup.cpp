@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/localization/LocalizedStringExtensions.h"
 #include "people/types/WorkNamesContainer.h"
 
 namespace hw::events {
@@ -29,9 +28,7 @@ constexpr std::array<std::string_view, 13> kPersonTypeNames = {"ActivePerson",
 
 std::string JobName(core::WorkType workType) {
     const people::WorkNamesContainer* names = people::WorkNamesContainer::Instance();
-    if (!names) return {};
-    std::optional<platform::LocalizedString> name = names->GetLocalizedWorkName(workType);
-    return name ? core::LocalizedStringExtensions::GetFixedLocalizedString(*name) : std::string();
+    return names ? names->GetFixedLocalizedWorkName(workType) : std::string();
 }
 
 }  // namespace

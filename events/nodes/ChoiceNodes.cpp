@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/localization/LocalizationUtils.h"
-#include "core/localization/LocalizedStringExtensions.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/nodes/NodeFields.h"
 #include "events/popups/EventPopup.h"
@@ -39,10 +38,8 @@ bool IsHeld(WorkType workType) {
 
 std::string WorkName(WorkType workType) {
     const people::WorkNamesContainer* names = people::WorkNamesContainer::Instance();
-    std::optional<platform::LocalizedString> name =
-        names ? names->GetLocalizedWorkName(workType) : std::nullopt;
-    return name ? core::LocalizedStringExtensions::GetFixedLocalizedString(*name)
-                : std::string(EnumName(workType));
+    std::string name = names ? names->GetFixedLocalizedWorkName(workType) : std::string();
+    return name.empty() ? std::string(EnumName(workType)) : name;
 }
 
 // Shows the offered answers and the refresh answer in the event card; the event ends if it cannot show.

@@ -61,6 +61,8 @@ class WorkPopup : public ui::BasePopup {
     platform::Button* FindWorkButton = nullptr;
     platform::Text* personLabel = nullptr;
     platform::Text* personNameLabel = nullptr;
+    // The shown person's job by its name, in the selected language.
+    platform::Text* selectedPersonProfessionLabel = nullptr;
     // The career step of a person with a job: this status, the next, and the tasks claimed towards it.
     platform::GameObject* selectedPersonCareerProgressRoot = nullptr;
     platform::Text* selectedPersonCurrentLevelLabel = nullptr;

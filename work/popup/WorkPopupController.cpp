@@ -13,6 +13,7 @@
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/records/PersonWorkData.h"
+#include "people/types/WorkNamesContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
@@ -261,6 +262,13 @@ void WorkPopupController::UpdateViews() {
         popup_->personLabel->SetText(
             hasWork && work ? WorkStatusSettings::Instance().GetLocalizedWorkStatus(work->workStatusType)
                             : "");
+    }
+    if (popup_->selectedPersonProfessionLabel) {
+        const people::PersonWorkData* work = workTasks_->GetWorkData(latestSelectedPersonId_);
+        const people::WorkNamesContainer* names = people::WorkNamesContainer::Instance();
+        popup_->selectedPersonProfessionLabel->SetText(
+            names ? names->GetFixedLocalizedWorkName(work ? work->workType : core::WorkType::None)
+                  : std::string());
     }
     UpdateCareer(hasWork ? workTasks_->GetWorkData(latestSelectedPersonId_) : nullptr);
     if (popup_->noticeLabel) {
