@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -296,8 +298,11 @@ bool RecordEvents(EventScripts& out) {
             auto lines = game.Ui();
             auto texts = Texts(lines);
             for (const auto& t : texts) {
-                bool fresh =
-                    frame > 0 && t.find('"') == std::string::npos && t.find('\n') == std::string::npos;
+                // Words, not figures: a figure ("2", "65%", a year) turns up inside other texts and in
+                // rolling counters, so a wait for one could stop on another frame than the recorded one.
+                bool fresh = frame > 0 && t.find('"') == std::string::npos &&
+                             t.find('\n') == std::string::npos &&
+                             std::any_of(t.begin(), t.end(), [](unsigned char c) { return std::isalpha(c); });
                 for (std::size_t f = 0; fresh && f < seen.size(); ++f) fresh = !ShownIn(seen[f], t);
                 if (fresh) {
                     newest = t;

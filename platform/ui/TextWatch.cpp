@@ -7,13 +7,19 @@
 namespace hw::platform {
 
 bool TextWatch::Shows(std::string_view text) {
-    if (!listed_ || text != text_ || CanvasRegistry::ShapeVersion() != shape_) return List(text);
+    if (!listed_ || text != text_ || CanvasRegistry::ShapeVersion() != shape_ || MaskedMoved())
+        return List(text);
     if (CanvasRegistry::TextVersion() == texts_) return shown_;
     // Only labels changed. Every line shows some label's text, and the labels that did not change show
     // what they showed at the last listing, so a text not shown then appears only in a changed label.
     if (shown_ || !CanvasRegistry::TextsChangedSince(texts_, changed_)) return List(text);
-    for (const Text* label : changed_)
-        if (label->VisibleText().find(text_) != std::string::npos) return List(text);
+    // A control whose label went blank shows its next label instead, which may be an unchanged one.
+    for (const Text* label : changed_) {
+        const std::string shown = label->VisibleText();
+        if (shown.find(text_) != std::string::npos ||
+            (shown.empty() && UiQuery::UnderControl(label->gameObject())))
+            return List(text);
+    }
     texts_ = CanvasRegistry::TextVersion();
     return false;
 }
@@ -31,7 +37,19 @@ bool TextWatch::List(std::string_view text) {
             break;
         }
     }
+    // A label under a mask can slide into or out of view with nothing else changing (a calendar rolling
+    // up out of a button): those that hold the text are watched for it.
+    UiQuery::MaskedLabelsShowing(text_, maskedLabels_);
+    maskedSeen_.clear();
+    for (const Text* label : maskedLabels_) maskedSeen_.push_back(UiQuery::InsideMasks(label->gameObject()));
     return shown_;
+}
+
+bool TextWatch::MaskedMoved() const {
+    // Labels are destroyed only with a change of shape, which lists before this is asked.
+    for (std::size_t i = 0; i < maskedLabels_.size(); ++i)
+        if (UiQuery::InsideMasks(maskedLabels_[i]->gameObject()) != maskedSeen_[i]) return true;
+    return false;
 }
 
 }  // namespace hw::platform

@@ -12,7 +12,7 @@ class Text;
 // Answers, frame after frame, whether a visible node shows a text (as a UiQuery listing does), and lists
 // the UI again only when what changed since the last listing could change the answer: the shape of what
 // is shown (CanvasRegistry), or, while the text is not shown, a label that now holds it; while it is
-// shown, any label's text.
+// shown, any label's text; and a label under a mask that holds the text moving into view or out of it.
 class TextWatch {
   public:
     bool Shows(std::string_view text);
@@ -21,10 +21,13 @@ class TextWatch {
 
   private:
     bool List(std::string_view text);
+    bool MaskedMoved() const;
 
     std::string text_;
     bool listed_ = false;
     bool shown_ = false;
+    std::vector<const Text*> maskedLabels_;
+    std::vector<bool> maskedSeen_;
     std::uint64_t shape_ = 0;
     std::uint64_t texts_ = 0;
     std::vector<const Text*> changed_;

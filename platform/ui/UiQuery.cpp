@@ -134,6 +134,18 @@ void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
     w.path.resize(parentPath);
 }
 
+// The live labels under a RectMask2D (below obj, or obj itself when masked) that show text.
+void MaskedLabelsShowing(const GameObject& obj, std::string_view text, bool masked,
+                         std::vector<const Text*>& out) {
+    if (!obj.activeInHierarchy() || obj.IsDestroyed()) return;
+    if (auto* mask = obj.GetComponent<RectMask2D>(); mask && PointerDispatch::IsLive(*mask)) masked = true;
+    if (masked)
+        if (Text* t = LiveText(obj); t && t->VisibleText().find(text) != std::string::npos) out.push_back(t);
+    const Transform& tr = obj.transform();
+    for (int i = 0; i < tr.childCount(); ++i)
+        MaskedLabelsShowing(tr.GetChild(i)->gameObject(), text, masked, out);
+}
+
 }  // namespace
 
 std::vector<UiNodeInfo> VisibleNodes(Detail detail) {
@@ -165,6 +177,36 @@ std::optional<UiNodeInfo> VisibleNode(std::string_view path) {
     }
     if (w.lines.empty()) return std::nullopt;
     return std::move(w.lines.front());
+}
+
+void MaskedLabelsShowing(std::string_view text, std::vector<const Text*>& out) {
+    out.clear();
+    std::vector<Canvas*> canvases;
+    Canvas::RootCanvasesInDrawOrder(canvases);
+    for (Canvas* c : canvases) MaskedLabelsShowing(c->gameObject(), text, false, out);
+}
+
+bool UnderControl(const GameObject& obj) {
+    for (const Transform* t = &obj.transform(); t != nullptr; t = t->parent()) {
+        GameObject& node = t->gameObject();
+        if (PointerDispatch::Handles<IPointerClickHandler>(node) ||
+            PointerDispatch::Handles<IPointerDownHandler>(node))
+            return true;
+    }
+    return false;
+}
+
+bool InsideMasks(const GameObject& obj) {
+    auto* rect = dynamic_cast<const RectTransform*>(&obj.transform());
+    if (!rect) return true;
+    Rect inside = rect->ScreenRect();
+    for (const Transform* t = &obj.transform(); t != nullptr; t = t->parent()) {
+        auto* mask = t->gameObject().GetComponent<RectMask2D>();
+        auto* masking = dynamic_cast<const RectTransform*>(t);
+        if (mask && masking && PointerDispatch::IsLive(*mask))
+            inside = Intersect(inside, masking->ScreenRect());
+    }
+    return inside.width > 0 && inside.height > 0;
 }
 
 GameObject* Find(std::string_view path) {

@@ -10,6 +10,7 @@
 namespace hw::platform {
 
 class GameObject;
+class Text;
 
 // One visible node that shows text or can be pressed.
 struct UiNodeInfo {
@@ -34,6 +35,13 @@ std::vector<UiNodeInfo> VisibleNodes(Detail detail = Detail::Full);
 // The node a listing shows at `path` (the first, where names repeat), without listing the rest: what a
 // press by path needs. onTopPopup is left false (it takes the whole listing).
 std::optional<UiNodeInfo> VisibleNode(std::string_view path);
+// The labels under a RectMask2D that show text, seen or not: moving one (or its mask) in or out of view
+// changes a listing without any other change of the UI.
+void MaskedLabelsShowing(std::string_view text, std::vector<const Text*>& out);
+// Whether the node or one above it takes presses (a control, whose label a listing picks from below it).
+bool UnderControl(const GameObject& obj);
+// Whether any of the node's rect lies inside every RectMask2D above it (the test a listing makes).
+bool InsideMasks(const GameObject& obj);
 // A node by path, inactive ones included.
 GameObject* Find(std::string_view path);
 // Clicks the node as a tap at its centre would (Button::Click for buttons).

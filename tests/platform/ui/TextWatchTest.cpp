@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 
@@ -19,7 +20,8 @@ namespace {
 using testing::UiTest;
 
 // Main > Card (group) > Title "Hello", Go (button) > Blank "" and Label "Go", Field (input) > Value and
-// Hint "Your name".
+// Hint "Your name", Window (mask) > Calendar > Year "2026", the calendar below the window, out of view, and
+// Date (button) > Caption "Today" and Faded (group, alpha 0) > Day "Sunday".
 class TextWatchTest : public UiTest {
   protected:
     TextWatchTest() {
@@ -35,6 +37,16 @@ class TextWatchTest : public UiTest {
         field_ = &field.AddComponent<InputField>();
         field_->SetTextComponent(&Label("Value", &field.transform(), ""));
         field_->SetPlaceholder(&Label("Hint", &field.transform(), "Your name"));
+        RectTransform& window = Node("Window", &card, {600, 600, 200, 100});
+        window.gameObject().AddComponent<RectMask2D>();
+        calendar_ = &Node("Calendar", &window, {0, -150, 200, 100});
+        Label("Year", calendar_, "2026");
+        GameObject& date = ImageNode("Date", &card, {100, 800, 300, 100}).gameObject();
+        date.AddComponent<Button>();
+        caption_ = &Label("Caption", &date.transform(), "Today");
+        RectTransform& faded = Node("Faded", &date.transform(), {0, 0, 100, 50});
+        faded.gameObject().AddComponent<CanvasGroup>().SetAlpha(0);
+        Label("Day", &faded, "Sunday");
     }
 
     static Text& Label(const std::string& name, Transform* parent, const std::string& text) {
@@ -52,11 +64,13 @@ class TextWatchTest : public UiTest {
     Text* title_ = nullptr;
     Text* blank_ = nullptr;
     InputField* field_ = nullptr;
+    RectTransform* calendar_ = nullptr;
+    Text* caption_ = nullptr;
 };
 
 TEST_F(TextWatchTest, AnswersAsAListingDoesThroughEveryKindOfChange) {
-    const std::vector<std::string> texts{"Hello", "Where do I even start?", "Go", "Now", "Your name", "Sam",
-                                         "Bye"};
+    const std::vector<std::string> texts{
+        "Hello", "Where do I even start?", "Go", "Now", "Your name", "Sam", "Bye", "2026"};
     std::vector<TextWatch> watches(texts.size());
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"nothing yet", [] {}},
@@ -70,6 +84,16 @@ TEST_F(TextWatchTest, AnswersAsAListingDoesThroughEveryKindOfChange) {
         {"the card faded out", [&] { group_->SetAlpha(0); }},
         {"the card back", [&] { group_->SetAlpha(1); }},
         {"a name typed", [&] { field_->SetText("Sam"); }},
+        {"the calendar slid into its window",
+         [&] {
+             calendar_->SetAnchoredPosition({0, 0});
+         }},
+        {"the calendar slid out again",
+         [&] {
+             calendar_->SetAnchoredPosition({0, -150});
+         }},
+        // The button's label falls to the next label below it, which did not change.
+        {"the date's caption blanked", [&] { caption_->SetText(""); }},
         {"the title hidden", [&] { title_->gameObject().SetActive(false); }},
         {"the title shown again", [&] { title_->gameObject().SetActive(true); }},
         {"the title's markup off", [&] { title_->SetRichText(false); }},
