@@ -186,14 +186,9 @@ void MaskedLabelsShowing(std::string_view text, std::vector<const Text*>& out) {
     for (Canvas* c : canvases) MaskedLabelsShowing(c->gameObject(), text, false, out);
 }
 
-bool UnderControl(const GameObject& obj) {
-    for (const Transform* t = &obj.transform(); t != nullptr; t = t->parent()) {
-        GameObject& node = t->gameObject();
-        if (PointerDispatch::Handles<IPointerClickHandler>(node) ||
-            PointerDispatch::Handles<IPointerDownHandler>(node))
-            return true;
-    }
-    return false;
+bool UnderControl(GameObject& obj) {
+    return PointerDispatch::FindHandler<IPointerClickHandler>(&obj) ||
+           PointerDispatch::FindHandler<IPointerDownHandler>(&obj);
 }
 
 bool InsideMasks(const GameObject& obj) {

@@ -39,7 +39,7 @@ std::optional<UiNodeInfo> VisibleNode(std::string_view path);
 // changes a listing without any other change of the UI.
 void MaskedLabelsShowing(std::string_view text, std::vector<const Text*>& out);
 // Whether the node or one above it takes presses (a control, whose label a listing picks from below it).
-bool UnderControl(const GameObject& obj);
+bool UnderControl(GameObject& obj);
 // Whether any of the node's rect lies inside every RectMask2D above it (the test a listing makes).
 bool InsideMasks(const GameObject& obj);
 // A node by path, inactive ones included.
