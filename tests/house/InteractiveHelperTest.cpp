@@ -11,9 +11,11 @@
 #include "house/rooms/InteractiveHelperController.h"
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
+#include "house/rooms/RoomObjectHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -239,6 +241,44 @@ TEST_F(InteractiveHelperTest, AMarkerWithoutMeshesNeitherBouncesNorBlinks) {
     controller_->BlinkObject(&sofa);
     EXPECT_TRUE(log.ContainsExactly("Can not show helper mesh"));
     EXPECT_EQ(controller_->CurrentHelper(), nullptr);
+}
+
+// A piece whose spot carries a marker over the model, as the furniture templates build it.
+platform::Template MarkedModel(const std::string& mesh) {
+    return platform::Template("Marked" + mesh, [mesh](GameObject& root, const nlohmann::json*) {
+        auto& piece = root.AddComponent<RoomObject>();
+        GameObject& model = GameObject::Create("Model", &root.transform());
+        platform::MeshFilter& filter = model.AddComponent<platform::MeshFilter>();
+        filter.SetSharedMesh(mesh);
+        GameObject& use = GameObject::Create("Use", &root.transform());
+        InteractiveObject& spot = use.AddComponent<InteractiveObject>();
+        InteractiveHelper& marker = use.AddComponent<InteractiveHelper>();
+        marker.ViewMesh = &filter;
+        spot.SetHelper(&marker);
+        piece.InteractiveObjects.push_back(&spot);
+    });
+}
+
+TEST_F(InteractiveHelperTest, AModelSwapKeepsTheSpotsMarkerInTheCycleWithTheNewModel) {
+    GameObject* built = MarkedModel("mesh/old").Instantiate(&root_->transform());
+    RoomObject* piece = built->GetComponent<RoomObject>();
+    InteractiveHelper* marker = piece->InteractiveObjects[0]->Helper();
+    loop_.RunFrames(1);
+    ASSERT_EQ(controller_->Helpers(), std::vector<InteractiveHelper*>{marker});
+
+    RoomObjectHandler handler;
+    handler.Initialize(nullptr, piece);
+    RoomObject* swapped = handler.HandleRoomObjectChange(MarkedModel("mesh/new"));
+    ASSERT_NE(swapped, nullptr);
+    loop_.RunFrames(1);  // the old piece and the new model's own spot go at the end of the frame
+    ASSERT_EQ(swapped->InteractiveObjects[0]->Helper(), marker);
+    ASSERT_NE(marker->ViewMesh, nullptr);
+    EXPECT_EQ(marker->ViewMesh->sharedMesh(), "mesh/new");
+    EXPECT_EQ(controller_->Helpers(), std::vector<InteractiveHelper*>{marker});
+    controller_->Setup();
+    std::vector<Shown> shown = Watch(1.5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(overlayFilter_->sharedMesh(), "mesh/new");
 }
 
 }  // namespace
