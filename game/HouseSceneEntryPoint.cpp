@@ -8,6 +8,7 @@
 #include "game/loading/HouseLoadingSteps.h"
 #include "house/HousesContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
+#include "house/rooms/InteractiveHelperController.h"
 #include "hud/BuyPetsButtonViewController.h"
 #include "hud/EnergyViewController.h"
 #include "hud/HardCurrencyViewController.h"
@@ -125,6 +126,11 @@ void HouseSceneEntryPoint::SetUpHousehold() {
     if (parts_.personSelection) parts_.personSelection->SetRandomPersonActive();
     if (parts_.rent) parts_.rent->Setup();
     rentVisit_ = IsRentVisit();
+    // After the rent check: a visit to a left house shows no highlight.
+    if (auto* highlight = house::InteractiveHelperController::Instance()) {
+        highlight->Setup();
+        if (rentVisit_) highlight->StopShowing();
+    }
 }
 
 bool HouseSceneEntryPoint::IsRentVisit() const {

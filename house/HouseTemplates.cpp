@@ -22,6 +22,7 @@
 #include "house/customize/RoomFurnitureContainer.h"
 #include "house/customize/SkinMaterialsSO.h"
 #include "house/rooms/IRoomObjectUsesBuilder.h"
+#include "house/rooms/InteractiveHelper.h"
 #include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObject.h"
 #include "house/settings/BasePetAction.h"
@@ -396,7 +397,14 @@ std::shared_ptr<Template> RoomObjectTemplate(const std::string& modelGuid, RoomO
         model.modelGuid = modelGuid;
         model.meshRenderers = {&renderer};
         GameObject& use = Child(root, "Use", {0, 0, 0.6f});
-        piece.InteractiveObjects.push_back(&use.AddComponent<InteractiveObject>());
+        InteractiveObject& spot = use.AddComponent<InteractiveObject>();
+        piece.InteractiveObjects.push_back(&spot);
+        // The highlight fades a copy of the model in and out; a tap on the piece bounces the model.
+        MeshFilter& modelMesh = renderer.gameObject().AddComponent<MeshFilter>();
+        modelMesh.SetSharedMesh("mesh/" + modelGuid);
+        InteractiveHelper& marker = use.AddComponent<InteractiveHelper>();
+        marker.ViewMesh = &modelMesh;
+        spot.SetHelper(&marker);
         // What a tap on the piece hits: its body, which stands 0.6 behind the spot.
         BoxCollider& body = use.AddComponent<BoxCollider>();
         body.SetCenter({0, kFurnitureHeight / 2, -0.6f});

@@ -9,6 +9,7 @@
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "house/ChangeHouseService.h"
 #include "house/buying/GroundButtonTapHandler.h"
+#include "house/rooms/InteractiveHelperController.h"
 #include "house/ui/BuyFurnitureButtonView.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/person/Person.h"
@@ -80,6 +81,7 @@ void RentHouseController::Setup() {
 void RentHouseController::ActivateRentMode() {
     auto* selection = life::SelectInteractivePersonController::Instance();
     people::Person* selected = selection ? selection->ActivePerson() : nullptr;
+    if (auto* highlight = house::InteractiveHelperController::Instance()) highlight->StopShowing();
     // The tenants are nobody's to steer: the selected person's outline goes too.
     if (selected)
         if (auto* model = selected->GetPersonController<people::PersonModelController>();

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/ReactiveProperty.h"
 
 namespace hw::platform {
@@ -16,6 +20,8 @@ class Person;
 
 namespace hw::house {
 
+class InteractiveHelper;
+
 // An interactive part of a room object (what people use and the player taps). Its live actions are the
 // people's components on the same object, in the order they were added.
 class InteractiveObject : public platform::Component {
@@ -26,6 +32,14 @@ class InteractiveObject : public platform::Component {
     platform::Transform* viewsPoint = nullptr;
 
     platform::Transform& ViewsPoint() const { return viewsPoint ? *viewsPoint : gameObject().transform(); }
+
+    // Its highlight marker (none: nothing to highlight); the marker learns its object here.
+    InteractiveHelper* Helper() const { return helper_; }
+    void SetHelper(InteractiveHelper* helper);
+    // Tap feedback: the marker's bounce target (else its view mesh) punches and the marker blinks.
+    void OnClick();
+    // No live action of the object is in use or on someone's way.
+    bool AllActionsIdle() const;
 
     // True while a situation has broken the object; the menu does not open on a broken one.
     platform::ReadOnlyReactiveProperty<bool> IsBroken() const { return isBroken_.AsReadOnly(); }
@@ -40,8 +54,18 @@ class InteractiveObject : public platform::Component {
     }
     const std::vector<const people::Person*>& PeopleOccupyingWithoutAction() const { return occupiers_; }
 
+  protected:
+    void OnDestroy() override;
+
   private:
     platform::ReactiveProperty<bool> isBroken_{false};
+    InteractiveHelper* helper_ = nullptr;
+    // The running tap bounce, and the scale its target goes back to.
+    std::shared_ptr<platform::Tween> bounce_;
+    platform::WeakRef<platform::Transform> bounced_;
+    platform::Vector3 bouncedScale_;
+
+    void StopBounce();
     std::vector<const people::Person*> occupiers_;
 };
 

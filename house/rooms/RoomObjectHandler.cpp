@@ -5,6 +5,7 @@
 #include "core/lighting/AdditionalLightController.h"
 #include "house/areas/AreaObject.h"
 #include "house/rooms/IActionSwappable.h"
+#include "house/rooms/InteractiveHelper.h"
 #include "house/rooms/RoomObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -34,6 +35,8 @@ void MergeSpots(const std::vector<Spot*>& current, std::vector<Spot*>& fresh, Tr
         Spot* n = fresh[i];
         if (c) c->transform().SetParent(&newParent, true);
         if (c && n) CopyLiveActions(*n, *c);
+        // The kept spot's marker takes the new model's mesh (the old model goes with the old piece).
+        if (c && n && c->Helper() && n->Helper()) c->Helper()->SetupMeshFilter(n->Helper()->ViewMesh);
         if (n) GameObject::Destroy(&n->gameObject());
         fresh[i] = c;
     }

@@ -149,6 +149,7 @@ void PersonInteractiveActionsController::Activate(house::InteractiveObject* inte
     });
 
     cameraMove_.MoveTowards(interactiveObject->transform().position());
+    interactiveObject->OnClick();
 
     // The catcher over the house takes a tap beside the buttons and closes the menu.
     menu_.Open("ActionMenu", interactiveObject->ViewsPoint(), [this] { Close(nullptr, true); });

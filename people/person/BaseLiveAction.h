@@ -6,6 +6,7 @@
 
 #include "core/model/AreaType.h"
 #include "house/rooms/IActionSwappable.h"
+#include "house/rooms/ILiveActionState.h"
 #include "people/person/ActionType.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/ReactiveProperty.h"
@@ -30,7 +31,9 @@ std::string_view EnumName(ActionState state);
 // One thing a person can do at an interactive object of a piece of furniture (sleep in the bed, read at
 // the bookshelf). It serves one person at a time: the person comes to the move point, does it, and the
 // action completes. The person's live-action controller runs it.
-class BaseLiveAction : public platform::Component, public house::IActionSwappable {
+class BaseLiveAction : public platform::Component,
+                       public house::IActionSwappable,
+                       public house::ILiveActionState {
   public:
     // Authored.
     platform::Transform* movePoint = nullptr;  // none: done where the person stands
@@ -67,6 +70,7 @@ class BaseLiveAction : public platform::Component, public house::IActionSwappabl
     virtual void Dispose();
     virtual void SetPaused();
     bool TryCopyFrom(platform::Component* /*other*/) override { return false; }
+    bool IsIdle() const override { return actionState_.Value() == people::ActionState::Available; }
 
     void SetCustomDuration(float duration, float remainDuration) {
         actionDuration_ = duration;

@@ -1,6 +1,6 @@
 #include "people/person/PersonModel.h"
 
-#include "people/person/Outline.h"
+#include "core/effects/Outline.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"

@@ -12,10 +12,12 @@ class ClipPlayer;
 class Renderer;
 class Transform;
 }  // namespace hw::platform
+namespace hw::core {
+class Outline;
+}
 
 namespace hw::people {
 
-class Outline;
 class PersonClothController;
 class PersonSkinController;
 
@@ -28,7 +30,7 @@ class PersonModel : public platform::Component {
     };
 
     // Authored.
-    Outline* outline = nullptr;
+    core::Outline* outline = nullptr;
     platform::Transform* activePersonStatus = nullptr;
     std::vector<platform::Renderer*> renderers;
     platform::Animator* animator = nullptr;

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/effects/Outline.h"
 #include "people/clothes/ClothEnums.h"
 #include "people/clothes/EyesColorizationController.h"
 #include "people/clothes/PersonBodySlicesController.h"
 #include "people/clothes/PersonClothController.h"
 #include "people/person/HumanBodyBones.h"
-#include "people/person/Outline.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAgingController.h"
 #include "people/person/PersonAnimationController.h"
@@ -94,7 +94,7 @@ void BuildPersonModel(GameObject& root, const nlohmann::json* data) {
     PersonModel& model = root.AddComponent<PersonModel>();
     GameObject& rig = Child(root, "Rig");
     model.animator = &rig.AddComponent<platform::Animator>();
-    model.outline = &root.AddComponent<Outline>();
+    model.outline = &root.AddComponent<core::Outline>();
     model.outline->SetEnabled(false);
     // Over the head: where the pointer of the selected person stands.
     model.activePersonStatus = &Child(root, "ActivePersonStatus", {0, height + 0.35f, 0}).transform();

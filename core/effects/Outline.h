@@ -8,10 +8,10 @@ namespace hw::platform {
 class Renderer;
 }
 
-namespace hw::people {
+namespace hw::core {
 
-// Highlights a set of renderers while enabled (the selected person). Only the state lives here: which
-// renderers and whether the highlight is on.
+// Highlights a set of renderers while enabled (the selected person, a tapped piece). Only the state lives
+// here: which renderers and whether the highlight is on.
 class Outline : public platform::Component {
   public:
     void SetRenderers(std::vector<platform::Renderer*> renderers) { renderers_ = std::move(renderers); }
@@ -21,4 +21,4 @@ class Outline : public platform::Component {
     std::vector<platform::Renderer*> renderers_;
 };
 
-}  // namespace hw::people
+}  // namespace hw::core
