@@ -12,6 +12,8 @@
 #include "house/areas/AreasController.h"
 #include "house/buying/BuyAreaGroundButtonView.h"
 #include "house/buying/LockedAreaGroundButtonView.h"
+#include "house/rooms/InteractiveHelper.h"
+#include "house/rooms/InteractiveHelperController.h"
 #include "house/rooms/RoomObject.h"
 #include "life/interaction/GhostObject.h"
 #include "life/interaction/InteractiveFocusController.h"
@@ -50,6 +52,7 @@ enum Kind {
     kMarker,
     kBox,
     kFurniture,
+    kHighlight,
     kLamp,
     kCar,
     kWalker,
@@ -139,6 +142,14 @@ void HouseLooks::Collect(const WorldProjector& projector) {
             if (obj.name().rfind("Boxes_", 0) == 0) add(obj, object, kBox, at);
         } else if (auto* piece = dynamic_cast<house::RoomObject*>(c)) {
             add(obj, piece, kFurniture, at);
+        } else if (auto* highlight = dynamic_cast<house::InteractiveHelperController*>(c)) {
+            // The overlay fades over the piece its marker stands on, while the scene shows it.
+            const platform::MeshRenderer* overlay = highlight->overlayRenderer;
+            const house::InteractiveHelper* marker = highlight->CurrentHelper();
+            const house::RoomObject* piece =
+                marker ? marker->GetComponentInParent<house::RoomObject>(true) : nullptr;
+            if (overlay && overlay->isActiveAndEnabled() && piece)
+                add(piece->gameObject(), overlay, kHighlight, piece->transform().position());
         } else if (auto* person = dynamic_cast<people::Person*>(c)) {
             add(obj, person, kPerson, at);
         } else if (auto* pet = dynamic_cast<people::Pet*>(c)) {
@@ -207,6 +218,19 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
         case kFurniture:
             standing(kFurnitureSize, color(SkinLook(obj, "world/furniture", true)));
             break;
+        case kHighlight: {
+            // A light shell a little larger than the piece, as strong as the overlay's opacity.
+            const platform::Material* material =
+                static_cast<const platform::MeshRenderer*>(item.thing)->sharedMaterial();
+            const float opacity =
+                material ? material->GetFloat(house::InteractiveHelperController::kOpacity) : 0;
+            if (opacity > 0) {
+                // The overlay's curve peaks at half opacity: the glow is drawn twice as strong to read.
+                const Color glow = color("world/highlight");
+                standing(kFurnitureSize * 1.08f, glow.WithAlpha(std::min(1.0f, glow.a * opacity * 2)));
+            }
+            break;
+        }
         case kPet:
             // The body a tap hits.
             if (auto* box = obj.GetComponent<BoxCollider>())
