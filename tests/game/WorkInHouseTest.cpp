@@ -383,6 +383,35 @@ TEST_F(WorkInHouseTest, ThePressesThatStartNothingSayWhy) {
     EXPECT_EQ((*record->tasksInfo)[1].taskStatusType, work::TaskStatusType::None);
 }
 
+// The locked tab bounces and then says it is coming, pointing down at it, for a second and a half.
+TEST_F(WorkInHouseTest, TheLockedTabSaysItIsComingForASecondAndAHalf) {
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    ui::UIToolTipView* tooltip = Popup()->TooltipRoot;
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    loop.RunFor(1.0);
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Tabs/LockedTab"));
+    platform::Transform& tab = Popup()->LockedTabButton->transform();
+    loop.RunFrames(2);
+    EXPECT_FALSE(tooltip->gameObject().activeSelf());  // the press's bounce comes first
+    EXPECT_NE(tab.localScale().x, 1.0f);
+    ASSERT_TRUE(loop.RunUntil([&] { return tooltip->gameObject().activeSelf(); }, 0.5));
+    const double shownAt = loop.Time();
+    EXPECT_EQ(tooltip->textTooltip->text(), ui::UIToolTipView::WrapText("Coming soon!", tooltip->lineLength));
+    const platform::Vector3 at = tooltip->transform().position();
+    const platform::Vector3 point = Popup()->lockedTabTooltipPoint->position();
+    EXPECT_NEAR(at.x, point.x, 0.5f);
+    EXPECT_NEAR(at.y, point.y, 0.5f);
+    platform::Image* arrow = tooltip->ArrowFor(ui::UIToolTipView::DirectionType::Down);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->gameObject().activeSelf());
+    loop.RunFor(1.4);
+    EXPECT_TRUE(tooltip->gameObject().activeSelf());
+    ASSERT_TRUE(loop.RunUntil([&] { return !tooltip->gameObject().activeSelf(); }, 1.0));
+    EXPECT_GE(loop.Time() - shownAt, work::WorkPopup::kLockedTabTooltipSeconds);
+}
+
 // With hard currency off the timer over a working person skips by video: its button shows the video's
 // icon, or the ticket's once the player holds a skip ticket.
 TEST_F(WorkInHouseTest, TheTimerOverAWorkerShowsTheTicketWhileThePlayerHoldsOne) {
