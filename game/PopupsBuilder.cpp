@@ -424,6 +424,12 @@ void BuildWorkPersonTabs(work::WorkPopup& popup, RectTransform& body) {
         tab.ToolTipPoint = &Centred("TooltipPoint", node, {0, -20}, {10, 10});
         return &tab;
     };
+    // Drawn as a dimmed tab with a lock; the person tabs are put before it.
+    RectTransform& locked = Centred("LockedTab", tabs, {0, 0}, {130, 100});
+    popup.LockedTabButton = &AddButton(locked, "popups/tab");
+    ui::UiBuilders::AddImage(Centred("Mask", locked, {0, 0}, {130, 100}), "popups/tab_mask", false);
+    ui::UiBuilders::AddImage(Centred("Lock", locked, {0, 0}, {50, 60}), "hud/lock", false);
+    popup.lockedTabTooltipPoint = &Centred("TooltipPoint", locked, {0, 40}, {10, 10});
 }
 
 // The work popup: the person's career, then the quiz row and one row per task of the set (text, state,

@@ -6,6 +6,7 @@
 #include "core/audio/SoundContainer.h"
 #include "core/audio/SoundsManager.h"
 #include "core/feedback/HapticManager.h"
+#include "core/feedback/ScaleBlinkFeedback.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TransformTweens.h"
@@ -30,10 +31,6 @@ constexpr Vector3 kClickPunch{0.3f, 0.5f, 0.3f};
 constexpr Vector3 kInvalidPunch{0.2f, 0.5f, 0.2f};
 constexpr float kMinProgressVolume = 0.25f;
 
-constexpr float kTimerGrowScale = 1.2f;
-constexpr float kTimerScaleSeconds = 0.2f;
-constexpr float kTimerBlinkSeconds = 0.1f;
-constexpr int kTimerBlinkLegs = 4;
 const platform::Color kTimerBlinkColor{209 / 255.0f, 78 / 255.0f, 78 / 255.0f, 1};
 
 float GameTime() {
@@ -143,27 +140,10 @@ void UIButtonManager::OnInvalidTimerClick(platform::Graphic* target,
     if (!target) return;
     Feedback(SoundContainer::Instance().ButtonClickBad, HapticTypes::Warning);
 
-    platform::Color restColor = defaultColor.value_or(platform::Color::White());
-    Vector3 restScale = defaultScale.value_or(Vector3::One());
-    platform::Transform& transform = target->transform();
     TweenManager::KillAll(target);
-    target->SetColor(restColor);
-    transform.SetLocalScale(restScale);
-
-    platform::WeakRef<platform::Graphic> ref(target);
-    auto grow = platform::TransformTweens::Scale(transform, kTimerGrowScale, kTimerScaleSeconds);
-    grow->SetEase(Ease::OutQuad);
-    auto blink = TweenManager::To<platform::Color>([restColor] { return restColor; },
-                                                   [ref](platform::Color c) {
-                                                       if (platform::Graphic* g = ref.Get()) g->SetColor(c);
-                                                   },
-                                                   kTimerBlinkColor, kTimerBlinkSeconds);
-    blink->SetLoops(kTimerBlinkLegs, platform::LoopType::Yoyo).SetEase(Ease::InOutQuad);
-    auto shrink = platform::TransformTweens::Scale(transform, restScale, kTimerScaleSeconds);
-    shrink->SetEase(Ease::InQuad);
-
-    auto sequence = TweenManager::CreateSequence();
-    sequence->Append(grow).Join(blink).Append(shrink).SetTarget(target).SetLink(ref);
+    ScaleBlinkFeedback::Play(target->transform(), target, defaultScale.value_or(Vector3::One()),
+                             defaultColor.value_or(platform::Color::White()), kTimerBlinkColor)
+        ->SetTarget(target);
 }
 
 }  // namespace hw::core

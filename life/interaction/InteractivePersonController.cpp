@@ -97,6 +97,7 @@ void InteractivePersonController::HandleActivePersonTouch(const platform::Raycas
         return;
     }
     if (isBusyPerson) {
+        if (IPersonWorkTasks* tasks = IPersonWorkTasks::Current()) tasks->GiveTaskTimerFeedBack(person);
         ShowMovePoint(hit.point, false);
         return;
     }

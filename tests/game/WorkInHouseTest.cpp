@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/economy/HardCurrencySettings.h"
 #include "core/economy/MoneyController.h"
 #include "core/time/TimeProviderRegistry.h"
 #include "events/popups/QuizPopup.h"
+#include "house/HouseFloor.h"
+#include "life/interaction/InteractivePersonController.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/person/Person.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
 #include "people/records/PersonMainData.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Preferences.h"
@@ -22,6 +30,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "platform/ui/UiRaycaster.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/notifications/NotificationManager.h"
 #include "tests/game/GameFixture.h"
@@ -383,6 +392,35 @@ TEST_F(WorkInHouseTest, ThePressesThatStartNothingSayWhy) {
     EXPECT_EQ((*record->tasksInfo)[1].taskStatusType, work::TaskStatusType::None);
 }
 
+// The locked tab bounces and then says it is coming, pointing down at it, for a second and a half.
+TEST_F(WorkInHouseTest, TheLockedTabSaysItIsComingForASecondAndAHalf) {
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    ui::UIToolTipView* tooltip = Popup()->TooltipRoot;
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    loop.RunFor(1.0);
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Tabs/LockedTab"));
+    platform::Transform& tab = Popup()->LockedTabButton->transform();
+    loop.RunFrames(2);
+    EXPECT_FALSE(tooltip->gameObject().activeSelf());  // the press's bounce comes first
+    EXPECT_NE(tab.localScale().x, 1.0f);
+    ASSERT_TRUE(loop.RunUntil([&] { return tooltip->gameObject().activeSelf(); }, 0.5));
+    const double shownAt = loop.Time();
+    EXPECT_EQ(tooltip->textTooltip->text(), ui::UIToolTipView::WrapText("Coming soon!", tooltip->lineLength));
+    const platform::Vector3 at = tooltip->transform().position();
+    const platform::Vector3 point = Popup()->lockedTabTooltipPoint->position();
+    EXPECT_NEAR(at.x, point.x, 0.5f);
+    EXPECT_NEAR(at.y, point.y, 0.5f);
+    platform::Image* arrow = tooltip->ArrowFor(ui::UIToolTipView::DirectionType::Down);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->gameObject().activeSelf());
+    loop.RunFor(1.4);
+    EXPECT_TRUE(tooltip->gameObject().activeSelf());
+    ASSERT_TRUE(loop.RunUntil([&] { return !tooltip->gameObject().activeSelf(); }, 1.0));
+    EXPECT_GE(loop.Time() - shownAt, work::WorkPopup::kLockedTabTooltipSeconds);
+}
+
 // With hard currency off the timer over a working person skips by video: its button shows the video's
 // icon, or the ticket's once the player holds a skip ticket.
 TEST_F(WorkInHouseTest, TheTimerOverAWorkerShowsTheTicketWhileThePlayerHoldsOne) {
@@ -416,6 +454,69 @@ TEST_F(WorkInHouseTest, TheTimerOverAWorkerShowsTheTicketWhileThePlayerHoldsOne)
     EXPECT_EQ(view->rvImage->sprite(), view->adsSkipTicketSprite);
     EXPECT_TRUE(view->normalState->activeSelf());
     EXPECT_FALSE(view->noRvState->activeSelf());
+}
+
+// A screen point near the world point where a tap lands on the bare floor (no furniture, person or UI in the
+// way), or none.
+std::optional<platform::Vector2> FloorPointNear(platform::Vector3 world) {
+    platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) return std::nullopt;
+    const platform::Vector3 centre = camera->WorldToScreenPoint(world);
+    for (float radius = 80; radius <= 400; radius += 40)
+        for (float dx : {-radius, radius, 0.0f})
+            for (float dy : {0.0f, -radius, radius}) {
+                const platform::Vector2 at{centre.x + dx, centre.y + dy};
+                if (platform::UiRaycaster::IsPointerOverUI(at)) continue;
+                const platform::Ray ray = camera->ScreenPointToRay({at.x, at.y, 0});
+                const platform::RaycastHit* nearest = nullptr;
+                const std::vector<platform::RaycastHit> hits = platform::Physics::RaycastAll(ray, 50);
+                for (const platform::RaycastHit& hit : hits)
+                    if (nearest == nullptr || hit.distance < nearest->distance) nearest = &hit;
+                if (nearest && nearest->collider->gameObject().GetComponentInParent<house::HouseFloor>())
+                    return at;
+            }
+    return std::nullopt;
+}
+
+// A tap on the floor while the controlled person works sends nobody anywhere: the timer over her bounces,
+// the marker shows the spot as out of reach, and she works on.
+TEST_F(WorkInHouseTest, ATapOnTheFloorWhileThePersonWorksBouncesHerTimer) {
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task0/Action"));
+    ASSERT_TRUE(Click("Popups/WorkPopup/Close"));
+    work::WorkTaskTimerView* view = nullptr;
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            platform::GameObject* timer = platform::UiQuery::Find("WorldToUI/ViewRoot/WorkTaskTimer_1");
+            view = timer && timer->activeInHierarchy() ? timer->GetComponent<work::WorkTaskTimerView>()
+                                                       : nullptr;
+            return view != nullptr && !ui::PopupManager::Instance()->HasActivePopup().Value();
+        },
+        5.0));
+    work::WorkTasksController* tasks = work::WorkTasksController::Instance();
+    ASSERT_TRUE(loop.RunUntil([&] { return tasks->GetRun(1) && tasks->GetRun(1)->IsPersonWorking(); }, 10.0));
+    auto* selection = life::SelectInteractivePersonController::Instance();
+    people::Person* ann = people::HousePeopleContainer::Instance()->GetPerson(1);
+    ASSERT_EQ(selection->ActivePerson(), ann);
+    const platform::Vector3 annAt = ann->transform().position();
+    const std::optional<platform::Vector2> floor = FloorPointNear(annAt);
+    ASSERT_TRUE(floor.has_value());
+    ASSERT_EQ(view->transformToScale->localScale().x, 1.0f);
+
+    platform::Input::Tap(*floor);
+    loop.RunFor(0.2);
+    EXPECT_GT(view->transformToScale->localScale().x, 1.1f);
+    auto* marker = selection->gameObject().GetComponent<life::InteractivePersonController>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->IsMovePointWanted());
+    EXPECT_FALSE(marker->IsMovePointAvailable());
+    loop.RunFor(1.0);
+    EXPECT_EQ(view->transformToScale->localScale().x, 1.0f);
+    EXPECT_TRUE(tasks->HasPersonActiveTask(1));
+    EXPECT_TRUE(tasks->GetRun(1)->IsPersonWorking());
+    EXPECT_LT((ann->transform().position() - annAt).Magnitude(), 0.01f);
 }
 
 // A person waiting for the next set shows the countdown, and the reminder of new tasks is set for its end.

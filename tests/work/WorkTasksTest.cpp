@@ -61,6 +61,7 @@ class RecordedRun final : public IWorkTaskRun {
     void End() override { ++log_.ended; }
     bool IsPersonWorking() const override { return true; }
     double SpotRemainDuration() const override { return log_.lastRemaining; }
+    void GiveTimerFeedBack() override {}
 
   private:
     RunLog& log_;

@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/views/UIToolTipView.h"
 #include "work/popup/WorkCharacterSelectionView.h"
 
 namespace hw::work {
@@ -68,6 +69,13 @@ platform::Transform* WorkPopup::NextPersonButtonPoint() const {
 WorkCharacterSelectionView* WorkPopup::FindSelector(int personId) const {
     auto found = idsToSelectViews_.find(personId);
     return found == idsToSelectViews_.end() ? nullptr : found->second;
+}
+
+void WorkPopup::ShowLockedTabTooltip(ui::UIToolTipView& toolTip) {
+    if (lockedTabTooltipPoint == nullptr) return;
+    toolTip.ShowToolTip(localizedComingSoonLabel, lockedTabTooltipPoint, false,
+                        ui::UIToolTipView::DirectionType::Down, lockedTabTooltipPoint,
+                        kLockedTabTooltipSeconds, false);
 }
 
 void WorkPopup::Hide(bool immediately, Callback callback) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/LocalizedString.h"
 #include "ui/popups/BasePopup.h"
 #include "work/tasks/WorkTaskTypes.h"
 
@@ -53,12 +54,18 @@ struct WorkTaskView {
 // next set.
 class WorkPopup : public ui::BasePopup {
   public:
+    static constexpr float kLockedTabTooltipSeconds = 1.5f;
+
     // Authored.
     platform::Button* CloseButton = nullptr;
     // Shown for a person with a job: asks, then gives the job up.
     platform::Button* QuitJobButton = nullptr;
     // Shown for a person without a job: closes the popup and points at where jobs are found.
     platform::Button* FindWorkButton = nullptr;
+    // A tab for what opens later: a press only says it is coming.
+    platform::Button* LockedTabButton = nullptr;
+    platform::Transform* lockedTabTooltipPoint = nullptr;
+    platform::LocalizedString localizedComingSoonLabel{"UITable", "work_coming_soon"};
     platform::Text* personLabel = nullptr;
     platform::Text* personNameLabel = nullptr;
     // The shown person's job by its name, in the selected language.
@@ -93,6 +100,8 @@ class WorkPopup : public ui::BasePopup {
     // The tooltip point of the tab in the second place; null with fewer than two tabs shown.
     platform::Transform* NextPersonButtonPoint() const;
     WorkCharacterSelectionView* FindSelector(int personId) const;
+    // The coming-soon text over the locked tab, pointing down at it, for a while.
+    void ShowLockedTabTooltip(ui::UIToolTipView& toolTip);
 
     void Hide(bool immediately = false, Callback callback = nullptr) override;
 

@@ -103,6 +103,7 @@ void WorkPopupController::Setup() {
     };
     listen(popup_->CloseButton, [this] { Close(); });
     listen(popup_->FindWorkButton, [this] { OnFindWorkPressed(); });
+    listen(popup_->LockedTabButton, [this] { OnLockedTabPressed(); });
     listen(popup_->quizView.actionButton, [this] { OnQuizPressed(); });
     for (int row = 0; row < kTaskLevelCount; ++row)
         listen(popup_->taskViews[static_cast<std::size_t>(row)].actionButton,
@@ -535,6 +536,19 @@ void WorkPopupController::OnLockedPressed(int row) {
     if (core::UIButtonManager* feedback = core::UIButtonManager::Instance(); feedback && view.lockedButton)
         feedback->OnClick(*view.lockedButton);
     ShowRowTooltip(Text(premiumOfferTooltipString.c_str()), view.lockedTooltipPoint, kLockedTooltipSeconds);
+}
+
+void WorkPopupController::OnLockedTabPressed() {
+    if (popup_ == nullptr || popup_->LockedTabButton == nullptr) return;
+    platform::WeakRef<WorkPopup> popup(popup_);
+    auto show = [popup] {
+        WorkPopup* shown = popup.Get();
+        if (shown && shown->TooltipRoot) shown->ShowLockedTabTooltip(*shown->TooltipRoot);
+    };
+    if (core::UIButtonManager* feedback = core::UIButtonManager::Instance())
+        feedback->OnClick(*popup_->LockedTabButton, show);
+    else
+        show();
 }
 
 void WorkPopupController::ShowBusy(platform::Button& button, platform::Transform* point) {

@@ -105,6 +105,8 @@ class WorkPopupController {
     void OnClaimWithVideoPressed(int row);
     // The locked task of the job center: why it does not start.
     void OnLockedPressed(int row);
+    // The tab of what opens later: its press says it is coming.
+    void OnLockedTabPressed();
     // A start pressed while the person is busy or already working: nothing starts, and the row says why.
     void ShowBusy(platform::Button& button, platform::Transform* point);
     // The popup's tooltip at a row, pointing down.

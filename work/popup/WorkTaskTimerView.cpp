@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "core/feedback/ScaleBlinkFeedback.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +28,7 @@ void SetShown(platform::Button* button, bool shown) {
 }  // namespace
 
 void WorkTaskTimerView::Initialize(const std::string& icon) {
+    if (graphicsToBlink) originalColor_ = graphicsToBlink->color();
     if (iconAction == nullptr) return;
     iconAction->SetSprite(icon);
     platform::Color color = iconAction->color();
@@ -79,20 +82,41 @@ platform::RectTransform* WorkTaskTimerView::RectTransform() const {
     return gameObject().GetComponent<platform::RectTransform>();
 }
 
+void WorkTaskTimerView::GiveScaleFeedBack() {
+    StopFeedback();
+    if (transformToScale == nullptr) return;
+    feedbackSequence_ = core::ScaleBlinkFeedback::Play(*transformToScale, graphicsToBlink,
+                                                       platform::Vector3::One(), originalColor_, blinkColor);
+    feedbackSequence_->SetTarget(this);
+}
+
+void WorkTaskTimerView::StopFeedback() {
+    if (feedbackSequence_) feedbackSequence_->Kill();
+    feedbackSequence_.reset();
+}
+
+void WorkTaskTimerView::OnDestroy() {
+    StopFeedback();
+}
+
 WorkTaskTimerView& WorkTaskTimerView::Create(platform::RectTransform& root, const std::string& name) {
     using ui::UiBuilders::AddButton;
     using ui::UiBuilders::AddImage;
     using ui::UiBuilders::AddText;
     using ui::UiBuilders::Node;
     platform::RectTransform& node = Node(name, root, {}, kSize);
-    AddImage(node, "world/work_timer", false);
     auto& view = node.gameObject().AddComponent<WorkTaskTimerView>();
-    view.iconAction = &AddImage(Node("Icon", node, {-95, 0}, {56, 56}), "", false);
-    view.timerLabel = &AddText(Node("Timer", node, {0, 0}, {120, 70}), 34);
-    platform::RectTransform& hc = Node("HcButton", node, {85, 0}, {80, 80});
+    // The bounce scales the body: the node itself is scaled by its distance from the camera every frame.
+    platform::RectTransform& body = Node("Body", node, {}, kSize);
+    AddImage(body, "world/work_timer", false);
+    view.transformToScale = &body;
+    view.iconAction = &AddImage(Node("Icon", body, {-95, 0}, {56, 56}), "", false);
+    view.timerLabel = &AddText(Node("Timer", body, {0, 0}, {120, 70}), 34);
+    view.graphicsToBlink = view.timerLabel;
+    platform::RectTransform& hc = Node("HcButton", body, {85, 0}, {80, 80});
     view.hcButton = &AddButton(hc, "world/work_skip_hc");
     AddText(Node("Label", hc, {}, {80, 80}), 30).SetText(">>");
-    platform::RectTransform& rv = Node("RvButton", node, {85, 0}, {80, 80});
+    platform::RectTransform& rv = Node("RvButton", body, {85, 0}, {80, 80});
     view.RvButton = &AddButton(rv, view.rvSprite);
     view.rvImage = rv.gameObject().GetComponent<platform::Image>();
     view.normalState = &Node("Normal", rv, {}, {80, 80}).gameObject();

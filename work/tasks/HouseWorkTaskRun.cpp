@@ -143,6 +143,10 @@ bool HouseWorkTaskRun::IsPersonWorking() const {
            spot->ActionState().Value() != people::ActionState::Paused;
 }
 
+void HouseWorkTaskRun::GiveTimerFeedBack() {
+    if (WorkTaskTimerView* view = view_.Get()) view->GiveScaleFeedBack();
+}
+
 double HouseWorkTaskRun::SpotRemainDuration() const {
     const people::PersonWorkTaskAction* spot = spot_.Get();
     return spot ? spot->RemainDuration() : 0;

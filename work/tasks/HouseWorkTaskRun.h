@@ -41,6 +41,7 @@ class HouseWorkTaskRun final : public IWorkTaskRun {
     void End() override;
     bool IsPersonWorking() const override;
     double SpotRemainDuration() const override;
+    void GiveTimerFeedBack() override;
     // In video mode the timer's skip button looks by whether work videos may be shown today, whether a
     // video is at hand and whether the player holds a skip ticket, as each changes.
     void FollowVideoAvailability(std::shared_ptr<services::RewardVideoController> rewardVideo,

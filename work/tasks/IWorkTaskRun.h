@@ -15,6 +15,8 @@ class IWorkTaskRun {
     virtual bool IsPersonWorking() const = 0;
     // The seconds the spot has left, as the last refresh gave them.
     virtual double SpotRemainDuration() const = 0;
+    // The person was tapped while at work: the timer bounces.
+    virtual void GiveTimerFeedBack() = 0;
 };
 
 }  // namespace hw::work

@@ -320,6 +320,14 @@ const events::QuizData* WorkTasksController::GetQuiz(const WorkTaskProcessData& 
     return &group->quizDatas[static_cast<std::size_t>(record.quizInfo.quizIndex)];
 }
 
+void WorkTasksController::GiveTaskTimerFeedBack(const people::Person* person) {
+    if (person == nullptr) return;
+    const int personId = environment_->PersonIdOf(person);
+    if (!HasPersonActiveTask(personId)) return;
+    for (Run& run : runs_)
+        if (run.personId == personId && run.shown) run.shown->GiveTimerFeedBack();
+}
+
 const IWorkTaskRun* WorkTasksController::GetRun(int personId) const {
     for (const Run& run : runs_)
         if (run.personId == personId) return run.shown.get();

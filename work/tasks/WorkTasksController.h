@@ -134,6 +134,7 @@ class WorkTasksController final : public life::IPersonWorkTasks {
     platform::EngineEvent<int>& OnPersonLoseJob() { return onPersonLoseJob_; }
     platform::EngineEvent<>& OnNewTasksCreated() { return onNewTasksCreated_; }
     platform::EngineEvent<>& OnWorkTaskStarted() override { return onWorkTaskStarted_; }
+    void GiveTaskTimerFeedBack(const people::Person* person) override;
     platform::EngineEvent<WorkTaskEventData>& OnWorkTaskStartedData() { return onWorkTaskStartedData_; }
     platform::EngineEvent<WorkTaskEventData>& OnWorkTaskCompleted() { return onWorkTaskCompleted_; }
     const WorkTaskRecords& Records() const { return records_; }
