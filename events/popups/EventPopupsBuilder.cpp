@@ -22,13 +22,19 @@
 #include "events/popups/RvAnswerMiniPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LocalizedString.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/input/UIClickDetector.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/ElasticScrollRect.h"
 #include "ui/views/PersonPreviewView.h"
 #include "ui/views/TextShowable.h"
 
@@ -45,6 +51,10 @@ namespace {
 
 // The template answer views of each card: an event holds at most this many answers.
 constexpr int kAnswerViews = 3;
+// The reward row: five cards are wider than its view, four are not.
+constexpr float kRewardCardWidth = 200;
+constexpr float kRewardCardSpacing = 20;
+constexpr float kRewardRowInset = 10;
 
 using ui::UiBuilders::Node;
 
@@ -208,7 +218,8 @@ RateUsPopup& BuildRateUs(Transform& parent) {
 
 // One reward card of the track: its picture, the count and the check mark of a paid reward.
 GraphRewardView* BuildRewardCard(Transform& row) {
-    RectTransform& rect = ui::UiBuilders::AnchoredNode("Card", row, {0, 0.5f}, {0, 0}, {150, 170});
+    RectTransform& rect =
+        ui::UiBuilders::AnchoredNode("Card", row, {0, 0.5f}, {0, 0}, {kRewardCardWidth, 170});
     rect.SetPivot({0.5f, 0.5f});
     auto& card = rect.gameObject().AddComponent<GraphRewardView>();
     card.backImage = &ui::UiBuilders::AddImage(rect, card.spriteTemplateState, false);
@@ -243,14 +254,44 @@ GraphRewardsViewController& RewardTrack(Transform& panel) {
     ui::UiBuilders::AddStaticLabel(Node("Title", root, {0, 150}, {800, 60}), 40, "result_rewards_title",
                                    "ResultTable")
         .SetColor(platform::Color::Black());
+    // The row scrolls sideways in a masked view that takes the drags; the line with its points rides
+    // on the row, over the cards, and spans it.
     RectTransform& scroll = Node("Track", root, {0, -30}, {900, 290});
     track.rewardsRoot = &scroll;
-    RectTransform& line = ui::UiBuilders::AnchoredNode("Line", scroll, {0, 1}, {0, -40}, {900, 16});
+    scroll.gameObject().AddComponent<platform::RectMask2D>();
+    scroll.gameObject().AddComponent<Image>().SetColor({0, 0, 0, 0});
+    auto& scrollRect = scroll.gameObject().AddComponent<platform::ScrollRect>();
+    scrollRect.SetVertical(false);
+    track.elasticScrollRect = &scroll.gameObject().AddComponent<ui::ElasticScrollRect>();
+    RectTransform& cards = platform::UiFactory::CreateNode("Cards", &scroll);
+    cards.SetAnchors({0, 0}, {0, 1});
+    cards.SetPivot({0, 0.5f});
+    cards.SetSizeDelta({0, 0});
+    cards.SetAnchoredPosition({0, 0});
+    auto& row = cards.gameObject().AddComponent<platform::HorizontalLayoutGroup>();
+    row.SetPadding({kRewardRowInset, kRewardRowInset, 100, 10});
+    row.SetSpacing(kRewardCardSpacing);
+    row.SetChildAlignment(platform::TextAnchor::MiddleLeft);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    cards.gameObject().AddComponent<platform::ContentSizeFitter>().SetHorizontalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    track.rowLayout = &row;
+    track.cardWidth = kRewardCardWidth;
+    scrollRect.SetContent(&cards);
+    scrollRect.SetViewport(&scroll);
+    track.rewardViewsRoot = &cards;
+    RectTransform& line = platform::UiFactory::CreateNode("Line", &cards);
+    line.gameObject().AddComponent<platform::LayoutElement>().SetIgnoreLayout(true);
+    line.SetAnchors({0, 1}, {1, 1});
+    line.SetSizeDelta({0, 16});
+    line.SetAnchoredPosition({0, -40});
     ui::UiBuilders::AddImage(line, "stats/bar_track", false);
-    track.slider = &ui::UiBuilders::AddImage(Node("Fill", line, {0, 0}, {900, 16}), "stats/bar_good", false);
+    RectTransform& fill = platform::UiFactory::CreateNode("Fill", &line);
+    platform::UiFactory::Stretch(fill);
+    track.slider = &ui::UiBuilders::AddImage(fill, "stats/bar_good", false);
     track.slider->SetFillAmount(0);
     track.pointViewsRoot = &ui::UiBuilders::AnchoredNode("Points", line, {0, 0.5f}, {0, 0}, {0, 0});
-    track.rewardViewsRoot = &ui::UiBuilders::AnchoredNode("Cards", scroll, {0, 0}, {0, 10}, {900, 180});
     track.cardTemplate = BuildRewardCard;
     track.pointTemplate = BuildRewardPoint;
     RectTransform& timer = Node("Timer", root, {0, -30}, {800, 200});

@@ -19,12 +19,16 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Observables.h"
 #include "platform/runtime/TextFormat.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "progression/EnergyController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/notifications/NotificationManager.h"
+#include "ui/views/ElasticScrollRect.h"
 
 namespace hw::events {
 
@@ -150,8 +154,21 @@ GraphRewardPointView* GraphRewardsViewController::PointAt(int slot) {
     return point;
 }
 
-// Energy on: a window of five around the position over the endless track. Energy off: the whole list,
-// its cards standing for the positions of the list now being collected.
+platform::ScrollRect* GraphRewardsViewController::Scroll() const {
+    return rewardsRoot != nullptr ? rewardsRoot->GetComponent<platform::ScrollRect>() : nullptr;
+}
+
+float GraphRewardsViewController::RowSpacing() const {
+    return rowLayout != nullptr ? rowLayout->spacing() : 0.0f;
+}
+
+float GraphRewardsViewController::RowLeftInset() const {
+    return rowLayout != nullptr ? rowLayout->padding().left : 0.0f;
+}
+
+// Energy on: a window of five around the position over the endless track, its drag held inside
+// [scroll minimum, 1 - maxScrollBounds]. Energy off: the whole list, its cards standing for the positions
+// of the list now being collected, scrolled without the window.
 void GraphRewardsViewController::LayOut(int position, bool windowed) {
     cardsByPosition_.clear();
     pointsByPosition_.clear();
@@ -160,35 +177,40 @@ void GraphRewardsViewController::LayOut(int position, bool windowed) {
     int last = -1;
     int rewardBase = 0;  // the position of the list's first card
     if (length > 0 && windowed) {
-        first = position == 0 ? 0 : position <= 2 ? 0 : position - 2;
+        first = position <= 2 ? 0 : position - 2;
         last = position == 0 ? 3 : position <= 2 ? 4 : position + 2;
+        if (elasticScrollRect != nullptr) {
+            elasticScrollRect->EnableElastic();
+            elasticScrollRect->SetMaxNormalizedPosition(1.0f - maxScrollBounds);
+            elasticScrollRect->SetMinNormalizedPosition(position <= 2 ? 0.0f : maxScrollBounds);
+        }
     } else if (length > 0) {
         rewardBase = position - lastRelativeIndex_;
         first = rewardBase;
         last = rewardBase + length - 1;
+        if (elasticScrollRect != nullptr) elasticScrollRect->DisableElastic();
     }
+    lastLaidOut_ = last;
+    if (rowLayout != nullptr) rowLayout->SetEnabled(true);
     const GraphRewardsSettings& settings = GraphRewardsSettings::Instance();
     int slot = 0;
     for (int k = first; k <= last; ++k, ++slot) {
         GraphRewardView* card = CardAt(slot);
         GraphRewardPointView* point = PointAt(slot);
         const GraphRewardsGroup::RewardData& reward = lastGroup_[static_cast<std::size_t>(k % length)];
-        const float x = (cardWidth + rowSpacing) * static_cast<float>(slot);
         if (card != nullptr) {
             card->SetTemplateLook();
             if (reward.StatType == core::StatType::None)
                 card->Fill(settings.RewardMoneySprite, reward.AddMoney);
             else
                 card->Fill(settings.GetStatSprite(reward.StatType), reward.StatAddCount);
-            if (auto* rect = card->GetComponent<platform::RectTransform>())
-                rect->SetAnchoredPosition({rowLeftInset + cardWidth / 2 + x, 0});
             cardsByPosition_[k] = card;
         }
         if (point != nullptr) {
             point->SetTemplateLook();
             point->SetNumber((windowed ? k : k - rewardBase) + 1);
             if (auto* rect = point->GetComponent<platform::RectTransform>())
-                rect->SetAnchoredPosition({x, 0});
+                rect->SetAnchoredPosition({(cardWidth + RowSpacing()) * static_cast<float>(slot), 0});
             pointsByPosition_[k] = point;
         }
     }
@@ -196,7 +218,19 @@ void GraphRewardsViewController::LayOut(int position, bool windowed) {
         SetShown(cards_[static_cast<std::size_t>(i)], false);
     for (int i = slot; i < static_cast<int>(points_.size()); ++i)
         SetShown(points_[static_cast<std::size_t>(i)], false);
-    if (pointViewsRoot != nullptr) pointViewsRoot->SetAnchoredPosition({cardWidth / 2 + rowLeftInset, 0});
+    if (pointViewsRoot != nullptr) pointViewsRoot->SetAnchoredPosition({cardWidth / 2 + RowLeftInset(), 0});
+    if (auto* line = slider != nullptr ? slider->GetComponent<platform::RectTransform>() : nullptr) {
+        // The line spans the row, however many cards it holds.
+        line->SetOffsetMin({0, line->offsetMin().y});
+        line->SetOffsetMax({0, line->offsetMax().y});
+    }
+    // The cards stand where the row puts them before anything flies from them.
+    if (rewardViewsRoot == nullptr) return;
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rewardViewsRoot);
+    // A row that fits its view has nothing to scroll; pushed right it would still read as at its start,
+    // so neither the window's clamp nor the snap would bring it back.
+    if (platform::ScrollRect* scroll = Scroll(); scroll != nullptr && rewardsRoot != nullptr)
+        scroll->SetHorizontal(rewardViewsRoot->rect().width > rewardsRoot->rect().width);
 }
 
 void GraphRewardsViewController::Mark(int position) {
@@ -229,7 +263,11 @@ void GraphRewardsViewController::AnimateTo(int position) {
         kClaimAnimationDelay,
         [self, position] {
             GraphRewardsViewController* view = self.Get();
-            if (view == nullptr || view->slider == nullptr) return;
+            if (view == nullptr) return;
+            if (view->rewardViewsRoot != nullptr)
+                platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*view->rewardViewsRoot);
+            view->ScrollTo(position, EnergyOn());
+            if (view->slider == nullptr) return;
             view->slider->SetFillAmount(view->PointX(position - 1));
             platform::WeakRef<platform::Image> line(view->slider);
             platform::TweenManager::To<float>(
@@ -246,6 +284,53 @@ void GraphRewardsViewController::AnimateTo(int position) {
         },
         true)
         ->SetTarget(this);
+}
+
+// The centre of the card in the content, as a scroll position that brings it to the middle of the view.
+float GraphRewardsViewController::CardScrollPosition(int position, bool wholeList) const {
+    auto card = cardsByPosition_.find(position);
+    if (card == cardsByPosition_.end() || rewardViewsRoot == nullptr || rewardsRoot == nullptr) return 0;
+    const float contentWidth = rewardViewsRoot->rect().width;
+    const float viewWidth = rewardsRoot->rect().width;
+    if (contentWidth <= viewWidth) return 0;
+    const auto* rect = card->second->GetComponent<platform::RectTransform>();
+    if (rect == nullptr) return 0;
+    const platform::Rect onScreen = rect->ScreenRect();
+    float scale = rewardViewsRoot->lossyScale().x;
+    if (scale == 0) scale = 1;
+    // In the whole list a card short of the end is brought to the gap after it.
+    const float screenX = wholeList && position != lastLaidOut_
+                              ? onScreen.x + onScreen.width + RowSpacing() * scale / 2
+                              : onScreen.x + onScreen.width / 2;
+    const float x = (screenX - rewardViewsRoot->ScreenRect().x) / scale;
+    return std::clamp((viewWidth / 2 - x) / -(contentWidth - viewWidth), 0.0f, 1.0f);
+}
+
+// The view starts at the card before the one paid and the snap carries it on to the target: the next
+// card on a fresh energy track, else the card paid.
+void GraphRewardsViewController::ScrollTo(int position, bool energyOn) {
+    const int length = static_cast<int>(lastGroup_.size());
+    const int target = energyOn && position == 0 && length >= 2 ? 1 : position;
+    if (cardsByPosition_.find(target) == cardsByPosition_.end()) return;
+    const bool wholeList = !energyOn;
+    const int start = cardsByPosition_.count(position - 1) != 0 ? position - 1
+                      : cardsByPosition_.count(position) != 0   ? position
+                                                                : target;
+    const float to = CardScrollPosition(target, wholeList);
+    platform::ScrollRect* scroll = Scroll();
+    if (scroll == nullptr) return;
+    scroll->SetHorizontalNormalizedPosition(CardScrollPosition(start, wholeList));
+    if (elasticScrollRect != nullptr) elasticScrollRect->SetTargetNormalizedPosition(to);
+    if (energyOn) return;
+    platform::TweenManager::KillAll(scroll);
+    platform::WeakRef<platform::ScrollRect> view(scroll);
+    platform::TweenManager::To<float>(
+        [view] { return view.Get() != nullptr ? view.Get()->horizontalNormalizedPosition() : 0.0f; },
+        [view](float v) {
+            if (platform::ScrollRect* s = view.Get()) s->SetHorizontalNormalizedPosition(v);
+        },
+        to, kScrollDuration)
+        ->SetTarget(scroll);
 }
 
 // Money flies to the HUD's counter, a person stat into the person button.

@@ -9,11 +9,17 @@
 #include "platform/runtime/Disposable.h"
 
 namespace hw::platform {
+class HorizontalLayoutGroup;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace hw::platform
+
+namespace hw::ui {
+class ElasticScrollRect;
+}  // namespace hw::ui
 
 namespace hw::events {
 
@@ -22,25 +28,29 @@ class GraphRewardView;
 
 // The reward track of the event result: a row of numbered reward cards with the one this result pays
 // marked, claimed as the popup opens. During the track's cool-down it shows the time left instead and
-// pays once the time is up while the popup is still open.
+// pays once the time is up while the popup is still open. The row scrolls sideways: with energy a window
+// of five cards around the position whose drag is held inside the window and springs back to the card
+// paid; without energy the whole list, scrolled freely within its ends.
 class GraphRewardsViewController : public platform::Component {
   public:
     static constexpr float kClaimAnimationDelay = 0.02f;
     static constexpr float kSliderDelay = 0.5f;
     static constexpr float kSliderDuration = 0.5f;
+    static constexpr float kScrollDuration = 0.5f;
 
     // Authored.
     float maxScrollBounds = 0.25f;
+    ui::ElasticScrollRect* elasticScrollRect = nullptr;  // beside the scroll view of rewardsRoot
     platform::RectTransform* rewardsRoot = nullptr;      // the row's scroll view
     platform::RectTransform* timerRoot = nullptr;        // shown during the cool-down
-    platform::RectTransform* rewardViewsRoot = nullptr;  // the cards
+    platform::RectTransform* rewardViewsRoot = nullptr;  // the cards: the scroll view's content
     platform::RectTransform* pointViewsRoot = nullptr;   // the numbered points
     platform::Text* rewardTimerLabel = nullptr;
-    platform::Image* slider = nullptr;  // the progress line, filled up to the current point
+    platform::Image* slider =
+        nullptr;  // the progress line over the whole row, filled up to the current point
     platform::RectTransform* root = nullptr;
-    float cardWidth = 150.0f;
-    float rowSpacing = 20.0f;
-    float rowLeftInset = 10.0f;
+    platform::HorizontalLayoutGroup* rowLayout = nullptr;  // on rewardViewsRoot: inset and spacing
+    float cardWidth = 200.0f;
     // The templates of one card and one point, built under the given row.
     std::function<GraphRewardView*(platform::Transform& row)> cardTemplate;
     std::function<GraphRewardPointView*(platform::Transform& row)> pointTemplate;
@@ -77,6 +87,12 @@ class GraphRewardsViewController : public platform::Component {
     GraphRewardView* CardAt(int slot);
     GraphRewardPointView* PointAt(int slot);
     float PointX(int position) const;
+    // The scroll position that centres the card (0..1; 0 while the row fits its view).
+    float CardScrollPosition(int position, bool wholeList) const;
+    void ScrollTo(int position, bool energyOn);
+    platform::ScrollRect* Scroll() const;
+    float RowSpacing() const;
+    float RowLeftInset() const;
 
     static inline int totalClaimedOffset_ = 0;
     static inline int lastRelativeIndex_ = -1;
@@ -92,6 +108,7 @@ class GraphRewardsViewController : public platform::Component {
     std::map<int, GraphRewardPointView*> pointsByPosition_;
     platform::Disposable timer_;
     int secondsLeft_ = 0;
+    int lastLaidOut_ = -1;  // the position of the row's last card
 };
 
 }  // namespace hw::events

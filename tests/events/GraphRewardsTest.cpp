@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,23 +14,30 @@
 #include "events/graph/BaseGraph.h"
 #include "events/popups/EventPopupsBuilder.h"
 #include "events/popups/GraphResultPopup.h"
+#include "events/popups/GraphRewardPointView.h"
 #include "events/popups/GraphRewardView.h"
 #include "events/popups/GraphRewardsViewController.h"
 #include "events/popups/PersonStatView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/graph/GraphLoader.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/ElasticScrollRect.h"
 
 namespace hw::events {
 namespace {
@@ -126,7 +134,10 @@ class GraphResultPopupTest : public ::testing::Test {
         platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
         core::DynamicGraphMultiplier::SetInstanceForTests(std::make_shared<core::DynamicGraphMultiplier>());
         GraphRewardsViewController::ResetCountersForTests();
-        auto& root = platform::UiFactory::CreateNode("Popups");
+        platform::Screen::SetSize(1080, 1920);
+        platform::Input::Reset();
+        platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
+        auto& root = *platform::UiFactory::CreateCanvas("Popups").rectTransform();
         manager_ = &root.gameObject().AddComponent<ui::PopupManager>();
         manager_->Construct(nullptr);
         BuildEventPopups(*manager_, root);
@@ -139,6 +150,8 @@ class GraphResultPopupTest : public ::testing::Test {
     ~GraphResultPopupTest() override {
         platform::GameObject::Destroy(&root_->gameObject());
         loop_.RunFrames(2);
+        platform::Input::Reset();
+        platform::Screen::Reset();
         core::DynamicGraphMultiplier::ResetForTests();
         platform::Preferences::SetCurrent(nullptr);
     }
@@ -148,6 +161,24 @@ class GraphResultPopupTest : public ::testing::Test {
         popup_->Initialize(1, text, {50, 50, 50}, {53, 50, 40}, message);
     }
     float PanelY() const { return popup_->viewPopup->anchoredPosition().y; }
+    GraphRewardsViewController& Track() const { return *popup_->graphRewardsViewController; }
+    platform::ScrollRect& Scroll() const {
+        return *Track().rewardsRoot->GetComponent<platform::ScrollRect>();
+    }
+    // A finger drawn sideways over the row and held there.
+    void Press(float dx) {
+        const platform::Vector2 from = Track().rewardsRoot->ScreenCenter();
+        platform::Input::BeginTouch(0, from);
+        loop_.RunFrames(1);
+        for (int i = 1; i <= 10; ++i) {
+            platform::Input::MoveTouch(0, {from.x + dx * static_cast<float>(i) / 10, from.y});
+            loop_.RunFrames(1);
+        }
+    }
+    void Lift() {
+        platform::Input::EndTouch(0);
+        loop_.RunFrames(2);
+    }
 
     platform::FrameLoop loop_;
     platform::Transform* root_ = nullptr;
@@ -225,6 +256,147 @@ TEST_F(GraphResultPopupTest, EnergyOnTheTrackShowsAWindowAroundThePositionAndPay
     EXPECT_EQ(rewards_.GetCurrentRewardIndex(), 8);
     loop_.RunFor(1.5);
     EXPECT_TRUE(track.CardsByPosition().at(7)->IsReceived()) << "once the line has reached its point";
+}
+
+struct WindowCase {
+    const char* name;
+    int position;
+    int first;
+    int last;
+    float scrollMinimum;
+    float rest;  // where the row settles: the card paid (or the next one on a fresh track) centred
+};
+
+class RewardWindowTest : public GraphResultPopupTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(RewardWindowTest, TheRowShowsTheWindowAroundThePositionAndHoldsItsScrollInside) {
+    const WindowCase& c = GetParam();
+    rewards_.SetProgress(c.position, FiveRewards().RewardsData);
+    Open();
+    GraphRewardsViewController& track = Track();
+    std::vector<int> positions;
+    std::vector<std::string> numbers;
+    std::vector<float> xs;
+    for (const auto& [k, point] : track.PointsByPosition()) {
+        positions.push_back(k);
+        numbers.push_back(point->numberLabel->text());
+        xs.push_back(point->GetComponent<platform::RectTransform>()->anchoredPosition().x);
+    }
+    std::vector<int> expected;
+    std::vector<std::string> expectedNumbers;
+    std::vector<float> expectedXs;
+    for (int k = c.first; k <= c.last; ++k) {
+        expected.push_back(k);
+        expectedNumbers.push_back(std::to_string(k + 1));
+        expectedXs.push_back(220.0f * static_cast<float>(k - c.first));  // card width 200 + spacing 20
+    }
+    EXPECT_EQ(positions, expected);
+    EXPECT_EQ(numbers, expectedNumbers);
+    EXPECT_EQ(xs, expectedXs);
+    EXPECT_EQ(track.CardsByPosition().size(), expected.size());
+    EXPECT_FLOAT_EQ(track.pointViewsRoot->anchoredPosition().x, 110) << "half a card and the row's inset";
+    // The cards stand in the row at the same pitch as their points.
+    const float firstCard =
+        track.CardsByPosition().at(c.first)->GetComponent<platform::RectTransform>()->ScreenRect().x;
+    const float lastCard =
+        track.CardsByPosition().at(c.last)->GetComponent<platform::RectTransform>()->ScreenRect().x;
+    EXPECT_FLOAT_EQ(lastCard - firstCard, expectedXs.back());
+
+    const ui::ElasticScrollRect& elastic = *track.elasticScrollRect;
+    EXPECT_TRUE(elastic.IsElasticEnabled());
+    EXPECT_FLOAT_EQ(elastic.minNormalizedPosition, c.scrollMinimum);
+    EXPECT_FLOAT_EQ(elastic.maxNormalizedPosition, 0.75f);
+    loop_.RunFor(0.6);
+    EXPECT_FLOAT_EQ(elastic.targetNormalizedPosition, c.rest);
+    EXPECT_NEAR(Scroll().horizontalNormalizedPosition(), c.rest, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, RewardWindowTest,
+                         ::testing::Values(WindowCase{"First", 0, 0, 3, 0, 0},
+                                           WindowCase{"Second", 1, 0, 4, 0, 0},
+                                           WindowCase{"Third", 2, 0, 4, 0, 0.5f},
+                                           WindowCase{"Sixth", 5, 3, 7, 0.25f, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DragCase {
+    const char* name;
+    bool energy;
+    int position;
+    float dx;     // the finger's travel, in screen pixels
+    float held;   // the scroll position while the finger is still down (NaN: not held to a window)
+    float after;  // and once it has let go and the row has settled
+};
+
+class RewardDragTest : public GraphResultPopupTest, public ::testing::WithParamInterface<DragCase> {};
+
+// A drag past either end of the row: with energy it is held inside the window and springs back to the
+// card paid; the whole list (energy off) does not spring back, it only comes back inside its ends.
+TEST_P(RewardDragTest, ADragPastAnEndStopsAtTheRowsBound) {
+    const DragCase& c = GetParam();
+    energy_.featureToggle = c.energy;
+    rewards_.SetProgress(c.position, FiveRewards().RewardsData);
+    Open();
+    loop_.RunFor(1.2);
+    EXPECT_EQ(Track().elasticScrollRect->IsElasticEnabled(), c.energy);
+    Press(c.dx);
+    if (!std::isnan(c.held)) EXPECT_NEAR(Scroll().horizontalNormalizedPosition(), c.held, 1e-4);
+    Lift();
+    loop_.RunFor(0.6);
+    EXPECT_NEAR(Scroll().horizontalNormalizedPosition(), c.after, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RewardDragTest,
+                         ::testing::Values(DragCase{"WindowPastItsEnd", true, 5, -600, 0.75f, 0.5f},
+                                           DragCase{"WindowPastItsStart", true, 5, 600, 0.25f, 0.5f},
+                                           DragCase{"WholeListPastItsEnd", false, 1, -600, std::nanf(""), 1},
+                                           DragCase{"WholeListPastItsStart", false, 1, 600, std::nanf(""),
+                                                    0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Four cards fit the view: there is nothing to scroll, and a drag must not leave the row off its place
+// (a row narrower than its view reads as scrolled to its start wherever it is pushed to the right).
+TEST_F(GraphResultPopupTest, ARowThatFitsItsViewDoesNotMoveUnderADrag) {
+    Open();
+    loop_.RunFor(1.2);
+    const float x = Track().rewardViewsRoot->ScreenRect().x;
+    Press(300);
+    EXPECT_FLOAT_EQ(Track().rewardViewsRoot->ScreenRect().x, x);
+    Lift();
+    loop_.RunFor(0.6);
+    EXPECT_FLOAT_EQ(Track().rewardViewsRoot->ScreenRect().x, x);
+}
+
+TEST_F(GraphResultPopupTest, TheWholeListWithoutEnergyNumbersItsCardsFromOne) {
+    energy_.featureToggle = false;
+    rewards_.SetProgress(3, FiveRewards().RewardsData);
+    Open();
+    std::vector<std::string> numbers;
+    for (const auto& [k, point] : Track().PointsByPosition()) numbers.push_back(point->numberLabel->text());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Scroll().movementType(), platform::ScrollRect::MovementType::Elastic) << "the view's own ends";
+}
+
+TEST_F(GraphResultPopupTest, TheCardsAndPointsOfOneShowingServeTheNext) {
+    Open();  // four cards
+    GraphRewardsViewController& track = Track();
+    std::vector<GraphRewardView*> before;
+    for (const auto& [k, card] : track.CardsByPosition()) before.push_back(card);
+    const int children = track.rewardViewsRoot->transform().childCount();
+    const int points = track.pointViewsRoot->transform().childCount();
+
+    Open();  // position 1: five cards, one of them new
+    std::vector<GraphRewardView*> after;
+    for (const auto& [k, card] : track.CardsByPosition()) after.push_back(card);
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(std::vector<GraphRewardView*>(after.begin(), after.begin() + 4), before);
+    EXPECT_EQ(track.rewardViewsRoot->transform().childCount(), children + 1);
+    EXPECT_EQ(track.pointViewsRoot->transform().childCount(), points + 1);
+
+    Open();  // position 2: the same five
+    std::vector<GraphRewardView*> again;
+    for (const auto& [k, card] : track.CardsByPosition()) again.push_back(card);
+    EXPECT_EQ(again, after);
+    EXPECT_EQ(track.rewardViewsRoot->transform().childCount(), children + 1);
 }
 
 // The HUD's person button as the track's stat cards see it.
