@@ -2,6 +2,7 @@
 
 #include "game/TrophyRoadFeatures.h"
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -65,6 +66,7 @@
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/NotificationCounter.h"
+#include "ui/views/UIToolTipView.h"
 #include "ui/views/UiBuilders.h"
 #include "work/RentHouseController.h"
 
@@ -183,6 +185,25 @@ void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
 
 }  // namespace
 
+namespace {
+
+// The HUD's Go button view, looked up when asked: the game screen outlives a house scene.
+std::function<hud::StartEventButtonView*()> GoButtonView(std::shared_ptr<ui::ScreenManager> screens) {
+    return [screens]() -> hud::StartEventButtonView* {
+        ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        return screen ? screen->GetView<hud::StartEventButtonView>() : nullptr;
+    };
+}
+
+std::function<platform::Transform*()> GoButtonPoint(std::shared_ptr<ui::ScreenManager> screens) {
+    return [view = GoButtonView(std::move(screens))]() -> platform::Transform* {
+        hud::StartEventButtonView* button = view();
+        return button ? &button->transform() : nullptr;
+    };
+}
+
+}  // namespace
+
 void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
     builder.Register<progression::AreaGoalCompletionCheck>(platform::Lifetime::Singleton);
     builder.Register<life::HouseholdGoalCompletionCheck>(platform::Lifetime::Singleton);
@@ -193,6 +214,15 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
         services.trophyRoad = resolver.TryResolve<progression::TrophyRoadController>().get();
         services.button = screen ? screen->GetView<hud::SequenceGoalsButtonView>() : nullptr;
         services.completionCheck = resolver.Resolve<life::HouseholdGoalCompletionCheck>().get();
+        services.goButton = GoButtonPoint(screens);
+        services.goButtonTooltipPoint = [view = GoButtonView(screens)]() -> platform::Transform* {
+            hud::StartEventButtonView* button = view();
+            return button ? button->TooltipViewPoint : nullptr;
+        };
+        services.toolTip = [screens]() -> ui::UIToolTipView* {
+            ui::GameScreen* shown = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+            return shown ? shown->ToolTipView() : nullptr;
+        };
         return std::make_shared<progression::SequenceGoalsController>(services);
     });
     RegisterGoalTrackers(builder);
@@ -218,12 +248,7 @@ void InstallGoalsGlobalServices(platform::ContainerBuilder& builder) {
     builder.RegisterBuildCallback([](IObjectResolver& resolver) {
         std::shared_ptr<ui::ScreenManager> screens = resolver.TryResolve<ui::ScreenManager>();
         resolver.Resolve<progression::DailyGoalsPopupController>()->SetEventButtonPoint(
-            [screens]() -> platform::Transform* {
-                ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-                hud::StartEventButtonView* button =
-                    screen ? screen->GetView<hud::StartEventButtonView>() : nullptr;
-                return button ? &button->transform() : nullptr;
-            });
+            GoButtonPoint(screens));
     });
     builder.RegisterEntryPoint<GoalsPopupEntryPoint>();
 }

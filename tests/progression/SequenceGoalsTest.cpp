@@ -1,14 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/progression/GoalsDataContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "progression/goals/IGoalCompletionCheck.h"
 #include "progression/goals/ISequenceGoalsButton.h"
 #include "progression/goals/SequenceGoalsController.h"
+#include "ui/tutorial/TutorialHandView.h"
+#include "ui/tutorial/TutorialViewController.h"
+#include "ui/views/CanvasGroupShowable.h"
+#include "ui/views/UIToolTipView.h"
+#include "ui/views/UiBuilders.h"
 
 namespace hw::progression {
 namespace {
@@ -27,6 +41,7 @@ class RecordingButton final : public ISequenceGoalsButton {
     void PlayNewGoalAnimation() override { ++bounces; }
     void SetClaimInteractable(bool value) override { interactable = value; }
     void SetClaimHandler(std::function<void()> handler) override { onClaim = std::move(handler); }
+    void SetFocusHandler(std::function<void()> handler) override { onFocus = std::move(handler); }
     // The hide animation ends later, as on screen; the test finishes it.
     void Hide(bool, std::function<void()> callback) override { afterHide = std::move(callback); }
     void Show(bool, std::function<void()>) override { shown = true; }
@@ -44,6 +59,7 @@ class RecordingButton final : public ISequenceGoalsButton {
     bool shown = false;
     bool closed = false;
     std::function<void()> onClaim;
+    std::function<void()> onFocus;
     std::function<void()> afterHide;
 };
 
@@ -76,11 +92,16 @@ class SequenceGoalsTest : public ::testing::Test {
         Preferences::SetCurrent(nullptr);
     }
 
+    SequenceGoalsController::Services ButtonAndCheck() {
+        SequenceGoalsController::Services services;
+        services.button = &button_;
+        services.completionCheck = &check_;
+        return services;
+    }
     SequenceGoalsController& Start(const core::GoalsDataContainer& chain) {
         controller_.reset();
         button_ = RecordingButton{};
-        controller_ = std::make_unique<SequenceGoalsController>(
-            SequenceGoalsController::Services{nullptr, &button_, &check_}, &chain);
+        controller_ = std::make_unique<SequenceGoalsController>(ButtonAndCheck(), &chain);
         controller_->Setup();
         return *controller_;
     }
@@ -210,6 +231,105 @@ INSTANTIATE_TEST_SUITE_P(Houses, SequenceGoalsReachedTest,
                                            ReachedCase{1, -1, false}, ReachedCase{1, 0, true},
                                            ReachedCase{1, 1, true}, ReachedCase{1, 2, false},
                                            ReachedCase{1, 3, false}));
+
+// ---- pointing the player to the current goal
+
+struct FocusCase {
+    const char* kind;
+    bool pointsAtGoButton;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) {
+    *os << c.kind;
+}
+
+// The HUD's Go button with its tooltip point, the tooltip and the tutorial hands on one canvas.
+class SequenceGoalsFocusTest : public SequenceGoalsTest, public ::testing::WithParamInterface<FocusCase> {
+  protected:
+    SequenceGoalsFocusTest()
+        : canvas_(*platform::UiFactory::CreateCanvas("Screen").rectTransform()),
+          hands_(ui::TutorialViewController::Create(canvas_)) {
+        goButton_ = &ui::UiBuilders::Node("EventButton", canvas_, {0, -700}, {420, 200});
+        tooltipPoint_ = &ui::UiBuilders::Node("TooltipPoint", *goButton_, {0, 120}, {0, 0});
+        platform::RectTransform& node = ui::UiBuilders::Node("ToolTip", canvas_, {0, 0}, {460, 150});
+        toolTip_ = &node.gameObject().AddComponent<ui::UIToolTipView>();
+        toolTip_->RectTransform = &node;
+        auto& showable = node.gameObject().AddComponent<ui::CanvasGroupShowable>();
+        showable.canvasGroup = &node.gameObject().AddComponent<platform::CanvasGroup>();
+        toolTip_->showable = &showable;
+        toolTip_->textTooltip =
+            &ui::UiBuilders::AddText(ui::UiBuilders::Node("Text", node, {0, 0}, {430, 130}), 30);
+        toolTip_->arrowDirectionDownImage = &ui::UiBuilders::AddImage(
+            ui::UiBuilders::Node("ArrowDown", node, {0, -90}, {40, 40}), "arrow", false);
+        toolTip_->arrowDirectionDownImage->gameObject().SetActive(false);
+        node.gameObject().SetActive(false);
+    }
+    ~SequenceGoalsFocusTest() override {
+        controller_.reset();
+        platform::Input::Reset();
+        platform::GameObject::DestroyImmediate(&canvas_.gameObject());
+    }
+
+    SequenceGoalsController::Services Services() {
+        SequenceGoalsController::Services services = ButtonAndCheck();
+        services.goButton = [this] { return goButton_; };
+        services.goButtonTooltipPoint = [this] { return tooltipPoint_; };
+        services.toolTip = [this] { return toolTip_; };
+        return services;
+    }
+    void StartWithGoButton(const core::GoalsDataContainer& chain) {
+        button_ = RecordingButton{};
+        controller_ = std::make_unique<SequenceGoalsController>(Services(), &chain);
+        controller_->Setup();
+    }
+    static ui::TutorialHandView& Hand() { return *ui::TutorialViewController::TutorialHandView(); }
+    bool HandOnGoButton() const { return Hand().gameObject().activeSelf() && Hand().Point() == goButton_; }
+    bool ToolTipShown() const { return toolTip_->gameObject().activeSelf(); }
+
+    platform::FrameLoop loop_;
+    platform::RectTransform& canvas_;
+    ui::TutorialViewController& hands_;
+    platform::RectTransform* goButton_ = nullptr;
+    platform::RectTransform* tooltipPoint_ = nullptr;
+    ui::UIToolTipView* toolTip_ = nullptr;
+};
+
+TEST_P(SequenceGoalsFocusTest, GoalsDoneThroughEventsPointAtTheGoButtonUntilTheNextTap) {
+    core::GoalsDataContainer chain = Chain({GetParam().kind, "UnlockHouseGoal"});
+    StartWithGoButton(chain);
+    ASSERT_TRUE(button_.onFocus) << "the open goal's focus face takes taps";
+    button_.onFocus();
+    loop_.RunFrames(3);
+    EXPECT_EQ(HandOnGoButton(), GetParam().pointsAtGoButton);
+    EXPECT_EQ(ToolTipShown(), GetParam().pointsAtGoButton);
+    if (!GetParam().pointsAtGoButton) return;
+    EXPECT_EQ(toolTip_->textTooltip->text(), "goal_0") << "the goal's name (its key without a table)";
+    EXPECT_FLOAT_EQ(toolTip_->transform().position().y, tooltipPoint_->position().y);
+    EXPECT_TRUE(toolTip_->arrowDirectionDownImage->gameObject().activeSelf())
+        << "above its point, arrow down";
+
+    // The first press anywhere takes both away at once.
+    platform::Input::Tap({100, 100});
+    loop_.RunFrames(1);
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
+    EXPECT_FALSE(ToolTipShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SequenceGoalsFocusTest,
+                         ::testing::Values(FocusCase{"RelationshipGoal", true},
+                                           FocusCase{"FindWorkGoal", true}, FocusCase{"ChildGoal", true},
+                                           FocusCase{"StoryGoal", false}, FocusCase{"AreaGoal", false}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) {
+                             return std::string(info.param.kind);
+                         });
+
+TEST_F(SequenceGoalsFocusTest, AGoalReadyToClaimTakesNoFocusTaps) {
+    core::GoalsDataContainer chain = Chain({"FindWorkGoal", "UnlockHouseGoal"});
+    StartWithGoButton(chain);
+    controller_->CompleteGoal(chain.goalsDataHouse[0].goal);
+    EXPECT_EQ(button_.state, "claim");
+    EXPECT_FALSE(button_.onFocus);
+}
 
 }  // namespace
 }  // namespace hw::progression
