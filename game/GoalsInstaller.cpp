@@ -1,9 +1,12 @@
 #include "game/GoalsInstaller.h"
 
+#include "game/MarriedGoalHintSettings.h"
 #include "game/TrophyRoadFeatures.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -35,6 +38,7 @@
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/ContainerBuilder.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Subscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -60,6 +64,7 @@
 #include "progression/goals/HappeningGoalsTracker.h"
 #include "progression/goals/IGoalTracker.h"
 #include "progression/goals/MoneyGoalsTracker.h"
+#include "progression/goals/RelationshipsGoalHint.h"
 #include "progression/goals/SequenceGoalsController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
@@ -195,6 +200,9 @@ std::function<hud::StartEventButtonView*()> GoButtonView(std::shared_ptr<ui::Scr
     };
 }
 
+// A hint that waits longer than this is taken for a slip of the pen.
+constexpr float kMaxHintDelay = 600;
+
 std::function<platform::Transform*()> GoButtonPoint(std::shared_ptr<ui::ScreenManager> screens) {
     return [view = GoButtonView(std::move(screens))]() -> platform::Transform* {
         hud::StartEventButtonView* button = view();
@@ -205,6 +213,20 @@ std::function<platform::Transform*()> GoButtonPoint(std::shared_ptr<ui::ScreenMa
 }  // namespace
 
 void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
+    builder.RegisterFactory<progression::RelationshipsGoalHint>([](IObjectResolver& resolver) {
+        auto hint = std::make_shared<progression::RelationshipsGoalHint>(
+            GoButtonPoint(resolver.TryResolve<ui::ScreenManager>()));
+        const MarriedGoalHintSettings& settings = MarriedGoalHintSettings::Instance();
+        hint->relationshipTypes = settings.relationshipTypes;
+        if (std::isfinite(settings.hintDelay) && settings.hintDelay >= 0 &&
+            settings.hintDelay <= kMaxHintDelay)
+            hint->hintDelay = settings.hintDelay;
+        else
+            platform::Log::Warning("[MarriedGoalHint] hintDelay " + std::to_string(settings.hintDelay) +
+                                   " is no delay in seconds; the hint waits " +
+                                   std::to_string(hint->hintDelay));
+        return hint;
+    });
     builder.Register<progression::AreaGoalCompletionCheck>(platform::Lifetime::Singleton);
     builder.Register<life::HouseholdGoalCompletionCheck>(platform::Lifetime::Singleton);
     builder.RegisterFactory<progression::SequenceGoalsController>([](IObjectResolver& resolver) {
@@ -223,6 +245,7 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
             ui::GameScreen* shown = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
             return shown ? shown->ToolTipView() : nullptr;
         };
+        services.marriedGoalHint = resolver.Resolve<progression::RelationshipsGoalHint>().get();
         return std::make_shared<progression::SequenceGoalsController>(services);
     });
     RegisterGoalTrackers(builder);

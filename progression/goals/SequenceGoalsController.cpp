@@ -17,6 +17,7 @@
 #include "progression/goals/GoalsTables.h"
 #include "progression/goals/IGoalCompletionCheck.h"
 #include "progression/goals/ISequenceGoalsButton.h"
+#include "progression/goals/RelationshipsGoalHint.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/input/NextTap.h"
 #include "ui/tutorial/TutorialHandView.h"
@@ -137,8 +138,14 @@ void SequenceGoalsController::SetUpChain(bool initialisation) {
         if (!chain[i].goal.Is(core::GoalKind::StoryGoal) && states_[i] != GoalState::AllClaimed)
             states_[i] = GoalState::None;
     const std::size_t current = static_cast<std::size_t>(currentIndex_);
-    if (states_[current] == GoalState::None && IsComplete(chain[current].goal))
-        states_[current] = GoalState::ReadyToClaim;
+    if (states_[current] == GoalState::None) {
+        const core::BaseGoal& goal = chain[current].goal;
+        if (IsComplete(goal))
+            states_[current] = GoalState::ReadyToClaim;
+        else if (goal.Is(core::GoalKind::RelationshipGoal) && services_.marriedGoalHint &&
+                 services_.marriedGoalHint->IsGoalMatching(goal.RelationshipTypes))
+            services_.marriedGoalHint->Activate();
+    }
     if (initialisation) RaiseTrophyScoreFloor();
 
     currentGoal_ = &chain[current].goal;
@@ -216,6 +223,7 @@ void SequenceGoalsController::Claim() {
         analytics->RecordSequenceGoal(houseIndex_, index, money ? money->Money().Value() : 0);
     }
     states_[i] = GoalState::AllClaimed;
+    if (currentGoal_->Is(core::GoalKind::RelationshipGoal)) DeactivateRelationshipHint();
     if (TrophyRoadController* road = services_.trophyRoad)
         road->AddTrophyScore(chain_->TrophyRoadScoreCountForGoal, true);
     if (services_.button) services_.button->Hide(true, [this] { ShowNextGoal(); });
@@ -240,8 +248,9 @@ void SequenceGoalsController::CompleteGoal(const core::BaseGoal& goal) {
     int index = FindIndex(goal);
     if (index < 0 || states_[static_cast<std::size_t>(index)] != GoalState::None) return;
     states_[static_cast<std::size_t>(index)] = GoalState::ReadyToClaim;
-    Save();
     if (&goal == currentGoal_) currentState_.SetValue(GoalState::ReadyToClaim);
+    if (goal.Is(core::GoalKind::RelationshipGoal)) DeactivateRelationshipHint();
+    Save();
     progress_.OnNext({});
 }
 
@@ -293,6 +302,10 @@ void SequenceGoalsController::PointAtGoButton() {
         if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView()) hand->Hide(true);
         if (ui::UIToolTipView* tip = shownTip.Get()) tip->Hide(true);
     });
+}
+
+void SequenceGoalsController::DeactivateRelationshipHint() {
+    if (services_.marriedGoalHint) services_.marriedGoalHint->Deactivate();
 }
 
 void SequenceGoalsController::Close() {

@@ -23,6 +23,7 @@ namespace hw::progression {
 
 class IGoalCompletionCheck;
 class ISequenceGoalsButton;
+class RelationshipsGoalHint;
 class TrophyRoadController;
 
 // The story-goal chain of the owned house ("SequenceGoalStates_{0}"): one goal at a time on the HUD button;
@@ -40,6 +41,8 @@ class SequenceGoalsController {
         std::function<platform::Transform*()> goButton;
         std::function<platform::Transform*()> goButtonTooltipPoint;
         std::function<ui::UIToolTipView*()> toolTip;
+        // Points at the Go button while a partner goal waits for someone of the house; may be absent.
+        RelationshipsGoalHint* marriedGoalHint = nullptr;
     };
 
     // chain: nullptr reads the owned house's chain from the house settings.
@@ -90,6 +93,7 @@ class SequenceGoalsController {
     void Close();
     bool IsComplete(const core::BaseGoal& goal) const;
     void PointAtGoButton();
+    void DeactivateRelationshipHint();
 
     Services services_;
     const core::GoalsDataContainer* chain_ = nullptr;

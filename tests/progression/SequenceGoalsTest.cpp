@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/RelationshipType.h"
 #include "core/progression/GoalsDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -17,7 +18,12 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/goals/IGoalCompletionCheck.h"
 #include "progression/goals/ISequenceGoalsButton.h"
+#include "progression/goals/RelationshipsGoalHint.h"
 #include "progression/goals/SequenceGoalsController.h"
+#include "tests/support/FakeGraphActivity.h"
+#include "tests/support/PopupTestTools.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialHandView.h"
 #include "ui/tutorial/TutorialViewController.h"
 #include "ui/views/CanvasGroupShowable.h"
@@ -244,9 +250,9 @@ void PrintTo(const FocusCase& c, std::ostream* os) {
 }
 
 // The HUD's Go button with its tooltip point, the tooltip and the tutorial hands on one canvas.
-class SequenceGoalsFocusTest : public SequenceGoalsTest, public ::testing::WithParamInterface<FocusCase> {
+class SequenceGoalsGoButtonTest : public SequenceGoalsTest {
   protected:
-    SequenceGoalsFocusTest()
+    SequenceGoalsGoButtonTest()
         : canvas_(*platform::UiFactory::CreateCanvas("Screen").rectTransform()),
           hands_(ui::TutorialViewController::Create(canvas_)) {
         goButton_ = &ui::UiBuilders::Node("EventButton", canvas_, {0, -700}, {420, 200});
@@ -264,7 +270,7 @@ class SequenceGoalsFocusTest : public SequenceGoalsTest, public ::testing::WithP
         toolTip_->arrowDirectionDownImage->gameObject().SetActive(false);
         node.gameObject().SetActive(false);
     }
-    ~SequenceGoalsFocusTest() override {
+    ~SequenceGoalsGoButtonTest() override {
         controller_.reset();
         platform::Input::Reset();
         platform::GameObject::DestroyImmediate(&canvas_.gameObject());
@@ -293,6 +299,9 @@ class SequenceGoalsFocusTest : public SequenceGoalsTest, public ::testing::WithP
     platform::RectTransform* tooltipPoint_ = nullptr;
     ui::UIToolTipView* toolTip_ = nullptr;
 };
+
+class SequenceGoalsFocusTest : public SequenceGoalsGoButtonTest,
+                               public ::testing::WithParamInterface<FocusCase> {};
 
 TEST_P(SequenceGoalsFocusTest, GoalsDoneThroughEventsPointAtTheGoButtonUntilTheNextTap) {
     core::GoalsDataContainer chain = Chain({GetParam().kind, "UnlockHouseGoal"});
@@ -323,12 +332,120 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SequenceGoalsFocusTest,
                              return std::string(info.param.kind);
                          });
 
-TEST_F(SequenceGoalsFocusTest, AGoalReadyToClaimTakesNoFocusTaps) {
+TEST_F(SequenceGoalsGoButtonTest, AGoalReadyToClaimTakesNoFocusTaps) {
     core::GoalsDataContainer chain = Chain({"FindWorkGoal", "UnlockHouseGoal"});
     StartWithGoButton(chain);
     controller_->CompleteGoal(chain.goalsDataHouse[0].goal);
     EXPECT_EQ(button_.state, "claim");
     EXPECT_FALSE(button_.onFocus);
+}
+
+// ---- the partner goal's hint
+
+struct CoverCase {
+    const char* name;
+    bool event;  // else a popup
+};
+
+void PrintTo(const CoverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The focus fixture with the married hint, a popup to open and an event to play.
+class RelationshipsGoalHintTest : public SequenceGoalsGoButtonTest {
+  protected:
+    RelationshipsGoalHintTest() {
+        hint_.relationshipTypes = {core::RelationshipType::Dating, core::RelationshipType::Married};
+        popups_ = &platform::GameObject::Create("Popups").AddComponent<ui::PopupManager>();
+        popups_->Construct(nullptr);
+        popup_ = hw::testing::AddScenePopup<ui::BasePopup>(*popups_, "SomePopup");
+    }
+    ~RelationshipsGoalHintTest() override {
+        controller_.reset();
+        platform::GameObject::DestroyImmediate(&popup_->gameObject());
+        platform::GameObject::DestroyImmediate(&popups_->gameObject());
+    }
+
+    void StartWithHint(const core::GoalsDataContainer& chain) {
+        button_ = RecordingButton{};
+        SequenceGoalsController::Services services = Services();
+        services.marriedGoalHint = &hint_;
+        controller_ = std::make_unique<SequenceGoalsController>(services, &chain);
+        controller_->Setup();
+    }
+    static core::GoalsDataContainer PartnerThenJob(std::vector<core::RelationshipType> asked) {
+        core::GoalsDataContainer chain = Chain({"RelationshipGoal", "FindWorkGoal", "UnlockHouseGoal"});
+        chain.goalsDataHouse[0].goal.RelationshipTypes = std::move(asked);
+        return chain;
+    }
+    void Cover(bool event, bool covered) {
+        if (event) {
+            events_.IsGraphActive().SetValue(covered);
+        } else if (covered) {
+            popups_->ShowPopup(popup_);
+        } else {
+            popup_->Hide(true);
+        }
+    }
+
+    test::FakeGraphActivity events_;
+    ui::PopupManager* popups_ = nullptr;
+    ui::BasePopup* popup_ = nullptr;
+    RelationshipsGoalHint hint_{[this] { return goButton_; }};
+};
+
+class RelationshipsGoalHintCoverTest : public RelationshipsGoalHintTest,
+                                       public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(RelationshipsGoalHintCoverTest, TheHandComesAfterItsDelayAndStandsAsideWhileCovered) {
+    core::GoalsDataContainer chain = PartnerThenJob({core::RelationshipType::Married});
+    StartWithHint(chain);
+    loop_.RunFor(1.5);
+    EXPECT_FALSE(Hand().gameObject().activeSelf()) << "not before its two seconds";
+    loop_.RunFor(1.0);
+    EXPECT_TRUE(HandOnGoButton());
+
+    Cover(GetParam().event, true);
+    loop_.RunFor(1.0);
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
+    Cover(GetParam().event, false);
+    loop_.RunFor(0.5);
+    EXPECT_TRUE(HandOnGoButton()) << "back once nothing covers the Go button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, RelationshipsGoalHintCoverTest,
+                         ::testing::Values(CoverCase{"Event", true}, CoverCase{"Popup", false}),
+                         [](const ::testing::TestParamInfo<CoverCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(RelationshipsGoalHintTest, AGoalReachedTakesTheHandAwayForGoodAndItsClaimLeavesItAway) {
+    core::GoalsDataContainer chain = PartnerThenJob({core::RelationshipType::Dating});
+    StartWithHint(chain);
+    loop_.RunFor(3.0);
+    ASSERT_TRUE(HandOnGoButton());
+    controller_->CompleteGoal(chain.goalsDataHouse[0].goal);
+    loop_.RunFor(1.0);
+    EXPECT_FALSE(hint_.IsActive());
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
+    Cover(false, true);
+    Cover(false, false);
+    loop_.RunFor(3.0);
+    EXPECT_FALSE(Hand().gameObject().activeSelf()) << "a popup that comes and goes brings nothing back";
+
+    ClaimAndShowNext();
+    loop_.RunFor(3.0);
+    EXPECT_EQ(controller_->CurrentIndex(), 1);
+    EXPECT_FALSE(hint_.IsActive()) << "the job goal has no hint of its own";
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
+}
+
+TEST_F(RelationshipsGoalHintTest, APartnerGoalOfOtherStagesGetsNoHint) {
+    core::GoalsDataContainer chain = PartnerThenJob({core::RelationshipType::LookingForPartner});
+    StartWithHint(chain);
+    loop_.RunFor(3.0);
+    EXPECT_FALSE(hint_.IsActive());
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
 }
 
 }  // namespace
