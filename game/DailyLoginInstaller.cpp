@@ -1,6 +1,7 @@
 #include "game/DailyLoginInstaller.h"
 #include "game/ViewBuilders.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,11 @@
 #include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/IObjectResolver.h"
+#include "platform/runtime/Observables.h"
+#include "platform/runtime/Subscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -29,6 +33,7 @@
 #include "progression/daily_login/IDailyLoginHousehold.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -53,6 +58,7 @@ namespace UiFactory = platform::UiFactory;
 namespace {
 
 constexpr const char* kTable = "DailyLoginTable";
+constexpr float kPetCameraSeconds = 0.5f;
 
 core::StatItemType ItemOf(core::StatType stat) {
     switch (stat) {
@@ -84,20 +90,46 @@ class DailyLoginHousehold final : public progression::IDailyLoginHousehold {
         const people::PetsController* pets = people::PetsController::Instance();
         return pets && pets->HasPetType(pet);
     }
+    ~DailyLoginHousehold() override { nextFrame_.Dispose(); }
+
     void AddPet(core::PetType pet) override {
         people::PetsController* pets = people::PetsController::Instance();
         if (pets == nullptr) return;
-        people::Pet* added = pets->AddPet(pet);
+        pets->AddPet(pet);
         pets->Save();
-        if (added == nullptr) return;
-        // The camera shows the new pet, then hands back to the player.
-        ui::CameraController* camera = ui::CameraController::Instance();
-        if (ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr)
-            follow->FollowTarget(added->transform().position(), true, 0.5f);
+    }
+    void ShowNewPet(core::PetType type) override {
+        people::PetsController* pets = people::PetsController::Instance();
+        people::Pet* pet = nullptr;
+        // The kind was not owned before this day, so the first of the kind is the new one.
+        if (pets == nullptr || !pets->TryGetPet(type, pet)) return;
+        pet->StopMovement();
+        platform::WeakRef<people::Pet> ref(pet);
+        nextFrame_.Dispose();
+        nextFrame_ = platform::Observables::EveryUpdate().First().Subscribe([ref](std::int64_t) {
+            if (people::Pet* shown = ref.Get()) FlyToPet(*shown);
+        });
     }
 
   private:
+    static void FlyToPet(people::Pet& pet) {
+        ui::CameraController* camera = ui::CameraController::Instance();
+        ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr;
+        platform::WeakRef<ui::FreeCameraHandler> freeCamera(camera ? camera->FreeCameraHandler() : nullptr);
+        platform::WeakRef<people::Pet> ref(&pet);
+        auto handBack = [ref, freeCamera] {
+            if (ui::FreeCameraHandler* free = freeCamera.Get()) free->ActivateFreeCamera();
+            if (people::Pet* arrived = ref.Get()) arrived->SimulateHouseActions();
+        };
+        if (follow) {
+            follow->FollowTarget(pet.transform().position(), true, kPetCameraSeconds, handBack);
+        } else {
+            handBack();
+        }
+    }
+
     std::shared_ptr<people::AllPeopleDataContainer> people_;
+    platform::Subscription nextFrame_;
 };
 
 // One day: its number, icon and reward over the looks of a claimed, a due and a coming day.

@@ -1,8 +1,12 @@
 #include "game/GoalsInstaller.h"
 
+#include "game/MarriedGoalHintSettings.h"
 #include "game/TrophyRoadFeatures.h"
 
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -34,6 +38,7 @@
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/ContainerBuilder.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Subscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -59,12 +64,14 @@
 #include "progression/goals/HappeningGoalsTracker.h"
 #include "progression/goals/IGoalTracker.h"
 #include "progression/goals/MoneyGoalsTracker.h"
+#include "progression/goals/RelationshipsGoalHint.h"
 #include "progression/goals/SequenceGoalsController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/NotificationCounter.h"
+#include "ui/views/UIToolTipView.h"
 #include "ui/views/UiBuilders.h"
 #include "work/RentHouseController.h"
 
@@ -183,7 +190,43 @@ void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
 
 }  // namespace
 
+namespace {
+
+// The HUD's Go button view, looked up when asked: the game screen outlives a house scene.
+std::function<hud::StartEventButtonView*()> GoButtonView(std::shared_ptr<ui::ScreenManager> screens) {
+    return [screens]() -> hud::StartEventButtonView* {
+        ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        return screen ? screen->GetView<hud::StartEventButtonView>() : nullptr;
+    };
+}
+
+// A hint that waits longer than this is taken for a slip of the pen.
+constexpr float kMaxHintDelay = 600;
+
+std::function<platform::Transform*()> GoButtonPoint(std::shared_ptr<ui::ScreenManager> screens) {
+    return [view = GoButtonView(std::move(screens))]() -> platform::Transform* {
+        hud::StartEventButtonView* button = view();
+        return button ? &button->transform() : nullptr;
+    };
+}
+
+}  // namespace
+
 void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
+    builder.RegisterFactory<progression::RelationshipsGoalHint>([](IObjectResolver& resolver) {
+        auto hint = std::make_shared<progression::RelationshipsGoalHint>(
+            GoButtonPoint(resolver.TryResolve<ui::ScreenManager>()));
+        const MarriedGoalHintSettings& settings = MarriedGoalHintSettings::Instance();
+        hint->relationshipTypes = settings.relationshipTypes;
+        if (std::isfinite(settings.hintDelay) && settings.hintDelay >= 0 &&
+            settings.hintDelay <= kMaxHintDelay)
+            hint->hintDelay = settings.hintDelay;
+        else
+            platform::Log::Warning("[MarriedGoalHint] hintDelay " + std::to_string(settings.hintDelay) +
+                                   " is no delay in seconds; the hint waits " +
+                                   std::to_string(hint->hintDelay));
+        return hint;
+    });
     builder.Register<progression::AreaGoalCompletionCheck>(platform::Lifetime::Singleton);
     builder.Register<life::HouseholdGoalCompletionCheck>(platform::Lifetime::Singleton);
     builder.RegisterFactory<progression::SequenceGoalsController>([](IObjectResolver& resolver) {
@@ -193,6 +236,16 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
         services.trophyRoad = resolver.TryResolve<progression::TrophyRoadController>().get();
         services.button = screen ? screen->GetView<hud::SequenceGoalsButtonView>() : nullptr;
         services.completionCheck = resolver.Resolve<life::HouseholdGoalCompletionCheck>().get();
+        services.goButton = GoButtonPoint(screens);
+        services.goButtonTooltipPoint = [view = GoButtonView(screens)]() -> platform::Transform* {
+            hud::StartEventButtonView* button = view();
+            return button ? button->TooltipViewPoint : nullptr;
+        };
+        services.toolTip = [screens]() -> ui::UIToolTipView* {
+            ui::GameScreen* shown = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+            return shown ? shown->ToolTipView() : nullptr;
+        };
+        services.marriedGoalHint = resolver.Resolve<progression::RelationshipsGoalHint>().get();
         return std::make_shared<progression::SequenceGoalsController>(services);
     });
     RegisterGoalTrackers(builder);
@@ -218,12 +271,7 @@ void InstallGoalsGlobalServices(platform::ContainerBuilder& builder) {
     builder.RegisterBuildCallback([](IObjectResolver& resolver) {
         std::shared_ptr<ui::ScreenManager> screens = resolver.TryResolve<ui::ScreenManager>();
         resolver.Resolve<progression::DailyGoalsPopupController>()->SetEventButtonPoint(
-            [screens]() -> platform::Transform* {
-                ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-                hud::StartEventButtonView* button =
-                    screen ? screen->GetView<hud::StartEventButtonView>() : nullptr;
-                return button ? &button->transform() : nullptr;
-            });
+            GoButtonPoint(screens));
     });
     builder.RegisterEntryPoint<GoalsPopupEntryPoint>();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/feedback/UIButtonManager.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -55,6 +56,11 @@ SequenceGoalsButtonView& SequenceGoalsButtonView::Build(ui::GameScreen& gameScre
 
     RectTransform& focus = UiBuilders::AnchoredNode("Focus", node, {1, 0.5f}, {-10, 0}, {100, 100});
     view.FocusOnGoalButton = &UiBuilders::AddButton(focus, "hud/goal_focus_button");
+    view.FocusOnGoalButton->onClick().AddListener([&view] {
+        if (!view.onFocus_) return;
+        view.onFocus_();
+        view.FocusOnGoalButton_OnClick();
+    });
     RectTransform& claim = UiBuilders::AnchoredNode("Claim", node, {0.5f, 1}, {0, -10}, {300, 70});
     view.ClaimButton = &UiBuilders::AddButton(claim, "popups/button_green");
     UiBuilders::AddStaticLabel(UiBuilders::Node("Label", claim, {0, 0}, {300, 70}), 36, "goal_completed",
@@ -115,6 +121,15 @@ void SequenceGoalsButtonView::SetClaimHandler(std::function<void()> onClaim) {
     onClaim_ = std::move(onClaim);
 }
 
+void SequenceGoalsButtonView::SetFocusHandler(std::function<void()> onFocus) {
+    onFocus_ = std::move(onFocus);
+}
+
+void SequenceGoalsButtonView::FocusOnGoalButton_OnClick() {
+    if (core::UIButtonManager* feedback = core::UIButtonManager::Instance())
+        feedback->OnClick(&transform(), nullptr, core::HapticTypes::Selection);
+}
+
 void SequenceGoalsButtonView::Show(bool immediately, std::function<void()> callback) {
     ui::BaseView::Show(immediately, std::move(callback));
 }
@@ -125,6 +140,7 @@ void SequenceGoalsButtonView::Hide(bool immediately, std::function<void()> callb
 
 void SequenceGoalsButtonView::Close() {
     onClaim_ = nullptr;
+    onFocus_ = nullptr;
     if (ui::GameScreen* screen = GetComponentInParent<ui::GameScreen>())
         screen->AddIgnoreView<SequenceGoalsButtonView>();
     Hide(true, {});

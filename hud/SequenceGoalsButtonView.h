@@ -46,6 +46,9 @@ class SequenceGoalsButtonView : public ui::BaseView, public progression::ISequen
     void PlayNewGoalAnimation() override;
     void SetClaimInteractable(bool interactable) override;
     void SetClaimHandler(std::function<void()> onClaim) override;
+    void SetFocusHandler(std::function<void()> onFocus) override;
+    // The focus face's own click feedback.
+    void FocusOnGoalButton_OnClick();
     void Show(bool immediately, std::function<void()> callback) override;
     void Hide(bool immediately, std::function<void()> callback) override;
     void Close() override;
@@ -54,6 +57,7 @@ class SequenceGoalsButtonView : public ui::BaseView, public progression::ISequen
     void SetState(bool description, bool claim, bool focus, bool frame, bool full);
 
     std::function<void()> onClaim_;
+    std::function<void()> onFocus_;
 };
 
 }  // namespace hw::hud

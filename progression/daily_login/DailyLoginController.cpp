@@ -249,8 +249,13 @@ void DailyLoginController::Grant(std::int32_t day) {
                 platform::Log::Error("pet is already exists");
                 break;
             }
-            if (popup) popup->Hide();
             household_->AddPet(data.petType);
+            if (popup) {
+                popup->Hide(false,
+                            [household = household_, pet = data.petType] { household->ShowNewPet(pet); });
+            } else {
+                household_->ShowNewPet(data.petType);
+            }
             break;
         case DailyLoginRewardType::None:
             break;

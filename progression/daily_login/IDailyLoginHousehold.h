@@ -17,8 +17,11 @@ class IDailyLoginHousehold {
     // from a point of the interface.
     virtual void AddStatToEveryone(core::StatType stat, std::int32_t count, platform::Vector3 from) = 0;
     virtual bool HasPet(core::PetType pet) const = 0;
-    // Adds the pet, saves the pets and shows the new pet.
+    // Adds the pet and saves the pets.
     virtual void AddPet(core::PetType pet) = 0;
+    // The new pet of the kind once the calendar has gone: it stands still, the camera flies to it from the
+    // next frame, then the player has the camera back and the pet goes its own way.
+    virtual void ShowNewPet(core::PetType pet) = 0;
 };
 
 }  // namespace hw::progression

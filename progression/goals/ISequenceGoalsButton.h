@@ -18,6 +18,9 @@ class ISequenceGoalsButton {
     virtual void SetClaimInteractable(bool interactable) = 0;
     // The claim handler; the button calls it on a tap of its claim face. Empty removes it.
     virtual void SetClaimHandler(std::function<void()> onClaim) = 0;
+    // The focus handler; the button calls it on a tap of its focus face, then gives its click feedback.
+    // Empty removes it.
+    virtual void SetFocusHandler(std::function<void()> onFocus) = 0;
     virtual void Show(bool immediately, std::function<void()> callback) = 0;
     virtual void Hide(bool immediately, std::function<void()> callback) = 0;
     // Closed for good: the HUD no longer shows it.

@@ -7,18 +7,28 @@
 #include "core/progression/HouseTrophyRoadSettings.h"
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/TextFormat.h"
+#include "platform/ui/LocalizedString.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/goals/GoalsTables.h"
 #include "progression/goals/IGoalCompletionCheck.h"
 #include "progression/goals/ISequenceGoalsButton.h"
+#include "progression/goals/RelationshipsGoalHint.h"
 #include "services/analytics/AnalyticsController.h"
+#include "ui/input/NextTap.h"
+#include "ui/tutorial/TutorialHandView.h"
+#include "ui/tutorial/TutorialViewController.h"
+#include "ui/views/UIToolTipView.h"
 
 namespace hw::progression {
 
 namespace {
+
+constexpr float kGoButtonTooltipSeconds = 1.0f;
 
 const core::GoalsDataContainer& EmptyChain() {
     static const core::GoalsDataContainer empty;
@@ -42,7 +52,11 @@ SequenceGoalsController::SequenceGoalsController(Services services, const core::
 
 SequenceGoalsController::~SequenceGoalsController() {
     stateWatch_.Dispose();
-    if (services_.button) services_.button->SetClaimHandler({});
+    focusHint_.Dispose();
+    if (services_.button) {
+        services_.button->SetClaimHandler({});
+        services_.button->SetFocusHandler({});
+    }
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -124,8 +138,14 @@ void SequenceGoalsController::SetUpChain(bool initialisation) {
         if (!chain[i].goal.Is(core::GoalKind::StoryGoal) && states_[i] != GoalState::AllClaimed)
             states_[i] = GoalState::None;
     const std::size_t current = static_cast<std::size_t>(currentIndex_);
-    if (states_[current] == GoalState::None && IsComplete(chain[current].goal))
-        states_[current] = GoalState::ReadyToClaim;
+    if (states_[current] == GoalState::None) {
+        const core::BaseGoal& goal = chain[current].goal;
+        if (IsComplete(goal))
+            states_[current] = GoalState::ReadyToClaim;
+        else if (goal.Is(core::GoalKind::RelationshipGoal) && services_.marriedGoalHint &&
+                 services_.marriedGoalHint->IsGoalMatching(goal.RelationshipTypes))
+            services_.marriedGoalHint->Activate();
+    }
     if (initialisation) RaiseTrophyScoreFloor();
 
     currentGoal_ = &chain[current].goal;
@@ -138,6 +158,7 @@ void SequenceGoalsController::SetUpChain(bool initialisation) {
         button->Initialize(
             currentGoal_->LocalizedGoalName,
             length > 0 ? static_cast<float>(currentIndex_) / static_cast<float>(length) : 1.0f);
+        button->SetFocusHandler([this] { FocusOnGoal(); });
         button->SetClaimInteractable(true);
     }
     stateWatch_.Dispose();
@@ -181,6 +202,7 @@ void SequenceGoalsController::RaiseTrophyScoreFloor() {
 
 void SequenceGoalsController::OnReadyToClaim() {
     if (!services_.button) return;
+    services_.button->SetFocusHandler({});
     services_.button->SetReadyToClaimState();
     services_.button->SetClaimHandler([this] { Claim(); });
 }
@@ -201,6 +223,7 @@ void SequenceGoalsController::Claim() {
         analytics->RecordSequenceGoal(houseIndex_, index, money ? money->Money().Value() : 0);
     }
     states_[i] = GoalState::AllClaimed;
+    if (currentGoal_->Is(core::GoalKind::RelationshipGoal)) DeactivateRelationshipHint();
     if (TrophyRoadController* road = services_.trophyRoad)
         road->AddTrophyScore(chain_->TrophyRoadScoreCountForGoal, true);
     if (services_.button) services_.button->Hide(true, [this] { ShowNextGoal(); });
@@ -225,8 +248,9 @@ void SequenceGoalsController::CompleteGoal(const core::BaseGoal& goal) {
     int index = FindIndex(goal);
     if (index < 0 || states_[static_cast<std::size_t>(index)] != GoalState::None) return;
     states_[static_cast<std::size_t>(index)] = GoalState::ReadyToClaim;
-    Save();
     if (&goal == currentGoal_) currentState_.SetValue(GoalState::ReadyToClaim);
+    if (goal.Is(core::GoalKind::RelationshipGoal)) DeactivateRelationshipHint();
+    Save();
     progress_.OnNext({});
 }
 
@@ -245,9 +269,49 @@ bool SequenceGoalsController::IsGlobalGoalReached(int houseIndex, int goalIndex)
     return states_[static_cast<std::size_t>(goalIndex)] != GoalState::None;
 }
 
+void SequenceGoalsController::FocusOnGoal() {
+    if (!currentGoal_) return;
+    switch (currentGoal_->Kind()) {
+        case core::GoalKind::RelationshipGoal:
+        case core::GoalKind::FindWorkGoal:
+        case core::GoalKind::ChildGoal:
+            PointAtGoButton();
+            break;
+        default:
+            break;
+    }
+}
+
+// These goals come with the events: the goal's name over the Go button and the hand on it, until the
+// player next touches the screen.
+void SequenceGoalsController::PointAtGoButton() {
+    platform::Transform* goButton = services_.goButton ? services_.goButton() : nullptr;
+    if (!goButton) return;
+    platform::Transform* tooltipPoint =
+        services_.goButtonTooltipPoint ? services_.goButtonTooltipPoint() : nullptr;
+    ui::UIToolTipView* toolTip = services_.toolTip ? services_.toolTip() : nullptr;
+    if (toolTip)
+        toolTip->ShowToolTip(platform::LocalizedString(kGoalsTable, currentGoal_->LocalizedGoalName),
+                             tooltipPoint ? tooltipPoint : goButton, false,
+                             ui::UIToolTipView::DirectionType::Down, nullptr, kGoButtonTooltipSeconds, false);
+    if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView())
+        hand->Activate(goButton, false);
+    platform::WeakRef<ui::UIToolTipView> shownTip(toolTip);
+    focusHint_.Dispose();
+    focusHint_ = ui::OnNextTap([shownTip] {
+        if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView()) hand->Hide(true);
+        if (ui::UIToolTipView* tip = shownTip.Get()) tip->Hide(true);
+    });
+}
+
+void SequenceGoalsController::DeactivateRelationshipHint() {
+    if (services_.marriedGoalHint) services_.marriedGoalHint->Deactivate();
+}
+
 void SequenceGoalsController::Close() {
     closed_ = true;
     stateWatch_.Dispose();
+    focusHint_.Dispose();
     if (services_.button) services_.button->Close();
 }
 

@@ -1,19 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/progression/GoalsDataContainer.h"
 #include "platform/runtime/ReactiveProperty.h"
 #include "platform/runtime/Subject.h"
+#include "platform/runtime/Subscription.h"
 #include "platform/runtime/Unit.h"
 #include "progression/goals/GoalState.h"
+
+namespace hw::platform {
+class Transform;
+}
+namespace hw::ui {
+class UIToolTipView;
+}
 
 namespace hw::progression {
 
 class IGoalCompletionCheck;
 class ISequenceGoalsButton;
+class RelationshipsGoalHint;
 class TrophyRoadController;
 
 // The story-goal chain of the owned house ("SequenceGoalStates_{0}"): one goal at a time on the HUD button;
@@ -26,6 +36,13 @@ class SequenceGoalsController {
         TrophyRoadController* trophyRoad = nullptr;
         ISequenceGoalsButton* button = nullptr;
         const IGoalCompletionCheck* completionCheck = nullptr;
+        // The HUD's Go button, its tooltip point and the tooltip, where the goals done through events
+        // point the player; each may be absent.
+        std::function<platform::Transform*()> goButton;
+        std::function<platform::Transform*()> goButtonTooltipPoint;
+        std::function<ui::UIToolTipView*()> toolTip;
+        // Points at the Go button while a partner goal waits for someone of the house; may be absent.
+        RelationshipsGoalHint* marriedGoalHint = nullptr;
     };
 
     // chain: nullptr reads the owned house's chain from the house settings.
@@ -53,6 +70,8 @@ class SequenceGoalsController {
     bool IsGlobalGoalReached(int houseIndex, int goalIndex) const;
     // The claim button's tap.
     void Claim();
+    // The focus button's tap: points the player to where the current goal is done.
+    void FocusOnGoal();
 
     const core::BaseGoal* CurrentGoal() const { return currentGoal_; }
     int CurrentIndex() const { return currentIndex_; }
@@ -73,6 +92,8 @@ class SequenceGoalsController {
     void ShowNextGoal();
     void Close();
     bool IsComplete(const core::BaseGoal& goal) const;
+    void PointAtGoButton();
+    void DeactivateRelationshipHint();
 
     Services services_;
     const core::GoalsDataContainer* chain_ = nullptr;
@@ -86,6 +107,7 @@ class SequenceGoalsController {
     platform::ReactiveProperty<bool> isInitialized_{false};
     platform::Subject<platform::Unit> progress_;
     platform::Subscription stateWatch_;
+    platform::Subscription focusHint_;
 
     static inline SequenceGoalsController* instance_ = nullptr;
 };

@@ -2,13 +2,18 @@
 
 #include "tests/game/GameFixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "core/economy/MoneyController.h"
 #include "core/model/PetType.h"
 #include "game/GlobalLifetimeScope.h"
+#include "people/pets/Pet.h"
 #include "people/pets/PetsController.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/NavMeshAgent.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
@@ -18,6 +23,8 @@
 #include "progression/TrophyRoadPrefsKeys.h"
 #include "progression/daily_login/DailyLoginController.h"
 #include "services/notifications/NotificationManager.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/FreeCameraHandler.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -120,6 +127,50 @@ TEST_F(DailyLoginTest, APetDayForAPetTheHouseHasUsesTheDayUpWithoutAGrant) {
     // The last day is claimed: the button goes for good.
     loop.RunFor(2.0);
     EXPECT_EQ(FindButton(kButton), nullptr);
+}
+
+// Day 7 is the cat: once the calendar has gone the cat stands still, the camera flies to it, and only then
+// do the player and the cat have their freedom back.
+TEST_F(DailyLoginTest, APetDayStopsTheNewPetBeforeTheCameraGoesToIt) {
+    Preferences::Current().SetInt(DailyLoginController::kDayNumberKey, 6);
+    ASSERT_NE(BootToHud(), nullptr);
+    people::PetsController* pets = people::PetsController::Instance();
+    ui::CameraController* camera = ui::CameraController::Instance();
+    ASSERT_NE(pets, nullptr);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_FALSE(pets->HasPetType(core::PetType::Cat));
+    ASSERT_TRUE(Press(kButton));
+    Button* claim = FindButton(kClaim);
+    ASSERT_NE(claim, nullptr);
+    ui::FreeCameraHandler* freeCamera = camera->FreeCameraHandler();
+    const Transform& view = camera->SceneCamera()->transform();
+    claim->Click();
+
+    // The calendar closes and hands the camera back; a frame later the flight to the cat takes it again.
+    bool handedBack = false;
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            handedBack = handedBack || freeCamera->IsInputEnabled();
+            return handedBack && !freeCamera->IsInputEnabled();
+        },
+        5.0));
+    people::Pet* cat = nullptr;
+    ASSERT_TRUE(pets->TryGetPet(core::PetType::Cat, cat));
+    EXPECT_FALSE(cat->navmeshAgent->enabled()) << "the cat is stopped before the camera sets off";
+    const Vector3 catAt = cat->transform().position();
+    const Vector3 cameraFrom = view.position();
+
+    float catMoved = 0;
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            catMoved = std::max(catMoved, Vector3::Distance(cat->transform().position(), catAt));
+            return freeCamera->IsInputEnabled();
+        },
+        1.0))
+        << "the player has the camera back after the flight";
+    EXPECT_LT(catMoved, 0.01f) << "the cat waited for the camera";
+    EXPECT_GT(Vector3::Distance(view.position(), cameraFrom), 0.01f);
+    EXPECT_TRUE(loop.RunUntil([&] { return cat->navmeshAgent->enabled(); }, 5.0)) << "and goes its own way";
 }
 
 TEST_F(DailyLoginTest, AnUnreadableClaimDateIsReportedAndTheDayIsDueAtOnce) {

@@ -1,14 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/model/RelationshipType.h"
 #include "core/progression/GoalsDataContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "progression/goals/IGoalCompletionCheck.h"
 #include "progression/goals/ISequenceGoalsButton.h"
+#include "progression/goals/RelationshipsGoalHint.h"
 #include "progression/goals/SequenceGoalsController.h"
+#include "tests/support/FakeGraphActivity.h"
+#include "tests/support/PopupTestTools.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialHandView.h"
+#include "ui/tutorial/TutorialViewController.h"
+#include "ui/views/CanvasGroupShowable.h"
+#include "ui/views/UIToolTipView.h"
+#include "ui/views/UiBuilders.h"
 
 namespace hw::progression {
 namespace {
@@ -27,6 +47,7 @@ class RecordingButton final : public ISequenceGoalsButton {
     void PlayNewGoalAnimation() override { ++bounces; }
     void SetClaimInteractable(bool value) override { interactable = value; }
     void SetClaimHandler(std::function<void()> handler) override { onClaim = std::move(handler); }
+    void SetFocusHandler(std::function<void()> handler) override { onFocus = std::move(handler); }
     // The hide animation ends later, as on screen; the test finishes it.
     void Hide(bool, std::function<void()> callback) override { afterHide = std::move(callback); }
     void Show(bool, std::function<void()>) override { shown = true; }
@@ -44,6 +65,7 @@ class RecordingButton final : public ISequenceGoalsButton {
     bool shown = false;
     bool closed = false;
     std::function<void()> onClaim;
+    std::function<void()> onFocus;
     std::function<void()> afterHide;
 };
 
@@ -76,11 +98,16 @@ class SequenceGoalsTest : public ::testing::Test {
         Preferences::SetCurrent(nullptr);
     }
 
+    SequenceGoalsController::Services ButtonAndCheck() {
+        SequenceGoalsController::Services services;
+        services.button = &button_;
+        services.completionCheck = &check_;
+        return services;
+    }
     SequenceGoalsController& Start(const core::GoalsDataContainer& chain) {
         controller_.reset();
         button_ = RecordingButton{};
-        controller_ = std::make_unique<SequenceGoalsController>(
-            SequenceGoalsController::Services{nullptr, &button_, &check_}, &chain);
+        controller_ = std::make_unique<SequenceGoalsController>(ButtonAndCheck(), &chain);
         controller_->Setup();
         return *controller_;
     }
@@ -210,6 +237,216 @@ INSTANTIATE_TEST_SUITE_P(Houses, SequenceGoalsReachedTest,
                                            ReachedCase{1, -1, false}, ReachedCase{1, 0, true},
                                            ReachedCase{1, 1, true}, ReachedCase{1, 2, false},
                                            ReachedCase{1, 3, false}));
+
+// ---- pointing the player to the current goal
+
+struct FocusCase {
+    const char* kind;
+    bool pointsAtGoButton;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) {
+    *os << c.kind;
+}
+
+// The HUD's Go button with its tooltip point, the tooltip and the tutorial hands on one canvas.
+class SequenceGoalsGoButtonTest : public SequenceGoalsTest {
+  protected:
+    SequenceGoalsGoButtonTest()
+        : canvas_(*platform::UiFactory::CreateCanvas("Screen").rectTransform()),
+          hands_(ui::TutorialViewController::Create(canvas_)) {
+        goButton_ = &ui::UiBuilders::Node("EventButton", canvas_, {0, -700}, {420, 200});
+        tooltipPoint_ = &ui::UiBuilders::Node("TooltipPoint", *goButton_, {0, 120}, {0, 0});
+        platform::RectTransform& node = ui::UiBuilders::Node("ToolTip", canvas_, {0, 0}, {460, 150});
+        toolTip_ = &node.gameObject().AddComponent<ui::UIToolTipView>();
+        toolTip_->RectTransform = &node;
+        auto& showable = node.gameObject().AddComponent<ui::CanvasGroupShowable>();
+        showable.canvasGroup = &node.gameObject().AddComponent<platform::CanvasGroup>();
+        toolTip_->showable = &showable;
+        toolTip_->textTooltip =
+            &ui::UiBuilders::AddText(ui::UiBuilders::Node("Text", node, {0, 0}, {430, 130}), 30);
+        toolTip_->arrowDirectionDownImage = &ui::UiBuilders::AddImage(
+            ui::UiBuilders::Node("ArrowDown", node, {0, -90}, {40, 40}), "arrow", false);
+        toolTip_->arrowDirectionDownImage->gameObject().SetActive(false);
+        node.gameObject().SetActive(false);
+    }
+    ~SequenceGoalsGoButtonTest() override {
+        controller_.reset();
+        platform::Input::Reset();
+        platform::GameObject::DestroyImmediate(&canvas_.gameObject());
+    }
+
+    SequenceGoalsController::Services Services() {
+        SequenceGoalsController::Services services = ButtonAndCheck();
+        services.goButton = [this] { return goButton_; };
+        services.goButtonTooltipPoint = [this] { return tooltipPoint_; };
+        services.toolTip = [this] { return toolTip_; };
+        return services;
+    }
+    void StartWithGoButton(const core::GoalsDataContainer& chain) {
+        button_ = RecordingButton{};
+        controller_ = std::make_unique<SequenceGoalsController>(Services(), &chain);
+        controller_->Setup();
+    }
+    static ui::TutorialHandView& Hand() { return *ui::TutorialViewController::TutorialHandView(); }
+    bool HandOnGoButton() const { return Hand().gameObject().activeSelf() && Hand().Point() == goButton_; }
+    bool ToolTipShown() const { return toolTip_->gameObject().activeSelf(); }
+
+    platform::FrameLoop loop_;
+    platform::RectTransform& canvas_;
+    ui::TutorialViewController& hands_;
+    platform::RectTransform* goButton_ = nullptr;
+    platform::RectTransform* tooltipPoint_ = nullptr;
+    ui::UIToolTipView* toolTip_ = nullptr;
+};
+
+class SequenceGoalsFocusTest : public SequenceGoalsGoButtonTest,
+                               public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(SequenceGoalsFocusTest, GoalsDoneThroughEventsPointAtTheGoButtonUntilTheNextTap) {
+    core::GoalsDataContainer chain = Chain({GetParam().kind, "UnlockHouseGoal"});
+    StartWithGoButton(chain);
+    ASSERT_TRUE(button_.onFocus) << "the open goal's focus face takes taps";
+    button_.onFocus();
+    loop_.RunFrames(3);
+    EXPECT_EQ(HandOnGoButton(), GetParam().pointsAtGoButton);
+    EXPECT_EQ(ToolTipShown(), GetParam().pointsAtGoButton);
+    if (!GetParam().pointsAtGoButton) return;
+    EXPECT_EQ(toolTip_->textTooltip->text(), "goal_0") << "the goal's name (its key without a table)";
+    EXPECT_FLOAT_EQ(toolTip_->transform().position().y, tooltipPoint_->position().y);
+    EXPECT_TRUE(toolTip_->arrowDirectionDownImage->gameObject().activeSelf())
+        << "above its point, arrow down";
+
+    // The first press anywhere takes both away at once.
+    platform::Input::Tap({100, 100});
+    loop_.RunFrames(1);
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
+    EXPECT_FALSE(ToolTipShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SequenceGoalsFocusTest,
+                         ::testing::Values(FocusCase{"RelationshipGoal", true},
+                                           FocusCase{"FindWorkGoal", true}, FocusCase{"ChildGoal", true},
+                                           FocusCase{"StoryGoal", false}, FocusCase{"AreaGoal", false}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) {
+                             return std::string(info.param.kind);
+                         });
+
+TEST_F(SequenceGoalsGoButtonTest, AGoalReadyToClaimTakesNoFocusTaps) {
+    core::GoalsDataContainer chain = Chain({"FindWorkGoal", "UnlockHouseGoal"});
+    StartWithGoButton(chain);
+    controller_->CompleteGoal(chain.goalsDataHouse[0].goal);
+    EXPECT_EQ(button_.state, "claim");
+    EXPECT_FALSE(button_.onFocus);
+}
+
+// ---- the partner goal's hint
+
+struct CoverCase {
+    const char* name;
+    bool event;  // else a popup
+};
+
+void PrintTo(const CoverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The focus fixture with the married hint, a popup to open and an event to play.
+class RelationshipsGoalHintTest : public SequenceGoalsGoButtonTest {
+  protected:
+    RelationshipsGoalHintTest() {
+        hint_.relationshipTypes = {core::RelationshipType::Dating, core::RelationshipType::Married};
+        popups_ = &platform::GameObject::Create("Popups").AddComponent<ui::PopupManager>();
+        popups_->Construct(nullptr);
+        popup_ = hw::testing::AddScenePopup<ui::BasePopup>(*popups_, "SomePopup");
+    }
+    ~RelationshipsGoalHintTest() override {
+        controller_.reset();
+        platform::GameObject::DestroyImmediate(&popup_->gameObject());
+        platform::GameObject::DestroyImmediate(&popups_->gameObject());
+    }
+
+    void StartWithHint(const core::GoalsDataContainer& chain) {
+        button_ = RecordingButton{};
+        SequenceGoalsController::Services services = Services();
+        services.marriedGoalHint = &hint_;
+        controller_ = std::make_unique<SequenceGoalsController>(services, &chain);
+        controller_->Setup();
+    }
+    static core::GoalsDataContainer PartnerThenJob(std::vector<core::RelationshipType> asked) {
+        core::GoalsDataContainer chain = Chain({"RelationshipGoal", "FindWorkGoal", "UnlockHouseGoal"});
+        chain.goalsDataHouse[0].goal.RelationshipTypes = std::move(asked);
+        return chain;
+    }
+    void Cover(bool event, bool covered) {
+        if (event) {
+            events_.IsGraphActive().SetValue(covered);
+        } else if (covered) {
+            popups_->ShowPopup(popup_);
+        } else {
+            popup_->Hide(true);
+        }
+    }
+
+    test::FakeGraphActivity events_;
+    ui::PopupManager* popups_ = nullptr;
+    ui::BasePopup* popup_ = nullptr;
+    RelationshipsGoalHint hint_{[this] { return goButton_; }};
+};
+
+class RelationshipsGoalHintCoverTest : public RelationshipsGoalHintTest,
+                                       public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(RelationshipsGoalHintCoverTest, TheHandComesAfterItsDelayAndStandsAsideWhileCovered) {
+    core::GoalsDataContainer chain = PartnerThenJob({core::RelationshipType::Married});
+    StartWithHint(chain);
+    loop_.RunFor(1.5);
+    EXPECT_FALSE(Hand().gameObject().activeSelf()) << "not before its two seconds";
+    loop_.RunFor(1.0);
+    EXPECT_TRUE(HandOnGoButton());
+
+    Cover(GetParam().event, true);
+    loop_.RunFor(1.0);
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
+    Cover(GetParam().event, false);
+    loop_.RunFor(0.5);
+    EXPECT_TRUE(HandOnGoButton()) << "back once nothing covers the Go button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, RelationshipsGoalHintCoverTest,
+                         ::testing::Values(CoverCase{"Event", true}, CoverCase{"Popup", false}),
+                         [](const ::testing::TestParamInfo<CoverCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(RelationshipsGoalHintTest, AGoalReachedTakesTheHandAwayForGoodAndItsClaimLeavesItAway) {
+    core::GoalsDataContainer chain = PartnerThenJob({core::RelationshipType::Dating});
+    StartWithHint(chain);
+    loop_.RunFor(3.0);
+    ASSERT_TRUE(HandOnGoButton());
+    controller_->CompleteGoal(chain.goalsDataHouse[0].goal);
+    loop_.RunFor(1.0);
+    EXPECT_FALSE(hint_.IsActive());
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
+    Cover(false, true);
+    Cover(false, false);
+    loop_.RunFor(3.0);
+    EXPECT_FALSE(Hand().gameObject().activeSelf()) << "a popup that comes and goes brings nothing back";
+
+    ClaimAndShowNext();
+    loop_.RunFor(3.0);
+    EXPECT_EQ(controller_->CurrentIndex(), 1);
+    EXPECT_FALSE(hint_.IsActive()) << "the job goal has no hint of its own";
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
+}
+
+TEST_F(RelationshipsGoalHintTest, APartnerGoalOfOtherStagesGetsNoHint) {
+    core::GoalsDataContainer chain = PartnerThenJob({core::RelationshipType::LookingForPartner});
+    StartWithHint(chain);
+    loop_.RunFor(3.0);
+    EXPECT_FALSE(hint_.IsActive());
+    EXPECT_FALSE(Hand().gameObject().activeSelf());
+}
 
 }  // namespace
 }  // namespace hw::progression
