@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "hud/CurrencySetupInPopup.h"
 #include "hud/GameScreenBuilder.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
@@ -284,6 +285,11 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     hint.gameObject().SetActive(false);
 
     popup.CloseButton = &AddButton(Node("Close", body, {470, 800}, {110, 110}), "popups/close");
+    // The HUD's money widget comes in at its own corner, above the body; the blocker covers it too.
+    RectTransform& currencyBar = AnchoredNode("CurrencyBar", frame, {0, 1}, {40, -20}, {400, 110});
+    auto& currencySetup = currencyBar.gameObject().AddComponent<hud::CurrencySetupInPopup>();
+    currencySetup.setupParent = &currencyBar;
+    popup.currencySetupInPopup = &currencySetup;
     // Over the cards: the HUD's own tooltip lies under the popup.
     points.premiumToolTipView = &hud::BuildToolTip(frame);
     RectTransform& blocker = UiFactory::CreateNode("InputBlocker", &frame);

@@ -17,6 +17,9 @@
 #include "services/config/TrophyRoadRewardsVariantRemoteConfig.h"
 #include "services/notifications/NotificationManager.h"
 #include "ui/popups/IPopupService.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -67,6 +70,13 @@ class TrophyRoadPopupTest : public test::GameFixture {
         card->Click();
         loop.RunFor(0.5);
         return true;
+    }
+
+    // The HUD's money widget, which the popup borrows while it is open.
+    static Transform* CurrencyBar() {
+        ui::ScreenManager* screens = ui::ScreenManager::Instance();
+        ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        return screen ? screen->CurrencyRoot() : nullptr;
     }
 
     static int Money() {
@@ -192,3 +202,55 @@ TEST_F(TrophyRoadPopupTest,
     ASSERT_TRUE(loop.RunUntil([&] { return shown; }, 5.0));
     EXPECT_NE(FindButton(std::string(kPopup) + "/Frame/Body/Close"), nullptr);
 }
+
+// However the popup goes away, the currency bar it carried is back on the HUD where it was.
+enum class CloseBy { CloseButton, PopupService, HouseChange };
+
+class TrophyRoadPopupCloseTest : public TrophyRoadPopupTest, public ::testing::WithParamInterface<CloseBy> {};
+
+TEST_P(TrophyRoadPopupCloseTest, TheCurrencyBarComesInWithThePopupAndGoesBackWhenItCloses) {
+    ASSERT_NE(BootToHud(), nullptr);
+    Transform* bar = CurrencyBar();
+    ASSERT_NE(bar, nullptr);
+    Transform* home = bar->parent();
+    const Vector3 position = bar->localPosition();
+    ASSERT_TRUE(OpenFromHud());
+    GameObject* holder = UiQuery::Find(std::string(kPopup) + "/Frame/CurrencyBar");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(bar->parent(), &holder->transform());
+    EXPECT_EQ(bar->localPosition(), Vector3::Zero());
+
+    switch (GetParam()) {
+        case CloseBy::CloseButton:
+            ASSERT_TRUE(Close());
+            break;
+        case CloseBy::PopupService:
+            game::GlobalLifetimeScope::Root()->Resolve<ui::IPopupService>()->Hide(ui::PopupId::TrophyRoad,
+                                                                                  false);
+            break;
+        case CloseBy::HouseChange:
+            ui::PopupManager::Instance()->HideAllPopupsImmediately();
+            break;
+    }
+    loop.RunFor(1.0);
+    EXPECT_EQ(UiQuery::Find(kPopup), nullptr) << "the popup is gone";
+    GameObject* money = UiQuery::Find("GameScreen/Money");
+    ASSERT_NE(money, nullptr) << "the bar left with the popup";
+    ASSERT_EQ(&money->transform(), bar);
+    EXPECT_EQ(bar->parent(), home);
+    EXPECT_EQ(bar->localPosition(), position);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClose, TrophyRoadPopupCloseTest,
+                         ::testing::Values(CloseBy::CloseButton, CloseBy::PopupService, CloseBy::HouseChange),
+                         [](const ::testing::TestParamInfo<CloseBy>& info) {
+                             switch (info.param) {
+                                 case CloseBy::CloseButton:
+                                     return "CloseButton";
+                                 case CloseBy::PopupService:
+                                     return "PopupService";
+                                 case CloseBy::HouseChange:
+                                     return "HouseChange";
+                             }
+                             return "Unknown";
+                         });
