@@ -285,8 +285,8 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     hint.gameObject().SetActive(false);
 
     popup.CloseButton = &AddButton(Node("Close", body, {470, 800}, {110, 110}), "popups/close");
-    // The HUD's money widget comes in at its own corner, above the body; the blocker covers it too.
-    RectTransform& currencyBar = AnchoredNode("CurrencyBar", frame, {0, 1}, {40, -20}, {400, 110});
+    // The HUD's money widget comes in above the body, beside the info button; the blocker covers it too.
+    RectTransform& currencyBar = AnchoredNode("CurrencyBar", frame, {0, 1}, {170, -10}, {400, 110});
     auto& currencySetup = currencyBar.gameObject().AddComponent<hud::CurrencySetupInPopup>();
     currencySetup.setupParent = &currencyBar;
     popup.currencySetupInPopup = &currencySetup;

@@ -2,6 +2,7 @@
 
 #include "tests/game/GameFixture.h"
 
+#include <optional>
 #include <string>
 
 #include "core/economy/HardCurrencyController.h"
@@ -9,6 +10,7 @@
 #include "game/GlobalLifetimeScope.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
@@ -203,6 +205,26 @@ TEST_F(TrophyRoadPopupTest,
     EXPECT_NE(FindButton(std::string(kPopup) + "/Frame/Body/Close"), nullptr);
 }
 
+// The HUD is hidden under the popup; a money claim brings the carried money widget into view until its
+// coins have landed and its count has ended.
+TEST_F(TrophyRoadPopupTest, AMoneyClaimShowsTheCarriedMoneyWidgetUntilItsCountEnds) {
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(OpenFromHud());
+    const std::string label = std::string(kPopup) + "/Frame/CurrencyBar/Money/Label";
+    loop.RunFor(2.0);
+    EXPECT_FALSE(UiQuery::VisibleNode(label).has_value()) << "hidden with the HUD";
+    const std::string paid = "$" + std::to_string(Money() + 100);
+    ASSERT_TRUE(Claim(0));
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            const std::optional<UiNodeInfo> shown = UiQuery::VisibleNode(label);
+            return shown && shown->text == paid;
+        },
+        5.0));
+    EXPECT_TRUE(loop.RunUntil([&] { return !UiQuery::VisibleNode(label).has_value(); }, 5.0))
+        << "still shown after its count";
+}
+
 // However the popup goes away, the currency bar it carried is back on the HUD where it was.
 enum class CloseBy { CloseButton, PopupService, HouseChange };
 
@@ -219,6 +241,10 @@ TEST_P(TrophyRoadPopupCloseTest, TheCurrencyBarComesInWithThePopupAndGoesBackWhe
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(bar->parent(), &holder->transform());
     EXPECT_EQ(bar->localPosition(), Vector3::Zero());
+    const auto* holderRect = dynamic_cast<const RectTransform*>(&holder->transform());
+    const auto* barRect = dynamic_cast<const RectTransform*>(bar);
+    ASSERT_TRUE(holderRect && barRect);
+    EXPECT_EQ(barRect->WorldPosition(), holderRect->WorldPosition()) << "drawn where the holder is";
 
     switch (GetParam()) {
         case CloseBy::CloseButton:
