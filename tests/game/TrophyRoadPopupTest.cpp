@@ -7,6 +7,7 @@
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/progression/ITrophyRoadPopupOpener.h"
 #include "game/GlobalLifetimeScope.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
@@ -14,8 +15,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadPopup.h"
 #include "progression/TrophyRoadPopupController.h"
 #include "progression/TrophyRoadPrefsKeys.h"
+#include "progression/trophy_road/PointsViewRecycledController.h"
+#include "progression/trophy_road/RecycledList.h"
 #include "services/config/TrophyRoadRewardsVariantRemoteConfig.h"
 #include "services/notifications/NotificationManager.h"
 #include "ui/popups/IPopupService.h"
@@ -79,6 +83,28 @@ class TrophyRoadPopupTest : public test::GameFixture {
         ui::ScreenManager* screens = ui::ScreenManager::Instance();
         ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
         return screen ? screen->CurrencyRoot() : nullptr;
+    }
+
+    static progression::TrophyRoadPopup* Popup() {
+        GameObject* node = UiQuery::Find(kPopup);
+        return node ? node->GetComponent<progression::TrophyRoadPopup>() : nullptr;
+    }
+    // The list's scroll position, and the one that brings a step into view.
+    static float ScrollPosition() { return Popup()->content->anchoredPosition().y; }
+    static float PositionOfStep(std::int32_t step) {
+        return Popup()->pointsViewRecycledController->List()->GetPointViewElementPosition(step).y;
+    }
+
+    // A locked item's tap: the road opens at the step, and the list has glided there.
+    bool OpenAtStep(std::int32_t step) {
+        core::ITrophyRoadPopupOpener* opener = core::ITrophyRoadPopupOpener::Current();
+        if (opener == nullptr) return false;
+        opener->OpenAtStep(step);
+        if (!loop.RunUntil([] { return Popup() != nullptr && Popup()->gameObject().activeInHierarchy(); },
+                           5.0))
+            return false;
+        loop.RunFor(1.6);
+        return true;
     }
 
     static int Money() {
@@ -223,6 +249,62 @@ TEST_F(TrophyRoadPopupTest, AMoneyClaimShowsTheCarriedMoneyWidgetUntilItsCountEn
         5.0));
     EXPECT_TRUE(loop.RunUntil([&] { return !UiQuery::VisibleNode(label).has_value(); }, 5.0))
         << "still shown after its count";
+}
+
+// A locked item opens the road at the point that unlocks it: the list glides there and the fill is left
+// for the next opening from the HUD.
+TEST_F(TrophyRoadPopupTest, ALockedItemOpensTheRoadScrolledToThePointThatUnlocksIt) {
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    const std::int32_t last = road->LastOpenedTrophyScore();
+    constexpr std::int32_t kStep = 9;
+    ASSERT_TRUE(OpenAtStep(kStep));
+    ASSERT_NE(PositionOfStep(kStep), PositionOfStep(0)) << "the list must have somewhere to go";
+    EXPECT_FLOAT_EQ(ScrollPosition(), PositionOfStep(kStep));
+    EXPECT_NE(Popup()->pointsViewRecycledController->List()->TryGetElement(kStep), nullptr)
+        << "the point's view is in the list's window";
+    EXPECT_NE(road->CurrentTrophyScore(), last);
+    EXPECT_EQ(road->LastOpenedTrophyScore(), last) << "no progress runs in this opening";
+}
+
+// A new scroll stops the one under way, whose callback never runs, and ends where it was sent.
+TEST_F(TrophyRoadPopupTest, ASecondScrollStopsTheFirstWithoutItsCallback) {
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(OpenAtStep(9));
+    auto popups = game::GlobalLifetimeScope::Root()->Resolve<ui::IPopupService>();
+    std::shared_ptr<progression::TrophyRoadPopupController> controller;
+    ASSERT_TRUE(popups->TryGetActiveController(ui::PopupId::TrophyRoad, controller));
+    ASSERT_NE(PositionOfStep(3), PositionOfStep(12));
+    bool first = false;
+    bool second = false;
+    controller->ScrollToPosition(3, 1.5f, [&] { first = true; });
+    loop.RunFor(0.5);
+    const float halfway = ScrollPosition();
+    EXPECT_NE(halfway, PositionOfStep(9)) << "the first scroll is under way";
+    controller->ScrollToPosition(12, 1.5f, [&] { second = true; });
+    loop.RunFor(2.0);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_FLOAT_EQ(ScrollPosition(), PositionOfStep(12));
+}
+
+// The popup covers the screen also after a popup of the scene (the clothes) has been up and taken taps.
+TEST_F(TrophyRoadPopupTest, ThePopupCoversTheScreenAfterAScenePopupHasBeenUp) {
+    LoadSnapshot("tests/scenarios/data/customize_open.json");
+    ASSERT_NE(BootToHud(), nullptr);
+    loop.RunFor(2.0);
+    ASSERT_TRUE(static_cast<bool>(UiQuery::Click("GameScreen/Customize")));
+    loop.RunFor(1.0);
+    ASSERT_TRUE(static_cast<bool>(UiQuery::Click("Popups/PersonCustomizationPopup/Content/Close")));
+    loop.RunFor(1.0);
+    ASSERT_TRUE(OpenFromHud());
+    const Rect frame =
+        UiQuery::Find(std::string(kPopup) + "/Frame")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(frame.x, 0);
+    EXPECT_FLOAT_EQ(frame.y, 0);
+    EXPECT_FLOAT_EQ(frame.width, 1080);
+    EXPECT_FLOAT_EQ(frame.height, 1920);
 }
 
 // However the popup goes away, the currency bar it carried is back on the HUD where it was.
