@@ -2,6 +2,7 @@
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/progression/ITrophyRoadPopupOpener.h"
 #include "game/PopupInstaller.h"
 #include "game/TrophyRoadFeatures.h"
 #include "house/HousesContainer.h"
@@ -186,6 +187,7 @@ void Install(ContainerBuilder& builder) {
             services.rewardVideo = r.TryResolve<services::RewardVideoController>().get();
             services.tickets = r.TryResolve<services::AdsSkipTicketsController>().get();
             services.analytics = r.TryResolve<services::AnalyticsController>().get();
+            services.trophyRoad = r.TryResolve<core::ITrophyRoadPopupOpener>().get();
             return std::make_shared<house::FurniturePreviewViewControllerFactory>(std::move(services));
         })
         .As<house::IFurniturePreviewViewControllerFactory>();

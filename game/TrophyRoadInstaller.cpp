@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "hud/CurrencySetupInPopup.h"
 #include "hud/GameScreenBuilder.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
@@ -32,6 +33,7 @@
 #include "progression/trophy_road/TrophyRoadFinishPointInfoView.h"
 #include "progression/trophy_road/TrophyRoadPointInfoView.h"
 #include "progression/trophy_road/TrophyRoadPointView.h"
+#include "progression/trophy_road/TrophyRoadPopupOpener.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupConfig.h"
 #include "ui/screens/GameScreen.h"
@@ -197,9 +199,9 @@ progression::MilestoneExtraInfoPopup& BuildMilestoneDetails(RectTransform& paren
 // TrophyRoadPopup: the dimmer, the body with its title, the list with the slider beside the points, the
 // info panel, the milestone details and the blocker that holds taps while the fill moves.
 void BuildPopup(GameObject& root, const nlohmann::json*) {
-    // The template's root is no UI node: the frame covers the popup canvas from its corner by size.
+    // The template's root is no UI node and stands at the popup canvas's centre: the frame covers the
+    // canvas from there by size.
     RectTransform& frame = UiFactory::CreateNode("Frame", &root.transform());
-    frame.SetPivot({0, 0});
     frame.SetSizeDelta({1080, 1920});
     RectTransform& dimmer = UiFactory::CreateNode("Dimmer", &frame);
     UiFactory::Stretch(dimmer);
@@ -284,6 +286,11 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     hint.gameObject().SetActive(false);
 
     popup.CloseButton = &AddButton(Node("Close", body, {470, 800}, {110, 110}), "popups/close");
+    // The HUD's money widget comes in above the body, beside the info button; the blocker covers it too.
+    RectTransform& currencyBar = AnchoredNode("CurrencyBar", frame, {0, 1}, {170, -10}, {400, 110});
+    auto& currencySetup = currencyBar.gameObject().AddComponent<hud::CurrencySetupInPopup>();
+    currencySetup.setupParent = &currencyBar;
+    popup.currencySetupInPopup = &currencySetup;
     // Over the cards: the HUD's own tooltip lies under the popup.
     points.premiumToolTipView = &hud::BuildToolTip(frame);
     RectTransform& blocker = UiFactory::CreateNode("InputBlocker", &frame);
@@ -373,6 +380,11 @@ void InstallGlobal(platform::ContainerBuilder& builder) {
 
 void InstallScene(platform::ContainerBuilder& builder) {
     builder.Register<progression::TrophyRoadButtonViewController>(platform::Lifetime::Singleton);
+    // Made with the scene, so the screens of the whole game (the clothes popup) find it for a locked item.
+    builder.Register<progression::TrophyRoadPopupOpener>(platform::Lifetime::Singleton)
+        .As<core::ITrophyRoadPopupOpener>();
+    builder.RegisterBuildCallback(
+        [](platform::IObjectResolver& resolver) { resolver.Resolve<core::ITrophyRoadPopupOpener>(); });
     // The button listens, then the trophy road shows its progress and badge on it.
     builder.RegisterBuildCallback([](platform::IObjectResolver& resolver) {
         resolver.Resolve<progression::TrophyRoadButtonViewController>()->Initialize();

@@ -21,6 +21,8 @@ ui::GameScreen* FindGameScreen() {
 }  // namespace
 
 void CurrencySetupInPopup::ActivateSetup() {
+    // A second show of the open popup would take the holder for the bar's home.
+    if (currencyRoot_.Get() != nullptr) return;
     ui::GameScreen* gameScreen = FindGameScreen();
     if (gameScreen == nullptr || gameScreen->CurrencyRoot() == nullptr || setupParent == nullptr) return;
     platform::Transform* root = gameScreen->CurrencyRoot();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/hud/ICurrencySetupInPopup.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Template.h"
@@ -16,14 +17,14 @@ namespace hw::hud {
 
 // Moves the HUD's currency bar into a popup (the shop, the trophy road) while it is open, each counter
 // with a backing drawn behind it, and puts it back when the popup closes.
-class CurrencySetupInPopup : public platform::Component {
+class CurrencySetupInPopup : public platform::Component, public core::ICurrencySetupInPopup {
   public:
     // Authored.
     platform::Transform* setupParent = nullptr;
     platform::Template moneyAdditionalVisual;  // may be empty
 
-    void ActivateSetup();
-    void ResetSetup();
+    void ActivateSetup() override;
+    void ResetSetup() override;
 
   protected:
     void OnDestroy() override;

@@ -45,4 +45,22 @@ void HudVisibility::HideMoney(bool immediately) {
     if (MoneyView* money = screen ? screen->GetView<MoneyView>() : nullptr) money->Hide(immediately);
 }
 
+void HudVisibility::ShowBalance(Balance balance) {
+    ui::GameScreen* screen = Screen();
+    if (screen == nullptr) return;
+    ui::BaseView* view = nullptr;
+    switch (balance) {
+        case Balance::Money:
+            view = screen->GetView<MoneyView>();
+            break;
+        case Balance::HardCurrency:
+            view = screen->GetView<HardCurrencyView>();
+            break;
+        case Balance::Tickets:
+            view = screen->GetView<AdsSkipTicketsView>();
+            break;
+    }
+    if (view) view->Show(false);
+}
+
 }  // namespace hw::hud

@@ -19,6 +19,7 @@ class HudVisibility final : public platform::Component, public core::IHudVisibil
     void ShowAfterEvent() override;
     void HideAllButMoney() override;
     void HideMoney(bool immediately) override;
+    void ShowBalance(Balance balance) override;
 
   private:
     ui::GameScreen* Screen();

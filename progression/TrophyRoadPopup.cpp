@@ -1,5 +1,6 @@
 #include "progression/TrophyRoadPopup.h"
 
+#include "core/hud/ICurrencySetupInPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progression/trophy_road/PointsViewRecycledController.h"
@@ -21,6 +22,16 @@ void TrophyRoadPopup::SetCloseButtonActivity(bool active) {
 
 void TrophyRoadPopup::SetInputBlocked(bool blocked) {
     if (inputBlocker) inputBlocker->SetActive(blocked);
+}
+
+void TrophyRoadPopup::Show(bool immediately, Callback callback) {
+    SceneCoveringPopup::Show(immediately, std::move(callback));
+    if (currencySetupInPopup) currencySetupInPopup->ActivateSetup();
+}
+
+void TrophyRoadPopup::Hide(bool immediately, Callback callback) {
+    if (currencySetupInPopup) currencySetupInPopup->ResetSetup();
+    SceneCoveringPopup::Hide(immediately, std::move(callback));
 }
 
 }  // namespace hw::progression

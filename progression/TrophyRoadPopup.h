@@ -3,6 +3,9 @@
 #include "platform/engine/EngineEvent.h"
 #include "ui/popups/SceneCoveringPopup.h"
 
+namespace hw::core {
+class ICurrencySetupInPopup;
+}
 namespace hw::platform {
 class Button;
 class GameObject;
@@ -17,7 +20,8 @@ class PointsViewRecycledController;
 class TrophyRoadPointView;
 
 // The trophy-road popup (302): the points of every house in a scrolled list beside a score slider
-// whose fill reaches the player's score. The house behind it is not drawn while it is up.
+// whose fill reaches the player's score. The house behind it is not drawn while it is up, and the HUD's
+// currency bar is carried into it, so a claim's money lands on a counter the player sees.
 class TrophyRoadPopup : public ui::SceneCoveringPopup {
   public:
     // Authored.
@@ -38,6 +42,7 @@ class TrophyRoadPopup : public ui::SceneCoveringPopup {
     platform::Button* CloseButton = nullptr;
     platform::GameObject* FtueTooltip = nullptr;
     PointsViewRecycledController* pointsViewRecycledController = nullptr;
+    core::ICurrencySetupInPopup* currencySetupInPopup = nullptr;  // may be empty
 
     platform::EngineEvent<>& OnProgressRefreshCompleteEvent() { return onProgressRefreshComplete_; }
     void NotifyProgressRefreshComplete() { onProgressRefreshComplete_.Invoke(); }
@@ -45,6 +50,11 @@ class TrophyRoadPopup : public ui::SceneCoveringPopup {
     TrophyRoadPointView* CurrentPointView() const;
     void SetCloseButtonActivity(bool active);
     void SetInputBlocked(bool blocked);
+
+    void Show(bool immediately = false, Callback callback = nullptr) override;
+    // Every close goes through here (the close button, the popup service, a house change), so the bar
+    // never leaves with the popup.
+    void Hide(bool immediately = false, Callback callback = nullptr) override;
 
   private:
     platform::EngineEvent<> onProgressRefreshComplete_;

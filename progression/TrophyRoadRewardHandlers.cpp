@@ -4,6 +4,7 @@
 #include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/hud/IHudVisibility.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadWorksContainer.h"
 #include "services/ads/AdsSkipTicketsController.h"
@@ -17,6 +18,11 @@ void PlayUnlockSound() {
         sounds->PlaySound(core::SoundContainer::Instance().UnlockTrophyRoadFeature);
 }
 
+// The widget the grant lands on comes into view first: the HUD is hidden while the road is open.
+void ShowBalance(core::IHudVisibility::Balance balance) {
+    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->ShowBalance(balance);
+}
+
 bool IsHouseOpenedBySetupNewHouse(core::TrophyRoadUnlockFeatureType feature) {
     using F = core::TrophyRoadUnlockFeatureType;
     return feature == F::UnlockHouse2 || feature == F::UnlockHouse3 || feature == F::UnlockHouse4 ||
@@ -27,17 +33,20 @@ bool IsHouseOpenedBySetupNewHouse(core::TrophyRoadUnlockFeatureType feature) {
 
 void MoneyRewardHandler::Process(const core::MoneyRewardPayload& payload, platform::Vector3 pos,
                                  bool isScenePos) {
+    ShowBalance(core::IHudVisibility::Balance::Money);
     if (money_) money_->AddMoney(kPlacement, payload.amount, pos, isScenePos);
 }
 
 void HardCurrencyRewardHandler::Process(const core::HardCurrencyRewardPayload& payload, platform::Vector3 pos,
                                         bool isScenePos) {
+    ShowBalance(core::IHudVisibility::Balance::HardCurrency);
     if (hardCurrency_) hardCurrency_->Add(payload.amount, pos, isScenePos);
     PlayUnlockSound();
 }
 
 void TicketsRewardHandler::Process(const core::TicketsRewardPayload& payload, platform::Vector3 pos,
                                    bool isScenePos) {
+    ShowBalance(core::IHudVisibility::Balance::Tickets);
     if (tickets_) tickets_->AddTickets(payload.amount, pos, isScenePos);
     PlayUnlockSound();
 }

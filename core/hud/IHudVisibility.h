@@ -14,6 +14,9 @@ class IHudVisibility {
     // Everything but the money widget, e.g. while a room purchase is offered.
     virtual void HideAllButMoney() = 0;
     virtual void HideMoney(bool immediately) = 0;
+    // One balance widget shown (animated) over a hidden HUD, e.g. before a trophy-road claim pays into it.
+    enum class Balance { Money, HardCurrency, Tickets };
+    virtual void ShowBalance(Balance balance) = 0;
 
     // The published one; absent without a HUD (callers check).
     static IHudVisibility* Current() { return current_; }

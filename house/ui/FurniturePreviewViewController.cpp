@@ -4,6 +4,7 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
+#include "core/progression/ITrophyRoadPopupOpener.h"
 #include "house/customize/CustomizeLibraryService.h"
 #include "house/customize/FurnitureSkinData.h"
 #include "house/customize/ObjectsCustomizeDataController.h"
@@ -168,6 +169,11 @@ void FurniturePreviewViewController::TryUnlock() {
 
 void FurniturePreviewViewController::ClickSelect() {
     if (!furniturePreviewView) return;
+    if (lockedByTrophyRoadIndex_ != -1) {
+        // The point whose claim frees the skin, instead of a preview.
+        if (services_.trophyRoad) services_.trophyRoad->OpenAtStep(lockedByTrophyRoadIndex_);
+        return;
+    }
     if (lockedByHouseIndex_) {
         furniturePreviewView->ShowTooltip(FurnitureText("furniture_locked_by_house"));
         return;

@@ -9,6 +9,9 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 
+namespace hw::core {
+class ITrophyRoadPopupOpener;
+}
 namespace hw::services {
 class AnalyticsController;
 }
@@ -29,6 +32,7 @@ struct FurnitureCardServices {
     services::RewardVideoController* rewardVideo = nullptr;
     services::AdsSkipTicketsController* tickets = nullptr;
     services::AnalyticsController* analytics = nullptr;
+    core::ITrophyRoadPopupOpener* trophyRoad = nullptr;  // a skin the road holds opens it at its point
 };
 
 // One skin of one model as a card: a press previews it on the piece, the card's control buys it by its kind

@@ -1,6 +1,7 @@
 #include "hud/customization/PersonCustomizeBuyClothView.h"
 
 #include "core/economy/INotEnoughFlow.h"
+#include "core/progression/ITrophyRoadPopupOpener.h"
 #include "hud/customization/ClothSlotView.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
 #include "hud/customization/PersonCustomizationPopup.h"
@@ -80,6 +81,11 @@ void PersonCustomizeBuyClothView::TryOn(std::size_t entry) {
         preview_->PlayLookAnimation();
         ShowColorizeView(piece, entries_[entry].slot);
     }
+    // Held back by the trophy road: the road opens at the point that frees it. The popup lives longer
+    // than a house visit, so the visit's opener is looked up at the tap.
+    if (entries_[entry].trophyRoadIndex != -1)
+        if (core::ITrophyRoadPopupOpener* road = core::ITrophyRoadPopupOpener::Current())
+            road->OpenAtStep(entries_[entry].trophyRoadIndex);
 }
 
 void PersonCustomizeBuyClothView::TryBuyCloth(std::size_t entry) {

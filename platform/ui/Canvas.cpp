@@ -78,7 +78,12 @@ void Canvas::Update() {
     if (seenWidth_ == Screen::width() && seenHeight_ == Screen::height()) return;
     seenWidth_ = Screen::width();
     seenHeight_ = Screen::height();
-    if (RectTransform* rt = rectTransform(); rt && isRootCanvas()) rt->NotifyDimensionsChanged();
+    if (RectTransform* rt = rectTransform(); rt && isRootCanvas()) {
+        // Placed on the screen at once, not at the first read of a node's place under it: an object
+        // under it that is no UI node (a popup template's root) stands at its pivot from the start.
+        (void)rt->anchoredPosition();
+        rt->NotifyDimensionsChanged();
+    }
 }
 
 }  // namespace hw::platform

@@ -106,12 +106,17 @@ void RectTransform::Sync() const {
         return;
     }
     Vector2 ref = AnchorReference();
-    // A direct write of the local position moves the anchored position along with it.
-    if (!SameXY(local, lastLocal_)) anchored_ = {local.x - lastRef_.x, local.y - lastRef_.y};
+    // A direct write of the local position moves the anchored position along with it. Written since a
+    // move to another parent (SetParent, then a local or world position), it is measured in the new one.
+    const bool moved = lastParentKnown_ && lastParent_ != parent();
+    const Vector2 from = moved ? ref : lastRef_;
+    if (!SameXY(local, lastLocal_)) anchored_ = {local.x - from.x, local.y - from.y};
     Vector3 want{ref.x + anchored_.x, ref.y + anchored_.y, local.z};
     if (!(want == local)) self->SetLocalPosition(want);
     lastLocal_ = {want.x, want.y};
     lastRef_ = ref;
+    lastParent_ = parent();
+    lastParentKnown_ = true;
 }
 
 void RectTransform::SyncChain() const {

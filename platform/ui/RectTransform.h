@@ -76,6 +76,8 @@ class RectTransform : public Transform {
     Vector2 sizeDelta_{100.0f, 100.0f};
     mutable Vector2 anchored_;
     mutable Vector2 lastLocal_, lastRef_;
+    mutable const Transform* lastParent_ = nullptr;  // the parent lastRef_ was measured in
+    mutable bool lastParentKnown_ = false;
     Vector2 lastSize_;
     bool sizeKnown_ = false;
     UiEvent<> sizeChanged_;

@@ -2,21 +2,30 @@
 
 #include "tests/game/GameFixture.h"
 
+#include <optional>
 #include <string>
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/progression/ITrophyRoadPopupOpener.h"
 #include "game/GlobalLifetimeScope.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadPopup.h"
 #include "progression/TrophyRoadPopupController.h"
 #include "progression/TrophyRoadPrefsKeys.h"
+#include "progression/trophy_road/PointsViewRecycledController.h"
+#include "progression/trophy_road/RecycledList.h"
 #include "services/config/TrophyRoadRewardsVariantRemoteConfig.h"
 #include "services/notifications/NotificationManager.h"
 #include "ui/popups/IPopupService.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -66,6 +75,35 @@ class TrophyRoadPopupTest : public test::GameFixture {
         if (!loop.RunUntil([&] { return (card = FindButton(path)) != nullptr; }, 5.0)) return false;
         card->Click();
         loop.RunFor(0.5);
+        return true;
+    }
+
+    // The HUD's money widget, which the popup borrows while it is open.
+    static Transform* CurrencyBar() {
+        ui::ScreenManager* screens = ui::ScreenManager::Instance();
+        ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        return screen ? screen->CurrencyRoot() : nullptr;
+    }
+
+    static progression::TrophyRoadPopup* Popup() {
+        GameObject* node = UiQuery::Find(kPopup);
+        return node ? node->GetComponent<progression::TrophyRoadPopup>() : nullptr;
+    }
+    // The list's scroll position, and the one that brings a step into view.
+    static float ScrollPosition() { return Popup()->content->anchoredPosition().y; }
+    static float PositionOfStep(std::int32_t step) {
+        return Popup()->pointsViewRecycledController->List()->GetPointViewElementPosition(step).y;
+    }
+
+    // A locked item's tap: the road opens at the step, and the list has glided there.
+    bool OpenAtStep(std::int32_t step) {
+        core::ITrophyRoadPopupOpener* opener = core::ITrophyRoadPopupOpener::Current();
+        if (opener == nullptr) return false;
+        opener->OpenAtStep(step);
+        if (!loop.RunUntil([] { return Popup() != nullptr && Popup()->gameObject().activeInHierarchy(); },
+                           5.0))
+            return false;
+        loop.RunFor(1.6);
         return true;
     }
 
@@ -192,3 +230,135 @@ TEST_F(TrophyRoadPopupTest,
     ASSERT_TRUE(loop.RunUntil([&] { return shown; }, 5.0));
     EXPECT_NE(FindButton(std::string(kPopup) + "/Frame/Body/Close"), nullptr);
 }
+
+// The HUD is hidden under the popup; a money claim brings the carried money widget into view until its
+// coins have landed and its count has ended.
+TEST_F(TrophyRoadPopupTest, AMoneyClaimShowsTheCarriedMoneyWidgetUntilItsCountEnds) {
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(OpenFromHud());
+    const std::string label = std::string(kPopup) + "/Frame/CurrencyBar/Money/Label";
+    loop.RunFor(2.0);
+    EXPECT_FALSE(UiQuery::VisibleNode(label).has_value()) << "hidden with the HUD";
+    const std::string paid = "$" + std::to_string(Money() + 100);
+    ASSERT_TRUE(Claim(0));
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            const std::optional<UiNodeInfo> shown = UiQuery::VisibleNode(label);
+            return shown && shown->text == paid;
+        },
+        5.0));
+    EXPECT_TRUE(loop.RunUntil([&] { return !UiQuery::VisibleNode(label).has_value(); }, 5.0))
+        << "still shown after its count";
+}
+
+// A locked item opens the road at the point that unlocks it: the list glides there and the fill is left
+// for the next opening from the HUD.
+TEST_F(TrophyRoadPopupTest, ALockedItemOpensTheRoadScrolledToThePointThatUnlocksIt) {
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    const std::int32_t last = road->LastOpenedTrophyScore();
+    constexpr std::int32_t kStep = 9;
+    ASSERT_TRUE(OpenAtStep(kStep));
+    ASSERT_NE(PositionOfStep(kStep), PositionOfStep(0)) << "the list must have somewhere to go";
+    EXPECT_FLOAT_EQ(ScrollPosition(), PositionOfStep(kStep));
+    EXPECT_NE(Popup()->pointsViewRecycledController->List()->TryGetElement(kStep), nullptr)
+        << "the point's view is in the list's window";
+    EXPECT_NE(road->CurrentTrophyScore(), last);
+    EXPECT_EQ(road->LastOpenedTrophyScore(), last) << "no progress runs in this opening";
+}
+
+// A new scroll stops the one under way, whose callback never runs, and ends where it was sent.
+TEST_F(TrophyRoadPopupTest, ASecondScrollStopsTheFirstWithoutItsCallback) {
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(OpenAtStep(9));
+    auto popups = game::GlobalLifetimeScope::Root()->Resolve<ui::IPopupService>();
+    std::shared_ptr<progression::TrophyRoadPopupController> controller;
+    ASSERT_TRUE(popups->TryGetActiveController(ui::PopupId::TrophyRoad, controller));
+    ASSERT_NE(PositionOfStep(3), PositionOfStep(12));
+    bool first = false;
+    bool second = false;
+    controller->ScrollToPosition(3, 1.5f, [&] { first = true; });
+    loop.RunFor(0.5);
+    const float halfway = ScrollPosition();
+    EXPECT_NE(halfway, PositionOfStep(9)) << "the first scroll is under way";
+    controller->ScrollToPosition(12, 1.5f, [&] { second = true; });
+    loop.RunFor(2.0);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_FLOAT_EQ(ScrollPosition(), PositionOfStep(12));
+}
+
+// The popup covers the screen also after a popup of the scene (the clothes) has been up and taken taps.
+TEST_F(TrophyRoadPopupTest, ThePopupCoversTheScreenAfterAScenePopupHasBeenUp) {
+    LoadSnapshot("tests/scenarios/data/customize_open.json");
+    ASSERT_NE(BootToHud(), nullptr);
+    loop.RunFor(2.0);
+    ASSERT_TRUE(static_cast<bool>(UiQuery::Click("GameScreen/Customize")));
+    loop.RunFor(1.0);
+    ASSERT_TRUE(static_cast<bool>(UiQuery::Click("Popups/PersonCustomizationPopup/Content/Close")));
+    loop.RunFor(1.0);
+    ASSERT_TRUE(OpenFromHud());
+    const Rect frame =
+        UiQuery::Find(std::string(kPopup) + "/Frame")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(frame.x, 0);
+    EXPECT_FLOAT_EQ(frame.y, 0);
+    EXPECT_FLOAT_EQ(frame.width, 1080);
+    EXPECT_FLOAT_EQ(frame.height, 1920);
+}
+
+// However the popup goes away, the currency bar it carried is back on the HUD where it was.
+enum class CloseBy { CloseButton, PopupService, HouseChange };
+
+class TrophyRoadPopupCloseTest : public TrophyRoadPopupTest, public ::testing::WithParamInterface<CloseBy> {};
+
+TEST_P(TrophyRoadPopupCloseTest, TheCurrencyBarComesInWithThePopupAndGoesBackWhenItCloses) {
+    ASSERT_NE(BootToHud(), nullptr);
+    Transform* bar = CurrencyBar();
+    ASSERT_NE(bar, nullptr);
+    Transform* home = bar->parent();
+    const Vector3 position = bar->localPosition();
+    ASSERT_TRUE(OpenFromHud());
+    GameObject* holder = UiQuery::Find(std::string(kPopup) + "/Frame/CurrencyBar");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(bar->parent(), &holder->transform());
+    EXPECT_EQ(bar->localPosition(), Vector3::Zero());
+    const auto* holderRect = dynamic_cast<const RectTransform*>(&holder->transform());
+    const auto* barRect = dynamic_cast<const RectTransform*>(bar);
+    ASSERT_TRUE(holderRect && barRect);
+    EXPECT_EQ(barRect->WorldPosition(), holderRect->WorldPosition()) << "drawn where the holder is";
+
+    switch (GetParam()) {
+        case CloseBy::CloseButton:
+            ASSERT_TRUE(Close());
+            break;
+        case CloseBy::PopupService:
+            game::GlobalLifetimeScope::Root()->Resolve<ui::IPopupService>()->Hide(ui::PopupId::TrophyRoad,
+                                                                                  false);
+            break;
+        case CloseBy::HouseChange:
+            ui::PopupManager::Instance()->HideAllPopupsImmediately();
+            break;
+    }
+    loop.RunFor(1.0);
+    EXPECT_EQ(UiQuery::Find(kPopup), nullptr) << "the popup is gone";
+    GameObject* money = UiQuery::Find("GameScreen/Money");
+    ASSERT_NE(money, nullptr) << "the bar left with the popup";
+    ASSERT_EQ(&money->transform(), bar);
+    EXPECT_EQ(bar->parent(), home);
+    EXPECT_EQ(bar->localPosition(), position);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClose, TrophyRoadPopupCloseTest,
+                         ::testing::Values(CloseBy::CloseButton, CloseBy::PopupService, CloseBy::HouseChange),
+                         [](const ::testing::TestParamInfo<CloseBy>& info) {
+                             switch (info.param) {
+                                 case CloseBy::CloseButton:
+                                     return "CloseButton";
+                                 case CloseBy::PopupService:
+                                     return "PopupService";
+                                 case CloseBy::HouseChange:
+                                     return "HouseChange";
+                             }
+                             return "Unknown";
+                         });

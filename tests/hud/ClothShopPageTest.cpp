@@ -5,6 +5,7 @@
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/progression/ITrophyRoadPopupOpener.h"
 #include "core/progression/TrophyRoadRewardPayloads.h"
 #include "hud/customization/ClothSlotView.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
@@ -50,8 +51,8 @@ hud::ClothSlotView& NewTile(platform::Transform& parent) {
     return tile;
 }
 
-// The shop page over the real stores: a money jacket held back by an uncollected trophy-road reward, and
-// a free-to-try cap bought by videos.
+// The shop page over the real stores: a money jacket held back by the second trophy-road reward, not
+// collected, and a free-to-try cap bought by videos.
 class ClothShopPageTest : public ::testing::Test {
   protected:
     ClothShopPageTest() {
@@ -72,7 +73,9 @@ class ClothShopPageTest : public ::testing::Test {
         payload->clothNames = {"Jacket"};
         reward.freeTier.payload = core::TrophyRoadRewardPayloadRef(payload);
         available_ = std::make_shared<people::AvailableClothContainer>();
-        available_->SetTrophyRoad({[reward] { return std::vector<core::TrophyRoadRewardItem>{reward}; },
+        available_->SetTrophyRoad({[reward] {
+                                       return std::vector<core::TrophyRoadRewardItem>{{}, reward};
+                                   },
                                    [](std::int32_t) { return false; }});
         available_->Setup();
         seen_ = std::make_unique<people::ClothNotificationController>(available_);
@@ -145,6 +148,26 @@ TEST_F(ClothShopPageTest, OpeningAGroupMarksItsUnblockedItemsSeen) {
     page_->Hide(true);
     EXPECT_TRUE(page_->Views().empty());
     EXPECT_EQ(pool_->IdleCount(), 2u);
+}
+
+// Stands for the house visit's trophy road: records the points it is asked to open at.
+class RecordingTrophyRoadOpener final : public core::ITrophyRoadPopupOpener {
+  public:
+    RecordingTrophyRoadOpener() { Publish(this); }
+    ~RecordingTrophyRoadOpener() override { Withdraw(this); }
+    void OpenAtStep(std::int32_t stepIndex) override { steps.push_back(stepIndex); }
+    std::vector<std::int32_t> steps;
+};
+
+TEST_F(ClothShopPageTest, TryingOnAHeldBackItemOpensTheRoadAtThePointThatFreesIt) {
+    RecordingTrophyRoadOpener road;
+    page_->Show(true);
+    page_->Activate({Find("Cap"), Find("Jacket")});
+    ASSERT_EQ(page_->Views().size(), 2u);
+    page_->Views()[0]->PreviewButton->onClick().Invoke();
+    EXPECT_TRUE(road.steps.empty()) << "the cap is for sale: it only tries on";
+    page_->Views()[1]->PreviewButton->onClick().Invoke();
+    EXPECT_EQ(road.steps, (std::vector<std::int32_t>{1}));
 }
 
 }  // namespace

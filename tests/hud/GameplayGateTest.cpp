@@ -155,43 +155,67 @@ TEST_F(GameplayGateTest, ADestroyedObjectIsSkipped) {
 
 // --- the popup currency bar -----------------------------------------------------------------------------
 
-TEST(CurrencySetupInPopupTest, BorrowsTheCurrencyBarWithBackingsAndGivesItBack) {
-    platform::FrameLoop loop;
-    auto& screens = GameObject::Create("Screens").AddComponent<ui::ScreenManager>();
-    screens.Construct();
-    auto& screenNode = platform::UiFactory::CreateNode("GameScreen");
-    auto& gameScreen = screenNode.gameObject().AddComponent<ui::GameScreen>();
-    screens.screens.push_back(&gameScreen);
-    auto& bar = platform::UiFactory::CreateNode("Currencies", &screenNode);
-    bar.SetLocalPosition({10, 20, 0});
-    gameScreen.SetCurrencyRoot(&bar);
-    auto& moneyNode = platform::UiFactory::CreateNode("Money", &bar);
+// A game screen whose currency bar sits at (10, 20) under it, and a popup with a slot for the bar.
+class CurrencySetupInPopupTest : public ::testing::Test {
+  protected:
+    CurrencySetupInPopupTest() {
+        auto& screens = screensRoot_->AddComponent<ui::ScreenManager>();
+        screens.Construct();
+        screens.screens.push_back(&gameScreen_);
+        bar_.SetLocalPosition({10, 20, 0});
+        gameScreen_.SetCurrencyRoot(&bar_);
+        setup_.setupParent = &slot_;
+    }
+    ~CurrencySetupInPopupTest() override {
+        for (GameObject* root : {&popupNode_.gameObject(), &screenNode_.gameObject(), screensRoot_})
+            GameObject::DestroyImmediate(root);
+    }
+
+    platform::FrameLoop loop_;
+    GameObject* screensRoot_ = &GameObject::Create("Screens");
+    platform::RectTransform& screenNode_ = platform::UiFactory::CreateNode("GameScreen");
+    ui::GameScreen& gameScreen_ = screenNode_.gameObject().AddComponent<ui::GameScreen>();
+    platform::RectTransform& bar_ = platform::UiFactory::CreateNode("Currencies", &screenNode_);
+    platform::RectTransform& popupNode_ = platform::UiFactory::CreateNode("Popup");
+    platform::RectTransform& slot_ = platform::UiFactory::CreateNode("Slot", &popupNode_);
+    hud::CurrencySetupInPopup& setup_ = popupNode_.gameObject().AddComponent<hud::CurrencySetupInPopup>();
+};
+
+TEST_F(CurrencySetupInPopupTest, BorrowsTheCurrencyBarWithBackingsAndGivesItBack) {
+    auto& moneyNode = platform::UiFactory::CreateNode("Money", &bar_);
     platform::UiFactory::CreateNode("Label", &moneyNode);
     auto& money = moneyNode.gameObject().AddComponent<hud::MoneyView>();
     auto& hard =
-        platform::UiFactory::CreateNode("Hard", &bar).gameObject().AddComponent<hud::HardCurrencyView>();
-    gameScreen.views = {&money, &hard};  // no tickets widget in this scene
-
-    auto& popupNode = platform::UiFactory::CreateNode("Shop");
-    auto& slot = platform::UiFactory::CreateNode("Slot", &popupNode);
-    auto& setup = popupNode.gameObject().AddComponent<hud::CurrencySetupInPopup>();
-    setup.setupParent = &slot;
-    setup.moneyAdditionalVisual = platform::Template(
+        platform::UiFactory::CreateNode("Hard", &bar_).gameObject().AddComponent<hud::HardCurrencyView>();
+    gameScreen_.views = {&money, &hard};  // no tickets widget in this scene
+    setup_.moneyAdditionalVisual = platform::Template(
         "Backing", [](GameObject& root, const nlohmann::json*) { root.SetName("Backing"); });
 
-    setup.ActivateSetup();
-    EXPECT_EQ(bar.parent(), &slot);
-    EXPECT_EQ(bar.localPosition(), platform::Vector3::Zero());
+    setup_.ActivateSetup();
+    EXPECT_EQ(bar_.parent(), &slot_);
+    EXPECT_EQ(bar_.localPosition(), platform::Vector3::Zero());
     ASSERT_EQ(moneyNode.childCount(), 2);
     EXPECT_EQ(moneyNode.GetChild(0)->gameObject().name(), "Backing");  // drawn behind the counter
     EXPECT_EQ(hard.transform().childCount(), 1);
 
-    setup.ResetSetup();
-    loop.Tick(0.016f);
-    EXPECT_EQ(bar.parent(), &screenNode);
-    EXPECT_EQ(bar.localPosition(), (platform::Vector3{10, 20, 0}));
+    setup_.ResetSetup();
+    loop_.Tick(0.016f);
+    EXPECT_EQ(bar_.parent(), &screenNode_);
+    EXPECT_EQ(bar_.localPosition(), (platform::Vector3{10, 20, 0}));
     EXPECT_EQ(moneyNode.childCount(), 1);
     EXPECT_EQ(hard.transform().childCount(), 0);
+}
+
+// A popup shown again while it is open keeps the bar's real home: its close still puts the bar back.
+TEST_F(CurrencySetupInPopupTest, ASecondActivationKeepsTheBarsHome) {
+    setup_.ActivateSetup();
+    setup_.ActivateSetup();
+    EXPECT_EQ(bar_.parent(), &slot_);
+    setup_.ResetSetup();
+    EXPECT_EQ(bar_.parent(), &screenNode_);
+    EXPECT_EQ(bar_.localPosition(), (platform::Vector3{10, 20, 0}));
+    setup_.ResetSetup();
+    EXPECT_EQ(bar_.parent(), &screenNode_) << "a second reset leaves the bar at home";
 }
 
 }  // namespace

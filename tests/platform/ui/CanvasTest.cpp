@@ -98,6 +98,41 @@ TEST_F(UiTest, NestedRectsFollowParentSizeAndDirectPositionWrites) {
     ExpectRect({0, 0, 800, 2000}, bar.ScreenRect());
 }
 
+// A rect moved from one panel to another, then placed by a write of its transform: the write is measured
+// in the new panel, however the move went.
+struct ReparentCase {
+    const char* name;
+    bool worldPositionStays;
+    bool syncedBeforeTheWrite;  // something read the rect's place between the move and the write
+};
+
+class ReparentedRect : public UiTest, public ::testing::WithParamInterface<ReparentCase> {};
+
+TEST_P(ReparentedRect, APositionWrittenAfterAMoveIsMeasuredInTheNewParent) {
+    Canvas& canvas = UiFactory::CreateCanvas("Main");
+    RectTransform& from = Node("From", &canvas.transform(), {0, 0, 1000, 2000});
+    RectTransform& to = Node("To", &canvas.transform(), {40, 1800, 400, 110});
+    to.SetPivot({0, 1});
+    RectTransform& rect = UiFactory::CreateNode("Rect", &from);
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({400, 110});
+    rect.SetAnchoredPosition({40, -60});
+    ExpectRect({40, 1830, 400, 110}, rect.ScreenRect());
+
+    rect.SetParent(&to, GetParam().worldPositionStays);
+    if (GetParam().syncedBeforeTheWrite) (void)rect.anchoredPosition();
+    rect.SetLocalPosition(Vector3::Zero());
+    ExpectRect({40, 1690, 400, 110}, rect.ScreenRect());
+    EXPECT_EQ(Vector2::Zero(), rect.anchoredPosition());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReparentedRect,
+                         ::testing::Values(ReparentCase{"LocalKept", false, false},
+                                           ReparentCase{"WorldKept", true, false},
+                                           ReparentCase{"LocalKeptThenRead", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Main (order 0): Panel (full) > A, B > BChild; Ghost (group letting rays through); Hidden (inactive
 // parent); Mask (100 x 100 RectMask2D) > Masked (400 x 400); Label (text, not a target).
 // Top (order 10): Overlay (full, inactive until shown).

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/progression/ITrophyRoadPopupOpener.h"
+#include "platform/runtime/Inject.h"
+#include "platform/runtime/Task.h"
+
+namespace hw::platform {
+class IObjectResolver;
+}
+namespace hw::ui {
+class IPopupService;
+}
+
+namespace hw::progression {
+
+// Opens the trophy-road popup in the scene's scope at the point that unlocks a locked item: the list is
+// built and glides there; the fill and the score stay as they are until the next opening from the HUD.
+class TrophyRoadPopupOpener final : public core::ITrophyRoadPopupOpener {
+  public:
+    static constexpr float kScrollDuration = 1.5f;
+
+    using Inject = platform::Deps<ui::IPopupService, platform::IObjectResolver>;
+    TrophyRoadPopupOpener(std::shared_ptr<ui::IPopupService> popups,
+                          std::shared_ptr<platform::IObjectResolver> resolver);
+    ~TrophyRoadPopupOpener() override;
+    TrophyRoadPopupOpener(const TrophyRoadPopupOpener&) = delete;
+    TrophyRoadPopupOpener& operator=(const TrophyRoadPopupOpener&) = delete;
+
+    void OpenAtStep(std::int32_t stepIndex) override;
+
+  private:
+    platform::Task<> Open(std::int32_t stepIndex);
+
+    std::shared_ptr<ui::IPopupService> popups_;
+    std::shared_ptr<platform::IObjectResolver> resolver_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace hw::progression
