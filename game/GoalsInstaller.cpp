@@ -246,6 +246,10 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
             return shown ? shown->ToolTipView() : nullptr;
         };
         services.marriedGoalHint = resolver.Resolve<progression::RelationshipsGoalHint>().get();
+        services.shownHouseAreas = [houses = resolver.TryResolve<house::HousesContainer>()] {
+            house::House* shown = houses ? houses->CurrentHouse() : nullptr;
+            return shown ? shown->AreasController() : nullptr;
+        };
         return std::make_shared<progression::SequenceGoalsController>(services);
     });
     RegisterGoalTrackers(builder);

@@ -5,8 +5,11 @@
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/HouseTrophyRoadSettings.h"
+#include "house/areas/AreasController.h"
+#include "house/buying/BuyAreaController.h"
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
@@ -19,6 +22,9 @@
 #include "progression/goals/ISequenceGoalsButton.h"
 #include "progression/goals/RelationshipsGoalHint.h"
 #include "services/analytics/AnalyticsController.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FreeCameraHandler.h"
 #include "ui/input/NextTap.h"
 #include "ui/tutorial/TutorialHandView.h"
 #include "ui/tutorial/TutorialViewController.h"
@@ -29,6 +35,8 @@ namespace hw::progression {
 namespace {
 
 constexpr float kGoButtonTooltipSeconds = 1.0f;
+constexpr float kAreaCameraSeconds = 0.5f;
+constexpr float kBuyButtonHighlightSeconds = 5.0f;
 
 const core::GoalsDataContainer& EmptyChain() {
     static const core::GoalsDataContainer empty;
@@ -277,6 +285,9 @@ void SequenceGoalsController::FocusOnGoal() {
         case core::GoalKind::ChildGoal:
             PointAtGoButton();
             break;
+        case core::GoalKind::AreaGoal:
+            FocusOnArea();
+            break;
         default:
             break;
     }
@@ -302,6 +313,43 @@ void SequenceGoalsController::PointAtGoButton() {
         if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView()) hand->Hide(true);
         if (ui::UIToolTipView* tip = shownTip.Get()) tip->Hide(true);
     });
+}
+
+// The camera glides to the area's ground buy button, which then shines for a while unless its room has a
+// highlight of its own.
+void SequenceGoalsController::FocusOnArea() {
+    const core::AreaType area = currentGoal_->AreaType;
+    house::AreasController* areas = services_.shownHouseAreas ? services_.shownHouseAreas() : nullptr;
+    platform::Transform* buyPoint = nullptr;
+    if (!areas || !areas->TryGetAreaBuyPoint(area, buyPoint)) {
+        platform::Log::Error(platform::Format("[{0}] Can't focus on area goal {1}: ",
+                                              "SequenceGoalsController", EnumName(area)) +
+                             platform::Format("area does not exist in current house index {0}. ",
+                                              core::HouseIndexContainer::Instance().HouseIndex()) +
+                             "This can happen when the active house differs from the owned house.");
+        return;
+    }
+    const house::AreaGroup* group =
+        areas->AreasContainer() ? areas->AreasContainer()->GetAreaGroup(area) : nullptr;
+    const bool hasFocusOnBuy = group && group->hasFocusOnBuy;
+    ui::CameraController* camera = ui::CameraController::Instance();
+    ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr;
+    if (!follow) return;
+    platform::WeakRef<house::BuyAreaController> buying(areas->BuyAreaController());
+    follow->FollowTarget(
+        buyPoint->position(), true, kAreaCameraSeconds,
+        [buying, hasFocusOnBuy, freeCamera = freeCameraAfterFollow_] {
+            if (house::BuyAreaController* controller = buying.Get(); controller && !hasFocusOnBuy)
+                controller->SetupFocusFromGoals(kBuyButtonHighlightSeconds);
+            ui::CameraController* shown = ui::CameraController::Instance();
+            ui::FreeCameraHandler* handler = shown ? shown->FreeCameraHandler() : nullptr;
+            if (!handler) return;
+            if (freeCamera)
+                handler->ActivateFreeCamera();
+            else
+                handler->ActivateTouchDetectionOnly();
+        },
+        0);
 }
 
 void SequenceGoalsController::DeactivateRelationshipHint() {

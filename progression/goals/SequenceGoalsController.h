@@ -12,6 +12,9 @@
 #include "platform/runtime/Unit.h"
 #include "progression/goals/GoalState.h"
 
+namespace hw::house {
+class AreasController;
+}
 namespace hw::platform {
 class Transform;
 }
@@ -43,6 +46,8 @@ class SequenceGoalsController {
         std::function<ui::UIToolTipView*()> toolTip;
         // Points at the Go button while a partner goal waits for someone of the house; may be absent.
         RelationshipsGoalHint* marriedGoalHint = nullptr;
+        // The rooms of the house shown, where an area goal's focus looks for the buy point; may be absent.
+        std::function<house::AreasController*()> shownHouseAreas;
     };
 
     // chain: nullptr reads the owned house's chain from the house settings.
@@ -72,6 +77,9 @@ class SequenceGoalsController {
     void Claim();
     // The focus button's tap: points the player to where the current goal is done.
     void FocusOnGoal();
+    // What the camera does after an area goal's focus: the free camera (true, the default) or only the
+    // touch detection.
+    void UpdateFreeCameraAfterFollow(bool value) { freeCameraAfterFollow_ = value; }
 
     const core::BaseGoal* CurrentGoal() const { return currentGoal_; }
     int CurrentIndex() const { return currentIndex_; }
@@ -93,6 +101,7 @@ class SequenceGoalsController {
     void Close();
     bool IsComplete(const core::BaseGoal& goal) const;
     void PointAtGoButton();
+    void FocusOnArea();
     void DeactivateRelationshipHint();
 
     Services services_;
@@ -103,6 +112,7 @@ class SequenceGoalsController {
     int currentIndex_ = -1;
     bool claimInProgress_ = false;
     bool closed_ = false;
+    bool freeCameraAfterFollow_ = true;
     platform::ReactiveProperty<GoalState> currentState_{GoalState::None};
     platform::ReactiveProperty<bool> isInitialized_{false};
     platform::Subject<platform::Unit> progress_;

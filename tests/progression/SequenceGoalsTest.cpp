@@ -7,9 +7,11 @@
 
 #include "core/model/RelationshipType.h"
 #include "core/progression/GoalsDataContainer.h"
+#include "house/areas/AreasController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -241,12 +243,15 @@ INSTANTIATE_TEST_SUITE_P(Houses, SequenceGoalsReachedTest,
 // ---- pointing the player to the current goal
 
 struct FocusCase {
+    const char* name;
     const char* kind;
     bool pointsAtGoButton;
+    // The error the tap logs, or nothing.
+    const char* logLine = nullptr;
 };
 
 void PrintTo(const FocusCase& c, std::ostream* os) {
-    *os << c.kind;
+    *os << c.name;
 }
 
 // The HUD's Go button with its tooltip point, the tooltip and the tutorial hands on one canvas.
@@ -269,15 +274,18 @@ class SequenceGoalsGoButtonTest : public SequenceGoalsTest {
             ui::UiBuilders::Node("ArrowDown", node, {0, -90}, {40, 40}), "arrow", false);
         toolTip_->arrowDirectionDownImage->gameObject().SetActive(false);
         node.gameObject().SetActive(false);
+        areas_ = &platform::GameObject::Create("House").AddComponent<house::AreasController>();
     }
     ~SequenceGoalsGoButtonTest() override {
         controller_.reset();
         platform::Input::Reset();
         platform::GameObject::DestroyImmediate(&canvas_.gameObject());
+        platform::GameObject::DestroyImmediate(&areas_->gameObject());
     }
 
     SequenceGoalsController::Services Services() {
         SequenceGoalsController::Services services = ButtonAndCheck();
+        services.shownHouseAreas = [this] { return areas_; };
         services.goButton = [this] { return goButton_; };
         services.goButtonTooltipPoint = [this] { return tooltipPoint_; };
         services.toolTip = [this] { return toolTip_; };
@@ -298,6 +306,8 @@ class SequenceGoalsGoButtonTest : public SequenceGoalsTest {
     platform::RectTransform* goButton_ = nullptr;
     platform::RectTransform* tooltipPoint_ = nullptr;
     ui::UIToolTipView* toolTip_ = nullptr;
+    // A house whose rooms are not built.
+    house::AreasController* areas_ = nullptr;
 };
 
 class SequenceGoalsFocusTest : public SequenceGoalsGoButtonTest,
@@ -305,10 +315,17 @@ class SequenceGoalsFocusTest : public SequenceGoalsGoButtonTest,
 
 TEST_P(SequenceGoalsFocusTest, GoalsDoneThroughEventsPointAtTheGoButtonUntilTheNextTap) {
     core::GoalsDataContainer chain = Chain({GetParam().kind, "UnlockHouseGoal"});
+    chain.goalsDataHouse[0].goal.AreaType = core::AreaType::H01BedRoom;
     StartWithGoButton(chain);
     ASSERT_TRUE(button_.onFocus) << "the open goal's focus face takes taps";
+    platform::ScopedLogCapture log;
     button_.onFocus();
     loop_.RunFrames(3);
+    std::vector<std::string> errors;
+    for (const platform::LogEntry& entry : log.Entries())
+        if (entry.level == platform::LogLevel::Error) errors.push_back(entry.message);
+    EXPECT_EQ(errors,
+              GetParam().logLine ? std::vector<std::string>{GetParam().logLine} : std::vector<std::string>{});
     EXPECT_EQ(HandOnGoButton(), GetParam().pointsAtGoButton);
     EXPECT_EQ(ToolTipShown(), GetParam().pointsAtGoButton);
     if (!GetParam().pointsAtGoButton) return;
@@ -324,13 +341,17 @@ TEST_P(SequenceGoalsFocusTest, GoalsDoneThroughEventsPointAtTheGoButtonUntilTheN
     EXPECT_FALSE(ToolTipShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SequenceGoalsFocusTest,
-                         ::testing::Values(FocusCase{"RelationshipGoal", true},
-                                           FocusCase{"FindWorkGoal", true}, FocusCase{"ChildGoal", true},
-                                           FocusCase{"StoryGoal", false}, FocusCase{"AreaGoal", false}),
-                         [](const ::testing::TestParamInfo<FocusCase>& info) {
-                             return std::string(info.param.kind);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SequenceGoalsFocusTest,
+    ::testing::Values(FocusCase{"RelationshipGoal", "RelationshipGoal", true},
+                      FocusCase{"FindWorkGoal", "FindWorkGoal", true},
+                      FocusCase{"ChildGoal", "ChildGoal", true}, FocusCase{"StoryGoal", "StoryGoal", false},
+                      // The house shown has no buy point for the room (here: no room built at all).
+                      FocusCase{"AreaGoalWithoutBuyPoint", "AreaGoal", false,
+                                "[SequenceGoalsController] Can't focus on area goal H01BedRoom: area does "
+                                "not exist in current house index 0. This can happen when the active "
+                                "house differs from the owned house."}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SequenceGoalsGoButtonTest, AGoalReadyToClaimTakesNoFocusTaps) {
     core::GoalsDataContainer chain = Chain({"FindWorkGoal", "UnlockHouseGoal"});

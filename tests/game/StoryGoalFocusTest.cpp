@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "house/House.h"
+#include "house/HousesContainer.h"
+#include "house/areas/AreaGroup.h"
+#include "house/areas/AreasContainer.h"
+#include "house/areas/AreasController.h"
+#include "house/buying/BuyAreaController.h"
+#include "house/buying/BuyAreaGroundButtonView.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/ui/UiQuery.h"
+#include "tests/game/GameFixture.h"
+
+using namespace hw;
+
+namespace {
+
+struct AreaFocusCase {
+    const char* name;
+    // The room's catalogue entry lights its buy button for as long as it is on sale.
+    bool hasFocusOnBuy;
+};
+
+class StoryGoalFocusTest : public test::GameFixture, public ::testing::WithParamInterface<AreaFocusCase> {
+  protected:
+    void TearDown() override {
+        // The catalogue is shared by every game of the process.
+        if (group_) group_->hasFocusOnBuy = authored_;
+        test::GameFixture::TearDown();
+    }
+    house::AreaGroup* group_ = nullptr;
+    bool authored_ = false;
+};
+
+// The first house's second goal finishes the bedroom. Its focus button glides the camera to the bedroom's
+// ground buy button; a room without a light of its own then has the button lit for five seconds.
+TEST_P(StoryGoalFocusTest, AnAreaGoalsFocusGlidesToTheRoomsBuyButton) {
+    platform::Preferences::Current().SetString("SequenceGoalStates_0", "[2,0,0,0,0,0,0]");
+    ASSERT_NE(BootToHud(), nullptr);
+    loop.RunFor(2.0);
+    house::AreasController* areas = house::HousesContainer::Instance()->CurrentHouse()->AreasController();
+    ASSERT_NE(areas, nullptr);
+    house::BuyAreaGroundButtonView* button = areas->BuyAreaController()->BuyAreaGroundButtonView();
+    ASSERT_NE(button, nullptr);
+    platform::Transform* buyPoint = nullptr;
+    ASSERT_TRUE(areas->TryGetAreaBuyPoint(core::AreaType::H01BedRoom, buyPoint));
+    for (house::AreaGroup& group : areas->AreasContainer()->areaGroups)
+        if (group.areaType == core::AreaType::H01BedRoom) group_ = &group;
+    ASSERT_NE(group_, nullptr);
+    authored_ = group_->hasFocusOnBuy;
+    group_->hasFocusOnBuy = GetParam().hasFocusOnBuy;
+    if (!GetParam().hasFocusOnBuy) button->DisableFocus();
+    // The player looks elsewhere first.
+    platform::Camera* camera = platform::Camera::main();
+    camera->transform().SetPosition(camera->transform().position() + platform::Vector3{12, 0, 12});
+
+    ASSERT_TRUE(static_cast<bool>(platform::UiQuery::Click("GameScreen/StoryGoals/Focus")));
+    loop.RunFor(0.7);
+    const platform::Vector3 onScreen = camera->WorldToScreenPoint(buyPoint->position());
+    EXPECT_LT(std::abs(onScreen.x - platform::Screen::width() / 2.0f), platform::Screen::width() / 4.0f);
+    EXPECT_LT(std::abs(onScreen.y - platform::Screen::height() / 2.0f), platform::Screen::height() / 4.0f);
+    EXPECT_TRUE(button->focusAnimationGj->activeSelf()) << "lit once the camera is there";
+
+    loop.RunFor(4.0);
+    EXPECT_TRUE(button->focusAnimationGj->activeSelf());
+    loop.RunFor(1.5);
+    EXPECT_EQ(button->focusAnimationGj->activeSelf(), GetParam().hasFocusOnBuy)
+        << "the goal's light is out after five seconds; the room's own stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, StoryGoalFocusTest,
+                         ::testing::Values(AreaFocusCase{"WithoutALightOfItsOwn", false},
+                                           AreaFocusCase{"LitWhileOnSale", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
