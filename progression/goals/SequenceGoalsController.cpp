@@ -1,6 +1,7 @@
 #include "progression/goals/SequenceGoalsController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
@@ -19,6 +20,7 @@
 #include "progression/TrophyRoadController.h"
 #include "progression/goals/GoalsTables.h"
 #include "progression/goals/IGoalCompletionCheck.h"
+#include "progression/goals/IInteractiveGoalFocus.h"
 #include "progression/goals/ISequenceGoalsButton.h"
 #include "progression/goals/RelationshipsGoalHint.h"
 #include "services/analytics/AnalyticsController.h"
@@ -288,6 +290,12 @@ void SequenceGoalsController::FocusOnGoal() {
         case core::GoalKind::AreaGoal:
             FocusOnArea();
             break;
+        case core::GoalKind::UnlockHouseGoal:
+            PointAtTrophyRoad();
+            break;
+        case core::GoalKind::InteractiveGoal:
+            FocusOnInteractive();
+            break;
         default:
             break;
     }
@@ -305,12 +313,17 @@ void SequenceGoalsController::PointAtGoButton() {
         toolTip->ShowToolTip(platform::LocalizedString(kGoalsTable, currentGoal_->LocalizedGoalName),
                              tooltipPoint ? tooltipPoint : goButton, false,
                              ui::UIToolTipView::DirectionType::Down, nullptr, kGoButtonTooltipSeconds, false);
-    if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView())
-        hand->Activate(goButton, false);
+    PointUntilNextTap(ui::TutorialViewController::TutorialHandView(), goButton, toolTip);
+}
+
+void SequenceGoalsController::PointUntilNextTap(ui::TutorialHandView* hand, platform::Transform* point,
+                                                ui::UIToolTipView* toolTip) {
+    if (hand) hand->Activate(point, false);
+    platform::WeakRef<ui::TutorialHandView> shownHand(hand);
     platform::WeakRef<ui::UIToolTipView> shownTip(toolTip);
     focusHint_.Dispose();
-    focusHint_ = ui::OnNextTap([shownTip] {
-        if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView()) hand->Hide(true);
+    focusHint_ = ui::OnNextTap([shownHand, shownTip] {
+        if (ui::TutorialHandView* pointing = shownHand.Get()) pointing->Hide(true);
         if (ui::UIToolTipView* tip = shownTip.Get()) tip->Hide(true);
     });
 }
@@ -350,6 +363,29 @@ void SequenceGoalsController::FocusOnArea() {
                 handler->ActivateTouchDetectionOnly();
         },
         0);
+}
+
+// The next house opens from the trophy road: the reversed hand on its HUD button until the next touch.
+void SequenceGoalsController::PointAtTrophyRoad() {
+    onFocusOnTrophyRoadView_.Invoke();
+    platform::Transform* button = services_.trophyRoadButton ? services_.trophyRoadButton() : nullptr;
+    if (button) PointUntilNextTap(ui::TutorialViewController::TutorialHandReversedView(), button);
+}
+
+// The piece of furniture that offers the action; else the customisation popup, when opening it does the
+// goal; else nothing to show.
+void SequenceGoalsController::FocusOnInteractive() {
+    const std::int32_t action = currentGoal_->ActionType;
+    if (services_.interactiveFocus && services_.interactiveFocus->FocusOnRoomObjectAction(action)) return;
+    if (services_.completesOnCustomizationOpen && services_.completesOnCustomizationOpen(action)) {
+        platform::Transform* button = services_.customizeButton ? services_.customizeButton() : nullptr;
+        ui::UIToolTipView* toolTip = services_.toolTip ? services_.toolTip() : nullptr;
+        if (button) PointUntilNextTap(ui::TutorialViewController::TutorialHandView(), button, toolTip);
+        return;
+    }
+    platform::Log::Error("no goalInteractiveObject for: " +
+                         (services_.interactiveFocus ? services_.interactiveFocus->ActionTypeName(action)
+                                                     : std::to_string(action)));
 }
 
 void SequenceGoalsController::DeactivateRelationshipHint() {

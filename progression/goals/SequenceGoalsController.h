@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/progression/GoalsDataContainer.h"
+#include "platform/engine/EngineEvent.h"
 #include "platform/runtime/ReactiveProperty.h"
 #include "platform/runtime/Subject.h"
 #include "platform/runtime/Subscription.h"
@@ -19,12 +20,14 @@ namespace hw::platform {
 class Transform;
 }
 namespace hw::ui {
+class TutorialHandView;
 class UIToolTipView;
-}
+}  // namespace hw::ui
 
 namespace hw::progression {
 
 class IGoalCompletionCheck;
+class IInteractiveGoalFocus;
 class ISequenceGoalsButton;
 class RelationshipsGoalHint;
 class TrophyRoadController;
@@ -48,6 +51,14 @@ class SequenceGoalsController {
         RelationshipsGoalHint* marriedGoalHint = nullptr;
         // The rooms of the house shown, where an area goal's focus looks for the buy point; may be absent.
         std::function<house::AreasController*()> shownHouseAreas;
+        // The HUD's trophy-road button, where the goal that opens the next house points; may be absent.
+        std::function<platform::Transform*()> trophyRoadButton;
+        // Shows the furniture of an interactive goal; may be absent.
+        IInteractiveGoalFocus* interactiveFocus = nullptr;
+        // Whether opening the person-customisation popup completes interactive goals of the action type,
+        // and the HUD button that opens it; each may be absent.
+        std::function<bool(std::int32_t actionType)> completesOnCustomizationOpen;
+        std::function<platform::Transform*()> customizeButton;
     };
 
     // chain: nullptr reads the owned house's chain from the house settings.
@@ -80,6 +91,8 @@ class SequenceGoalsController {
     // What the camera does after an area goal's focus: the free camera (true, the default) or only the
     // touch detection.
     void UpdateFreeCameraAfterFollow(bool value) { freeCameraAfterFollow_ = value; }
+    // Raised when the focus button points at the trophy road.
+    platform::EngineEvent<>& OnFocusOnTrophyRoadView() { return onFocusOnTrophyRoadView_; }
 
     const core::BaseGoal* CurrentGoal() const { return currentGoal_; }
     int CurrentIndex() const { return currentIndex_; }
@@ -102,6 +115,11 @@ class SequenceGoalsController {
     bool IsComplete(const core::BaseGoal& goal) const;
     void PointAtGoButton();
     void FocusOnArea();
+    void PointAtTrophyRoad();
+    void FocusOnInteractive();
+    // The hand on a HUD button and the HUD tooltip away at the next touch.
+    void PointUntilNextTap(ui::TutorialHandView* hand, platform::Transform* point,
+                           ui::UIToolTipView* toolTip = nullptr);
     void DeactivateRelationshipHint();
 
     Services services_;
@@ -118,6 +136,7 @@ class SequenceGoalsController {
     platform::Subject<platform::Unit> progress_;
     platform::Subscription stateWatch_;
     platform::Subscription focusHint_;
+    platform::EngineEvent<> onFocusOnTrophyRoadView_;
 
     static inline SequenceGoalsController* instance_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/GlobalLifetimeScope.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
 #include "house/areas/AreaGroup.h"
@@ -9,12 +10,18 @@
 #include "house/areas/AreasController.h"
 #include "house/buying/BuyAreaController.h"
 #include "house/buying/BuyAreaGroundButtonView.h"
+#include "house/rooms/InteractiveObject.h"
+#include "life/interaction/InteractiveFocusController.h"
+#include "people/person/ActionType.h"
+#include "people/person/BaseLiveAction.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/UiQuery.h"
+#include "progression/goals/IInteractiveGoalFocus.h"
+#include "tests/game/FurnishedHouseFixture.h"
 #include "tests/game/GameFixture.h"
 
 using namespace hw;
@@ -78,5 +85,30 @@ INSTANTIATE_TEST_SUITE_P(Rooms, StoryGoalFocusTest,
                          ::testing::Values(AreaFocusCase{"WithoutALightOfItsOwn", false},
                                            AreaFocusCase{"LitWhileOnSale", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using InteractiveGoalFocusTest = test::FurnishedHouseFixture;
+
+// An interactive goal's focus finds the piece that offers the action in the house shown: its tooltip on and
+// the arrow over it. An action no piece offers finds nothing.
+TEST_F(InteractiveGoalFocusTest, TheFocusShowsThePieceThatOffersTheAction) {
+    ASSERT_NE(BootToHud(), nullptr);
+    loop.RunFor(2.0);
+    auto focus = game::GlobalLifetimeScope::Root()->Resolve<progression::IInteractiveGoalFocus>();
+    life::InteractiveFocusController* arrow = life::InteractiveFocusController::Instance();
+    ASSERT_NE(arrow, nullptr);
+    const auto sleep = static_cast<std::int32_t>(people::ActionType::BedSleep);
+    ASSERT_TRUE(focus->FocusOnRoomObjectAction(sleep));
+    loop.RunFor(0.7);
+    house::InteractiveObject* piece = arrow->FocusedObject();
+    ASSERT_NE(piece, nullptr);
+    bool tooltipOn = false;
+    for (people::BaseLiveAction* action : piece->gameObject().GetComponents<people::BaseLiveAction>())
+        if (action->ActionType() == people::ActionType::BedSleep) tooltipOn = action->ShowTooltip();
+    EXPECT_TRUE(tooltipOn);
+    EXPECT_TRUE(arrow->IsArrowShown());
+
+    EXPECT_FALSE(focus->FocusOnRoomObjectAction(static_cast<std::int32_t>(people::ActionType::PoolSwimPlay)));
+    EXPECT_EQ(focus->ActionTypeName(sleep), "BedSleep");
+}
 
 }  // namespace
