@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/economy/MoneyController.h"
+#include "core/progression/ITrophyRoadFeatures.h"
 #include "core/progression/IWeddingProgress.h"
 #include "events/GraphsActionSystemController.h"
 #include "house/House.h"
@@ -240,7 +241,10 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
         ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
         progression::SequenceGoalsController::Services services;
         services.trophyRoad = resolver.TryResolve<progression::TrophyRoadController>().get();
-        services.button = screen ? screen->GetView<hud::SequenceGoalsButtonView>() : nullptr;
+        hud::SequenceGoalsButtonView* button =
+            screen ? screen->GetView<hud::SequenceGoalsButtonView>() : nullptr;
+        if (button) button->SetTrophyRoadFeatures(resolver.TryResolve<core::ITrophyRoadFeatures>().get());
+        services.button = button;
         services.completionCheck = resolver.Resolve<life::HouseholdGoalCompletionCheck>().get();
         services.goButton = GoButtonPoint(screens);
         services.goButtonTooltipPoint = [view = GoButtonView(screens)]() -> platform::Transform* {
