@@ -351,13 +351,14 @@ void SequenceGoalsController::FocusOnArea() {
     platform::WeakRef<house::BuyAreaController> buying(areas->BuyAreaController());
     follow->FollowTarget(
         buyPoint->position(), true, kAreaCameraSeconds,
-        [buying, hasFocusOnBuy, freeCamera = freeCameraAfterFollow_] {
+        [buying, hasFocusOnBuy, flag = std::weak_ptr<bool>(freeCameraAfterFollow_)] {
             if (house::BuyAreaController* controller = buying.Get(); controller && !hasFocusOnBuy)
                 controller->SetupFocusFromGoals(kBuyButtonHighlightSeconds);
             ui::CameraController* shown = ui::CameraController::Instance();
             ui::FreeCameraHandler* handler = shown ? shown->FreeCameraHandler() : nullptr;
             if (!handler) return;
-            if (freeCamera)
+            const std::shared_ptr<bool> freeCamera = flag.lock();
+            if (!freeCamera || *freeCamera)
                 handler->ActivateFreeCamera();
             else
                 handler->ActivateTouchDetectionOnly();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,7 @@ class SequenceGoalsController {
     void FocusOnGoal();
     // What the camera does after an area goal's focus: the free camera (true, the default) or only the
     // touch detection.
-    void UpdateFreeCameraAfterFollow(bool value) { freeCameraAfterFollow_ = value; }
+    void UpdateFreeCameraAfterFollow(bool value) { *freeCameraAfterFollow_ = value; }
     // Raised when the focus button points at the trophy road.
     platform::EngineEvent<>& OnFocusOnTrophyRoadView() { return onFocusOnTrophyRoadView_; }
 
@@ -130,7 +131,8 @@ class SequenceGoalsController {
     int currentIndex_ = -1;
     bool claimInProgress_ = false;
     bool closed_ = false;
-    bool freeCameraAfterFollow_ = true;
+    // Read when a camera move ends, which may come after the controller is gone.
+    std::shared_ptr<bool> freeCameraAfterFollow_ = std::make_shared<bool>(true);
     platform::ReactiveProperty<GoalState> currentState_{GoalState::None};
     platform::ReactiveProperty<bool> isInitialized_{false};
     platform::Subject<platform::Unit> progress_;

@@ -21,8 +21,11 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/UiQuery.h"
 #include "progression/goals/IInteractiveGoalFocus.h"
+#include "progression/goals/SequenceGoalsController.h"
 #include "tests/game/FurnishedHouseFixture.h"
 #include "tests/game/GameFixture.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/FreeCameraHandler.h"
 
 using namespace hw;
 
@@ -32,6 +35,8 @@ struct AreaFocusCase {
     const char* name;
     // The room's catalogue entry lights its buy button for as long as it is on sale.
     bool hasFocusOnBuy;
+    // After the glide: the player's free camera, or only the world's taps.
+    bool freeCameraAfter;
 };
 
 class StoryGoalFocusTest : public test::GameFixture, public ::testing::WithParamInterface<AreaFocusCase> {
@@ -67,8 +72,12 @@ TEST_P(StoryGoalFocusTest, AnAreaGoalsFocusGlidesToTheRoomsBuyButton) {
     platform::Camera* camera = platform::Camera::main();
     camera->transform().SetPosition(camera->transform().position() + platform::Vector3{12, 0, 12});
 
+    progression::SequenceGoalsController::Instance()->UpdateFreeCameraAfterFollow(GetParam().freeCameraAfter);
     ASSERT_TRUE(static_cast<bool>(platform::UiQuery::Click("GameScreen/StoryGoals/Focus")));
     loop.RunFor(0.7);
+    ui::FreeCameraHandler* freeCamera = ui::CameraController::Instance()->FreeCameraHandler();
+    EXPECT_EQ(freeCamera->IsInputEnabled(), GetParam().freeCameraAfter);
+    EXPECT_TRUE(freeCamera->IsTouchEnabled());
     const platform::Vector3 onScreen = camera->WorldToScreenPoint(buyPoint->position());
     EXPECT_LT(std::abs(onScreen.x - platform::Screen::width() / 2.0f), platform::Screen::width() / 4.0f);
     EXPECT_LT(std::abs(onScreen.y - platform::Screen::height() / 2.0f), platform::Screen::height() / 4.0f);
@@ -82,8 +91,8 @@ TEST_P(StoryGoalFocusTest, AnAreaGoalsFocusGlidesToTheRoomsBuyButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, StoryGoalFocusTest,
-                         ::testing::Values(AreaFocusCase{"WithoutALightOfItsOwn", false},
-                                           AreaFocusCase{"LitWhileOnSale", true}),
+                         ::testing::Values(AreaFocusCase{"WithoutALightOfItsOwn", false, true},
+                                           AreaFocusCase{"LitWhileOnSaleTouchOnlyAfter", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using InteractiveGoalFocusTest = test::FurnishedHouseFixture;
