@@ -116,6 +116,10 @@ TEST_F(InteractiveGoalFocusTest, TheFocusShowsThePieceThatOffersTheAction) {
     EXPECT_TRUE(tooltipOn);
     EXPECT_TRUE(arrow->IsArrowShown());
 
+    // A spot that takes no interaction now is passed over.
+    piece->CanInteract = false;
+    EXPECT_FALSE(focus->FocusOnRoomObjectAction(sleep)) << "the house's only bed";
+    piece->CanInteract = true;
     EXPECT_FALSE(focus->FocusOnRoomObjectAction(static_cast<std::int32_t>(people::ActionType::PoolSwimPlay)));
     EXPECT_EQ(focus->ActionTypeName(sleep), "BedSleep");
 }
