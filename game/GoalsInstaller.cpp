@@ -3,7 +3,9 @@
 #include "game/MarriedGoalHintSettings.h"
 #include "game/TrophyRoadFeatures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "core/economy/MoneyController.h"
+#include "core/progression/ITrophyRoadFeatures.h"
 #include "core/progression/IWeddingProgress.h"
 #include "events/GraphsActionSystemController.h"
 #include "house/House.h"
@@ -21,6 +24,8 @@
 #include "hud/GoalsButtonViewController.h"
 #include "hud/SequenceGoalsButtonView.h"
 #include "hud/StartEventButtonView.h"
+#include "hud/customization/PersonCustomizationPopup.h"
+#include "hud/customization/PersonCustomizeButtonView.h"
 #include "life/goals/CategoryGoalsGoalsTracker.h"
 #include "life/goals/ChildGoalTracker.h"
 #include "life/goals/HouseholdGoalCompletionCheck.h"
@@ -63,9 +68,11 @@
 #include "progression/goals/GoalsTables.h"
 #include "progression/goals/HappeningGoalsTracker.h"
 #include "progression/goals/IGoalTracker.h"
+#include "progression/goals/IInteractiveGoalFocus.h"
 #include "progression/goals/MoneyGoalsTracker.h"
 #include "progression/goals/RelationshipsGoalHint.h"
 #include "progression/goals/SequenceGoalsController.h"
+#include "progression/trophy_road/TrophyRoadButtonView.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -234,7 +241,10 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
         ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
         progression::SequenceGoalsController::Services services;
         services.trophyRoad = resolver.TryResolve<progression::TrophyRoadController>().get();
-        services.button = screen ? screen->GetView<hud::SequenceGoalsButtonView>() : nullptr;
+        hud::SequenceGoalsButtonView* button =
+            screen ? screen->GetView<hud::SequenceGoalsButtonView>() : nullptr;
+        if (button) button->SetTrophyRoadFeatures(resolver.TryResolve<core::ITrophyRoadFeatures>().get());
+        services.button = button;
         services.completionCheck = resolver.Resolve<life::HouseholdGoalCompletionCheck>().get();
         services.goButton = GoButtonPoint(screens);
         services.goButtonTooltipPoint = [view = GoButtonView(screens)]() -> platform::Transform* {
@@ -246,6 +256,32 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
             return shown ? shown->ToolTipView() : nullptr;
         };
         services.marriedGoalHint = resolver.Resolve<progression::RelationshipsGoalHint>().get();
+        services.shownHouseAreas = [houses = resolver.TryResolve<house::HousesContainer>()] {
+            house::House* shown = houses ? houses->CurrentHouse() : nullptr;
+            return shown ? shown->AreasController() : nullptr;
+        };
+        services.interactiveFocus = resolver.TryResolve<progression::IInteractiveGoalFocus>().get();
+        services.completesOnCustomizationOpen =
+            [popup = platform::WeakRef<hud::PersonCustomizationPopup>(
+                 resolver.TryResolve<hud::PersonCustomizationPopup>().get())](std::int32_t actionType) {
+                const hud::PersonCustomizationPopup* shown = popup.Get();
+                if (!shown) return false;
+                const auto& types = shown->InteractiveGoalTypesToCompleteOnOpen;
+                return std::find(types.begin(), types.end(), static_cast<people::ActionType>(actionType)) !=
+                       types.end();
+            };
+        services.customizeButton = [screens]() -> platform::Transform* {
+            ui::GameScreen* shown = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+            hud::PersonCustomizeButtonView* button =
+                shown ? shown->GetView<hud::PersonCustomizeButtonView>() : nullptr;
+            return button ? &button->transform() : nullptr;
+        };
+        services.trophyRoadButton = [screens]() -> platform::Transform* {
+            ui::GameScreen* shown = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+            progression::TrophyRoadButtonView* road =
+                shown ? shown->GetView<progression::TrophyRoadButtonView>() : nullptr;
+            return road ? &road->transform() : nullptr;
+        };
         return std::make_shared<progression::SequenceGoalsController>(services);
     });
     RegisterGoalTrackers(builder);
@@ -254,7 +290,8 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
 
 void InstallGoalsGlobalServices(platform::ContainerBuilder& builder) {
     builder.Register<life::InteractiveGoalAreas>(platform::Lifetime::Singleton)
-        .As<progression::IInteractiveGoalAreas>();
+        .As<progression::IInteractiveGoalAreas>()
+        .As<progression::IInteractiveGoalFocus>();
     // The trophy road's features as the daily goals ask for them (the scene's own answer is not there yet).
     builder.RegisterFactory<progression::DailyGoalsController>(
         [](IObjectResolver& resolver) {

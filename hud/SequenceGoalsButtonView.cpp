@@ -5,14 +5,19 @@
 
 #include "core/feedback/UIButtonManager.h"
 #include "core/localization/LocalizationUtils.h"
+#include "core/progression/ITrophyRoadFeatures.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/input/NextTap.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/tutorial/TutorialHandView.h"
+#include "ui/tutorial/TutorialViewController.h"
 #include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/UiBuilders.h"
 
@@ -61,6 +66,7 @@ SequenceGoalsButtonView& SequenceGoalsButtonView::Build(ui::GameScreen& gameScre
         view.onFocus_();
         view.FocusOnGoalButton_OnClick();
     });
+    view.FTUETutorialFingerPoint = &UiBuilders::Node("FingerPoint", focus, {0, 0}, {0, 0});
     RectTransform& claim = UiBuilders::AnchoredNode("Claim", node, {0.5f, 1}, {0, -10}, {300, 70});
     view.ClaimButton = &UiBuilders::AddButton(claim, "popups/button_green");
     UiBuilders::AddStaticLabel(UiBuilders::Node("Label", claim, {0, 0}, {300, 70}), 36, "goal_completed",
@@ -87,6 +93,30 @@ void SequenceGoalsButtonView::Initialize(const std::string& descriptionKey, floa
             {bar * progressImage->sizeDelta().x, progressFillImage->sizeDelta().y});
     if (progressText)
         progressText->SetText(platform::Format("{0}%", static_cast<int>(std::floor(goalsProgress * 100))));
+    if (wasTooltipInitializedBefore_) return;
+    wasTooltipInitializedBefore_ = true;
+    ShowVisualHandTooltip();
+    tooltipTap_.Dispose();
+    platform::WeakRef<SequenceGoalsButtonView> self(this);
+    tooltipTap_ = ui::OnNextTap([self] {
+        if (SequenceGoalsButtonView* view = self.Get()) view->HideVisualHandTooltip();
+    });
+}
+
+void SequenceGoalsButtonView::ShowVisualHandTooltip() {
+    if (!features_ || !features_->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::WorkCareer)) return;
+    if (ClaimButton && ClaimButton->gameObject().activeSelf()) return;
+    ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandReversedView();
+    if (!hand || !FTUETutorialFingerPoint) return;
+    hasTooltip_ = true;
+    hand->Activate(FTUETutorialFingerPoint, false);
+}
+
+void SequenceGoalsButtonView::HideVisualHandTooltip() {
+    if (hasTooltip_)
+        if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandReversedView()) hand->Hide();
+    hasTooltip_ = false;
+    tooltipTap_.Dispose();
 }
 
 void SequenceGoalsButtonView::SetState(bool description, bool claim, bool focus, bool frame, bool full) {
@@ -131,11 +161,21 @@ void SequenceGoalsButtonView::FocusOnGoalButton_OnClick() {
 }
 
 void SequenceGoalsButtonView::Show(bool immediately, std::function<void()> callback) {
+    if (hasTooltip_)
+        if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandReversedView())
+            hand->Activate(FTUETutorialFingerPoint, false);
     ui::BaseView::Show(immediately, std::move(callback));
 }
 
 void SequenceGoalsButtonView::Hide(bool immediately, std::function<void()> callback) {
+    if (hasTooltip_)
+        if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandReversedView()) hand->Hide();
     ui::BaseView::Hide(immediately, std::move(callback));
+}
+
+void SequenceGoalsButtonView::OnDestroy() {
+    tooltipTap_.Dispose();
+    ui::BaseView::OnDestroy();
 }
 
 void SequenceGoalsButtonView::Close() {

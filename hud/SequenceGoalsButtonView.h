@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/Subscription.h"
 #include "progression/goals/ISequenceGoalsButton.h"
 #include "ui/views/BaseView.h"
 
@@ -13,6 +14,9 @@ class GameObject;
 class RectTransform;
 class Text;
 }  // namespace hw::platform
+namespace hw::core {
+class ITrophyRoadFeatures;
+}
 namespace hw::ui {
 class GameScreen;
 }
@@ -35,6 +39,8 @@ class SequenceGoalsButtonView : public ui::BaseView, public progression::ISequen
     platform::Button* FullProgressButton = nullptr;
     platform::Button* FocusOnGoalButton = nullptr;
     platform::Animator* animator = nullptr;
+    // Where the tutorials and the first-run hint put the pointing hand.
+    platform::RectTransform* FTUETutorialFingerPoint = nullptr;
 
     // Built on the game screen's left, under the counters, and added to its views.
     static SequenceGoalsButtonView& Build(ui::GameScreen& gameScreen);
@@ -53,11 +59,27 @@ class SequenceGoalsButtonView : public ui::BaseView, public progression::ISequen
     void Hide(bool immediately, std::function<void()> callback) override;
     void Close() override;
 
+    // The trophy road's features, which decide the first-run hint; may be absent (no hint).
+    void SetTrophyRoadFeatures(const core::ITrophyRoadFeatures* features) { features_ = features; }
+    bool HasTooltip() const { return hasTooltip_; }
+    // The first Initialize of the process shows the hint once; tests start a new process here.
+    static void ResetForTests() { wasTooltipInitializedBefore_ = false; }
+
+  protected:
+    void OnDestroy() override;
+
   private:
+    // Once the player can work, the reversed hand points at the button the first time it shows a goal.
+    void ShowVisualHandTooltip();
+    void HideVisualHandTooltip();
     void SetState(bool description, bool claim, bool focus, bool frame, bool full);
 
     std::function<void()> onClaim_;
     std::function<void()> onFocus_;
+    const core::ITrophyRoadFeatures* features_ = nullptr;
+    bool hasTooltip_ = false;
+    platform::Subscription tooltipTap_;
+    static inline bool wasTooltipInitializedBefore_ = false;
 };
 
 }  // namespace hw::hud

@@ -9,6 +9,7 @@
 #include "hud/customization/CustomizationContext.h"
 #include "hud/customization/PersonCustomizationViewType.h"
 #include "people/clothes/ClothPurchase.h"
+#include "people/person/ActionType.h"
 #include "platform/runtime/Inject.h"
 #include "ui/popups/BasePopup.h"
 
@@ -58,6 +59,9 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     ~PersonCustomizationPopup() override { Withdraw(this); }
 
     // Authored.
+    // The interactive goals that opening the popup stands for; the story goals' focus points the player
+    // at the HUD's customise button for them.
+    std::vector<people::ActionType> InteractiveGoalTypesToCompleteOnOpen;
     CustomizationTabSelectionView* setupPersonTabView = nullptr;
     CustomizationTabSelectionView* selectBuyClothTabView = nullptr;
     CustomizationTabSelectionView* selectInventoryTabView = nullptr;

@@ -8,6 +8,10 @@
 #include "house/areas/Area.h"
 #include "house/areas/AreasController.h"
 #include "house/rooms/InteractiveObject.h"
+#include "house/rooms/RoomObject.h"
+#include "house/rooms/RoomObjectHandler.h"
+#include "life/interaction/InteractiveFocusController.h"
+#include "people/person/ActionType.h"
 #include "people/person/BaseLiveAction.h"
 #include "platform/engine/GameObject.h"
 
@@ -79,6 +83,40 @@ std::optional<int> InteractiveGoalAreas::PlacesAfterNextToUnlock(core::AreaType 
     const int index = GroupIndex(*catalogue, area);
     if (nextIndex < 0 || index < 0) return std::nullopt;
     return index - nextIndex;
+}
+
+people::BaseLiveAction* InteractiveGoalAreas::GetRoomObjectAction(std::int32_t actionType) const {
+    house::AreasController* areas = Areas();
+    if (!areas) return nullptr;
+    std::vector<people::BaseLiveAction*> actions;
+    for (auto area = areas->Areas().rbegin(); area != areas->Areas().rend(); ++area) {
+        if (!*area) continue;
+        for (const auto& handler : (*area)->RoomObjectsHandlers()) {
+            house::RoomObject* piece = handler ? handler->RoomObject() : nullptr;
+            if (!piece) continue;
+            for (house::InteractiveObject* spot : piece->InteractiveObjects) {
+                if (!spot || !spot->CanInteract) continue;
+                actions.clear();
+                spot->gameObject().GetComponents(actions);
+                for (people::BaseLiveAction* action : actions)
+                    if (static_cast<std::int32_t>(action->ActionType()) == actionType) return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool InteractiveGoalAreas::FocusOnRoomObjectAction(std::int32_t actionType) {
+    people::BaseLiveAction* action = GetRoomObjectAction(actionType);
+    if (!action || !action->InteractiveObject()) return false;
+    action->ToggleTooltip(true);
+    if (InteractiveFocusController* focus = InteractiveFocusController::Instance())
+        focus->Focus(action->InteractiveObject());
+    return true;
+}
+
+std::string InteractiveGoalAreas::ActionTypeName(std::int32_t actionType) const {
+    return std::string(people::EnumName(static_cast<people::ActionType>(actionType)));
 }
 
 }  // namespace hw::life

@@ -1,12 +1,16 @@
 #include "progression/goals/SequenceGoalsController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/HouseTrophyRoadSettings.h"
+#include "house/areas/AreasController.h"
+#include "house/buying/BuyAreaController.h"
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
@@ -16,9 +20,13 @@
 #include "progression/TrophyRoadController.h"
 #include "progression/goals/GoalsTables.h"
 #include "progression/goals/IGoalCompletionCheck.h"
+#include "progression/goals/IInteractiveGoalFocus.h"
 #include "progression/goals/ISequenceGoalsButton.h"
 #include "progression/goals/RelationshipsGoalHint.h"
 #include "services/analytics/AnalyticsController.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FreeCameraHandler.h"
 #include "ui/input/NextTap.h"
 #include "ui/tutorial/TutorialHandView.h"
 #include "ui/tutorial/TutorialViewController.h"
@@ -29,6 +37,8 @@ namespace hw::progression {
 namespace {
 
 constexpr float kGoButtonTooltipSeconds = 1.0f;
+constexpr float kAreaCameraSeconds = 0.5f;
+constexpr float kBuyButtonHighlightSeconds = 5.0f;
 
 const core::GoalsDataContainer& EmptyChain() {
     static const core::GoalsDataContainer empty;
@@ -277,6 +287,15 @@ void SequenceGoalsController::FocusOnGoal() {
         case core::GoalKind::ChildGoal:
             PointAtGoButton();
             break;
+        case core::GoalKind::AreaGoal:
+            FocusOnArea();
+            break;
+        case core::GoalKind::UnlockHouseGoal:
+            PointAtTrophyRoad();
+            break;
+        case core::GoalKind::InteractiveGoal:
+            FocusOnInteractive();
+            break;
         default:
             break;
     }
@@ -294,14 +313,80 @@ void SequenceGoalsController::PointAtGoButton() {
         toolTip->ShowToolTip(platform::LocalizedString(kGoalsTable, currentGoal_->LocalizedGoalName),
                              tooltipPoint ? tooltipPoint : goButton, false,
                              ui::UIToolTipView::DirectionType::Down, nullptr, kGoButtonTooltipSeconds, false);
-    if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView())
-        hand->Activate(goButton, false);
+    PointUntilNextTap(ui::TutorialViewController::TutorialHandView(), goButton, toolTip);
+}
+
+void SequenceGoalsController::PointUntilNextTap(ui::TutorialHandView* hand, platform::Transform* point,
+                                                ui::UIToolTipView* toolTip) {
+    if (hand) hand->Activate(point, false);
+    platform::WeakRef<ui::TutorialHandView> shownHand(hand);
     platform::WeakRef<ui::UIToolTipView> shownTip(toolTip);
     focusHint_.Dispose();
-    focusHint_ = ui::OnNextTap([shownTip] {
-        if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView()) hand->Hide(true);
+    focusHint_ = ui::OnNextTap([shownHand, shownTip] {
+        if (ui::TutorialHandView* pointing = shownHand.Get()) pointing->Hide(true);
         if (ui::UIToolTipView* tip = shownTip.Get()) tip->Hide(true);
     });
+}
+
+// The camera glides to the area's ground buy button, which then shines for a while unless its room has a
+// highlight of its own.
+void SequenceGoalsController::FocusOnArea() {
+    const core::AreaType area = currentGoal_->AreaType;
+    house::AreasController* areas = services_.shownHouseAreas ? services_.shownHouseAreas() : nullptr;
+    platform::Transform* buyPoint = nullptr;
+    if (!areas || !areas->TryGetAreaBuyPoint(area, buyPoint)) {
+        platform::Log::Error(platform::Format("[{0}] Can't focus on area goal {1}: ",
+                                              "SequenceGoalsController", EnumName(area)) +
+                             platform::Format("area does not exist in current house index {0}. ",
+                                              core::HouseIndexContainer::Instance().HouseIndex()) +
+                             "This can happen when the active house differs from the owned house.");
+        return;
+    }
+    const house::AreaGroup* group =
+        areas->AreasContainer() ? areas->AreasContainer()->GetAreaGroup(area) : nullptr;
+    const bool hasFocusOnBuy = group && group->hasFocusOnBuy;
+    ui::CameraController* camera = ui::CameraController::Instance();
+    ui::FollowCameraHandler* follow = camera ? camera->FollowCameraHandler() : nullptr;
+    if (!follow) return;
+    platform::WeakRef<house::BuyAreaController> buying(areas->BuyAreaController());
+    follow->FollowTarget(
+        buyPoint->position(), true, kAreaCameraSeconds,
+        [buying, hasFocusOnBuy, flag = std::weak_ptr<bool>(freeCameraAfterFollow_)] {
+            if (house::BuyAreaController* controller = buying.Get(); controller && !hasFocusOnBuy)
+                controller->SetupFocusFromGoals(kBuyButtonHighlightSeconds);
+            ui::CameraController* shown = ui::CameraController::Instance();
+            ui::FreeCameraHandler* handler = shown ? shown->FreeCameraHandler() : nullptr;
+            if (!handler) return;
+            const std::shared_ptr<bool> freeCamera = flag.lock();
+            if (!freeCamera || *freeCamera)
+                handler->ActivateFreeCamera();
+            else
+                handler->ActivateTouchDetectionOnly();
+        },
+        0);
+}
+
+// The next house opens from the trophy road: the reversed hand on its HUD button until the next touch.
+void SequenceGoalsController::PointAtTrophyRoad() {
+    onFocusOnTrophyRoadView_.Invoke();
+    platform::Transform* button = services_.trophyRoadButton ? services_.trophyRoadButton() : nullptr;
+    if (button) PointUntilNextTap(ui::TutorialViewController::TutorialHandReversedView(), button);
+}
+
+// The piece of furniture that offers the action; else the customisation popup, when opening it does the
+// goal; else nothing to show.
+void SequenceGoalsController::FocusOnInteractive() {
+    const std::int32_t action = currentGoal_->ActionType;
+    if (services_.interactiveFocus && services_.interactiveFocus->FocusOnRoomObjectAction(action)) return;
+    if (services_.completesOnCustomizationOpen && services_.completesOnCustomizationOpen(action)) {
+        platform::Transform* button = services_.customizeButton ? services_.customizeButton() : nullptr;
+        ui::UIToolTipView* toolTip = services_.toolTip ? services_.toolTip() : nullptr;
+        if (button) PointUntilNextTap(ui::TutorialViewController::TutorialHandView(), button, toolTip);
+        return;
+    }
+    platform::Log::Error("no goalInteractiveObject for: " +
+                         (services_.interactiveFocus ? services_.interactiveFocus->ActionTypeName(action)
+                                                     : std::to_string(action)));
 }
 
 void SequenceGoalsController::DeactivateRelationshipHint() {

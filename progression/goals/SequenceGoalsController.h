@@ -2,26 +2,33 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/progression/GoalsDataContainer.h"
+#include "platform/engine/EngineEvent.h"
 #include "platform/runtime/ReactiveProperty.h"
 #include "platform/runtime/Subject.h"
 #include "platform/runtime/Subscription.h"
 #include "platform/runtime/Unit.h"
 #include "progression/goals/GoalState.h"
 
+namespace hw::house {
+class AreasController;
+}
 namespace hw::platform {
 class Transform;
 }
 namespace hw::ui {
+class TutorialHandView;
 class UIToolTipView;
-}
+}  // namespace hw::ui
 
 namespace hw::progression {
 
 class IGoalCompletionCheck;
+class IInteractiveGoalFocus;
 class ISequenceGoalsButton;
 class RelationshipsGoalHint;
 class TrophyRoadController;
@@ -43,6 +50,16 @@ class SequenceGoalsController {
         std::function<ui::UIToolTipView*()> toolTip;
         // Points at the Go button while a partner goal waits for someone of the house; may be absent.
         RelationshipsGoalHint* marriedGoalHint = nullptr;
+        // The rooms of the house shown, where an area goal's focus looks for the buy point; may be absent.
+        std::function<house::AreasController*()> shownHouseAreas;
+        // The HUD's trophy-road button, where the goal that opens the next house points; may be absent.
+        std::function<platform::Transform*()> trophyRoadButton;
+        // Shows the furniture of an interactive goal; may be absent.
+        IInteractiveGoalFocus* interactiveFocus = nullptr;
+        // Whether opening the person-customisation popup completes interactive goals of the action type,
+        // and the HUD button that opens it; each may be absent.
+        std::function<bool(std::int32_t actionType)> completesOnCustomizationOpen;
+        std::function<platform::Transform*()> customizeButton;
     };
 
     // chain: nullptr reads the owned house's chain from the house settings.
@@ -72,6 +89,11 @@ class SequenceGoalsController {
     void Claim();
     // The focus button's tap: points the player to where the current goal is done.
     void FocusOnGoal();
+    // What the camera does after an area goal's focus: the free camera (true, the default) or only the
+    // touch detection.
+    void UpdateFreeCameraAfterFollow(bool value) { *freeCameraAfterFollow_ = value; }
+    // Raised when the focus button points at the trophy road.
+    platform::EngineEvent<>& OnFocusOnTrophyRoadView() { return onFocusOnTrophyRoadView_; }
 
     const core::BaseGoal* CurrentGoal() const { return currentGoal_; }
     int CurrentIndex() const { return currentIndex_; }
@@ -93,6 +115,12 @@ class SequenceGoalsController {
     void Close();
     bool IsComplete(const core::BaseGoal& goal) const;
     void PointAtGoButton();
+    void FocusOnArea();
+    void PointAtTrophyRoad();
+    void FocusOnInteractive();
+    // The hand on a HUD button and the HUD tooltip away at the next touch.
+    void PointUntilNextTap(ui::TutorialHandView* hand, platform::Transform* point,
+                           ui::UIToolTipView* toolTip = nullptr);
     void DeactivateRelationshipHint();
 
     Services services_;
@@ -103,11 +131,14 @@ class SequenceGoalsController {
     int currentIndex_ = -1;
     bool claimInProgress_ = false;
     bool closed_ = false;
+    // Read when a camera move ends, which may come after the controller is gone.
+    std::shared_ptr<bool> freeCameraAfterFollow_ = std::make_shared<bool>(true);
     platform::ReactiveProperty<GoalState> currentState_{GoalState::None};
     platform::ReactiveProperty<bool> isInitialized_{false};
     platform::Subject<platform::Unit> progress_;
     platform::Subscription stateWatch_;
     platform::Subscription focusHint_;
+    platform::EngineEvent<> onFocusOnTrophyRoadView_;
 
     static inline SequenceGoalsController* instance_ = nullptr;
 };

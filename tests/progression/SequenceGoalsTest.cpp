@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -7,9 +8,11 @@
 
 #include "core/model/RelationshipType.h"
 #include "core/progression/GoalsDataContainer.h"
+#include "house/areas/AreasController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/goals/IGoalCompletionCheck.h"
+#include "progression/goals/IInteractiveGoalFocus.h"
 #include "progression/goals/ISequenceGoalsButton.h"
 #include "progression/goals/RelationshipsGoalHint.h"
 #include "progression/goals/SequenceGoalsController.h"
@@ -240,13 +244,37 @@ INSTANTIATE_TEST_SUITE_P(Houses, SequenceGoalsReachedTest,
 
 // ---- pointing the player to the current goal
 
+// Where the tap leaves a pointing hand.
+enum class Pointed { Nothing, GoButton, CustomizeButton, TrophyRoadButton };
+
 struct FocusCase {
+    const char* name;
     const char* kind;
-    bool pointsAtGoButton;
+    Pointed pointed;
+    // The error the tap logs, or nothing.
+    const char* logLine = nullptr;
+    // For interactive goals: a piece of the house offers the action; the customisation popup lists it.
+    bool pieceOffers = false;
+    bool popupLists = false;
+};
+
+// Shows the piece when one offers the action, and remembers what it was asked.
+class RecordingInteractiveFocus final : public IInteractiveGoalFocus {
+  public:
+    bool FocusOnRoomObjectAction(std::int32_t actionType) override {
+        asked.push_back(actionType);
+        return pieceOffers;
+    }
+    std::string ActionTypeName(std::int32_t actionType) const override {
+        return actionType == kClosetChangeClothes ? "ClosetChangeClothes" : "?";
+    }
+    static constexpr std::int32_t kClosetChangeClothes = 18;
+    bool pieceOffers = false;
+    std::vector<std::int32_t> asked;
 };
 
 void PrintTo(const FocusCase& c, std::ostream* os) {
-    *os << c.kind;
+    *os << c.name;
 }
 
 // The HUD's Go button with its tooltip point, the tooltip and the tutorial hands on one canvas.
@@ -269,18 +297,29 @@ class SequenceGoalsGoButtonTest : public SequenceGoalsTest {
             ui::UiBuilders::Node("ArrowDown", node, {0, -90}, {40, 40}), "arrow", false);
         toolTip_->arrowDirectionDownImage->gameObject().SetActive(false);
         node.gameObject().SetActive(false);
+        areas_ = &platform::GameObject::Create("House").AddComponent<house::AreasController>();
+        customizeButton_ = &ui::UiBuilders::Node("CustomizeButton", canvas_, {-400, 600}, {150, 150});
+        trophyRoadButton_ = &ui::UiBuilders::Node("TrophyRoadButton", canvas_, {400, 500}, {230, 190});
     }
     ~SequenceGoalsGoButtonTest() override {
         controller_.reset();
         platform::Input::Reset();
         platform::GameObject::DestroyImmediate(&canvas_.gameObject());
+        platform::GameObject::DestroyImmediate(&areas_->gameObject());
     }
 
     SequenceGoalsController::Services Services() {
         SequenceGoalsController::Services services = ButtonAndCheck();
+        services.shownHouseAreas = [this] { return areas_; };
         services.goButton = [this] { return goButton_; };
         services.goButtonTooltipPoint = [this] { return tooltipPoint_; };
         services.toolTip = [this] { return toolTip_; };
+        services.interactiveFocus = &interactive_;
+        services.completesOnCustomizationOpen = [this](std::int32_t type) {
+            return popupLists_ && type == RecordingInteractiveFocus::kClosetChangeClothes;
+        };
+        services.customizeButton = [this] { return customizeButton_; };
+        services.trophyRoadButton = [this] { return trophyRoadButton_; };
         return services;
     }
     void StartWithGoButton(const core::GoalsDataContainer& chain) {
@@ -289,6 +328,19 @@ class SequenceGoalsGoButtonTest : public SequenceGoalsTest {
         controller_->Setup();
     }
     static ui::TutorialHandView& Hand() { return *ui::TutorialViewController::TutorialHandView(); }
+    static ui::TutorialHandView& ReversedHand() {
+        return *ui::TutorialViewController::TutorialHandReversedView();
+    }
+    // The hand the tap leaves on screen, and what it points at.
+    Pointed PointedAt() const {
+        const bool hand = Hand().gameObject().activeSelf();
+        const bool reversed = ReversedHand().gameObject().activeSelf();
+        if (hand && !reversed && Hand().Point() == goButton_) return Pointed::GoButton;
+        if (hand && !reversed && Hand().Point() == customizeButton_) return Pointed::CustomizeButton;
+        if (reversed && !hand && ReversedHand().Point() == trophyRoadButton_)
+            return Pointed::TrophyRoadButton;
+        return hand || reversed ? static_cast<Pointed>(-1) : Pointed::Nothing;
+    }
     bool HandOnGoButton() const { return Hand().gameObject().activeSelf() && Hand().Point() == goButton_; }
     bool ToolTipShown() const { return toolTip_->gameObject().activeSelf(); }
 
@@ -298,39 +350,76 @@ class SequenceGoalsGoButtonTest : public SequenceGoalsTest {
     platform::RectTransform* goButton_ = nullptr;
     platform::RectTransform* tooltipPoint_ = nullptr;
     ui::UIToolTipView* toolTip_ = nullptr;
+    // A house whose rooms are not built.
+    house::AreasController* areas_ = nullptr;
+    platform::RectTransform* customizeButton_ = nullptr;
+    platform::RectTransform* trophyRoadButton_ = nullptr;
+    RecordingInteractiveFocus interactive_;
+    bool popupLists_ = false;
 };
 
 class SequenceGoalsFocusTest : public SequenceGoalsGoButtonTest,
                                public ::testing::WithParamInterface<FocusCase> {};
 
-TEST_P(SequenceGoalsFocusTest, GoalsDoneThroughEventsPointAtTheGoButtonUntilTheNextTap) {
+TEST_P(SequenceGoalsFocusTest, TheTapPointsWhereTheGoalIsDoneUntilTheNextTap) {
     core::GoalsDataContainer chain = Chain({GetParam().kind, "UnlockHouseGoal"});
+    chain.goalsDataHouse[0].goal.AreaType = core::AreaType::H01BedRoom;
+    chain.goalsDataHouse[0].goal.ActionType = RecordingInteractiveFocus::kClosetChangeClothes;
+    interactive_.pieceOffers = GetParam().pieceOffers;
+    popupLists_ = GetParam().popupLists;
     StartWithGoButton(chain);
+    int trophyRoadFocus = 0;
+    controller_->OnFocusOnTrophyRoadView().Add([&] { ++trophyRoadFocus; });
     ASSERT_TRUE(button_.onFocus) << "the open goal's focus face takes taps";
+    platform::ScopedLogCapture log;
     button_.onFocus();
     loop_.RunFrames(3);
-    EXPECT_EQ(HandOnGoButton(), GetParam().pointsAtGoButton);
-    EXPECT_EQ(ToolTipShown(), GetParam().pointsAtGoButton);
-    if (!GetParam().pointsAtGoButton) return;
-    EXPECT_EQ(toolTip_->textTooltip->text(), "goal_0") << "the goal's name (its key without a table)";
-    EXPECT_FLOAT_EQ(toolTip_->transform().position().y, tooltipPoint_->position().y);
-    EXPECT_TRUE(toolTip_->arrowDirectionDownImage->gameObject().activeSelf())
-        << "above its point, arrow down";
+    std::vector<std::string> errors;
+    for (const platform::LogEntry& entry : log.Entries())
+        if (entry.level == platform::LogLevel::Error) errors.push_back(entry.message);
+    EXPECT_EQ(errors,
+              GetParam().logLine ? std::vector<std::string>{GetParam().logLine} : std::vector<std::string>{});
+    EXPECT_EQ(PointedAt(), GetParam().pointed);
+    EXPECT_EQ(trophyRoadFocus, GetParam().pointed == Pointed::TrophyRoadButton ? 1 : 0);
+    const bool interactive = std::string(GetParam().kind) == "InteractiveGoal";
+    EXPECT_EQ(interactive_.asked, interactive ? std::vector<std::int32_t>{18} : std::vector<std::int32_t>{})
+        << "only an interactive goal looks for its piece";
+    const bool onGoButton = GetParam().pointed == Pointed::GoButton;
+    EXPECT_EQ(ToolTipShown(), onGoButton);
+    if (onGoButton) {
+        EXPECT_EQ(toolTip_->textTooltip->text(), "goal_0") << "the goal's name (its key without a table)";
+        EXPECT_FLOAT_EQ(toolTip_->transform().position().y, tooltipPoint_->position().y);
+        EXPECT_TRUE(toolTip_->arrowDirectionDownImage->gameObject().activeSelf())
+            << "above its point, arrow down";
+    }
 
-    // The first press anywhere takes both away at once.
+    // The first press anywhere takes the hand and the tooltip away at once.
     platform::Input::Tap({100, 100});
     loop_.RunFrames(1);
-    EXPECT_FALSE(Hand().gameObject().activeSelf());
+    EXPECT_EQ(PointedAt(), Pointed::Nothing);
     EXPECT_FALSE(ToolTipShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SequenceGoalsFocusTest,
-                         ::testing::Values(FocusCase{"RelationshipGoal", true},
-                                           FocusCase{"FindWorkGoal", true}, FocusCase{"ChildGoal", true},
-                                           FocusCase{"StoryGoal", false}, FocusCase{"AreaGoal", false}),
-                         [](const ::testing::TestParamInfo<FocusCase>& info) {
-                             return std::string(info.param.kind);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SequenceGoalsFocusTest,
+    ::testing::Values(
+        FocusCase{"RelationshipGoal", "RelationshipGoal", Pointed::GoButton},
+        FocusCase{"FindWorkGoal", "FindWorkGoal", Pointed::GoButton},
+        FocusCase{"ChildGoal", "ChildGoal", Pointed::GoButton},
+        FocusCase{"StoryGoal", "StoryGoal", Pointed::Nothing},
+        // The house shown has no buy point for the room (here: no room built at all).
+        FocusCase{
+            "AreaGoalWithoutBuyPoint", "AreaGoal", Pointed::Nothing,
+            "[SequenceGoalsController] Can't focus on area goal H01BedRoom: area does not exist in "
+            "current house index 0. This can happen when the active house differs from the owned house."},
+        // The piece shows itself (its tooltip and the camera's focus); no hand.
+        FocusCase{"InteractiveGoalAtAPiece", "InteractiveGoal", Pointed::Nothing, nullptr, true, true},
+        FocusCase{"InteractiveGoalOfTheCustomisationPopup", "InteractiveGoal", Pointed::CustomizeButton,
+                  nullptr, false, true},
+        FocusCase{"InteractiveGoalWithoutPiece", "InteractiveGoal", Pointed::Nothing,
+                  "no goalInteractiveObject for: ClosetChangeClothes"},
+        FocusCase{"UnlockHouseGoal", "UnlockHouseGoal", Pointed::TrophyRoadButton}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SequenceGoalsGoButtonTest, AGoalReadyToClaimTakesNoFocusTaps) {
     core::GoalsDataContainer chain = Chain({"FindWorkGoal", "UnlockHouseGoal"});
