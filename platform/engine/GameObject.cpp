@@ -33,7 +33,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || isTransform_) return;
     enabled_ = enabled;
     ObjectWorld& world = ObjectWorld::Get();
-    world.TreeChanged();
+    world.TreeChanged(*gameObject_);
     world.RefreshComponent(*this);
 }
 
@@ -134,6 +134,10 @@ bool GameObject::VisitAllObjects(bool includeInactive, void* context, Visitor vi
 
 std::uint64_t GameObject::TreeVersion() {
     return ObjectWorld::Get().TreeVersion();
+}
+
+std::uint64_t GameObject::WatchedTreeVersion() {
+    return ObjectWorld::Get().WatchedTreeVersion();
 }
 
 namespace {

@@ -132,6 +132,10 @@ class GameObject {
     // deactivated, moved among parents, siblings or scenes; components added, enabled, disabled or
     // destroyed. Caches of the tree (the UI's canvases) compare it to know when to look again.
     static std::uint64_t TreeVersion();
+    // Moves with the changes of TreeVersion that touch a watched transform (Transform::WatchTree): the
+    // object changed, one above it or, for a change of a whole subtree, one below it is watched. The UI
+    // compares it, so that objects of the world coming and going do not make it look again.
+    static std::uint64_t WatchedTreeVersion();
 
     template <class T>
     static bool TakeFirst(void* context, Component* component) {

@@ -149,8 +149,8 @@ GameObject& ObjectWorld::NewObject(std::string name, Transform* parent, Transfor
     GameObject::ConstructingOwner() = saved;
     obj.components_.emplace_back(t);
     obj.transform_ = t;
-    TreeChanged();
     t->Attach(parent, parent ? nullptr : &ActiveScene(), -1);
+    TreeChanged(obj);
     obj.activeInHierarchy_ = obj.activeSelf_ && (!parent || parent->gameObject_->activeInHierarchy_);
     if (parent) NotifyChildrenChanged(*parent);
     return obj;
@@ -159,7 +159,7 @@ GameObject& ObjectWorld::NewObject(std::string name, Transform* parent, Transfor
 void ObjectWorld::Attach(GameObject& obj, std::unique_ptr<Component> component) {
     Component& c = *component;
     obj.components_.push_back(std::move(component));
-    TreeChanged();
+    TreeChanged(obj);
     if (obj.destroying_) {
         // Added from a destroy callback: it goes with the object, without callbacks.
         c.destroying_ = c.teardown_ = c.destroyRequested_ = true;
@@ -180,8 +180,9 @@ void ObjectWorld::ReplaceTransform(GameObject& obj, std::unique_ptr<Component> c
     for (Transform* child : next->children_) child->parent_ = next;
     auto& siblings = old->parent_ ? old->parent_->children_ : obj.scene_->roots_;
     std::replace(siblings.begin(), siblings.end(), old, next);
-    TreeChanged();
     obj.transform_ = next;
+    ++treeVersion_;
+    if (old->watched_ || UnderWatched(next)) ++watchedVersion_;
     old->life_->alive = false;
     component.release();
     obj.components_[0].reset(next);
@@ -190,7 +191,7 @@ void ObjectWorld::ReplaceTransform(GameObject& obj, std::unique_ptr<Component> c
 void ObjectWorld::RequestDestroy(GameObject* obj) {
     if (!obj || obj->destroyRequested_) return;
     obj->destroyRequested_ = true;
-    TreeChanged();
+    SubtreeChanged(*obj);
     pending_.push_back({obj, nullptr, obj->life_});
 }
 
@@ -202,7 +203,7 @@ void ObjectWorld::RequestDestroy(Component* component) {
         return;
     }
     component->destroyRequested_ = true;
-    TreeChanged();
+    TreeChanged(*component->gameObject_);
     pending_.push_back({nullptr, component, component->life_});
 }
 
@@ -210,7 +211,7 @@ void ObjectWorld::DestroyNow(GameObject* obj) {
     if (!obj || obj->destroying_) return;
     std::vector<GameObject*> doomed;
     CollectPostOrder(*obj, doomed);
-    TreeChanged();
+    SubtreeChanged(*obj);
     for (GameObject* g : doomed) {
         g->destroying_ = g->destroyRequested_ = true;
         for (auto& c : g->components_) {
@@ -254,7 +255,7 @@ void ObjectWorld::DestroyNow(Component* component) {
     GameObject& obj = *component->gameObject_;
     auto objLife = obj.life_;
     component->destroying_ = component->destroyRequested_ = true;
-    TreeChanged();
+    TreeChanged(obj);
     if (component->live_) {
         component->live_ = false;
         ComponentCalls::OnDisable(*component);
@@ -282,13 +283,14 @@ void ObjectWorld::MakePersistent(GameObject* obj) {
     if (!obj || obj->destroying_) return;
     Transform& root = obj->transform_->root();
     if (root.gameObject_->scene_ == persistent_.get()) return;
-    TreeChanged();
+    SubtreeChanged(*root.gameObject_);
     root.Detach();
     root.Attach(nullptr, persistent_.get(), -1);
 }
 
 void ObjectWorld::RefreshActive(GameObject& obj) {
     std::vector<WeakRef<GameObject>> changed;
+    bool watched = false;  // among the objects changed
     auto visit = [&](auto& self, GameObject& g) -> void {
         Transform* parent = g.transform_->parent_;
         bool active = g.activeSelf_ && !g.suspended_ && (!parent || parent->gameObject_->activeInHierarchy_);
@@ -296,11 +298,16 @@ void ObjectWorld::RefreshActive(GameObject& obj) {
         if (active != g.activeInHierarchy_) {
             g.activeInHierarchy_ = active;
             changed.emplace_back(&g);
+            watched = watched || g.transform_->watched_;
         }
         for (Transform* child : g.transform_->children_) self(self, *child->gameObject_);
     };
     visit(visit, obj);
-    if (!changed.empty()) TreeChanged();
+    // Every object changed lies below obj, along a line of changed ones.
+    if (!changed.empty()) {
+        ++treeVersion_;
+        if (watched || UnderWatched(obj.transform_)) ++watchedVersion_;
+    }
     for (auto& ref : changed) {
         for (std::size_t i = 0; ref.IsAlive() && i < ref.Get()->components_.size(); ++i)
             RefreshComponent(*ref.Get()->components_[i]);
@@ -320,12 +327,36 @@ void ObjectWorld::RefreshComponent(Component& c) {
     bool live = c.enabled_ && obj.activeInHierarchy_;
     if (live == c.live_) return;
     c.live_ = live;
-    TreeChanged();
+    TreeChanged(obj);
     if (live && !c.started_) startsDue_ = true;
     if (live)
         ComponentCalls::OnEnable(c);
     else
         ComponentCalls::OnDisable(c);
+}
+
+void ObjectWorld::TreeChanged(const GameObject& obj) {
+    ++treeVersion_;
+    if (UnderWatched(obj.transform_)) ++watchedVersion_;
+}
+
+void ObjectWorld::SubtreeChanged(const GameObject& root, const Transform* formerParent) {
+    ++treeVersion_;
+    if (UnderWatched(root.transform_) || UnderWatched(formerParent) || HoldsWatched(*root.transform_))
+        ++watchedVersion_;
+}
+
+bool ObjectWorld::UnderWatched(const Transform* t) {
+    for (; t; t = t->parent_)
+        if (t->watched_) return true;
+    return false;
+}
+
+bool ObjectWorld::HoldsWatched(const Transform& t) {
+    if (t.watched_) return true;
+    for (const Transform* child : t.children_)
+        if (HoldsWatched(*child)) return true;
+    return false;
 }
 
 void ObjectWorld::NotifyParentChanged(Transform& moved) {

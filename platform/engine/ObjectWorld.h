@@ -65,7 +65,17 @@ class ObjectWorld {
     // Moves whenever objects are created, destroyed (or marked for it), activated, deactivated, moved in
     // the tree or between scenes, or a component is added, enabled, disabled or destroyed.
     std::uint64_t TreeVersion() const { return treeVersion_; }
-    void TreeChanged() { ++treeVersion_; }
+    std::uint64_t WatchedTreeVersion() const { return watchedVersion_; }
+    // The whole tree (a reset, a scene loaded or gone).
+    void TreeChanged() {
+        ++treeVersion_;
+        ++watchedVersion_;
+    }
+    // The object alone (a component of it, its own state).
+    void TreeChanged(const GameObject& obj);
+    // The object with everything below it (destroyed, moved among parents, siblings or scenes); moved
+    // from under formerParent, when given.
+    void SubtreeChanged(const GameObject& root, const Transform* formerParent = nullptr);
 
   private:
     ObjectWorld();
@@ -80,6 +90,9 @@ class ObjectWorld {
     void Unregister(Component& component);
     void CompactBehaviours();
     void FreeObject(GameObject* obj);
+    // Whether t or one above it is watched; whether t or one below it is.
+    static bool UnderWatched(const Transform* t);
+    static bool HoldsWatched(const Transform& t);
 
     // Components in creation order, each knowing its place; a removal leaves a hole until Compact.
     struct CallList {
@@ -104,6 +117,7 @@ class ObjectWorld {
     // Some component became live without having started: the next Update phase looks for them.
     bool startsDue_ = false;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t watchedVersion_ = 0;
     std::vector<PendingDestroy> pending_, processing_;
 
     std::vector<std::unique_ptr<Scene>> loaded_;

@@ -115,7 +115,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = parent ? InverseScale(worldScale, parent->lossyScale()) : worldScale;
     }
     ObjectWorld& world = ObjectWorld::Get();
-    world.TreeChanged();
+    world.SubtreeChanged(obj, old);
     auto life = obj.life_;
     world.RefreshActive(obj);
     if (!life->alive) return;
@@ -138,7 +138,7 @@ void Transform::SetSiblingIndex(int index) {
     if (index == current) return;
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, this);
-    ObjectWorld::Get().TreeChanged();
+    ObjectWorld::Get().SubtreeChanged(*gameObject_);
     if (parent_) ObjectWorld::Get().NotifyChildrenChanged(*parent_);
 }
 

@@ -70,6 +70,11 @@ class Transform : public Component {
     Vector3 TransformVector(Vector3 v) const;
     Vector3 InverseTransformVector(Vector3 v) const;
 
+  protected:
+    // For transform kinds whose trees a higher layer lists (the UI's rect transforms): a change that
+    // touches one of them, an object above it or one below it moves GameObject::WatchedTreeVersion too.
+    void WatchTree() { watched_ = true; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -84,6 +89,7 @@ class Transform : public Component {
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool watched_ = false;
 };
 
 }  // namespace hw::platform

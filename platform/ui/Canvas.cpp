@@ -18,6 +18,12 @@ Canvas::~Canvas() {
     CanvasRegistry::Remove(*this);
 }
 
+void Canvas::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    CanvasRegistry::ShapeChanged();  // the draw order, and with it the popup on top
+}
+
 void Canvas::SetScaleFactor(float factor) {
     if (factor == scaleFactor_) return;
     scaleFactor_ = factor;

@@ -26,7 +26,7 @@ class Canvas : public Component {
     ~Canvas() override;
 
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float factor);
     // What the layout was made for; the front end may derive a scale factor from it.

@@ -22,6 +22,7 @@ struct TextJournal {
 
 struct State {
     std::vector<Canvas*> canvases;  // in the order they were made
+    std::vector<bool> culled;       // of each, when the shape was last asked
     std::uint64_t shapeChanges = 0;
     std::uint64_t textVersion = 0;
     TextJournal journal;
@@ -87,12 +88,18 @@ bool Present(const Canvas& canvas) {
 }  // namespace
 
 void CanvasRegistry::Add(Canvas& canvas) {
-    Registry().canvases.push_back(&canvas);
+    State& state = Registry();
+    state.canvases.push_back(&canvas);
+    state.culled.push_back(false);
     ShapeChanged();
 }
 
 void CanvasRegistry::Remove(Canvas& canvas) {
-    std::erase(Registry().canvases, &canvas);
+    State& state = Registry();
+    auto it = std::find(state.canvases.begin(), state.canvases.end(), &canvas);
+    if (it == state.canvases.end()) return;
+    state.culled.erase(state.culled.begin() + (it - state.canvases.begin()));
+    state.canvases.erase(it);
     ShapeChanged();
 }
 
@@ -116,7 +123,18 @@ void CanvasRegistry::RootCanvasesNamed(std::string_view name, std::vector<Canvas
 }
 
 std::uint64_t CanvasRegistry::ShapeVersion() {
-    return Registry().shapeChanges + GameObject::TreeVersion();
+    State& state = Registry();
+    // A label over a world object leaves the screen or comes back with the camera or the object moving,
+    // which no notice tells: the culling is looked at whenever the shape is asked.
+    for (std::size_t i = 0; i < state.canvases.size(); ++i) {
+        const bool culled = state.canvases[i]->isCulled();
+        if (culled != state.culled[i]) {
+            state.culled[i] = culled;
+            ++state.shapeChanges;
+        }
+    }
+    // Objects of the world alone (street traffic, effects, followers) change nothing a listing reads.
+    return state.shapeChanges + GameObject::WatchedTreeVersion();
 }
 
 void CanvasRegistry::ShapeChanged() {

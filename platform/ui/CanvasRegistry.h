@@ -26,9 +26,11 @@ class CanvasRegistry {
     // The root canvases named name (inactive ones included, none being destroyed), in hierarchy order.
     static void RootCanvasesNamed(std::string_view name, std::vector<Canvas*>& out);
 
-    // Moves whenever what is shown may have changed other than by a label's text: the object tree
-    // (objects and components made, destroyed, enabled, activated or moved), a canvas group's alpha
-    // reaching or leaving zero, an input field's text.
+    // Moves whenever what is shown may have changed other than by a label's text: the UI's objects and
+    // their components made, destroyed, enabled, activated or moved; a world object above a canvas
+    // destroyed, activated or moved; a canvas's sorting order; a label over a world object culled or shown
+    // again; a canvas group's alpha reaching or leaving zero; an input field's text. The world's own
+    // objects coming and going do not move it.
     static std::uint64_t ShapeVersion();
     static void ShapeChanged();
     // Moves whenever a label's shown text changes (its text, its shown length or its markup).

@@ -17,6 +17,9 @@ class RectTransform : public Transform {
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
+    // The UI's listings look again when a tree of rects changes (CanvasRegistry::ShapeVersion).
+    RectTransform() { WatchTree(); }
+
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return anchorMax_; }

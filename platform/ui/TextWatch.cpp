@@ -31,24 +31,21 @@ bool TextWatch::List(std::string_view text) {
     texts_ = CanvasRegistry::TextVersion();
     ++listings_;
     shown_ = false;
-    for (const UiNodeInfo& node : UiQuery::VisibleNodes(UiQuery::Detail::TextsOnly)) {
+    // A label under a mask can slide into or out of view with nothing else changing (a calendar rolling
+    // up out of a button): those that hold the text are watched for it.
+    for (const UiNodeInfo& node : UiQuery::VisibleTexts(text_, masked_)) {
         if (node.text.find(text_) != std::string::npos) {
             shown_ = true;
             break;
         }
     }
-    // A label under a mask can slide into or out of view with nothing else changing (a calendar rolling
-    // up out of a button): those that hold the text are watched for it.
-    UiQuery::MaskedLabelsShowing(text_, maskedLabels_);
-    maskedSeen_.clear();
-    for (const Text* label : maskedLabels_) maskedSeen_.push_back(UiQuery::InsideMasks(label->gameObject()));
     return shown_;
 }
 
 bool TextWatch::MaskedMoved() const {
     // Labels are destroyed only with a change of shape, which lists before this is asked.
-    for (std::size_t i = 0; i < maskedLabels_.size(); ++i)
-        if (UiQuery::InsideMasks(maskedLabels_[i]->gameObject()) != maskedSeen_[i]) return true;
+    for (const auto& [label, seen] : masked_)
+        if (UiQuery::InsideMasks(label->gameObject()) != seen) return true;
     return false;
 }
 

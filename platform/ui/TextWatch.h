@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace hw::platform {
+#include "platform/ui/UiQuery.h"
 
-class Text;
+namespace hw::platform {
 
 // Answers, frame after frame, whether a visible node shows a text (as a UiQuery listing does), and lists
 // the UI again only when what changed since the last listing could change the answer: the shape of what
@@ -26,8 +26,7 @@ class TextWatch {
     std::string text_;
     bool listed_ = false;
     bool shown_ = false;
-    std::vector<const Text*> maskedLabels_;
-    std::vector<bool> maskedSeen_;
+    std::vector<MaskedLabel> masked_;  // those that hold the text, as the last listing saw them
     std::uint64_t shape_ = 0;
     std::uint64_t texts_ = 0;
     std::vector<const Text*> changed_;

@@ -37,6 +37,9 @@ struct Walk {
     std::optional<std::string_view> target;
     bool targetReached = false;
     bool targetNeedsAll = false;  // its listing hangs on labels used elsewhere: list everything
+    // Set: the labels under a mask that show maskedText are gathered on the way.
+    std::vector<MaskedLabel>* masked = nullptr;
+    std::string_view maskedText;
 };
 
 // Whether the node being visited is the target or one of its ancestors.
@@ -77,6 +80,19 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Narrows clip to obj's rect when obj masks what lies below it.
+void AddMask(std::optional<Rect>& clip, const GameObject& obj, const RectTransform* rect) {
+    if (auto* mask = obj.GetComponent<RectMask2D>(); rect && mask && PointerDispatch::IsLive(*mask))
+        clip = clip ? Intersect(*clip, rect->ScreenRect()) : rect->ScreenRect();
+}
+
+// Whether a node of that rect is seen through the masks above it (none: seen).
+bool Seen(const std::optional<Rect>& clip, const RectTransform* rect) {
+    if (!clip || !rect) return true;
+    Rect inside = Intersect(*clip, rect->ScreenRect());
+    return inside.width > 0 && inside.height > 0;
+}
+
 bool Clickable(Walk& w, GameObject& obj) {
     if (!w.full) return false;
     // One snapshot of the hit targets serves every pressable node of the listing.
@@ -100,13 +116,11 @@ void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
         return;
     }
     auto* rect = dynamic_cast<RectTransform*>(&obj.transform());
-    if (auto* mask = obj.GetComponent<RectMask2D>(); rect && mask && PointerDispatch::IsLive(*mask))
-        clip = clip ? Intersect(*clip, rect->ScreenRect()) : rect->ScreenRect();
-    bool seen = true;
-    if (clip && rect) {
-        Rect inside = Intersect(*clip, rect->ScreenRect());
-        seen = inside.width > 0 && inside.height > 0;
-    }
+    AddMask(clip, obj, rect);
+    const bool seen = Seen(clip, rect);
+    if (w.masked && clip)
+        if (Text* t = LiveText(obj); t && t->VisibleText().find(w.maskedText) != std::string::npos)
+            w.masked->push_back({t, seen});
     if (auto* popup = obj.GetComponent<PopupMarker>(); popup && PointerDispatch::IsLive(*popup))
         w.topPopup = &obj;
     bool pressable = PointerDispatch::Handles<IPointerClickHandler>(obj) ||
@@ -134,23 +148,7 @@ void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
     w.path.resize(parentPath);
 }
 
-// The live labels under a RectMask2D (below obj, or obj itself when masked) that show text.
-void MaskedLabelsShowing(const GameObject& obj, std::string_view text, bool masked,
-                         std::vector<const Text*>& out) {
-    if (!obj.activeInHierarchy() || obj.IsDestroyed()) return;
-    if (auto* mask = obj.GetComponent<RectMask2D>(); mask && PointerDispatch::IsLive(*mask)) masked = true;
-    if (masked)
-        if (Text* t = LiveText(obj); t && t->VisibleText().find(text) != std::string::npos) out.push_back(t);
-    const Transform& tr = obj.transform();
-    for (int i = 0; i < tr.childCount(); ++i)
-        MaskedLabelsShowing(tr.GetChild(i)->gameObject(), text, masked, out);
-}
-
-}  // namespace
-
-std::vector<UiNodeInfo> VisibleNodes(Detail detail) {
-    Walk w;
-    w.full = detail == Detail::Full;
+std::vector<UiNodeInfo> Listing(Walk& w) {
     std::vector<Canvas*> canvases;
     Canvas::RootCanvasesInDrawOrder(canvases);
     for (Canvas* c : canvases) Visit(w, c->gameObject(), 1.0f, std::nullopt);
@@ -159,6 +157,23 @@ std::vector<UiNodeInfo> VisibleNodes(Detail detail) {
             line.onTopPopup = line.object->transform().IsChildOf(w.topPopup->transform());
     }
     return std::move(w.lines);
+}
+
+}  // namespace
+
+std::vector<UiNodeInfo> VisibleNodes(Detail detail) {
+    Walk w;
+    w.full = detail == Detail::Full;
+    return Listing(w);
+}
+
+std::vector<UiNodeInfo> VisibleTexts(std::string_view text, std::vector<MaskedLabel>& masked) {
+    masked.clear();
+    Walk w;
+    w.full = false;
+    w.masked = &masked;
+    w.maskedText = text;
+    return Listing(w);
 }
 
 std::optional<UiNodeInfo> VisibleNode(std::string_view path) {
@@ -179,29 +194,16 @@ std::optional<UiNodeInfo> VisibleNode(std::string_view path) {
     return std::move(w.lines.front());
 }
 
-void MaskedLabelsShowing(std::string_view text, std::vector<const Text*>& out) {
-    out.clear();
-    std::vector<Canvas*> canvases;
-    Canvas::RootCanvasesInDrawOrder(canvases);
-    for (Canvas* c : canvases) MaskedLabelsShowing(c->gameObject(), text, false, out);
-}
-
 bool UnderControl(GameObject& obj) {
     return PointerDispatch::FindHandler<IPointerClickHandler>(&obj) ||
            PointerDispatch::FindHandler<IPointerDownHandler>(&obj);
 }
 
 bool InsideMasks(const GameObject& obj) {
-    auto* rect = dynamic_cast<const RectTransform*>(&obj.transform());
-    if (!rect) return true;
-    Rect inside = rect->ScreenRect();
-    for (const Transform* t = &obj.transform(); t != nullptr; t = t->parent()) {
-        auto* mask = t->gameObject().GetComponent<RectMask2D>();
-        auto* masking = dynamic_cast<const RectTransform*>(t);
-        if (mask && masking && PointerDispatch::IsLive(*mask))
-            inside = Intersect(inside, masking->ScreenRect());
-    }
-    return inside.width > 0 && inside.height > 0;
+    std::optional<Rect> clip;
+    for (const Transform* t = &obj.transform(); t != nullptr; t = t->parent())
+        AddMask(clip, t->gameObject(), dynamic_cast<const RectTransform*>(t));
+    return Seen(clip, dynamic_cast<const RectTransform*>(&obj.transform()));
 }
 
 GameObject* Find(std::string_view path) {

@@ -21,6 +21,12 @@ struct UiNodeInfo {
     bool onTopPopup = false;  // inside the topmost popup (PopupMarker)
 };
 
+// A label under a RectMask2D, and whether a listing sees it (some of its rect inside every mask above).
+struct MaskedLabel {
+    const Text* label = nullptr;
+    bool seen = false;
+};
+
 // What the UI shows, as a front end or a scenario reads and drives it.
 namespace UiQuery {
 
@@ -35,9 +41,10 @@ std::vector<UiNodeInfo> VisibleNodes(Detail detail = Detail::Full);
 // The node a listing shows at `path` (the first, where names repeat), without listing the rest: what a
 // press by path needs. onTopPopup is left false (it takes the whole listing).
 std::optional<UiNodeInfo> VisibleNode(std::string_view path);
-// The labels under a RectMask2D that show text, seen or not: moving one (or its mask) in or out of view
-// changes a listing without any other change of the UI.
-void MaskedLabelsShowing(std::string_view text, std::vector<const Text*>& out);
+// The listing of the texts alone (Detail::TextsOnly) and, from the same walk, the labels under a RectMask2D
+// that show `text`, seen or not: moving one (or its mask) in or out of view changes a listing without any
+// other change of the UI.
+std::vector<UiNodeInfo> VisibleTexts(std::string_view text, std::vector<MaskedLabel>& masked);
 // Whether the node or one above it takes presses (a control, whose label a listing picks from below it).
 bool UnderControl(GameObject& obj);
 // Whether any of the node's rect lies inside every RectMask2D above it (the test a listing makes).

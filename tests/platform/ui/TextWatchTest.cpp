@@ -135,5 +135,28 @@ TEST_F(TextWatchTest, ListsAgainOnlyWhenAChangeCouldChangeTheAnswer) {
     EXPECT_EQ(5, watch.listings());
 }
 
+TEST_F(TextWatchTest, ObjectsOfTheWorldComingAndGoingDoNotListAgain) {
+    GameObject& street = GameObject::Create("Street");
+    TextWatch watch;
+    EXPECT_TRUE(watch.Shows("Hello"));
+    for (int car = 0; car < 5; ++car) {
+        GameObject& made = GameObject::Create("Car", &street.transform());
+        made.SetActive(false);
+        made.transform().SetParent(nullptr);
+        GameObject::Destroy(&made);
+        loop_.Tick();
+        EXPECT_TRUE(watch.Shows("Hello"));
+    }
+    EXPECT_EQ(1, watch.listings());
+    // A label over a world object goes with the object.
+    Canvas& over = UiFactory::CreateCanvas("Over");
+    over.transform().SetParent(&street.transform());
+    Label("Sign", &over.transform(), "Closed");
+    EXPECT_TRUE(watch.Shows("Closed"));
+    street.SetActive(false);
+    EXPECT_FALSE(watch.Shows("Closed"));
+    EXPECT_EQ(3, watch.listings());
+}
+
 }  // namespace
 }  // namespace hw::platform

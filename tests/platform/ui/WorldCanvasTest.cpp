@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "UiFixture.h"
 #include "platform/engine/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/PointerDispatch.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
@@ -112,6 +114,90 @@ TEST_F(WorldCanvasTest, IsCulledWithoutAMainCameraAndScreenCanvasesAreNeverCulle
     ASSERT_EQ(1u, shown.size());
     EXPECT_EQ(&screen, shown[0]);
 }
+
+// ---- What the world changes of what the canvases show ----
+
+// A component of the world with no part in the UI.
+class Wheel : public Component {};
+
+struct WorldShapeCase {
+    const char* name;
+    std::function<void(GameObject& street, GameObject& car, GameObject& anchor, Canvas& label)> change;
+    bool shapeMoves;
+};
+
+// The label's anchor stands in the street beside a car; the street and the car are world objects only.
+class WorldCanvasShape : public WorldCanvasTest, public ::testing::WithParamInterface<WorldShapeCase> {
+  protected:
+    WorldCanvasShape() {
+        street_ = &GameObject::Create("Street");
+        car_ = &GameObject::Create("Car", &street_->transform());
+        anchor_->transform().SetParent(&street_->transform());
+    }
+
+    GameObject* street_ = nullptr;
+    GameObject* car_ = nullptr;
+};
+
+TEST_P(WorldCanvasShape, MovesForTheLabelsOfTheWorldButNotForTheWorldAlone) {
+    loop_.Tick();
+    const std::uint64_t shape = CanvasRegistry::ShapeVersion();
+    GetParam().change(*street_, *car_, *anchor_, *canvas_);
+    loop_.Tick();
+    EXPECT_EQ(GetParam().shapeMoves, CanvasRegistry::ShapeVersion() != shape);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldCanvasShape,
+    ::testing::Values(
+        WorldShapeCase{"CarMade",
+                       [](GameObject& s, GameObject&, GameObject&, Canvas&) {
+                           GameObject::Create("Bus", &s.transform()).AddComponent<Wheel>();
+                       },
+                       false},
+        WorldShapeCase{"CarGone",
+                       [](GameObject&, GameObject& c, GameObject&, Canvas&) { GameObject::Destroy(&c); },
+                       false},
+        WorldShapeCase{"CarParked",
+                       [](GameObject&, GameObject& c, GameObject&, Canvas&) { c.SetActive(false); }, false},
+        WorldShapeCase{"CarTurnedOff",
+                       [](GameObject&, GameObject& c, GameObject&, Canvas&) {
+                           c.AddComponent<Wheel>().SetEnabled(false);
+                       },
+                       false},
+        WorldShapeCase{"CarLeftTheStreet",
+                       [](GameObject&, GameObject& c, GameObject&, Canvas&) {
+                           c.transform().SetParent(nullptr);
+                           c.transform().SetAsFirstSibling();
+                       },
+                       false},
+        // A component on the object above the label is not read by a listing.
+        WorldShapeCase{"StreetGotAComponent",
+                       [](GameObject& s, GameObject&, GameObject&, Canvas&) { s.AddComponent<Wheel>(); },
+                       false},
+        WorldShapeCase{"AnchorMovedWithinTheScreen",
+                       [](GameObject&, GameObject&, GameObject& a, Canvas&) {
+                           a.transform().SetPosition({1, 1, 0});
+                       },
+                       false},
+        WorldShapeCase{"StreetClosed",
+                       [](GameObject& s, GameObject&, GameObject&, Canvas&) { s.SetActive(false); }, true},
+        WorldShapeCase{"StreetGone",
+                       [](GameObject& s, GameObject&, GameObject&, Canvas&) { GameObject::Destroy(&s); },
+                       true},
+        WorldShapeCase{"AnchorTakenByTheCar",
+                       [](GameObject&, GameObject& c, GameObject& a, Canvas&) {
+                           a.transform().SetParent(&c.transform());
+                       },
+                       true},
+        WorldShapeCase{"AnchorMovedOffTheScreen",
+                       [](GameObject&, GameObject&, GameObject& a, Canvas&) {
+                           a.transform().SetPosition({4, 0, 0});
+                       },
+                       true},
+        WorldShapeCase{"LabelSortedHigher",
+                       [](GameObject&, GameObject&, GameObject&, Canvas& l) { l.SetSortingOrder(5); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hw::platform
