@@ -339,7 +339,9 @@ TEST_P(RewardDragTest, ADragPastAnEndStopsAtTheRowsBound) {
     loop_.RunFor(1.2);
     EXPECT_EQ(Track().elasticScrollRect->IsElasticEnabled(), c.energy);
     Press(c.dx);
-    if (!std::isnan(c.held)) EXPECT_NEAR(Scroll().horizontalNormalizedPosition(), c.held, 1e-4);
+    if (!std::isnan(c.held)) {
+        EXPECT_NEAR(Scroll().horizontalNormalizedPosition(), c.held, 1e-4);
+    }
     Lift();
     loop_.RunFor(0.6);
     EXPECT_NEAR(Scroll().horizontalNormalizedPosition(), c.after, 1e-4);
