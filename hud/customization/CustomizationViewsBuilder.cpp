@@ -189,6 +189,8 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     AddImage(content, "popups/body", true);
 
     auto& popup = obj.AddComponent<PersonCustomizationPopup>();
+    // A look at the household's clothes is what a story goal of changing clothes asks.
+    popup.InteractiveGoalTypesToCompleteOnOpen = {people::ActionType::ClosetChangeClothes};
     auto& group = obj.AddComponent<platform::CanvasGroup>();
     auto& showable = obj.AddComponent<ui::PopupShowable>();
     showable.canvasGroup = &group;

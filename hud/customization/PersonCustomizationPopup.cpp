@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
+#include "progression/goals/SequenceGoalsController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
 #include "ui/popups/PopupManager.h"
@@ -255,8 +256,20 @@ void PersonCustomizationPopup::SetupHouseholdMember(int personId) {
     if (saveSetupPersonView) saveSetupPersonView->SetActive(false);
     SetPersonCustomizationView(PersonCustomizationViewType::Shop);
     SetShown(CloseButton, true);
+    CompleteGoalsDoneByOpening();
     if (personCounterLabel) personCounterLabel->gameObject().SetActive(true);
     RefreshPersonCounter();
+}
+
+void PersonCustomizationPopup::CompleteGoalsDoneByOpening() {
+    auto* goals = progression::SequenceGoalsController::Instance();
+    if (!goals || InteractiveGoalTypesToCompleteOnOpen.empty()) return;
+    const auto& types = InteractiveGoalTypesToCompleteOnOpen;
+    for (const core::GoalsDataHouseEntry& entry : goals->GoalsData()) {
+        if (!entry.goal.Is(core::GoalKind::InteractiveGoal)) continue;
+        const auto type = static_cast<people::ActionType>(entry.goal.ActionType);
+        if (std::find(types.begin(), types.end(), type) != types.end()) goals->CompleteGoal(entry.goal);
+    }
 }
 
 void PersonCustomizationPopup::ActivatePreview(int personId) {

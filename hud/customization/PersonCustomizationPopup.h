@@ -59,8 +59,9 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     ~PersonCustomizationPopup() override { Withdraw(this); }
 
     // Authored.
-    // The interactive goals that opening the popup stands for; the story goals' focus points the player
-    // at the HUD's customise button for them.
+    // The interactive goals that opening the popup stands for: opening it for the household completes the
+    // story goals of these kinds, and the story goals' focus points the player at the HUD's customise
+    // button for them.
     std::vector<people::ActionType> InteractiveGoalTypesToCompleteOnOpen;
     CustomizationTabSelectionView* setupPersonTabView = nullptr;
     CustomizationTabSelectionView* selectBuyClothTabView = nullptr;
@@ -130,6 +131,8 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     void Initialize();
     void SetupNewPerson(int personId);
     void SetupHouseholdMember(int personId);
+    // Story goals that looking at the household's clothes stands for are done.
+    void CompleteGoalsDoneByOpening();
     // The gender, skin and name are chosen: on to the clothes.
     void OnDnaConfirmed();
     // Hands the name to the waiting event; false when none waits.

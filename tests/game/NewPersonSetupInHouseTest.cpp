@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "core/progression/GoalsDataContainer.h"
 #include "events/ActionCategoryType.h"
 #include "events/graph/BaseGraph.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoryGroupRegistry.h"
 #include "game/GlobalLifetimeScope.h"
+#include "hud/customization/PersonCustomizationPopup.h"
 #include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/clothes/WornClothes.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/person/ActionType.h"
 #include "people/person/Person.h"
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
@@ -23,6 +26,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "progression/goals/SequenceGoalsController.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -134,3 +138,31 @@ TEST_F(NewPersonSetupInHouseTest, AnEventSetsUpThePersonItAddsToTheHouse) {
 }
 
 }  // namespace
+
+// Opening the clothes for someone of the household completes the story goals of the kinds the popup stands
+// for, and only those; a new person's set-up completes none.
+TEST_F(NewPersonSetupInHouseTest, OpeningTheClothesForTheHouseholdCompletesTheGoalsItStandsFor) {
+    ASSERT_NE(BootToHud(), nullptr);
+    core::GoalsDataContainer chain;
+    for (people::ActionType type : {people::ActionType::ClosetChangeClothes, people::ActionType::BedSleep}) {
+        core::GoalsDataHouseEntry entry;
+        entry.goal.kind = "InteractiveGoal";
+        entry.goal.ActionType = static_cast<std::int32_t>(type);
+        chain.goalsDataHouse.push_back(entry);
+    }
+    chain.goalsDataHouse.push_back({});
+    chain.goalsDataHouse.back().goal.kind = "UnlockHouseGoal";
+    progression::SequenceGoalsController goals({}, &chain);
+    goals.Setup();
+    auto popup = game::GlobalLifetimeScope::Root()->Resolve<hud::PersonCustomizationPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->InteractiveGoalTypesToCompleteOnOpen = {people::ActionType::ClosetChangeClothes};
+    const int personId = people::HousePeopleContainer::Instance()->GetAllHousePeopleIds().front();
+
+    popup->Setup(personId, true);
+    EXPECT_EQ(goals.GetGoalState(goals.GoalsData()[0].goal), progression::GoalState::None);
+
+    popup->Setup(personId, false);
+    EXPECT_EQ(goals.GetGoalState(goals.GoalsData()[0].goal), progression::GoalState::ReadyToClaim);
+    EXPECT_EQ(goals.GetGoalState(goals.GoalsData()[1].goal), progression::GoalState::None);
+}
