@@ -429,7 +429,8 @@ void BuildWorkPersonTabs(work::WorkPopup& popup, RectTransform& body) {
     popup.LockedTabButton = &AddButton(locked, "popups/tab");
     ui::UiBuilders::AddImage(Centred("Mask", locked, {0, 0}, {130, 100}), "popups/tab_mask", false);
     ui::UiBuilders::AddImage(Centred("Lock", locked, {0, 0}, {50, 60}), "hud/lock", false);
-    popup.lockedTabTooltipPoint = &Centred("TooltipPoint", locked, {0, 40}, {10, 10});
+    // Low enough that the text above it stays on the screen: the tab row runs along its top edge.
+    popup.lockedTabTooltipPoint = &Centred("TooltipPoint", locked, {0, -85}, {10, 10});
 }
 
 // The work popup: the person's career, then the quiz row and one row per task of the set (text, state,
