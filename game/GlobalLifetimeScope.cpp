@@ -398,6 +398,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
             road->OnRewardsCatalogChanged().Add([weak] {
                 if (auto alive = weak.lock()) alive->OnTrophyRoadRewardsCatalogChanged();
             });
+            road->OnPopupClosed().Add([weak] {
+                if (auto alive = weak.lock()) alive->TrophyRoadPopup_OnClose();
+            });
             return clothes;
         },
         Lifetime::Singleton);

@@ -125,6 +125,8 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
 
     platform::EngineEvent<>& OnRefreshTrophyScore() { return *onRefreshTrophyScore_; }
     platform::EngineEvent<>& OnRewardsCatalogChanged() override { return onRewardsCatalogChanged_; }
+    // The trophy-road popup has closed: what its claims freed (clothes held back for a reward) is let go.
+    platform::EngineEvent<>& OnPopupClosed() { return onPopupClosed_; }
     bool IsFeatureInCurrentHouseRewards(core::TrophyRoadUnlockFeatureType feature) const override;
 
     // --- reward variant
@@ -184,6 +186,7 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
     std::shared_ptr<platform::EngineEvent<>> onRefreshTrophyScore_ =
         std::make_shared<platform::EngineEvent<>>();
     platform::EngineEvent<> onRewardsCatalogChanged_;
+    platform::EngineEvent<> onPopupClosed_;
     std::vector<FeatureEvent::Id> waits_;
     std::shared_ptr<TrophyRoadRewardsVariantResolver> variantResolver_;
     std::int32_t pendingVariantTarget_ = -1;

@@ -411,6 +411,7 @@ void TrophyRoadPopupController::OnClosed() {
     }
     scoreRefreshId_ = 0;
     catalogueChangedId_ = 0;
+    if (trophyRoad_) trophyRoad_->OnPopupClosed().Invoke();
 }
 
 }  // namespace hw::progression

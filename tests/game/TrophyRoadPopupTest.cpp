@@ -327,6 +327,9 @@ TEST_P(TrophyRoadPopupCloseTest, TheCurrencyBarComesInWithThePopupAndGoesBackWhe
     const auto* barRect = dynamic_cast<const RectTransform*>(bar);
     ASSERT_TRUE(holderRect && barRect);
     EXPECT_EQ(barRect->WorldPosition(), holderRect->WorldPosition()) << "drawn where the holder is";
+    int closings = 0;
+    auto road = game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>();
+    const auto listener = road->OnPopupClosed().Add([&closings] { ++closings; });
 
     switch (GetParam()) {
         case CloseBy::CloseButton:
@@ -342,6 +345,8 @@ TEST_P(TrophyRoadPopupCloseTest, TheCurrencyBarComesInWithThePopupAndGoesBackWhe
     }
     loop.RunFor(1.0);
     EXPECT_EQ(UiQuery::Find(kPopup), nullptr) << "the popup is gone";
+    EXPECT_EQ(closings, 1) << "the clothes its claims freed are let go once";
+    road->OnPopupClosed().Remove(listener);
     GameObject* money = UiQuery::Find("GameScreen/Money");
     ASSERT_NE(money, nullptr) << "the bar left with the popup";
     ASSERT_EQ(&money->transform(), bar);
