@@ -3,7 +3,6 @@
 #include "game/MarriedGoalHintSettings.h"
 #include "game/TrophyRoadFeatures.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -199,22 +198,29 @@ void RegisterGoalTrackers(platform::ContainerBuilder& builder) {
 
 namespace {
 
-// The HUD's Go button view, looked up when asked: the game screen outlives a house scene.
-std::function<hud::StartEventButtonView*()> GoButtonView(std::shared_ptr<ui::ScreenManager> screens) {
-    return [screens]() -> hud::StartEventButtonView* {
-        ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-        return screen ? screen->GetView<hud::StartEventButtonView>() : nullptr;
-    };
-}
-
 // A hint that waits longer than this is taken for a slip of the pen.
 constexpr float kMaxHintDelay = 600;
 
-std::function<platform::Transform*()> GoButtonPoint(std::shared_ptr<ui::ScreenManager> screens) {
-    return [view = GoButtonView(std::move(screens))]() -> platform::Transform* {
-        hud::StartEventButtonView* button = view();
-        return button ? &button->transform() : nullptr;
+// A HUD view, looked up when asked: the game screen outlives a house scene.
+template <typename View>
+std::function<View*()> HudView(std::shared_ptr<ui::ScreenManager> screens) {
+    return [screens]() -> View* {
+        ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        return screen ? screen->GetView<View>() : nullptr;
     };
+}
+
+// Where a HUD view stands, for a hand or a tooltip to point at.
+template <typename View>
+std::function<platform::Transform*()> HudViewPoint(std::shared_ptr<ui::ScreenManager> screens) {
+    return [view = HudView<View>(std::move(screens))]() -> platform::Transform* {
+        View* shown = view();
+        return shown ? &shown->transform() : nullptr;
+    };
+}
+
+std::function<platform::Transform*()> GoButtonPoint(std::shared_ptr<ui::ScreenManager> screens) {
+    return HudViewPoint<hud::StartEventButtonView>(std::move(screens));
 }
 
 }  // namespace
@@ -247,7 +253,8 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
         services.button = button;
         services.completionCheck = resolver.Resolve<life::HouseholdGoalCompletionCheck>().get();
         services.goButton = GoButtonPoint(screens);
-        services.goButtonTooltipPoint = [view = GoButtonView(screens)]() -> platform::Transform* {
+        services.goButtonTooltipPoint =
+            [view = HudView<hud::StartEventButtonView>(screens)]() -> platform::Transform* {
             hud::StartEventButtonView* button = view();
             return button ? button->TooltipViewPoint : nullptr;
         };
@@ -265,23 +272,10 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder) {
             [popup = platform::WeakRef<hud::PersonCustomizationPopup>(
                  resolver.TryResolve<hud::PersonCustomizationPopup>().get())](std::int32_t actionType) {
                 const hud::PersonCustomizationPopup* shown = popup.Get();
-                if (!shown) return false;
-                const auto& types = shown->InteractiveGoalTypesToCompleteOnOpen;
-                return std::find(types.begin(), types.end(), static_cast<people::ActionType>(actionType)) !=
-                       types.end();
+                return shown && shown->CompletesOnOpen(static_cast<people::ActionType>(actionType));
             };
-        services.customizeButton = [screens]() -> platform::Transform* {
-            ui::GameScreen* shown = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-            hud::PersonCustomizeButtonView* button =
-                shown ? shown->GetView<hud::PersonCustomizeButtonView>() : nullptr;
-            return button ? &button->transform() : nullptr;
-        };
-        services.trophyRoadButton = [screens]() -> platform::Transform* {
-            ui::GameScreen* shown = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-            progression::TrophyRoadButtonView* road =
-                shown ? shown->GetView<progression::TrophyRoadButtonView>() : nullptr;
-            return road ? &road->transform() : nullptr;
-        };
+        services.customizeButton = HudViewPoint<hud::PersonCustomizeButtonView>(screens);
+        services.trophyRoadButton = HudViewPoint<progression::TrophyRoadButtonView>(screens);
         return std::make_shared<progression::SequenceGoalsController>(services);
     });
     RegisterGoalTrackers(builder);

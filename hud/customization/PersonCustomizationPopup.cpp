@@ -264,12 +264,10 @@ void PersonCustomizationPopup::SetupHouseholdMember(int personId) {
 void PersonCustomizationPopup::CompleteGoalsDoneByOpening() {
     auto* goals = progression::SequenceGoalsController::Instance();
     if (!goals || InteractiveGoalTypesToCompleteOnOpen.empty()) return;
-    const auto& types = InteractiveGoalTypesToCompleteOnOpen;
-    for (const core::GoalsDataHouseEntry& entry : goals->GoalsData()) {
-        if (!entry.goal.Is(core::GoalKind::InteractiveGoal)) continue;
-        const auto type = static_cast<people::ActionType>(entry.goal.ActionType);
-        if (std::find(types.begin(), types.end(), type) != types.end()) goals->CompleteGoal(entry.goal);
-    }
+    for (const core::GoalsDataHouseEntry& entry : goals->GoalsData())
+        if (entry.goal.Is(core::GoalKind::InteractiveGoal) &&
+            CompletesOnOpen(static_cast<people::ActionType>(entry.goal.ActionType)))
+            goals->CompleteGoal(entry.goal);
 }
 
 void PersonCustomizationPopup::ActivatePreview(int personId) {

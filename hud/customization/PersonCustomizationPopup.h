@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,11 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     // story goals of these kinds, and the story goals' focus points the player at the HUD's customise
     // button for them.
     std::vector<people::ActionType> InteractiveGoalTypesToCompleteOnOpen;
+    bool CompletesOnOpen(people::ActionType type) const {
+        return std::find(InteractiveGoalTypesToCompleteOnOpen.begin(),
+                         InteractiveGoalTypesToCompleteOnOpen.end(),
+                         type) != InteractiveGoalTypesToCompleteOnOpen.end();
+    }
     CustomizationTabSelectionView* setupPersonTabView = nullptr;
     CustomizationTabSelectionView* selectBuyClothTabView = nullptr;
     CustomizationTabSelectionView* selectInventoryTabView = nullptr;
