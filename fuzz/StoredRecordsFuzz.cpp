@@ -1,7 +1,9 @@
 // Every stored record the game parses when it loads a save, each read by the game's own loader from a
 // store holding the input under its key (or, for the lists read inside bigger controllers, bound into
 // the record type those controllers bind).
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
@@ -39,11 +41,20 @@ void LoadPersonRecord(Preferences& store, const std::string& text) {
     (void)controller.LoadData();
 }
 
+// Bound as a loader binds it, and checked against parsing the document first and binding that: both
+// ways give the same record, answer and warnings for every text.
 template <class Record>
 void Bind(std::string_view text) {
     Record record{};
     std::vector<std::string> warnings;
-    (void)hw::platform::TryParse(text, record, &warnings, "fuzz");
+    const bool bound = hw::platform::TryParse(text, record, &warnings, "fuzz");
+    Record viaDocument{};
+    std::vector<std::string> documentWarnings;
+    std::optional<hw::platform::Json> document = hw::platform::ParseJson(text, "fuzz");
+    const bool documentBound = document && hw::platform::FromJson(*document, viaDocument, &documentWarnings);
+    if (bound != documentBound || warnings != documentWarnings ||
+        hw::platform::Dump(record) != hw::platform::Dump(viaDocument))
+        std::abort();
 }
 
 }  // namespace

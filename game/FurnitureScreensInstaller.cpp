@@ -208,12 +208,17 @@ void Install(ContainerBuilder& builder) {
         auto notifications = r.Resolve<house::FurnitureRoomsNotificationController>();
         std::weak_ptr<house::SelectFurnitureRoomController> screen =
             r.Resolve<house::SelectFurnitureRoomController>();
+        // Both live in the persistent UI: the HUD's views and the popups' list hold them, so the house
+        // loaded by then is not searched for them.
+        WeakRef<ui::ScreenManager> screens(r.TryResolve<ui::ScreenManager>().get());
+        WeakRef<ui::PopupManager> popups(r.TryResolve<ui::PopupManager>().get());
         notifications->Setup();
-        houses->WaitLoadHouse([screen] {
+        houses->WaitLoadHouse([screen, screens, popups] {
             auto controller = screen.lock();
             if (!controller) return;
-            controller->Setup(FindObjectOfType<house::BuyFurnitureButtonView>(true),
-                              FindObjectOfType<house::BuyFurniturePopup>(true));
+            ui::GameScreen* hud = screens.Get() ? screens.Get()->GetScreen<ui::GameScreen>() : nullptr;
+            controller->Setup(hud ? hud->GetView<house::BuyFurnitureButtonView>() : nullptr,
+                              popups.Get() ? popups.Get()->GetPopup<house::BuyFurniturePopup>() : nullptr);
         });
     });
 }

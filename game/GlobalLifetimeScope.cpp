@@ -306,6 +306,8 @@ void RegisterRemoteAppliers(ContainerBuilder& builder) {
 }
 
 void Configure(ContainerBuilder& builder, GameObject& tree) {
+    // The tree is complete: its components are looked at once for all the lookups below.
+    const TreeComponents components(tree);
     auto houseConfig = house::HouseConfig::Load();
     builder.RegisterInstance(houseConfig);
 
@@ -319,8 +321,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<core::AddressableService>(Lifetime::Singleton).As<core::IAddressableService>();
     if (auto roomGuids = house::RoomGuidsContainer::Load()) builder.RegisterInstance(roomGuids);
     GameObject* popupRoot = nullptr;
-    if (ui::PopupManager* popups = tree.GetComponentInChildren<ui::PopupManager>(true))
-        popupRoot = &popups->gameObject();
+    if (ui::PopupManager* popups = components.Find<ui::PopupManager>()) popupRoot = &popups->gameObject();
     auto popupRegistry = std::make_shared<ui::PopupRegistry>();
     popupRegistry->configs.push_back(FurnitureScreensInstaller::UpgradeRoomPopupConfig());
     popupRegistry->configs.push_back(TrophyRoadInstaller::PopupConfig());
@@ -425,8 +426,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<shop::StarterPackOfferController>(Lifetime::Singleton);
     builder.Register<shop::WeddingProgressService>(Lifetime::Singleton).AsSelf().As<core::IWeddingProgress>();
     builder.RegisterFactory<services::AdsSkipTicketsController>(
-        [screen =
-             WeakRef<ui::GameScreen>(tree.GetComponentInChildren<ui::GameScreen>(true))](IObjectResolver& r) {
+        [screen = WeakRef<ui::GameScreen>(components.Find<ui::GameScreen>())](IObjectResolver& r) {
             return std::make_shared<services::AdsSkipTicketsController>(
                 r.TryResolve<services::AnalyticsController>(), std::make_shared<AdsSkipTicketsHost>(screen));
         },
@@ -460,31 +460,30 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         Lifetime::Singleton);
     builder.Register<ui::ViewsHudActivityService>(Lifetime::Singleton);
 
-    RegisterTreeComponent<ui::ScreenManager>(builder, tree, "ScreenManager");
-    if (auto* screen = tree.GetComponentInChildren<ui::GameScreen>(true))
-        hud::RegisterGameScreenComponents(builder, *screen);
+    RegisterTreeComponent<ui::ScreenManager>(builder, components, "ScreenManager");
+    if (auto* screen = components.Find<ui::GameScreen>()) hud::RegisterGameScreenComponents(builder, *screen);
     // The customise button's presenter needs the clothes stores, which only the game's container has.
-    if (auto* screen = tree.GetComponentInChildren<ui::GameScreen>(true))
+    if (auto* screen = components.Find<ui::GameScreen>())
         if (auto* customize = screen->GetView<hud::PersonCustomizeButtonView>())
             if (auto* controller = customize->GetComponent<hud::PersonCustomizeButtonViewController>())
                 builder.RegisterComponent(controller);
     builder.Register<ui::GameScreenViewGateway>(Lifetime::Singleton).As<ui::IGameScreenViewGateway>();
     // The global scene components, in the order their Setup relies on.
-    RegisterTreeComponent<ui::PopupManager>(builder, tree, "PopupManager");
-    RegisterTreeComponent<hud::SettingsPopup>(builder, tree, "SettingsPopup");
-    RegisterTreeComponent<hud::PersonCustomizationPopup>(builder, tree, "PersonCustomizationPopup");
-    RegisterTreeComponent<ui::TimerSkipPopup>(builder, tree, "TimerSkipPopup");
-    RegisterTreeComponent<events::RateUsPopup>(builder, tree, "RateUsPopup");
-    RegisterTreeComponent<events::GraphResultPopup>(builder, tree, "GraphResultPopup");
-    RegisterTreeComponent<hud::StartNewGamePopup>(builder, tree, "StartNewGamePopup");
-    RegisterTreeComponent<hud::SelectNamePopup>(builder, tree, "SelectNamePopup");
-    RegisterTreeComponent<hud::SelectGenderPopup>(builder, tree, "SelectGenderPopup");
-    RegisterTreeComponent<hud::PersonDataPopup>(builder, tree, "PersonDataPopup");
-    RegisterTreeComponent<life::SelectPersonPopup>(builder, tree, "SelectPersonPopup");
-    RegisterTreeComponent<core::SoundsManager>(builder, tree, "SoundsManager");
-    RegisterTreeComponent<core::MusicManager>(builder, tree, "MusicManager");
-    RegisterTreeComponent<ui::TutorialViewController>(builder, tree, "TutorialViewController");
-    RegisterTreeComponent<ui::TutorialFocusWindow>(builder, tree, "TutorialFocusWindow");
+    RegisterTreeComponent<ui::PopupManager>(builder, components, "PopupManager");
+    RegisterTreeComponent<hud::SettingsPopup>(builder, components, "SettingsPopup");
+    RegisterTreeComponent<hud::PersonCustomizationPopup>(builder, components, "PersonCustomizationPopup");
+    RegisterTreeComponent<ui::TimerSkipPopup>(builder, components, "TimerSkipPopup");
+    RegisterTreeComponent<events::RateUsPopup>(builder, components, "RateUsPopup");
+    RegisterTreeComponent<events::GraphResultPopup>(builder, components, "GraphResultPopup");
+    RegisterTreeComponent<hud::StartNewGamePopup>(builder, components, "StartNewGamePopup");
+    RegisterTreeComponent<hud::SelectNamePopup>(builder, components, "SelectNamePopup");
+    RegisterTreeComponent<hud::SelectGenderPopup>(builder, components, "SelectGenderPopup");
+    RegisterTreeComponent<hud::PersonDataPopup>(builder, components, "PersonDataPopup");
+    RegisterTreeComponent<life::SelectPersonPopup>(builder, components, "SelectPersonPopup");
+    RegisterTreeComponent<core::SoundsManager>(builder, components, "SoundsManager");
+    RegisterTreeComponent<core::MusicManager>(builder, components, "MusicManager");
+    RegisterTreeComponent<ui::TutorialViewController>(builder, components, "TutorialViewController");
+    RegisterTreeComponent<ui::TutorialFocusWindow>(builder, components, "TutorialFocusWindow");
     builder.Register<events::GraphRewardsController>(Lifetime::Singleton);
     // Exists from the start: it keeps the video allowance of the hard-currency choice of video answers.
     builder.Register<events::GoButtonRvOptionService>(Lifetime::Singleton);
@@ -504,7 +503,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<progression::GoalsController>(Lifetime::Singleton);
     InstallGoalsGlobalServices(builder);
     builder.Register<people::PeopleNamesContainer>(Lifetime::Singleton);
-    RegisterTreeComponent<people::WorkNamesContainer>(builder, tree, "WorkNamesContainer");
+    RegisterTreeComponent<people::WorkNamesContainer>(builder, components, "WorkNamesContainer");
     builder.RegisterFactory<people::PetsController>(
         [](IObjectResolver&) {
             auto pets = std::make_shared<people::PetsController>();

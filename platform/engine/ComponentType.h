@@ -26,6 +26,9 @@ class ComponentType {
         return id;
     }
 
+    // The number of a component's concrete class; 0 for a component added without one.
+    static Id IdOf(const Component& component);
+
     template <class T, class C>
     using CastResult = std::conditional_t<std::is_const_v<C>, const T, T>*;
 

@@ -7,7 +7,7 @@
 
 namespace hw::platform {
 
-std::optional<Json> SettingsLoader::ReadFile(const std::filesystem::path& path) {
+std::optional<std::string> SettingsLoader::ReadText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Log::Error("[Content] Missing file: " + path.string());
@@ -15,11 +15,21 @@ std::optional<Json> SettingsLoader::ReadFile(const std::filesystem::path& path) 
     }
     std::ostringstream text;
     text << file.rdbuf();
+    return std::move(text).str();
+}
+
+std::optional<Json> SettingsLoader::ParseText(const std::string& text, const std::filesystem::path& path) {
     std::string error;
-    std::optional<Json> json = ParseJson(text.str(), path.string(), &error);
+    std::optional<Json> json = ParseJson(text, path.string(), &error);
     // A text nested too deep has had its own line.
     if (!json && !error.empty()) Log::Error("[Content] Malformed JSON in " + path.string() + ": " + error);
     return json;
+}
+
+std::optional<Json> SettingsLoader::ReadFile(const std::filesystem::path& path) {
+    std::optional<std::string> text = ReadText(path);
+    if (!text) return std::nullopt;
+    return ParseText(*text, path);
 }
 
 void SettingsLoader::LogWrongShape(const std::filesystem::path& path, const char* got) {

@@ -41,7 +41,15 @@ class SettingsLoader {
     // missing, malformed, null or of another shape than T.
     template <class T>
     static bool LoadFile(const std::filesystem::path& path, T& out) {
-        std::optional<Json> json = ReadFile(path);
+        std::optional<std::string> text = ReadText(path);
+        if (!text) return false;
+        // Well-formed content of the right types binds straight from the text; the rest is parsed first,
+        // for the messages below.
+        if (T bound = out; json_detail::TextBinder<Json>::Bind(*text, kMaxJsonDepth, bound)) {
+            out = std::move(bound);
+            return true;
+        }
+        std::optional<Json> json = ParseText(*text, path);
         if (!json) return false;
         std::vector<std::string> warnings;
         JsonReadContext ctx(&warnings);
@@ -76,6 +84,10 @@ class SettingsLoader {
     }
 
   private:
+    // The file's text, or nullopt after logging that it is missing.
+    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+    // The text parsed, or nullopt after logging what is malformed in it.
+    static std::optional<Json> ParseText(const std::string& text, const std::filesystem::path& path);
     static void LogWrongShape(const std::filesystem::path& path, const char* got);
     static void LogFieldWarnings(const std::filesystem::path& path, const std::vector<std::string>& warnings);
 };

@@ -290,6 +290,182 @@ bool ReadValue(const J& j, T& out, JsonReadContext& ctx) {
     }
 }
 
+// Reads plainly valid text straight into a value, with no document in between, wherever the binding
+// above would have nothing to report: every value has the type its field asks for, no object repeats one
+// of its record's fields, and the top level is not null. Anything else is declined (false, out possibly
+// half-written: callers bind a copy) and goes the document's way, which then says what it found. What
+// this gives is what ParseJson and ReadValue give for the same text.
+template <class J>
+class TextBinder : JsonReader<J> {
+    using Reader = JsonReader<J>;
+
+  public:
+    template <class T>
+    static bool Bind(std::string_view text, int maxDepth, T& out) {
+        TextBinder binder(text, maxDepth);
+        binder.SkipSpace();
+        if (binder.AtEnd() || binder.Peek() == 'n') return false;
+        if (!binder.Into(out, 0)) return false;
+        binder.SkipSpace();
+        return binder.AtEnd();
+    }
+
+  private:
+    TextBinder(std::string_view text, int maxDepth) : Reader(text, maxDepth) {}
+
+    using Reader::AtEnd;
+    using Reader::Literal;
+    using Reader::Peek;
+    using Reader::SkipSpace;
+
+    bool Null() { return Reader::Peek() == 'n' && Literal("null"); }
+
+    // The opening bracket of a list or an object one level down, within the depth limit.
+    bool Open(char bracket, int depth) {
+        if (Peek() != bracket || depth > this->maxDepth_) return false;
+        ++this->pos_;
+        SkipSpace();
+        return true;
+    }
+    // After a member or element: true with more to come, false at the closing bracket (consumed) or a fault
+    // (ok cleared).
+    bool Next(char closing, bool& ok) {
+        SkipSpace();
+        if (AtEnd()) return ok = false;
+        if (Peek() == closing) {
+            ++this->pos_;
+            return false;
+        }
+        if (Peek() != ',') return ok = false;
+        ++this->pos_;
+        SkipSpace();
+        return true;
+    }
+    bool Key(std::string& key) {
+        key.clear();
+        if (AtEnd() || Peek() != '"' || !this->String(key)) return false;
+        SkipSpace();
+        if (AtEnd() || Peek() != ':') return false;
+        ++this->pos_;
+        SkipSpace();
+        return true;
+    }
+    // The members of an object whose '{' was read: each key to member(key), which reads its value.
+    template <class Member>
+    bool Members(Member&& member) {
+        if (!AtEnd() && Peek() == '}') {
+            ++this->pos_;
+            return true;
+        }
+        std::string key;
+        bool ok = true;
+        do {
+            if (!Key(key) || !member(key)) return false;
+        } while (Next('}', ok));
+        return ok;
+    }
+    template <class Element>
+    bool Elements(Element&& element) {
+        if (!AtEnd() && Peek() == ']') {
+            ++this->pos_;
+            return true;
+        }
+        bool ok = true;
+        do {
+            if (!element()) return false;
+        } while (Next(']', ok));
+        return ok;
+    }
+
+    template <class T>
+    bool Into(T& out, int depth) {
+        if (AtEnd()) return false;
+        if constexpr (std::is_same_v<T, J>) {
+            return this->Value(out, depth);
+        } else if constexpr (nlohmann::detail::is_basic_json<T>::value) {
+            return false;  // the other document type: rare, left to the document's way
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (Peek() == 't') return Literal("true") && (out = true, true);
+            if (Peek() == 'f') return Literal("false") && (out = false, true);
+            return false;
+        } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            J number;
+            if (!this->Number(number)) return false;
+            if constexpr (std::is_enum_v<T>) {
+                std::underlying_type_t<T> raw{};
+                if (!ReadInteger(number, raw)) return false;
+                out = static_cast<T>(raw);
+                return true;
+            } else {
+                return ReadInteger(number, out);
+            }
+        } else if constexpr (std::is_floating_point_v<T>) {
+            J number;
+            if (!this->Number(number)) return false;
+            out = static_cast<T>(number.template get<double>());
+            return true;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (Peek() == 'n') return Null() && (out.clear(), true);
+            if (Peek() != '"') return false;
+            std::string text;
+            if (!this->String(text)) return false;
+            out = std::move(text);
+            return true;
+        } else if constexpr (IsOptional<T>::value) {
+            if (Peek() == 'n') return Null() && (out.reset(), true);
+            typename T::value_type value = out.has_value() ? std::move(*out) : typename T::value_type{};
+            if (!Into(value, depth)) return false;
+            out = std::move(value);
+            return true;
+        } else if constexpr (IsVector<T>::value) {
+            if (Peek() == 'n') return Null() && (out.clear(), true);
+            if (!Open('[', depth + 1)) return false;
+            out.clear();
+            return Elements([&] {
+                typename T::value_type value{};
+                if (!Into(value, depth + 1)) return false;
+                out.push_back(std::move(value));
+                return true;
+            });
+        } else if constexpr (IsStringMap<T>::value) {
+            if (Peek() == 'n') return Null() && (out.clear(), true);
+            if (!Open('{', depth + 1)) return false;
+            out.clear();
+            return Members([&](const std::string& key) {
+                typename T::mapped_type value{};
+                if (!Into(value, depth + 1)) return false;
+                out.insert_or_assign(key, std::move(value));
+                return true;
+            });
+        } else if constexpr (Record<T>) {
+            if (Peek() == 'n') return Null();
+            if (!Open('{', depth + 1)) return false;
+            std::vector<const char*> bound;
+            return Members([&](const std::string& key) {
+                const char* field = nullptr;
+                bool ok = true;
+                HwJsonVisit(out, [&](const char* name, auto& value) {
+                    if (field || key != name) return;
+                    field = name;
+                    ok = Into(value, depth + 1);
+                });
+                if (!field) {
+                    J ignored;  // an unknown key: its value is read (and checked) and dropped
+                    return this->Value(ignored, depth + 1);
+                }
+                // A repeated field: the document keeps only its last value, read over the defaults.
+                for (const char* earlier : bound)
+                    if (earlier == field) return false;
+                bound.push_back(field);
+                return ok;
+            });
+        } else {
+            static_assert(sizeof(T) == 0, "no JSON binding for this type: declare it with HW_JSON_RECORD");
+            return false;
+        }
+    }
+};
+
 template <class J, class T>
 void WriteValue(J& j, const T& value, const JsonWriteOptions& options) {
     if constexpr (std::is_same_v<T, J>) {
@@ -363,6 +539,10 @@ bool FromJson(const J& json, T& out, std::vector<std::string>* warnings = nullpt
 template <class T>
 bool TryParse(std::string_view text, T& out, std::vector<std::string>* warnings = nullptr,
               std::string_view source = {}) {
+    if (T bound = out; json_detail::TextBinder<Json>::Bind(text, kMaxJsonDepth, bound)) {
+        out = std::move(bound);
+        return true;
+    }
     std::optional<Json> json = ParseJson(text, source);
     if (!json) return false;
     return FromJson(*json, out, warnings);

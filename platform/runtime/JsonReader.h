@@ -32,7 +32,8 @@ class JsonReader {
         return out;
     }
 
-  private:
+  protected:
+    // The pieces below also serve the binder that reads text straight into records (Json.h).
     JsonReader(std::string_view text, int maxDepth) : text_(text), maxDepth_(maxDepth) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }

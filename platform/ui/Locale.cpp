@@ -16,13 +16,17 @@ icu::Locale IcuLocale(std::string_view code) {
 
 }  // namespace
 
-Locale::Locale(std::string code) : code_(std::move(code)) {
-    if (code_.empty()) return;
+Locale::Locale(std::string code) : code_(std::move(code)) {}
+
+const std::string& Locale::NativeName() const {
+    if (named_ || code_.empty()) return nativeName_;
+    named_ = true;
     icu::Locale locale = IcuLocale(code_);
     icu::UnicodeString name;
     locale.getDisplayName(locale, name);
     name.toUTF8String(nativeName_);
     if (nativeName_.empty()) nativeName_ = code_;
+    return nativeName_;
 }
 
 std::string Locale::IcuId(std::string_view code) {

@@ -13,7 +13,7 @@ class Locale {
     explicit Locale(std::string code);
 
     const std::string& Code() const { return code_; }
-    const std::string& NativeName() const { return nativeName_; }
+    const std::string& NativeName() const;
     bool IsEmpty() const { return code_.empty(); }
 
     // Locales are the same when their codes are (compared exactly, as the game compares them).
@@ -24,7 +24,8 @@ class Locale {
 
   private:
     std::string code_;
-    std::string nativeName_;
+    mutable std::string nativeName_;
+    mutable bool named_ = false;
 };
 
 }  // namespace hw::platform

@@ -104,5 +104,96 @@ TEST(JsonReader, EveryContentFileReadsAsTheGeneralParserReadsIt) {
     EXPECT_GT(files, 20);
 }
 
+// ---- binding text straight into records ----
+
+enum class Mood { Calm = 0, Busy = 1 };
+
+struct Inner {
+    int level = 1;
+    std::string tag = "inner";
+};
+HW_JSON_RECORD(Inner, level, tag)
+
+struct Outer {
+    bool on = false;
+    int count = 5;
+    std::uint8_t small = 9;
+    unsigned positive = 3;
+    Mood mood = Mood::Calm;
+    float ratio = 0.5f;
+    std::string name = "default";
+    std::optional<int> maybe = 4;
+    std::optional<Inner> extra;
+    Inner inner;
+    std::vector<Inner> list{Inner{}};
+    std::vector<int> numbers{1, 2};
+    std::map<std::string, int> limits{{"a", 1}};
+    Json raw = Json::object();
+};
+HW_JSON_RECORD(Outer, on, count, small, positive, mood, ratio, name, maybe, extra, inner, list, numbers,
+               limits, raw)
+
+struct BindCase {
+    const char* text;
+    bool bindsDirectly;  // false: left to the document's way, which then reports or refuses
+};
+
+// Whatever the text, TryParse gives what parsing the document and binding it gives (the record, the
+// answer and the warnings), and the direct way takes every text it should.
+class JsonTextBinding : public ::testing::TestWithParam<BindCase> {};
+
+TEST_P(JsonTextBinding, GivesWhatTheDocumentGives) {
+    const BindCase& c = GetParam();
+    Outer seeded;
+    seeded.extra = Inner{7, "seeded"};
+    Outer direct = seeded;
+    EXPECT_EQ(json_detail::TextBinder<Json>::Bind(c.text, kMaxJsonDepth, direct), c.bindsDirectly) << c.text;
+
+    Outer viaTryParse = seeded, viaDocument = seeded;
+    std::vector<std::string> tryWarnings, documentWarnings;
+    const bool tried = TryParse(c.text, viaTryParse, &tryWarnings);
+    std::optional<Json> document = ParseJson(std::string_view(c.text));
+    const bool bound = document && FromJson(*document, viaDocument, &documentWarnings);
+    EXPECT_EQ(tried, bound) << c.text;
+    EXPECT_EQ(Dump(viaTryParse), Dump(viaDocument)) << c.text;
+    EXPECT_EQ(tryWarnings, documentWarnings) << c.text;
+    if (c.bindsDirectly) {
+        EXPECT_EQ(Dump(direct), Dump(viaDocument)) << c.text;
+        EXPECT_TRUE(documentWarnings.empty()) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JsonTextBinding,
+    ::testing::Values(
+        BindCase{R"({"on":true,"count":-12,"small":255,"positive":4000000000,"mood":1,"ratio":2,)"
+                 R"("name":"n\u00e9\n\"q\"","maybe":8,"extra":{"tag":"x"},"inner":{"level":3},)"
+                 R"("list":[{"level":4},{}],"numbers":[],"limits":{"b":2,"c":3},"raw":{"k":[1,{"z":null}]}})",
+                 true},
+        BindCase{"{}", true},
+        BindCase{" \n{ \"unknown\" : {\"deep\":[1,2,{\"x\":\"y\"}]} , \"count\" : 3 }\t", true},
+        BindCase{R"({"count":3.0,"ratio":1e2,"small":0})", true},
+        BindCase{R"({"name":null,"list":null,"limits":null,"maybe":null,"extra":null,"inner":null})", true},
+        BindCase{R"({"extra":{"level":2}})", true},  // read over the seeded value, as the document does
+        BindCase{R"({"na\u006de":"escaped key","other":1,"other":2})", true},
+        BindCase{R"({"limits":{"a":5,"a":6}})", true}, BindCase{R"({"count":"3"})", false},
+        BindCase{R"({"count":3.5})", false}, BindCase{R"({"small":256})", false},
+        BindCase{R"({"positive":-1})", false}, BindCase{R"({"on":1})", false},
+        BindCase{R"({"list":[{"level":"x"}]})", false}, BindCase{R"({"inner":[]})", false},
+        BindCase{R"({"count":1,"count":2})", false},
+        BindCase{R"({"extra":{"level":1},"extra":{"tag":"t"}})", false}, BindCase{"null", false},
+        BindCase{"[]", false}, BindCase{R"({"count":1} x)", false}, BindCase{R"({"count":1,})", false},
+        BindCase{"\xEF\xBB\xBF{\"count\":2}", false}));
+
+TEST(JsonTextBinding, NestingPastTheLimitIsLeftToTheDocumentsWay) {
+    const std::string deep =
+        "{\"raw\":" + std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']') + "}";
+    Outer out;
+    EXPECT_FALSE(json_detail::TextBinder<Json>::Bind(deep, kMaxJsonDepth, out));
+    Outer viaTryParse;
+    EXPECT_FALSE(TryParse(deep, viaTryParse));
+    EXPECT_EQ(Dump(viaTryParse), Dump(Outer{}));
+}
+
 }  // namespace
 }  // namespace hw::platform
