@@ -2,6 +2,7 @@
 // mode as the terminal game.
 #include <iostream>
 
+#include "app/FastAllocator.h"
 #include "app/FrontEnd.h"
 #include "app/window/WindowCommands.h"
 #include "app/window/WindowShell.h"
@@ -9,6 +10,7 @@
 #include "platform/render/Looks.h"
 
 int main(int argc, char** argv) {
+    hw::app::TuneAllocator();
     hw::app::Options options;
     if (auto exitCode = hw::app::ParseCommandLine(
             argc, argv, options, "hearthwick-window takes the options of the terminal game:\n"))
