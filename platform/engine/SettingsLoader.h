@@ -45,10 +45,7 @@ class SettingsLoader {
         if (!text) return false;
         // Well-formed content of the right types binds straight from the text; the rest is parsed first,
         // for the messages below.
-        if (T bound = out; json_detail::TextBinder<Json>::Bind(*text, kMaxJsonDepth, bound)) {
-            out = std::move(bound);
-            return true;
-        }
+        if (BindTextDirectly(*text, out)) return true;
         std::optional<Json> json = ParseText(*text, path);
         if (!json) return false;
         std::vector<std::string> warnings;

@@ -318,7 +318,7 @@ class TextBinder : JsonReader<J> {
     using Reader::Peek;
     using Reader::SkipSpace;
 
-    bool Null() { return Reader::Peek() == 'n' && Literal("null"); }
+    bool Null() { return Peek() == 'n' && Literal("null"); }
 
     // The opening bracket of a list or an object one level down, within the depth limit.
     bool Open(char bracket, int depth) {
@@ -523,6 +523,16 @@ void ReadRoot(const J& j, T& out) {
 
 }  // namespace json_detail
 
+// Binds text straight into out when it is plainly valid and every value has its field's type (see
+// TextBinder); false, with out untouched, when the text has to go the document's way instead.
+template <class T>
+bool BindTextDirectly(std::string_view text, T& out) {
+    T bound = out;
+    if (!json_detail::TextBinder<Json>::Bind(text, kMaxJsonDepth, bound)) return false;
+    out = std::move(bound);
+    return true;
+}
+
 // Binds a document into out (see the rules at the top). False when the document as a whole has the wrong
 // type (out is then untouched). Wrong-typed fields go to warnings, or are logged in one line when warnings
 // is null.
@@ -539,10 +549,7 @@ bool FromJson(const J& json, T& out, std::vector<std::string>* warnings = nullpt
 template <class T>
 bool TryParse(std::string_view text, T& out, std::vector<std::string>* warnings = nullptr,
               std::string_view source = {}) {
-    if (T bound = out; json_detail::TextBinder<Json>::Bind(text, kMaxJsonDepth, bound)) {
-        out = std::move(bound);
-        return true;
-    }
+    if (BindTextDirectly(text, out)) return true;
     std::optional<Json> json = ParseJson(text, source);
     if (!json) return false;
     return FromJson(*json, out, warnings);
