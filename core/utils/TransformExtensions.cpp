@@ -9,8 +9,13 @@ platform::Vector2 TransformExtensions::GetAnchoredPositionFromScene(
     const platform::RectTransform& /*rect*/, const platform::Camera* sceneCamera,
     platform::Vector3 scenePosition, const platform::RectTransform& parentRect) {
     if (!sceneCamera) return {};
-    const platform::Vector3 v = sceneCamera->WorldToViewportPoint(scenePosition);
-    const platform::Rect area = parentRect.rect();
+    return GetAnchoredPositionFromScene(sceneCamera->Projection(), scenePosition, parentRect.rect());
+}
+
+platform::Vector2 TransformExtensions::GetAnchoredPositionFromScene(
+    const platform::CameraProjection& projection, platform::Vector3 scenePosition,
+    const platform::Rect& area) {
+    const platform::Vector3 v = projection.WorldToViewportPoint(scenePosition);
     return {area.width * v.x - area.width * 0.5f, area.height * v.y - area.height * 0.5f};
 }
 

@@ -146,7 +146,9 @@ bool InteractiveHelperController::CanShow(const InteractiveHelper& helper) {
 
 void InteractiveHelperController::Place(const InteractiveHelper& helper) {
     if (!overlayMeshFilter || !helper.ViewMesh) return;
-    overlayMeshFilter->SetSharedMesh(helper.ViewMesh->sharedMesh());
+    // Placed on every step of the fade: the mesh is copied only when the helper changes.
+    if (overlayMeshFilter->sharedMesh() != helper.ViewMesh->sharedMesh())
+        overlayMeshFilter->SetSharedMesh(helper.ViewMesh->sharedMesh());
     PlaceOnto(overlayMeshFilter->transform(), helper.ViewMesh->transform());
 }
 

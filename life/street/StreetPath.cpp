@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
@@ -35,11 +36,19 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t0, flo
     return Lerp(b1, b2, t1, t2, t);
 }
 
+// The point at `wanted` along segment i, which starts `walked` along the path.
+Vector3 WithinSegment(const std::vector<Vector3>& points, const std::vector<float>& lengths, std::size_t i,
+                      float walked, float wanted) {
+    const float inside = lengths[i] > 0 ? (wanted - walked) / lengths[i] : 0;
+    return points[i] + (points[i + 1] - points[i]) * inside;
+}
+
 }  // namespace
 
 void StreetPath::UpdatePath() {
     worldPoints_.clear();
     lengths_.clear();
+    reached_.clear();
     totalLength_ = 0;
     std::vector<Vector3> points;
     points.reserve(localPoints.size());
@@ -68,6 +77,7 @@ void StreetPath::UpdatePath() {
     for (std::size_t i = 1; i < worldPoints_.size(); ++i) {
         lengths_.push_back(Vector3::Distance(worldPoints_[i - 1], worldPoints_[i]));
         totalLength_ += lengths_.back();
+        reached_.push_back(totalLength_);
     }
 }
 
@@ -82,17 +92,25 @@ Vector3 StreetPath::Interpolate(const std::vector<Vector3>& points, const std::v
     const float wanted = t * totalLength;
     float walked = 0;
     for (std::size_t i = 0; i < lengths.size() && i + 1 < points.size(); ++i) {
-        if (walked + lengths[i] >= wanted) {
-            const float inside = lengths[i] > 0 ? (wanted - walked) / lengths[i] : 0;
-            return points[i] + (points[i + 1] - points[i]) * inside;
-        }
+        if (walked + lengths[i] >= wanted) return WithinSegment(points, lengths, i, walked, wanted);
         walked += lengths[i];
     }
     return points.back();
 }
 
 Vector3 StreetPath::GetPosition01(float percent) const {
-    return Interpolate(worldPoints_, lengths_, totalLength_, std::clamp(percent, 0.01f, 0.99f));
+    const float t = std::clamp(percent, 0.01f, 0.99f);
+    constexpr float kTiny = std::numeric_limits<float>::min();
+    if (worldPoints_.size() < 2 || !(totalLength_ > kTiny) || !(t > kTiny))
+        return Interpolate(worldPoints_, lengths_, totalLength_, t);
+    // The sums along the path rise with each segment (a total that is a number has no gaps), so the
+    // first segment that reaches the wanted distance is found by halving, with the very sums that
+    // walking the segments one by one would add up.
+    const float wanted = t * totalLength_;
+    const auto reached = std::lower_bound(reached_.begin(), reached_.end(), wanted);
+    if (reached == reached_.end()) return worldPoints_.back();
+    const std::size_t i = static_cast<std::size_t>(reached - reached_.begin());
+    return WithinSegment(worldPoints_, lengths_, i, i == 0 ? 0.0f : reached_[i - 1], wanted);
 }
 
 Vector3 StreetPath::GetPosition(float distance) const {

@@ -41,6 +41,7 @@ class StreetPath : public platform::Component {
   private:
     std::vector<platform::Vector3> worldPoints_;
     std::vector<float> lengths_;
+    std::vector<float> reached_;  // the length walked at the end of each segment
     float totalLength_ = std::numeric_limits<float>::quiet_NaN();
 };
 

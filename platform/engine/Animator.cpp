@@ -27,7 +27,10 @@ void Set(Map& map, std::string_view name, V value) {
 
 void Animator::AddState(AnimatorStateInfo state) {
     states_.push_back(std::move(state));
-    if (current_.empty()) Enter(states_.front(), 0);
+    if (current_.empty())
+        Enter(states_.front(), 0);
+    else
+        FindCurrent();
 }
 
 void Animator::AddTransition(AnimatorTransition transition) {
@@ -61,18 +64,34 @@ const AnimatorStateInfo* Animator::Find(std::string_view name) const {
     return nullptr;
 }
 
+void Animator::FindCurrent() {
+    const AnimatorStateInfo* s = Find(current_);
+    currentIndex_ = s ? static_cast<std::size_t>(s - states_.data()) : static_cast<std::size_t>(-1);
+}
+
 bool Animator::HasState(std::string_view name) const {
     return Find(name) != nullptr;
 }
 
+void Animator::SetTriggerValue(std::string_view name, bool value) {
+    auto it = triggers_.find(name);
+    if (it == triggers_.end()) {
+        triggers_.emplace(std::string(name), value);
+        setTriggers_ += value;
+    } else if (it->second != value) {
+        it->second = value;
+        setTriggers_ += value ? 1 : -1;
+    }
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    Set(triggers_, name, true);
+    SetTriggerValue(name, true);
     triggerHistory_.emplace_back(name);
     ApplyTriggers();
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    Set(triggers_, name, false);
+    SetTriggerValue(name, false);
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
     return Get(triggers_, name, false);
@@ -108,9 +127,11 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 void Animator::Enter(const AnimatorStateInfo& state, float normalizedTime) {
     current_ = state.name;
     time_ = normalizedTime * state.length;
+    FindCurrent();
 }
 
 void Animator::ApplyTriggers() {
+    if (setTriggers_ == 0) return;
     for (const auto& t : transitions_) {
         if (!t.from.empty() && t.from != current_) continue;
         auto it = triggers_.find(t.trigger);
@@ -118,6 +139,7 @@ void Animator::ApplyTriggers() {
         const AnimatorStateInfo* to = Find(t.to);
         if (!to) continue;
         it->second = false;
+        --setTriggers_;
         Enter(*to, 0);
         return;
     }
@@ -128,7 +150,7 @@ void Animator::Advance(float seconds) {
     time_ += seconds * speed_;
     // A finished state hands over to its follower, carrying the time left over.
     for (int guard = 0; guard < 16; ++guard) {
-        const AnimatorStateInfo* s = Find(current_);
+        const AnimatorStateInfo* s = Current();
         if (!s || s->loop || s->next.empty() || time_ < s->length) break;
         const AnimatorStateInfo* next = Find(s->next);
         if (!next) break;
@@ -140,7 +162,7 @@ void Animator::Advance(float seconds) {
 }
 
 float Animator::CurrentStateLength() const {
-    const AnimatorStateInfo* s = Find(current_);
+    const AnimatorStateInfo* s = Current();
     return s ? s->length : 0;
 }
 

@@ -73,7 +73,13 @@ class Animator : public Component {
 
   private:
     const AnimatorStateInfo* Find(std::string_view name) const;
+    // Find(current_), looked up again only when the state or the list of states changes.
+    const AnimatorStateInfo* Current() const {
+        return currentIndex_ < states_.size() ? &states_[currentIndex_] : nullptr;
+    }
+    void FindCurrent();
     void Enter(const AnimatorStateInfo& state, float normalizedTime);
+    void SetTriggerValue(std::string_view name, bool value);
     void ApplyTriggers();
 
     struct StringHash {
@@ -90,6 +96,8 @@ class Animator : public Component {
     Params<int> ints_;
     std::vector<std::string> triggerHistory_;
     std::string current_;
+    std::size_t currentIndex_ = static_cast<std::size_t>(-1);
+    int setTriggers_ = 0;  // how many of triggers_ are set: none to look at on most frames
     float time_ = 0;
     float speed_ = 1;
 };

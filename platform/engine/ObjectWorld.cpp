@@ -178,6 +178,7 @@ void ObjectWorld::ReplaceTransform(GameObject& obj, std::unique_ptr<Component> c
     next->parent_ = old->parent_;
     next->children_ = std::move(old->children_);
     for (Transform* child : next->children_) child->parent_ = next;
+    next->Touch();
     auto& siblings = old->parent_ ? old->parent_->children_ : obj.scene_->roots_;
     std::replace(siblings.begin(), siblings.end(), old, next);
     obj.transform_ = next;
@@ -226,6 +227,7 @@ void ObjectWorld::DestroyNow(GameObject* obj) {
             Component& c = *g->components_[i];
             if (!c.teardown_ || !c.live_) continue;
             c.live_ = false;
+            RefreshReady(c);
             ComponentCalls::OnDisable(c);
         }
     for (GameObject* g : doomed)
@@ -258,6 +260,7 @@ void ObjectWorld::DestroyNow(Component* component) {
     TreeChanged(obj);
     if (component->live_) {
         component->live_ = false;
+        RefreshReady(*component);
         ComponentCalls::OnDisable(*component);
     }
     if (component->awoken_) ComponentCalls::OnDestroy(*component);
@@ -327,6 +330,7 @@ void ObjectWorld::RefreshComponent(Component& c) {
     bool live = c.enabled_ && obj.activeInHierarchy_;
     if (live == c.live_) return;
     c.live_ = live;
+    RefreshReady(c);
     TreeChanged(obj);
     if (live && !c.started_) startsDue_ = true;
     if (live)
@@ -382,11 +386,13 @@ void ObjectWorld::NotifyChildrenChanged(Transform& parent) {
 void ObjectWorld::CallList::Add(Component& c, std::size_t Component::*place) {
     c.*place = items.size();
     items.push_back(&c);
+    ready.push_back(c.started_ && c.live_);
 }
 
 void ObjectWorld::CallList::Remove(Component& c, std::size_t Component::*place) {
     if (c.*place == kNoIndex) return;
     items[c.*place] = nullptr;
+    ready[c.*place] = 0;
     c.*place = kNoIndex;
     holes = true;
 }
@@ -394,12 +400,17 @@ void ObjectWorld::CallList::Remove(Component& c, std::size_t Component::*place) 
 void ObjectWorld::CallList::Compact(std::size_t Component::*place) {
     if (!holes) return;
     std::erase(items, nullptr);
-    for (std::size_t i = 0; i < items.size(); ++i) items[i]->*place = i;
+    ready.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->*place = i;
+        ready[i] = items[i]->started_ && items[i]->live_;
+    }
     holes = false;
 }
 
 void ObjectWorld::CallList::Clear() {
     items.clear();
+    ready.clear();
     holes = false;
 }
 
@@ -408,6 +419,12 @@ void ObjectWorld::Register(Component& c) {
     behaviours_.Add(c, &Component::registryIndex_);
     if (c.updates_) updaters_.Add(c, &Component::updateIndex_);
     if (c.lateUpdates_) lateUpdaters_.Add(c, &Component::lateUpdateIndex_);
+}
+
+void ObjectWorld::RefreshReady(const Component& c) {
+    const unsigned char ready = c.started_ && c.live_;
+    if (c.updateIndex_ != kNoIndex) updaters_.ready[c.updateIndex_] = ready;
+    if (c.lateUpdateIndex_ != kNoIndex) lateUpdaters_.ready[c.lateUpdateIndex_] = ready;
 }
 
 void ObjectWorld::Unregister(Component& c) {
@@ -432,11 +449,13 @@ void ObjectWorld::RunUpdate() {
             Component* c = behaviours_.items[i];
             if (c && !c->started_ && c->live_) {
                 c->started_ = true;
+                RefreshReady(*c);
                 ComponentCalls::Start(*c);
             }
         }
     }
     for (std::size_t i = 0; i < updating; ++i) {
+        if (!updaters_.ready[i]) continue;
         Component* c = updaters_.items[i];
         if (c && c->started_ && c->live_) ComponentCalls::Update(*c);
     }
@@ -445,6 +464,7 @@ void ObjectWorld::RunUpdate() {
 void ObjectWorld::RunLateUpdate() {
     const std::size_t count = lateUpdaters_.items.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!lateUpdaters_.ready[i]) continue;
         Component* c = lateUpdaters_.items[i];
         if (c && c->started_ && c->live_) ComponentCalls::LateUpdate(*c);
     }

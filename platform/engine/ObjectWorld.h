@@ -88,6 +88,8 @@ class ObjectWorld {
     void ProcessDestroys();
     void Register(Component& component);
     void Unregister(Component& component);
+    // After a component's live or started flag changed.
+    void RefreshReady(const Component& component);
     void CompactBehaviours();
     void FreeObject(GameObject* obj);
     // Whether t or one above it is watched; whether t or one below it is.
@@ -95,8 +97,11 @@ class ObjectWorld {
     static bool HoldsWatched(const Transform& t);
 
     // Components in creation order, each knowing its place; a removal leaves a hole until Compact.
+    // Alongside each, whether it is started and live, so that a frame passes over the others without
+    // reaching into them.
     struct CallList {
         std::vector<Component*> items;
+        std::vector<unsigned char> ready;
         bool holes = false;
         void Add(Component& c, std::size_t Component::*place);
         void Remove(Component& c, std::size_t Component::*place);

@@ -25,19 +25,29 @@ Transform::Transform() {
 Transform::~Transform() = default;
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (!Holds(positionAt_)) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        positionAt_ = ++clock_;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (!Holds(rotationAt_)) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        rotationAt_ = ++clock_;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q;
+    SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q);
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -71,10 +81,12 @@ void Transform::Detach() {
     auto it = std::find(siblings.begin(), siblings.end(), this);
     if (it != siblings.end()) siblings.erase(it);
     parent_ = nullptr;
+    Touch();
 }
 
 void Transform::Attach(Transform* parent, Scene* scene, int index) {
     parent_ = parent;
+    Touch();
     if (parent) scene = parent->gameObject_->scene_;
     auto& siblings = parent ? parent->children_ : scene->roots_;
     if (index < 0 || index >= static_cast<int>(siblings.size()))
@@ -112,7 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        localScale_ = parent ? InverseScale(worldScale, parent->lossyScale()) : worldScale;
+        SetLocalScale(parent ? InverseScale(worldScale, parent->lossyScale()) : worldScale);
     }
     ObjectWorld& world = ObjectWorld::Get();
     world.SubtreeChanged(obj, old);

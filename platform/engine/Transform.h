@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,23 +17,32 @@ class Transform : public Component {
     ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Vector3 position() const;
     void SetPosition(Vector3 p);
 
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        Touch();
+    }
     Quaternion rotation() const;
     void SetRotation(Quaternion q);
     void SetPositionAndRotation(Vector3 p, Quaternion q);
 
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
 
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     // The product of the scales up the chain (exact without rotated non-uniform scales).
     Vector3 lossyScale() const;
 
@@ -84,11 +94,28 @@ class Transform : public Component {
     void Attach(Transform* parent, Scene* scene, int index);
     void Detach();
 
+    // The world position and rotation are kept from their last computation while neither this
+    // transform nor one above it has changed since: every change of local values or of the parent
+    // takes a new stamp from one clock, and a kept value holds while every stamp up the chain is older
+    // than its own. A kept value is the very one computing again would give.
+    void Touch() { changedAt_ = ++clock_; }
+    bool Holds(std::uint64_t computedAt) const {
+        if (computedAt == 0) return false;
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changedAt_ > computedAt) return false;
+        return true;
+    }
+    static inline std::uint64_t clock_ = 0;
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changedAt_ = 0;
+    mutable std::uint64_t positionAt_ = 0, rotationAt_ = 0;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
     bool watched_ = false;
 };
 

@@ -144,7 +144,15 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Sync();
     anchored_ = v;
-    Sync();
+    if (!parentRect()) {
+        Sync();
+        return;
+    }
+    // Under a parent rect, the Sync above has just measured the anchor point: place at it.
+    const Vector3 local = localPosition();
+    const Vector3 want{lastRef_.x + v.x, lastRef_.y + v.y, local.z};
+    if (!(want == local)) SetLocalPosition(want);
+    lastLocal_ = {want.x, want.y};
 }
 
 void RectTransform::Changed() {

@@ -56,6 +56,33 @@ TEST(StreetPathTest, AStraightPathIsAsLongAsItsEndsAreApartAndKeepsItsMiddle) {
     platform::SceneManager::Reset();
 }
 
+// A mover asks for its place every frame: the lookup must land on exactly the point that walking the
+// samples one by one gives, at the ends, on the samples themselves and between them, with a repeated
+// control point (a segment of no length) in the way.
+TEST(StreetPathTest, APlaceAlongThePathIsThePointTheSamplesWalkTo) {
+    platform::SceneManager::Reset();
+    StreetPath& path = Path({{0, 0, 0}, {4, 0, 1}, {4, 0, 1}, {7, 0, -3}, {12, 0, 2}});
+    ASSERT_TRUE(path.HasCurve());
+    const auto& points = path.WorldPoints();
+    std::vector<float> lengths;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        lengths.push_back(Vector3::Distance(points[i - 1], points[i]));
+    std::vector<float> shares = {-1.0f, 0.0f, 0.01f, 0.5f, 0.99f, 1.0f, 2.0f};
+    for (int k = 0; k <= 1000; ++k) shares.push_back(static_cast<float>(k) / 1000.0f);
+    float walked = 0;
+    for (float length : lengths) {
+        walked += length;
+        shares.push_back(walked / path.Length());  // on a sample
+    }
+    for (float share : shares) {
+        const Vector3 walkedTo =
+            StreetPath::Interpolate(points, lengths, path.Length(), std::clamp(share, 0.01f, 0.99f));
+        const Vector3 found = path.GetPosition01(share);
+        EXPECT_TRUE(found.x == walkedTo.x && found.y == walkedTo.y && found.z == walkedTo.z) << share;
+    }
+    platform::SceneManager::Reset();
+}
+
 TEST(StreetPathTest, ACurvePassesThroughEveryControlPoint) {
     platform::SceneManager::Reset();
     const std::vector<Vector3> points{{0, 0, 0}, {4, 0, 2}, {8, 0, -2}, {12, 0, 0}};

@@ -1,5 +1,6 @@
 #include "ui/camera/PivotCameraState.h"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/engine/Transform.h"
@@ -47,9 +48,18 @@ float PivotCameraState::Elastic(float v, float min, float max) const {
     return v;
 }
 
+const PivotCameraState::Turn& PivotCameraState::TurnAt(float tilt) const {
+    const float yaw = settings_.HorizontalRotation;
+    const auto tiltBits = std::bit_cast<std::uint32_t>(tilt), yawBits = std::bit_cast<std::uint32_t>(yaw);
+    if (!turnMemo_.known || turnMemo_.tilt != tiltBits || turnMemo_.yaw != yawBits) {
+        const platform::Quaternion rotation = PitchYawRotation(tilt, yaw);
+        turnMemo_ = {tiltBits, yawBits, true, {rotation, rotation * Vector3::Forward()}};
+    }
+    return turnMemo_.turn;
+}
+
 PivotCameraState::PivotLimits PivotCameraState::GetBoundsClamp() const {
-    const Vector3 forward =
-        PitchYawRotation(CurrentTilt(), settings_.HorizontalRotation) * Vector3::Forward();
+    const Vector3 forward = TurnAt(CurrentTilt()).forward;
     const Vector3 offset = -forward * Distance;
     const float pad = settings_.BoundsPadding;
     const Vector3 c = Bounds.center, e = Bounds.extents;

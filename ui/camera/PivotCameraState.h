@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/engine/Camera.h"
@@ -45,6 +46,14 @@ class PivotCameraState {
     float CurrentTilt() const { return GetTiltAngleForDistance(Distance); }
     float TargetTilt() const { return GetTiltAngleForDistance(TargetDistance); }
 
+    // The camera's turn at a tilt (the settings' yaw) and its forward. The last one is kept while the
+    // tilt and the yaw stay bit for bit the same, as they do on most frames.
+    struct Turn {
+        platform::Quaternion rotation;
+        platform::Vector3 forward;
+    };
+    const Turn& TurnAt(float tilt) const;
+
     // The largest distance for the target's tilt: the camera never rises above MaxDistance over the ground.
     float GetEffectiveMaxDistance() const;
     float ElasticZoom(float v, float min, float max) const;
@@ -68,6 +77,12 @@ class PivotCameraState {
     platform::Camera* camera_;
     FreeCameraSettings settings_;
     platform::Plane groundPlane_;
+    struct TurnMemo {
+        std::uint32_t tilt = 0, yaw = 0;
+        bool known = false;
+        Turn turn;
+    };
+    mutable TurnMemo turnMemo_;
 };
 
 }  // namespace hw::ui

@@ -1,7 +1,6 @@
 #include "ui/camera/PivotCameraTransform.h"
 
 #include "platform/engine/Transform.h"
-#include "ui/camera/CameraMath.h"
 
 namespace hw::ui {
 
@@ -14,9 +13,8 @@ void PivotCameraTransform::ApplyImmediate() const {
 }
 
 void PivotCameraTransform::Place(platform::Vector3 pivot, float tilt, float distance) const {
-    const platform::Quaternion rotation = PitchYawRotation(tilt, state_->Settings().HorizontalRotation);
-    const platform::Vector3 forward = rotation * platform::Vector3::Forward();
-    state_->Camera().transform().SetPositionAndRotation(pivot - forward * distance, rotation);
+    const PivotCameraState::Turn& turn = state_->TurnAt(tilt);
+    state_->Camera().transform().SetPositionAndRotation(pivot - turn.forward * distance, turn.rotation);
 }
 
 }  // namespace hw::ui

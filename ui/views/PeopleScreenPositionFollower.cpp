@@ -4,6 +4,7 @@
 
 #include "core/events/IGraphActivity.h"
 #include "core/utils/TransformExtensions.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
@@ -55,8 +56,11 @@ void PeopleScreenPositionFollower::LateUpdate() {
     CameraController* cameraController = CameraController::Instance();
     const platform::Camera* camera = cameraController ? cameraController->SceneCamera() : nullptr;
     if (!camera || !rectTransform || !viewRoot) return;
-    const Vector2 s = core::TransformExtensions::GetAnchoredPositionFromScene(*rectTransform, camera,
-                                                                              target->position(), *viewRoot);
+    // One projection and one parent rectangle serve both points: placing the pointer moves neither.
+    const platform::CameraProjection projection = camera->Projection();
+    const platform::Rect area = viewRoot->rect();
+    const Vector2 s =
+        core::TransformExtensions::GetAnchoredPositionFromScene(projection, target->position(), area);
     const platform::FrameLoop* loop = platform::FrameLoop::Current();
     const float t = loop ? static_cast<float>(loop->Time()) : 0.0f;
     const float bob = std::sin(frequency * t);
@@ -64,8 +68,8 @@ void PeopleScreenPositionFollower::LateUpdate() {
         {s.x + offset.x + amplitude.x * bob, s.y + offset.y + amplitude.y * bob});
     // Points from the status point towards what carries it (the model below it).
     if (platform::Transform* parent = target->parent()) {
-        const Vector2 q = core::TransformExtensions::GetAnchoredPositionFromScene(
-            *rectTransform, camera, parent->position(), *viewRoot);
+        const Vector2 q =
+            core::TransformExtensions::GetAnchoredPositionFromScene(projection, parent->position(), area);
         const float angle = std::atan2(q.y - s.y, q.x - s.x) * platform::Mathf::Rad2Deg + 90.0f;
         rectTransform->SetLocalRotation(platform::Quaternion::Euler(0, 0, angle));
     }

@@ -89,6 +89,25 @@ TEST_F(AnimatorTest, TriggersMoveBetweenStatesAndAreRecorded) {
     EXPECT_EQ(animator_->TriggerHistory(), (std::vector<std::string>{"Delivery", "Delivery", "Idle"}));
 }
 
+// A trigger set where no transition takes it waits through the frames until a state that takes it is
+// reached; one reset meanwhile, or one used up, moves nothing.
+TEST_F(AnimatorTest, AWaitingTriggerFiresOnReachingAStateThatTakesIt) {
+    animator_->Play("Delivery");
+    animator_->SetTrigger("Delivery");
+    animator_->SetTrigger("Delivery");  // set twice, still one trigger
+    loop_.RunFor(3.75, 0.25f);          // Delivery, Return, then Idle, which takes it at once
+    EXPECT_EQ(animator_->CurrentState(), "Delivery");
+    EXPECT_FALSE(animator_->IsTriggerSet("Delivery"));
+    loop_.RunFor(3.75, 0.25f);  // round again to Idle: nothing left to fire
+    EXPECT_EQ(animator_->CurrentState(), "Idle");
+
+    animator_->Play("Return");
+    animator_->SetTrigger("Delivery");
+    animator_->ResetTrigger("Delivery");
+    loop_.RunFor(2.0, 0.25f);
+    EXPECT_EQ(animator_->CurrentState(), "Idle");
+}
+
 TEST_F(AnimatorTest, StatesRunTheirLengthOfGameTimeThenHandOver) {
     animator_->Play("Delivery");
     loop_.RunFor(1.0, 0.25f);

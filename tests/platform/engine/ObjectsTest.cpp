@@ -489,6 +489,87 @@ TEST_F(ObjectsTest, SetParentKeepsWorldPoseOrLocalValues) {
     ExpectNear(b.transform().forward(), {0, 0, 1});
 }
 
+// A transform kind of its own, to swap in for an object's transform.
+class PinnedTransform : public Transform {};
+
+// The world pose worked out afresh, walking down from the root in the order the chain composes it.
+struct FreshPose {
+    Vector3 position;
+    Quaternion rotation;
+};
+FreshPose Fresh(const Transform& t) {
+    std::vector<const Transform*> chain;
+    for (const Transform* at = &t; at; at = at->parent()) chain.insert(chain.begin(), at);
+    Quaternion rotation = chain.front()->localRotation();
+    for (std::size_t i = 1; i < chain.size(); ++i) rotation = rotation * chain[i]->localRotation();
+    return {t.parent() ? t.parent()->TransformPoint(t.localPosition()) : t.localPosition(), rotation};
+}
+
+// World positions and rotations are kept between reads: after any change above a transform, the next
+// read must give exactly what working it out afresh gives.
+TEST_F(ObjectsTest, AWorldPoseReadAfterAChangeAboveItIsWorkedOutAgain) {
+    auto& top = GameObject::Create("Top");
+    auto& mid = GameObject::Create("Mid", &top.transform());
+    auto& low = GameObject::Create("Low", &mid.transform());
+    auto& leaf = GameObject::Create("Leaf", &low.transform());
+    auto& other = GameObject::Create("Other");
+    other.transform().SetPosition({-4, 1, 2});
+    top.transform().SetPosition({1, 2, 3});
+    mid.transform().SetLocalRotation(Quaternion::Euler(10, 20, 30));
+    low.transform().SetLocalScale({2, 1, 0.5f});
+    leaf.transform().SetLocalPosition({0.3f, -0.7f, 1.1f});
+    leaf.transform().SetLocalRotation(Quaternion::Euler(0, 45, 0));
+
+    Transform& t = leaf.transform();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"the top moves",
+         [&] {
+             top.transform().SetPosition({5, -1, 0.25f});
+         }},
+        {"the middle turns",
+         [&] {
+             mid.transform().SetLocalEulerAngles({0, 75, 5});
+         }},
+        {"the middle turns in world", [&] { mid.transform().SetRotation(Quaternion::Euler(3, 4, 5)); }},
+        {"a scale on the way",
+         [&] {
+             low.transform().SetLocalScale({1.5f, 3, 1});
+         }},
+        {"the leaf itself moves",
+         [&] {
+             t.SetLocalPosition({2, 2, 2});
+         }},
+        {"the middle moves under another", [&] { mid.transform().SetParent(&other.transform()); }},
+        {"the new top moves",
+         [&] {
+             other.transform().SetLocalPosition({0, 9, 0});
+         }},
+        {"the old top moves",
+         [&] {
+             top.transform().SetLocalPosition({7, 7, 7});
+         }},
+        {"moved back keeping local values", [&] { mid.transform().SetParent(&top.transform(), false); }},
+        {"the low one's transform is swapped", [&] { low.AddComponent<PinnedTransform>(); }},
+        {"the swapped one moves",
+         [&] {
+             leaf.transform().parent()->SetLocalPosition({-1, 0, 1});
+         }},
+        {"the leaf goes up to the top", [&] { leaf.transform().SetParent(&top.transform()); }},
+        {"the leaf becomes a root", [&] { leaf.transform().SetParent(nullptr); }},
+    };
+    for (const auto& [what, change] : changes) {
+        (void)t.position();  // read once: kept from here on
+        (void)t.rotation();
+        change();
+        const FreshPose fresh = Fresh(t);
+        const Vector3 p = t.position();
+        const Quaternion q = t.rotation();
+        EXPECT_TRUE(p.x == fresh.position.x && p.y == fresh.position.y && p.z == fresh.position.z) << what;
+        EXPECT_TRUE(q == fresh.rotation) << what;
+    }
+}
+
 TEST_F(ObjectsTest, SiblingOrderOfChildrenAndRoots) {
     auto& root = GameObject::Create("Root");
     Transform& t = root.transform();
