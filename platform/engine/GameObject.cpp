@@ -136,6 +136,10 @@ std::uint64_t GameObject::TreeVersion() {
     return ObjectWorld::Get().TreeVersion();
 }
 
+std::uint64_t GameObject::CurrentTreeVersion() {
+    return ObjectWorld::Instance().TreeVersion();
+}
+
 std::uint64_t GameObject::WatchedTreeVersion() {
     return ObjectWorld::Get().WatchedTreeVersion();
 }

@@ -132,6 +132,9 @@ class GameObject {
     // deactivated, moved among parents, siblings or scenes; components added, enabled, disabled or
     // destroyed. Caches of the tree (the UI's canvases) compare it to know when to look again.
     static std::uint64_t TreeVersion();
+    // TreeVersion as it stands, without first tying the world to the current frame loop (which, after
+    // a loop has gone, frees that session's objects): for reads made on the way through other work.
+    static std::uint64_t CurrentTreeVersion();
     // Moves with the changes of TreeVersion that touch a watched transform (Transform::WatchTree): the
     // object changed, one above it or, for a change of a whole subtree, one below it is watched. The UI
     // compares it, so that objects of the world coming and going do not make it look again.

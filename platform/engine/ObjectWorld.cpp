@@ -57,11 +57,16 @@ ObjectWorld::ObjectWorld() {
     persistent_->loaded_ = true;
 }
 
-ObjectWorld& ObjectWorld::Get() {
+ObjectWorld& ObjectWorld::Instance() {
     // Never destroyed: components may still reach the world from static destructors.
     static ObjectWorld* world = new ObjectWorld();
-    world->BindToCurrentLoop();
     return *world;
+}
+
+ObjectWorld& ObjectWorld::Get() {
+    ObjectWorld& world = Instance();
+    world.BindToCurrentLoop();
+    return world;
 }
 
 void ObjectWorld::BindToCurrentLoop() {

@@ -77,6 +77,9 @@ class ObjectWorld {
     // from under formerParent, when given.
     void SubtreeChanged(const GameObject& root, const Transform* formerParent = nullptr);
 
+    // The world as it stands, not tied to the current loop first (Get does that).
+    static ObjectWorld& Instance();
+
   private:
     ObjectWorld();
     void BindToCurrentLoop();

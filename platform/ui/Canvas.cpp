@@ -10,12 +10,15 @@
 
 namespace hw::platform {
 
+// A canvas coming or going changes which rects span the screen.
 Canvas::Canvas() {
     CanvasRegistry::Add(*this);
+    RectTransform::LayoutChanged();
 }
 
 Canvas::~Canvas() {
     CanvasRegistry::Remove(*this);
+    RectTransform::LayoutChanged();
 }
 
 void Canvas::SetSortingOrder(int order) {
@@ -27,12 +30,14 @@ void Canvas::SetSortingOrder(int order) {
 void Canvas::SetScaleFactor(float factor) {
     if (factor == scaleFactor_) return;
     scaleFactor_ = factor;
+    RectTransform::LayoutChanged();
     if (RectTransform* rt = rectTransform()) rt->NotifyDimensionsChanged();
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
     if (mode == renderMode_) return;
     renderMode_ = mode;
+    RectTransform::LayoutChanged();
     if (RectTransform* rt = rectTransform()) rt->NotifyDimensionsChanged();
 }
 

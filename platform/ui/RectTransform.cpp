@@ -60,6 +60,19 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Vector2 RectTransform::Size() const {
+    const std::uint64_t tree = GameObject::CurrentTreeVersion();
+    const int width = Screen::width(), height = Screen::height();
+    SizeMemo& m = sizeMemo_;
+    if (!m.known || m.layout != layoutVersion_ || m.tree != tree || m.screenWidth != width ||
+        m.screenHeight != height) {
+        const Vector2 size = ComputeSize();
+        // Worked out after the parents': their own looks cannot have moved the versions.
+        m = {layoutVersion_, tree, width, height, true, size};
+    }
+    return m.size;
+}
+
+Vector2 RectTransform::ComputeSize() const {
     if (const RectTransform* p = parentRect()) {
         Vector2 ps = p->Size();
         return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x,
@@ -156,6 +169,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 }
 
 void RectTransform::Changed() {
+    LayoutChanged();
     Sync();
     NotifyDimensionsChanged();
 }
@@ -198,12 +212,14 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 change = v - offsetMin();
     sizeDelta_ = sizeDelta_ - change;
+    LayoutChanged();
     SetAnchoredPosition(anchoredPosition() + Vector2{change.x * (1 - pivot_.x), change.y * (1 - pivot_.y)});
     NotifyDimensionsChanged();
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 change = v - offsetMax();
     sizeDelta_ = sizeDelta_ + change;
+    LayoutChanged();
     SetAnchoredPosition(anchoredPosition() + Vector2{change.x * pivot_.x, change.y * pivot_.y});
     NotifyDimensionsChanged();
 }
@@ -237,6 +253,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchorMin_ = amin;
     anchorMax_ = amax;
     sizeDelta_ = sd;
+    LayoutChanged();
     anchored_ = ap;
     lastLocal_ = {localPosition().x, localPosition().y};
     lastRef_ = AnchorReference();

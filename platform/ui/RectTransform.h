@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
@@ -60,6 +61,8 @@ class RectTransform : public Transform {
 
     // Fires when the computed size changes (own values, the parent's size, the screen).
     UiEvent<>& onSizeChanged() { return sizeChanged_; }
+    // Some rect's anchors or size delta, or a canvas's scale or mode changed: sizes are worked out again.
+    static void LayoutChanged() { ++layoutVersion_; }
     // Compares the size of this rect and its descendants with the last seen one and fires the changes.
     void NotifyDimensionsChanged();
 
@@ -83,6 +86,18 @@ class RectTransform : public Transform {
     mutable bool lastParentKnown_ = false;
     Vector2 lastSize_;
     bool sizeKnown_ = false;
+    // Size() as last worked out, and what it was worked out under: the rects' layout, the object tree
+    // (parents, components) and the screen. The very value working it out again would give while these
+    // stay as they were.
+    struct SizeMemo {
+        std::uint64_t layout = 0, tree = 0;
+        int screenWidth = 0, screenHeight = 0;
+        bool known = false;
+        Vector2 size;
+    };
+    mutable SizeMemo sizeMemo_;
+    Vector2 ComputeSize() const;
+    static inline std::uint64_t layoutVersion_ = 0;
     UiEvent<> sizeChanged_;
 };
 

@@ -30,6 +30,74 @@ void ExpectRect(const Rect& want, const Rect& got) {
     EXPECT_FLOAT_EQ(want.height, got.height);
 }
 
+// Sizes are kept between reads: after each change that reaches a stretched rect from above, or from
+// its canvas, the screen or the tree, its size is worked out again.
+TEST_F(UiTest, AStretchedRectsSizeFollowsEveryChangeAboveIt) {
+    Canvas& canvas = UiFactory::CreateCanvas("Main");
+    RectTransform& panel = Node("Panel", &canvas.transform(), {0, 0, 400, 300});
+    RectTransform& inner = Full("Inner", &panel);
+    RectTransform& leaf = Full("Leaf", &inner);
+    RectTransform& other = Node("Other", &canvas.transform(), {0, 0, 50, 60});
+    GameObject& loose = GameObject::Create("Loose");
+    RectTransform& apart = UiFactory::CreateNode("Apart", &loose.transform());
+    apart.SetSizeDelta({70, 80});
+    Full("Stretched", &apart);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 size;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {400, 300}},
+        {"the panel grows",
+         [&] {
+             panel.SetSizeDelta({500, 350});
+         },
+         {500, 350}},
+        {"an inset of the middle one",
+         [&] {
+             inner.SetOffsetMin({10, 20});
+         },
+         {490, 330}},
+        {"the panel's edges move",
+         [&] {
+             panel.SetOffsetMax({panel.offsetMax().x + 5, panel.offsetMax().y});
+         },
+         {495, 330}},
+        {"moved under another rect", [&] { inner.transform().SetParent(&other, false); }, {40, 40}},
+        {"that rect from its parent edge",
+         [&] { other.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, 90); },
+         {80, 40}},
+        {"stretched over the whole canvas", [&] { UiFactory::Stretch(other); }, {990, 1980}},
+        {"the canvas scales", [&] { canvas.SetScaleFactor(2); }, {490, 980}},
+        {"the screen turns", [&] { Screen::SetSize(2000, 1000); }, {990, 480}},
+        {"a world canvas", [&] { canvas.SetRenderMode(Canvas::RenderMode::WorldSpace); }, {90, 80}},
+        {"back on the screen",
+         [&] { canvas.SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay); },
+         {990, 480}},
+        {"the canvas goes", [&] { GameObject::DestroyImmediate(&canvas); }, {90, 80}},
+        {"copied from a fixed rect", [&] { other.CopyLayoutFrom(apart); }, {60, 60}},
+        {"stretched in a rect of its own",
+         [&] {
+             other.transform().SetParent(&apart, false);
+             UiFactory::Stretch(other);
+         },
+         {60, 60}},
+        {"that rect grows",
+         [&] {
+             apart.SetSizeDelta({170, 180});
+         },
+         {160, 160}},
+    };
+    for (const Step& step : steps) {
+        (void)leaf.rect();  // worked out once before the change
+        step.change();
+        EXPECT_FLOAT_EQ(leaf.rect().width, step.size.x) << step.what;
+        EXPECT_FLOAT_EQ(leaf.rect().height, step.size.y) << step.what;
+    }
+}
+
 struct RectCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
