@@ -1,5 +1,4 @@
 #include "game/DailyLoginInstaller.h"
-#include "game/ViewBuilders.h"
 
 #include <cstdint>
 #include <memory>
@@ -137,9 +136,9 @@ progression::DailyLoginRewardView* BuildDay(platform::Transform& parent, Vector2
     RectTransform& node = Node("Day" + std::to_string(parent.childCount() + 1), parent, position, size);
     auto& view = node.gameObject().AddComponent<progression::DailyLoginRewardView>();
     view.canvasGroup = &node.gameObject().AddComponent<platform::CanvasGroup>();
-    view.nextObjects = {&ViewBuilders::AddLook(node, "Next", "daily/day_next", size)};
-    view.currentObjects = {&ViewBuilders::AddLook(node, "Current", "daily/day_current", size)};
-    view.claimedObjects = {&ViewBuilders::AddLook(node, "Claimed", "daily/day_claimed", size)};
+    view.nextObjects = {&ui::UiBuilders::AddLook(node, "Next", "daily/day_next", size)};
+    view.currentObjects = {&ui::UiBuilders::AddLook(node, "Current", "daily/day_current", size)};
+    view.claimedObjects = {&ui::UiBuilders::AddLook(node, "Claimed", "daily/day_claimed", size)};
     view.dayNumberLabel = &AddText(Node("Number", node, {0, size.y / 2 - 35}, {size.x - 20, 50}), 34);
     view.iconImage = &AddImage(Node("Icon", node, {0, 10}, {110, 110}), "", false);
     view.rewardLabel = &AddText(Node("Reward", node, {0, -size.y / 2 + 40}, {size.x - 20, 60}), 40);
@@ -158,11 +157,11 @@ void BuildButton(ui::GameScreen& gameScreen) {
     RectTransform& node =
         AnchoredNode("DailyLoginButton", gameScreen.transform(), {1, 0.5f}, {-40, 110}, {180, 180});
     auto& view = node.gameObject().AddComponent<progression::DailyLoginButtonView>();
-    ViewBuilders::AddFade(view);
+    ui::UiBuilders::AddFade(view);
     view.Button = &AddButton(node, "hud/daily_login_button");
-    view.baseView = &ViewBuilders::AddLook(node, "Calendar", "hud/daily_login_icon", {100, 100});
+    view.baseView = &ui::UiBuilders::AddLook(node, "Calendar", "hud/daily_login_icon", {100, 100});
     view.hasRewardView =
-        &ViewBuilders::AddLook(node, "CalendarReward", "hud/daily_login_icon_reward", {110, 110});
+        &ui::UiBuilders::AddLook(node, "CalendarReward", "hud/daily_login_icon_reward", {110, 110});
     view.hasRewardView->SetActive(false);
     AddStaticLabel(Node("Label", node, {0, -65}, {180, 50}), 32, "button", kTable);
     RectTransform& badge = AnchoredNode("Badge", node, {1, 1}, {0, 0}, {60, 60});
@@ -210,7 +209,7 @@ void BuildPopup(ui::PopupManager& manager) {
     timer.gameObject().SetActive(false);
     popup.closeButtons = {&AddButton(Node("Close", body, {450, 650}, {110, 110}), "popups/close")};
 
-    ViewBuilders::AddPopupShowable(popup, body).closeButtonIcon =
+    ui::UiBuilders::AddPopupShowable(popup, body).closeButtonIcon =
         popup.closeButtons.front()->gameObject().GetComponent<platform::Image>();
     manager.popups.push_back(&popup);
 }

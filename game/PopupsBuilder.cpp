@@ -14,8 +14,6 @@
 #include "game/LocationsInstaller.h"
 #include "hud/AdsSkipTicketsTutorialPopup.h"
 #include "hud/DeeplinkPopup.h"
-#include "hud/FullScreenPopupBehavior.h"
-#include "hud/GameScreenBuilder.h"
 #include "hud/PersonDataPopup.h"
 #include "hud/SelectGenderPopup.h"
 #include "hud/SelectNamePopup.h"
@@ -45,6 +43,7 @@
 #include "shop/NotEnoughHardCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/DropdownOptionButtons.h"
@@ -52,6 +51,7 @@
 #include "ui/views/PersonPreviewView.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/SettingsToggleButtonView.h"
+#include "ui/views/ToolTipBuilder.h"
 #include "ui/views/UiBuilders.h"
 #include "work/locations/LocationsPopup.h"
 #include "work/popup/WorkCharacterSelectionView.h"
@@ -70,62 +70,14 @@ namespace UiFactory = platform::UiFactory;
 
 namespace {
 
-const Color kBlockerColor{0, 0, 0, 0.6f};
-
 using ui::UiBuilders::AddButton;
 using ui::UiBuilders::AddStaticLabel;
 constexpr auto& Centred = ui::UiBuilders::Node;
 
-struct PopupParts {
-    RectTransform* body = nullptr;
-    RectTransform* title = nullptr;
-    Button* close = nullptr;
-};
-
-// A full-screen popup of type T under the popup canvas: the dimming blocker, the body that slides and
-// scales in, the title (a string-table entry, or left for the popup to fill when null) and the close button
-// on the body's corner. Starts inactive.
-template <class T>
-T& BuildPopup(ui::PopupManager& manager, RectTransform& canvas, const char* name, const char* titleEntry,
-              Vector2 bodySize, bool showCurrencyViews, PopupParts& parts) {
-    RectTransform& root = UiFactory::CreateNode(name, &canvas);
-    GameObject& obj = root.gameObject();
-    obj.SetActive(false);
-    UiFactory::Stretch(root);
-
-    RectTransform& blocker = UiFactory::CreateNode("Blocker", &root);
-    UiFactory::Stretch(blocker);
-    Image& dim = blocker.gameObject().AddComponent<Image>();
-    dim.SetColor(kBlockerColor);  // a raycast target: taps under the popup stop here
-
-    RectTransform& body = Centred("Body", root, {0, 0}, bodySize);
-    body.gameObject().AddComponent<Image>().SetSprite("popups/body");
-    RectTransform& title = Centred("Title", body, {0, bodySize.y / 2 - 90}, {bodySize.x - 160, 90});
-    if (titleEntry) AddStaticLabel(title, 60, titleEntry);
-
-    RectTransform& closeNode = Centred("Close", root, {bodySize.x / 2 - 50, bodySize.y / 2 - 50}, {110, 110});
-    Button& close = AddButton(closeNode, "popups/close");
-
-    auto& popup = obj.AddComponent<T>();
-    auto& group = obj.AddComponent<platform::CanvasGroup>();
-    auto& showable = obj.AddComponent<ui::PopupShowable>();
-    showable.canvasGroup = &group;
-    showable.viewRoot = &body;
-    showable.closeButtonIcon = close.gameObject().GetComponent<Image>();
-    popup.showable = &showable;
-    obj.AddComponent<hud::FullScreenPopupBehavior>().showCurrencyViews = showCurrencyViews;
-    manager.popups.push_back(&popup);
-
-    parts.body = &body;
-    parts.title = &title;
-    parts.close = &close;
-    return popup;
-}
-
-void BuildEnergyPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<shop::EnergyPopup>(manager, canvas, "EnergyPopup", "energy_popup_title",
-                                                {900, 900}, false, parts);
+void BuildEnergyPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<shop::EnergyPopup>(manager, "EnergyPopup", "energy_popup_title",
+                                                         {900, 900}, false, parts);
     popup.closeButton = parts.close;
     RectTransform& message = Centred("Message", *parts.body, {0, 80}, {760, 220});
     AddStaticLabel(message, 44, "energy_popup_message");
@@ -134,19 +86,18 @@ void BuildEnergyPopup(ui::PopupManager& manager, RectTransform& canvas) {
     AddStaticLabel(Centred("Label", shopNode, {0, 0}, {480, 110}), 48, "energy_popup_shop");
 }
 
-void BuildShopPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
+void BuildShopPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
     // The player keeps seeing the balance while shopping.
     auto& popup =
-        BuildPopup<shop::ShopPopup>(manager, canvas, "ShopPopup", "shop_title", {1000, 1600}, true, parts);
+        ui::BuildPopupFrame<shop::ShopPopup>(manager, "ShopPopup", "shop_title", {1000, 1600}, true, parts);
     popup.closeButton = parts.close;
 }
 
-void BuildAdsSkipTicketsTutorialPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<hud::AdsSkipTicketsTutorialPopup>(manager, canvas, "AdsSkipTicketsTutorialPopup",
-                                                               "ads_skip_tickets_tutorial_title", {900, 900},
-                                                               false, parts);
+void BuildAdsSkipTicketsTutorialPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<hud::AdsSkipTicketsTutorialPopup>(
+        manager, "AdsSkipTicketsTutorialPopup", "ads_skip_tickets_tutorial_title", {900, 900}, false, parts);
     popup.closeButton = parts.close;
     RectTransform& message = Centred("Message", *parts.body, {0, 80}, {760, 260});
     AddStaticLabel(message, 44, "ads_skip_tickets_tutorial_message");
@@ -155,10 +106,10 @@ void BuildAdsSkipTicketsTutorialPopup(ui::PopupManager& manager, RectTransform& 
     AddStaticLabel(Centred("Label", okNode, {0, 0}, {480, 110}), 48, "ads_skip_tickets_tutorial_ok");
 }
 
-void BuildGameIntersPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<life::GameIntersPopup>(manager, canvas, "GameIntersPopup", "inters_popup_title",
-                                                    {900, 900}, false, parts);
+void BuildGameIntersPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<life::GameIntersPopup>(manager, "GameIntersPopup", "inters_popup_title",
+                                                             {900, 900}, false, parts);
     popup.closeButton = parts.close;
     RectTransform& message = Centred("Message", *parts.body, {0, 80}, {760, 260});
     AddStaticLabel(message, 44, "inters_popup_message");
@@ -168,10 +119,10 @@ void BuildGameIntersPopup(ui::PopupManager& manager, RectTransform& canvas) {
 }
 
 // The end of a family: no corner close, only the start of a new game.
-void BuildLosePopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<life::LosePopup>(manager, canvas, "LosePopup", "lose_popup_title", {900, 900},
-                                              false, parts);
+void BuildLosePopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<life::LosePopup>(manager, "LosePopup", "lose_popup_title", {900, 900},
+                                                       false, parts);
     parts.close->gameObject().SetActive(false);
     AddStaticLabel(Centred("Message", *parts.body, {0, 80}, {760, 260}), 44, "lose_popup_message");
     RectTransform& start = Centred("StartNewGame", *parts.body, {0, -280}, {560, 140});
@@ -180,10 +131,10 @@ void BuildLosePopup(ui::PopupManager& manager, RectTransform& canvas) {
 }
 
 // The video refill of a short hard-currency balance.
-void BuildNotEnoughHardCurrencyPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<shop::NotEnoughHardCurrencyPopup>(manager, canvas, "NotEnoughHardCurrencyPopup",
-                                                               "not_enough_title", {900, 900}, true, parts);
+void BuildNotEnoughHardCurrencyPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<shop::NotEnoughHardCurrencyPopup>(
+        manager, "NotEnoughHardCurrencyPopup", "not_enough_title", {900, 900}, true, parts);
     popup.closeButton = parts.close;
     AddStaticLabel(Centred("Message", *parts.body, {0, 160}, {760, 200}), 44, "not_enough_message");
     RectTransform& reward = Centred("Reward", *parts.body, {0, -20}, {400, 100});
@@ -195,10 +146,10 @@ void BuildNotEnoughHardCurrencyPopup(ui::PopupManager& manager, RectTransform& c
 }
 
 // The welcome of a house the family moves into; one header and text serve every house for now.
-void BuildStartNewGamePopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<hud::StartNewGamePopup>(manager, canvas, "StartNewGamePopup", "new_house_title",
-                                                     {900, 900}, false, parts);
+void BuildStartNewGamePopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<hud::StartNewGamePopup>(manager, "StartNewGamePopup", "new_house_title",
+                                                              {900, 900}, false, parts);
     popup.headerLabel = parts.body->Find("Title")->gameObject().GetComponent<Text>();
     popup.label = &ui::UiBuilders::AddText(Centred("Text", *parts.body, {0, 40}, {760, 300}), 48);
     RectTransform& ok = Centred("Ok", *parts.body, {0, -300}, {420, 140});
@@ -209,10 +160,10 @@ void BuildStartNewGamePopup(ui::PopupManager& manager, RectTransform& canvas) {
 }
 
 // The name of a new person: the field prefilled with a random name, a button for another, and OK.
-void BuildSelectNamePopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<hud::SelectNamePopup>(manager, canvas, "SelectNamePopup", "select_name_title",
-                                                   {900, 700}, false, parts);
+void BuildSelectNamePopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<hud::SelectNamePopup>(manager, "SelectNamePopup", "select_name_title",
+                                                            {900, 700}, false, parts);
     RectTransform& fieldNode = Centred("Name", *parts.body, {0, 60}, {620, 110});
     ui::UiBuilders::AddImage(fieldNode, "popups/option");
     popup.nameInputField = &fieldNode.gameObject().AddComponent<platform::InputField>();
@@ -226,10 +177,10 @@ void BuildSelectNamePopup(ui::PopupManager& manager, RectTransform& canvas) {
 }
 
 // The gender choice: the two sides, each a fading group around its button.
-void BuildSelectGenderPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<hud::SelectGenderPopup>(manager, canvas, "SelectGenderPopup",
-                                                     "select_gender_title", {900, 700}, false, parts);
+void BuildSelectGenderPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<hud::SelectGenderPopup>(
+        manager, "SelectGenderPopup", "select_gender_title", {900, 700}, false, parts);
     for (auto [side, button, name, sprite] :
          {std::tuple{&hud::SelectGenderPopup::maleRoot, &hud::SelectGenderPopup::genderMaleButton, "Male",
                      "popups/gender_male"},
@@ -242,10 +193,10 @@ void BuildSelectGenderPopup(ui::PopupManager& manager, RectTransform& canvas) {
 }
 
 // A person's sheet, with its portrait and close button.
-void BuildPersonDataPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<hud::PersonDataPopup>(manager, canvas, "PersonDataPopup", "person_data_title",
-                                                   {900, 1100}, false, parts);
+void BuildPersonDataPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<hud::PersonDataPopup>(manager, "PersonDataPopup", "person_data_title",
+                                                            {900, 1100}, false, parts);
     popup.closeButton = parts.close;
     RectTransform& preview = Centred("Preview", *parts.body, {0, 200}, {300, 300});
     popup.personPreviewView = &preview.gameObject().AddComponent<ui::PersonPreviewView>();
@@ -265,10 +216,10 @@ life::PersonLiveBalanceView* BuildPersonRow(platform::Transform& parent) {
 }
 
 // The person info popup: the controlled person's records and stats, and the other members' rows.
-void BuildSelectPersonPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<life::SelectPersonPopup>(manager, canvas, "SelectPersonPopup",
-                                                      "person_info_title", {940, 1640}, false, parts);
+void BuildSelectPersonPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<life::SelectPersonPopup>(
+        manager, "SelectPersonPopup", "person_info_title", {940, 1640}, false, parts);
     popup.closeButton = parts.close;
     RectTransform& body = *parts.body;
     RectTransform& preview = Centred("Preview", body, {-280, 530}, {260, 260});
@@ -371,10 +322,10 @@ void BuildLanguageRow(RectTransform& body, Vector2 position) {
     mirror.option = &ui::UiBuilders::AddText(Centred("Name", current, {30, 0}, {320, 50}), 36);
 }
 
-void BuildSettingsPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<hud::SettingsPopup>(manager, canvas, "SettingsPopup", "settings_title",
-                                                 {900, 1200}, false, parts);
+void BuildSettingsPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<hud::SettingsPopup>(manager, "SettingsPopup", "settings_title",
+                                                          {900, 1200}, false, parts);
     popup.closeButton = parts.close;
     struct Row {
         ui::SettingsToggleButtonView* hud::SettingsPopup::*field;
@@ -461,10 +412,10 @@ void BuildWorkCareerBar(work::WorkPopup& popup, RectTransform& body) {
         &ui::UiBuilders::AddText(Centred("Score", bar, {0, 0}, {480, 30}), 26);
 }
 
-void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<work::WorkPopup>(manager, canvas, "WorkPopup", "work_popup_title", {1000, 1500},
-                                              true, parts);
+void BuildWorkPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<work::WorkPopup>(manager, "WorkPopup", "work_popup_title", {1000, 1500},
+                                                       true, parts);
     popup.CloseButton = parts.close;
     popup.personNameLabel =
         &ui::UiBuilders::AddText(Centred("Name", *parts.body, {-220, 605}, {440, 56}), 44);
@@ -509,32 +460,32 @@ void BuildWorkPopup(ui::PopupManager& manager, RectTransform& canvas) {
         AddStaticLabel(Centred("Label", locked, {0, 0}, {260, 90}), 40, "work_task_locked");
         view.lockedTooltipPoint = view.tooltipPoint;
     }
-    popup.TooltipRoot = &hud::BuildToolTip(dynamic_cast<RectTransform&>(popup.transform()));
+    popup.TooltipRoot = &ui::BuildToolTip(dynamic_cast<RectTransform&>(popup.transform()));
 }
 
 // The map of the houses, with the rent of the left ones.
-void BuildLocationsPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<work::LocationsPopup>(manager, canvas, "LocationsPopup", "locations_popup_title",
-                                                   {1000, 1600}, true, parts);
+void BuildLocationsPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<work::LocationsPopup>(
+        manager, "LocationsPopup", "locations_popup_title", {1000, 1600}, true, parts);
     popup.CloseButton = parts.close;
     BuildLocationsMap(popup, *parts.body);
 }
 
 // The achievements and the daily goals, a tab each.
-void BuildGoalsPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<progression::GoalsPopup>(manager, canvas, "GoalsPopup", "goals_popup_title",
-                                                      {1000, 1700}, true, parts);
+void BuildGoalsPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<progression::GoalsPopup>(manager, "GoalsPopup", "goals_popup_title",
+                                                               {1000, 1700}, true, parts);
     popup.closeButton = parts.close;
     BuildGoalsPopupContent(popup, *parts.body);
 }
 
 // The skip of a running timer: the time left, its hard-currency price and, for cheap skips, a video.
-void BuildTimerSkipPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<ui::TimerSkipPopup>(manager, canvas, "TimerSkipPopup", "timer_skip_title",
-                                                 {900, 900}, true, parts);
+void BuildTimerSkipPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<ui::TimerSkipPopup>(manager, "TimerSkipPopup", "timer_skip_title",
+                                                          {900, 900}, true, parts);
     popup.closeButton = parts.close;
     popup.timerLabel = &ui::UiBuilders::AddText(Centred("Timer", *parts.body, {0, 150}, {700, 110}), 64);
     RectTransform& hc = Centred("HardCurrency", *parts.body, {0, -60}, {520, 140});
@@ -550,10 +501,10 @@ void BuildTimerSkipPopup(ui::PopupManager& manager, RectTransform& canvas) {
 }
 
 // The seasonal-event popup of the deep links: seven themed backgrounds, one shown at a time.
-void BuildDeeplinkPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
-    auto& popup = BuildPopup<hud::DeeplinkPopup>(manager, canvas, "DeeplinkPopup", "deeplink_popup_title",
-                                                 {900, 1100}, false, parts);
+void BuildDeeplinkPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
+    auto& popup = ui::BuildPopupFrame<hud::DeeplinkPopup>(manager, "DeeplinkPopup", "deeplink_popup_title",
+                                                          {900, 1100}, false, parts);
     struct Theme {
         GameObject* hud::DeeplinkPopup::*field;
         const char* name;
@@ -584,10 +535,10 @@ void BuildDeeplinkPopup(ui::PopupManager& manager, RectTransform& canvas) {
 }
 
 // A yes/no question: the header and the text above the two answers; a tap beside the body answers no.
-void BuildConfirmPopup(ui::PopupManager& manager, RectTransform& canvas) {
-    PopupParts parts;
+void BuildConfirmPopup(ui::PopupManager& manager) {
+    ui::PopupFrame parts;
     auto& popup =
-        BuildPopup<ui::ConfirmPopup>(manager, canvas, "ConfirmPopup", nullptr, {900, 800}, false, parts);
+        ui::BuildPopupFrame<ui::ConfirmPopup>(manager, "ConfirmPopup", nullptr, {900, 800}, false, parts);
     parts.close->gameObject().SetActive(false);
     RectTransform& blocker = *dynamic_cast<RectTransform*>(popup.transform().Find("Blocker"));
     popup.backgroundButtons = &blocker.gameObject().AddComponent<Button>();
@@ -609,25 +560,24 @@ ui::PopupManager& BuildScenePopups(platform::Transform& parent) {
     platform::Canvas& canvas = UiFactory::CreateCanvas("Popups", 10);
     canvas.transform().SetParent(&parent, false);
     auto& manager = canvas.gameObject().AddComponent<ui::PopupManager>();
-    RectTransform& root = *canvas.rectTransform();
-    BuildEnergyPopup(manager, root);
-    BuildShopPopup(manager, root);
-    BuildAdsSkipTicketsTutorialPopup(manager, root);
-    BuildGameIntersPopup(manager, root);
-    BuildDeeplinkPopup(manager, root);
-    BuildSettingsPopup(manager, root);
-    BuildNotEnoughHardCurrencyPopup(manager, root);
-    BuildStartNewGamePopup(manager, root);
-    BuildSelectNamePopup(manager, root);
-    BuildWorkPopup(manager, root);
-    BuildTimerSkipPopup(manager, root);
-    BuildLocationsPopup(manager, root);
-    BuildConfirmPopup(manager, root);
-    BuildGoalsPopup(manager, root);
-    BuildSelectGenderPopup(manager, root);
-    BuildPersonDataPopup(manager, root);
-    BuildLosePopup(manager, root);
-    BuildSelectPersonPopup(manager, root);
+    BuildEnergyPopup(manager);
+    BuildShopPopup(manager);
+    BuildAdsSkipTicketsTutorialPopup(manager);
+    BuildGameIntersPopup(manager);
+    BuildDeeplinkPopup(manager);
+    BuildSettingsPopup(manager);
+    BuildNotEnoughHardCurrencyPopup(manager);
+    BuildStartNewGamePopup(manager);
+    BuildSelectNamePopup(manager);
+    BuildWorkPopup(manager);
+    BuildTimerSkipPopup(manager);
+    BuildLocationsPopup(manager);
+    BuildConfirmPopup(manager);
+    BuildGoalsPopup(manager);
+    BuildSelectGenderPopup(manager);
+    BuildPersonDataPopup(manager);
+    BuildLosePopup(manager);
+    BuildSelectPersonPopup(manager);
     return manager;
 }
 

@@ -1,11 +1,9 @@
 #include "game/TrophyRoadInstaller.h"
-#include "game/ViewBuilders.h"
 
 #include <array>
 #include <string>
 
 #include "hud/CurrencySetupInPopup.h"
-#include "hud/GameScreenBuilder.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
@@ -41,6 +39,7 @@
 #include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/NotificationCounter.h"
 #include "ui/views/PopupShowable.h"
+#include "ui/views/ToolTipBuilder.h"
 #include "ui/views/UIParticlesToTarget.h"
 #include "ui/views/UiBuilders.h"
 
@@ -87,9 +86,9 @@ progression::TrophyRoadPointView* BuildPointView(platform::Transform& parent) {
     RectTransform& rect = *root.GetComponent<RectTransform>();
     rect.SetSizeDelta({120, 120});
     auto& view = root.AddComponent<progression::TrophyRoadPointView>();
-    view.baseView = &ViewBuilders::AddLook(rect, "Base", "trophy/point_base", {110, 110});
-    view.collectedView = &ViewBuilders::AddLook(rect, "Passed", "trophy/point_passed", {110, 110});
-    view.currentView = &ViewBuilders::AddLook(rect, "Current", "trophy/point_current", {120, 120});
+    view.baseView = &ui::UiBuilders::AddLook(rect, "Base", "trophy/point_base", {110, 110});
+    view.collectedView = &ui::UiBuilders::AddLook(rect, "Passed", "trophy/point_passed", {110, 110});
+    view.currentView = &ui::UiBuilders::AddLook(rect, "Current", "trophy/point_current", {120, 120});
     view.scoreLabel = &Label(*view.baseView->GetComponent<RectTransform>(), "Score", {0, 0}, {110, 60}, 40);
     view.collectedScoreLabel =
         &Label(*view.collectedView->GetComponent<RectTransform>(), "Score", {0, 0}, {110, 60}, 40);
@@ -292,14 +291,14 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     currencySetup.setupParent = &currencyBar;
     popup.currencySetupInPopup = &currencySetup;
     // Over the cards: the HUD's own tooltip lies under the popup.
-    points.premiumToolTipView = &hud::BuildToolTip(frame);
+    points.premiumToolTipView = &ui::BuildToolTip(frame);
     RectTransform& blocker = UiFactory::CreateNode("InputBlocker", &frame);
     UiFactory::Stretch(blocker);
     AddImage(blocker, "trophy/blocker", true);
     popup.inputBlocker = &blocker.gameObject();
     blocker.gameObject().SetActive(false);
 
-    ViewBuilders::AddPopupShowable(popup, body);
+    ui::UiBuilders::AddPopupShowable(popup, body);
 }
 
 }  // namespace
@@ -310,11 +309,11 @@ void BuildButton(ui::GameScreen& gameScreen) {
     RectTransform& node =
         AnchoredNode("TrophyRoadButton", gameScreen.transform(), {1, 1}, {-40, -460}, {230, 190});
     auto& view = node.gameObject().AddComponent<progression::TrophyRoadButtonView>();
-    ViewBuilders::AddFade(view);
+    ui::UiBuilders::AddFade(view);
     view.Button = &AddButton(node, "hud/trophy_button");
-    view.baseView = &ViewBuilders::AddLook(node, "BaseFace", "hud/trophy_icon", {110, 110});
+    view.baseView = &ui::UiBuilders::AddLook(node, "BaseFace", "hud/trophy_icon", {110, 110});
     view.baseView->GetComponent<RectTransform>()->SetAnchoredPosition({0, 30});
-    view.hasRewardView = &ViewBuilders::AddLook(node, "RewardFace", "hud/trophy_icon_reward", {120, 120});
+    view.hasRewardView = &ui::UiBuilders::AddLook(node, "RewardFace", "hud/trophy_icon_reward", {120, 120});
     view.hasRewardView->GetComponent<RectTransform>()->SetAnchoredPosition({0, 30});
     view.hasRewardView->SetActive(false);
 
