@@ -28,6 +28,7 @@
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/DailyLoginInstaller.h"
+#include "game/FeatureViews.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/GoalsInstaller.h"
@@ -122,6 +123,7 @@
 #include "ui/views/PeopleScreenPositionFollower.h"
 #include "ui/views/WorldToUIFollower.h"
 #include "work/RentHouseController.h"
+#include "work/locations/LocationsViewsBuilder.h"
 #include "work/rent/RentHouseTutorial.h"
 #include "work/tasks/HouseWorkActionsContainer.h"
 
@@ -468,15 +470,14 @@ bool StartGame() {
         work::HouseWorkActionsContainer::Build(house, layout);
     });
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
-    FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
-    TrophyRoadInstaller::RegisterTemplates(AssetService::Default());
+    RegisterPopupTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     people::PetTemplates::Register(TemplateRegistry::Global());
     life::GhostObject::RegisterTemplate(TemplateRegistry::Global());
     life::CarModel::RegisterTemplates(TemplateRegistry::Global());
     life::StreetWalker::RegisterTemplates(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
-    RegisterLocationsTemplates(TemplateRegistry::Global());
+    work::RegisterLocationsTemplates(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;

@@ -11,12 +11,6 @@
 namespace hw::platform {
 class ContainerBuilder;
 }
-namespace hw::platform {
-class RectTransform;
-}
-namespace hw::ui {
-class GameScreen;
-}
 namespace hw::house {
 class HousesContainer;
 }
@@ -29,7 +23,6 @@ class HousePeopleContainer;
 namespace hw::progression {
 class DailyGoalsController;
 class DailyGoalsPopupController;
-class GoalsPopup;
 class GoalsPopupController;
 class IGoalTracker;
 class SequenceGoalsController;
@@ -43,13 +36,6 @@ void InstallGoalsSceneServices(platform::ContainerBuilder& builder);
 
 // The daily goals (and the goals popup's services), global, started once the first house is loaded.
 void InstallGoalsGlobalServices(platform::ContainerBuilder& builder);
-
-// The HUD's story-goal button, on the game screen's left, under the counters, and the goals button on its
-// right.
-void BuildGoalsButtons(ui::GameScreen& gameScreen);
-
-// The goals popup's tabs, lists and row templates inside its body.
-void BuildGoalsPopupContent(progression::GoalsPopup& popup, platform::RectTransform& body);
 
 // Sets the story chain up when both the house and its people are there, then starts the goal trackers in
 // their order, and turns area purchases into story progress.

@@ -22,9 +22,6 @@ namespace hw::game {
 // reported to analytics.
 void InstallWorkSceneServices(platform::ContainerBuilder& builder);
 
-// The HUD's work button, on the game screen's left edge.
-void BuildWorkButton(ui::GameScreen& gameScreen);
-
 // Work in the house the player lives in: the task sets first, then the popup and the HUD button.
 class HouseWork {
   public:

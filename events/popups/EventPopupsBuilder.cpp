@@ -440,7 +440,8 @@ PersonStatView& BuildPersonStatView(const std::string& name, Transform& parent, 
     return view;
 }
 
-void BuildEventPopups(ui::PopupManager& popupManager, Transform& parent) {
+void BuildEventPopups(ui::PopupManager& popupManager) {
+    Transform& parent = popupManager.transform();
     popupManager.popups.push_back(&BuildDialogue(parent));
     popupManager.popups.push_back(&BuildEvent(parent));
     popupManager.popups.push_back(&BuildMonologue(parent));

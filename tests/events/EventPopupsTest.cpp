@@ -71,7 +71,7 @@ class EventPopupsTest : public ::testing::Test {
         auto& root = platform::UiFactory::CreateNode("Popups");
         manager_ = &root.gameObject().AddComponent<ui::PopupManager>();
         manager_->Construct(nullptr);
-        BuildEventPopups(*manager_, root);
+        BuildEventPopups(*manager_);
         root_ = &root;
         dialogue_ = manager_->GetPopup<DialoguePopup>();
         event_ = manager_->GetPopup<EventPopup>();

@@ -140,7 +140,7 @@ class GraphResultPopupTest : public ::testing::Test {
         auto& root = *platform::UiFactory::CreateCanvas("Popups").rectTransform();
         manager_ = &root.gameObject().AddComponent<ui::PopupManager>();
         manager_->Construct(nullptr);
-        BuildEventPopups(*manager_, root);
+        BuildEventPopups(*manager_);
         root_ = &root;
         money_->Setup();
         popup_ = manager_->GetPopup<GraphResultPopup>();
