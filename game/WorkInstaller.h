@@ -7,9 +7,6 @@
 namespace hw::platform {
 class ContainerBuilder;
 }
-namespace hw::ui {
-class GameScreen;
-}
 namespace hw::work {
 class WorkButtonViewController;
 class WorkPopupController;
