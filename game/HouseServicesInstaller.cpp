@@ -3,7 +3,7 @@
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "core/house/IHouseChangeListener.h"
 #include "core/house/IP2PActionsController.h"
-#include "events/nodes/StagingNodes.h"
+#include "events/nodes/HouseStage.h"
 #include "game/CurrentHouseRoomsBuilding.h"
 #include "game/HousePetTaps.h"
 #include "house/ChangeHouseService.h"
