@@ -133,6 +133,8 @@ using namespace hw::platform;
 
 namespace {
 
+// --- the loading scene -------------------------------------------------------------------------------------
+
 // The buildable areas the loading scene hands to the furniture preload. The asset is read once per game
 // and kept while it runs: the loading run, which holds it, outlives the loading scene.
 std::shared_ptr<house::BuildableAreasContainer>& BuildableAreas() {
@@ -182,6 +184,8 @@ void BuildLoadingScene(Scene& scene) {
     GlobalLifetimeScope::CreateSceneScope(
         scene, [&orchestrator](ContainerBuilder& builder) { builder.RegisterComponent(&orchestrator); });
 }
+
+// --- the house scene's objects -----------------------------------------------------------------------------
 
 void BuildCameraRoot() {
     GameObject& root = GameObject::Create("CameraRoot");
@@ -348,6 +352,8 @@ HouseSceneObjects BuildHouseSceneObjects() {
     return objects;
 }
 
+// --- the house scene ---------------------------------------------------------------------------------------
+
 // Held weakly: the scene owns its container.
 std::weak_ptr<LifetimeScope>& HouseScopeSlot() {
     static std::weak_ptr<LifetimeScope> slot;
@@ -456,6 +462,8 @@ void BuildGameScene(Scene& scene) {
 }
 
 }  // namespace
+
+// --- the game's start and stop -----------------------------------------------------------------------------
 
 void RegisterGameScenes() {
     SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);

@@ -148,6 +148,8 @@ using namespace hw::platform;
 
 namespace {
 
+// --- the persistent tree -----------------------------------------------------------------------------------
+
 struct GlobalState {
     std::shared_ptr<LifetimeScope> root;
     WeakRef<GameObject> tree;
@@ -187,6 +189,8 @@ GameObject& BuildTree() {
     BuildHouseTree(tree);
     return tree;
 }
+
+// --- what an event's end saves and a lose resets -----------------------------------------------------------
 
 // One entry of an ordered list of participants (event results, the lose reset): a function over a
 // service of the container.
@@ -271,6 +275,8 @@ void RegisterLoseReset(ContainerBuilder& builder) {
     AddLoseReset<life::DaySystemController>(builder, [](auto& clock) { clock.SetupLose(); });
     AddLoseReset<events::SelectPersonForCategory>(builder, [](auto& rotation) { rotation.SetupLose(); });
 }
+
+// --- the global container ----------------------------------------------------------------------------------
 
 // Every remote applier, in one place: the services' own keys and the house area prices.
 void RegisterRemoteAppliers(ContainerBuilder& builder) {
@@ -520,6 +526,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
 }
 
 }  // namespace
+
+// --- the scope ---------------------------------------------------------------------------------------------
 
 bool GlobalLifetimeScope::Build() {
     GlobalState& state = State();

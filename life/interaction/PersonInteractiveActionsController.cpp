@@ -89,6 +89,8 @@ platform::Text& AddLabel(RectTransform& parent, float fontSize) {
 
 }  // namespace
 
+// --- setup -------------------------------------------------------------------------------------------------
+
 PersonInteractiveActionsController::PersonInteractiveActionsController() {
     instance_ = this;
 }
@@ -119,6 +121,8 @@ void PersonInteractiveActionsController::Dispose() {
         if (GameObject* view = order.view.Get()) GameObject::Destroy(view);
     }
 }
+
+// --- the action menu ---------------------------------------------------------------------------------------
 
 RectTransform* PersonInteractiveActionsController::ViewRoot() const {
     ui::WorldToUIFollower* follower = ui::WorldToUIFollower::Instance();
@@ -220,6 +224,8 @@ void PersonInteractiveActionsController::Close(BaseLiveAction* chosen, bool /*im
     if (chosen) DoActionAndHandleProgress(chosen, menuPerson_.Get(), true);
 }
 
+// --- orders ------------------------------------------------------------------------------------------------
+
 bool PersonInteractiveActionsController::IsInteractivePerson(const Person* person) const {
     return person && std::any_of(orders_.begin(), orders_.end(),
                                  [person](const Order& order) { return order.person == person; });
@@ -248,6 +254,8 @@ void PersonInteractiveActionsController::RemoveOrder(const Person* person) {
     if (GameObject* view = order.view.Get()) GameObject::Destroy(view);
     order.disposables->Dispose();
 }
+
+// --- an action's run and its progress ----------------------------------------------------------------------
 
 void PersonInteractiveActionsController::DoActionAndHandleProgress(BaseLiveAction* liveAction, Person* person,
                                                                    bool allowTeleport,
@@ -358,6 +366,8 @@ void PersonInteractiveActionsController::CreateProgressView(Order& order, BaseLi
         })
         .AddTo(*order.disposables);
 }
+
+// --- tooltips ----------------------------------------------------------------------------------------------
 
 void PersonInteractiveActionsController::ShowTooltipOnScene(Vector3 scenePoint, const std::string& text) {
     ui::ScreenManager* screens = ui::ScreenManager::Instance();
