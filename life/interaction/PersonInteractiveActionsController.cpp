@@ -82,11 +82,6 @@ bool HasActivePopup() {
     return popups && popups->HasActivePopup().Value();
 }
 
-platform::Text& AddLabel(RectTransform& parent, float fontSize) {
-    ActionMenuView::AddLabel(parent, "", fontSize);
-    return *parent.gameObject().GetComponentInChildren<platform::Text>();
-}
-
 }  // namespace
 
 // --- setup -------------------------------------------------------------------------------------------------
@@ -333,7 +328,7 @@ void PersonInteractiveActionsController::CreateProgressView(Order& order, BaseLi
     RectTransform& fillNode = UiBuilders::Node("Fill", bubble, {}, kBubbleSize);
     order.fill = &UiBuilders::AddImage(
         fillNode, action.ActionSprite.empty() ? "house/action_progress_fill" : action.ActionSprite, false);
-    order.label = &AddLabel(bubble, 26);
+    order.label = &ActionMenuView::AddLabel(bubble, "", 26);
     order.view = WeakRef<GameObject>(&bubble.gameObject());
     bubble.gameObject().SetActive(false);
 
