@@ -117,6 +117,7 @@
 #include "ui/camera/FollowCameraSettings.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/MovePointFeedbackView.h"
@@ -383,8 +384,9 @@ void BuildGameScene(Scene& scene) {
         builder.AddModule(houseEntry);
         builder.AddModule(tutorials);
         builder.AddModule(houseActions);
-        // The house's popup ids exist only while its container lives.
+        // The house's popup ids exist only while its container lives; its popups open in its scope.
         PopupInstaller::RegisterPopupController<life::LosePopupController>(builder, ui::PopupId::Lose);
+        builder.Register<ui::ScenePopups>(Lifetime::Singleton);
         FurnitureScreensInstaller::Install(builder);
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
         RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,

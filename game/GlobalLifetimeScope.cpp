@@ -350,7 +350,6 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<work::DoubleRentController>(Lifetime::Singleton);
     builder.Register<life::DaySystemController>(Lifetime::Singleton).AsSelf().As<core::IDayClock>();
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
-    builder.Register<progression::TrophyRoadController>(Lifetime::Singleton);
     TrophyRoadInstaller::InstallGlobal(builder);
     builder.Register<people::HousePersonIdentityProvider>(Lifetime::Singleton)
         .As<people::IPersonIdentityProvider>()

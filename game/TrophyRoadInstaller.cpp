@@ -1,14 +1,22 @@
 #include "game/TrophyRoadInstaller.h"
 
+#include "core/economy/HardCurrencyController.h"
+#include "core/economy/MoneyController.h"
+#include "core/house/INewHouseListener.h"
 #include "core/progression/ITrophyRoadPopupOpener.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "progression/ITrophyRoadHudPort.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadWorksContainer.h"
 #include "progression/trophy_road/TrophyRoadButtonHudAdapter.h"
 #include "progression/trophy_road/TrophyRoadButtonViewController.h"
 #include "progression/trophy_road/TrophyRoadPopupOpener.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/config/IConfigService.h"
 #include "ui/popups/IPopupService.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace hw::game {
@@ -16,6 +24,20 @@ namespace hw::game {
 namespace TrophyRoadInstaller {
 
 void InstallGlobal(platform::ContainerBuilder& builder) {
+    builder.RegisterFactory<progression::TrophyRoadController>(
+        [](platform::IObjectResolver& resolver) {
+            progression::TrophyRoadController::Services parts;
+            parts.money = resolver.Resolve<core::MoneyController>();
+            parts.hardCurrency = resolver.Resolve<core::HardCurrencyController>();
+            parts.tickets = resolver.Resolve<services::AdsSkipTicketsController>();
+            parts.works = resolver.Resolve<progression::TrophyRoadWorksContainer>();
+            parts.newHouseListener = resolver.Resolve<core::INewHouseListener>();
+            parts.config = resolver.Resolve<services::IConfigService>();
+            parts.analytics = resolver.Resolve<services::AnalyticsController>();
+            parts.hudPort = resolver.Resolve<progression::ITrophyRoadHudPort>();
+            return std::make_shared<progression::TrophyRoadController>(std::move(parts));
+        },
+        platform::Lifetime::Singleton);
     builder.Register<progression::TrophyRoadButtonHudAdapter>(platform::Lifetime::Singleton)
         .As<progression::ITrophyRoadHudPort>();
 }

@@ -82,7 +82,7 @@ class HouseholdTest : public ::testing::Test {
 
         people_ = std::make_shared<AllPeopleDataContainer>();
         people_->Setup();
-        provider_ = std::make_shared<HousePersonIdentityProvider>(nullptr, people_, nullptr);
+        provider_ = std::make_shared<HousePersonIdentityProvider>(people_, nullptr);
         household_ = &GameObject::Create("Household").AddComponent<HousePeopleContainer>();
         household_->Construct(provider_);
     }
