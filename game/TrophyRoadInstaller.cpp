@@ -26,16 +26,16 @@ namespace TrophyRoadInstaller {
 void InstallGlobal(platform::ContainerBuilder& builder) {
     builder.RegisterFactory<progression::TrophyRoadController>(
         [](platform::IObjectResolver& resolver) {
-            progression::TrophyRoadController::Services parts;
-            parts.money = resolver.Resolve<core::MoneyController>();
-            parts.hardCurrency = resolver.Resolve<core::HardCurrencyController>();
-            parts.tickets = resolver.Resolve<services::AdsSkipTicketsController>();
-            parts.works = resolver.Resolve<progression::TrophyRoadWorksContainer>();
-            parts.newHouseListener = resolver.Resolve<core::INewHouseListener>();
-            parts.config = resolver.Resolve<services::IConfigService>();
-            parts.analytics = resolver.Resolve<services::AnalyticsController>();
-            parts.hudPort = resolver.Resolve<progression::ITrophyRoadHudPort>();
-            return std::make_shared<progression::TrophyRoadController>(std::move(parts));
+            progression::TrophyRoadController::Services deps;
+            deps.money = resolver.Resolve<core::MoneyController>();
+            deps.hardCurrency = resolver.Resolve<core::HardCurrencyController>();
+            deps.tickets = resolver.Resolve<services::AdsSkipTicketsController>();
+            deps.works = resolver.Resolve<progression::TrophyRoadWorksContainer>();
+            deps.newHouseListener = resolver.Resolve<core::INewHouseListener>();
+            deps.config = resolver.Resolve<services::IConfigService>();
+            deps.analytics = resolver.Resolve<services::AnalyticsController>();
+            deps.hudPort = resolver.Resolve<progression::ITrophyRoadHudPort>();
+            return std::make_shared<progression::TrophyRoadController>(std::move(deps));
         },
         platform::Lifetime::Singleton);
     builder.Register<progression::TrophyRoadButtonHudAdapter>(platform::Lifetime::Singleton)

@@ -47,19 +47,19 @@ bool IsHouseFeature(F feature) {
 
 }  // namespace
 
-TrophyRoadController::TrophyRoadController(Services parts)
-    : hudPort_(std::move(parts.hudPort)),
-      analytics_(std::move(parts.analytics)),
-      newHouseListener_(std::move(parts.newHouseListener)) {
+TrophyRoadController::TrophyRoadController(Services deps)
+    : hudPort_(std::move(deps.hudPort)),
+      analytics_(std::move(deps.analytics)),
+      newHouseListener_(std::move(deps.newHouseListener)) {
     prefs_ = std::make_shared<TrophyRoadPreferencesStore>();
     collectedMigration_ = std::make_shared<TrophyRoadCollectedDataMigration>(prefs_);
-    collectedSave_ = std::make_shared<TrophyRoadCollectedRewardsSaveService>(prefs_, parts.works);
+    collectedSave_ = std::make_shared<TrophyRoadCollectedRewardsSaveService>(prefs_, deps.works);
     rewardProcessor_ = std::make_shared<TrophyRoadRewardProcessor>(
-        CreateTrophyRoadRewardHandlers({std::move(parts.money), std::move(parts.hardCurrency),
-                                        std::move(parts.tickets), std::move(parts.works)}));
+        CreateTrophyRoadRewardHandlers({std::move(deps.money), std::move(deps.hardCurrency),
+                                        std::move(deps.tickets), std::move(deps.works)}));
     variantResolver_ = std::make_shared<TrophyRoadRewardsVariantResolver>(prefs_);
-    if (parts.config) {
-        parts.config
+    if (deps.config) {
+        deps.config
             ->GetConfig<services::TrophyRoadRewardsVariantRemoteConfig>(
                 services::TrophyRoadRewardsVariantRemoteApplier::kKey)
             .Subscribe([this](const services::TrophyRoadRewardsVariantRemoteConfig& c) {

@@ -105,10 +105,10 @@ class TrophyRoadTest : public ::testing::Test {
         container.houseSettings.emplace_back(settings);
     }
 
-    TrophyRoadController& Start(TrophyRoadController::Services parts = {}) {
-        parts.hudPort = hud_;
-        parts.analytics = std::make_shared<services::AnalyticsController>();
-        road_ = std::make_unique<TrophyRoadController>(std::move(parts));
+    TrophyRoadController& Start(TrophyRoadController::Services deps = {}) {
+        deps.hudPort = hud_;
+        deps.analytics = std::make_shared<services::AnalyticsController>();
+        road_ = std::make_unique<TrophyRoadController>(std::move(deps));
         road_->Setup();
         return *road_;
     }
@@ -299,9 +299,9 @@ TEST_F(TrophyRoadTest, TheMilestoneOpensTheNextHouseAndHoldsTheScoreUntilTheNext
         std::vector<int> let;
         void StartRent(int houseIndex) override { let.push_back(houseIndex); }
     } leftHouses;
-    TrophyRoadController::Services parts;
-    parts.newHouseListener = flag;
-    TrophyRoadController& road = Start(std::move(parts));
+    TrophyRoadController::Services deps;
+    deps.newHouseListener = flag;
+    TrophyRoadController& road = Start(std::move(deps));
     road.AddTrophyScore(40, true);
     road.CollectReward(road.RewardData()[3], false, {}, false);
     EXPECT_FALSE(road.IsFeatureUnlocked(F::UnlockHouse2)) << "the handler leaves the house to SetupNewHouse";
@@ -653,9 +653,9 @@ TEST_P(TrophyRoadVariantTest, RemoteVariantMovesClaimsByStampOrRefuses) {
     (*houseZero.trophyRoadRewardVariants)[2].Set(slot);
     auto hardCurrency = std::make_shared<core::HardCurrencyController>();
     hardCurrency->Setup();
-    TrophyRoadController::Services parts;
-    parts.hardCurrency = hardCurrency;
-    TrophyRoadController& road = Start(std::move(parts));
+    TrophyRoadController::Services deps;
+    deps.hardCurrency = hardCurrency;
+    TrophyRoadController& road = Start(std::move(deps));
     road.ForceTrophyScores(10);
     ASSERT_NE(road.RewardData().size(), 0u);
     road.CollectReward(road.RewardData()[0], false, {}, false);
