@@ -7,7 +7,6 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectTemplates.h"
-#include "core/effects/EffectsManager.h"
 #include "core/effects/Outline.h"
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
@@ -27,6 +26,7 @@
 #include "debug/PrefsConfigManager.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "game/DailyLoginInstaller.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
@@ -76,6 +76,7 @@
 #include "life/sleep/HousePeopleSleepController.h"
 #include "life/street/CarModel.h"
 #include "life/street/StreetWalker.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -118,12 +119,14 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/screens/ViewsHudActivityService.h"
 #include "ui/views/MovePointFeedbackView.h"
 #include "ui/views/PeopleScreenPositionFollower.h"
 #include "ui/views/WorldToUIFollower.h"
 #include "work/RentHouseController.h"
 #include "work/rent/RentHouseTutorial.h"
 #include "work/tasks/HouseWorkActionsContainer.h"
+#include "work/tasks/WorkTasksController.h"
 
 namespace hw::game {
 
@@ -337,7 +340,6 @@ HouseSceneObjects BuildHouseSceneObjects() {
     rain.AddComponent<core::RainMusicHandler>();
     rain.SetActive(false);
     street.AddComponent<life::HouseStreetContext>().rainContainer = &rain;
-    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
     BuildInteractiveHelper();
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
@@ -403,7 +405,13 @@ void BuildGameScene(Scene& scene) {
                 street->config = config->GetStreetConfig(core::HouseIndexContainer::Instance().HouseIndex());
             if (street) street->BuildPaths(core::HouseIndexContainer::Instance().HouseIndex());
         });
-        RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
+        // The house's own HUD rule (and the farm-tutorial policy it asks): the views the house's services
+        // register follow the house's popups and events; the global services keep the global rule.
+        builder.Register<farm::FarmTutorialHudVisibilityPolicy>(Lifetime::Singleton)
+            .As<ui::IFarmTutorialHudVisibilityPolicy>();
+        builder.Register<ui::ViewsHudActivityService>(Lifetime::Singleton);
+        builder.RegisterBuildCallback(
+            [](IObjectResolver& resolver) { resolver.Resolve<ui::ViewsHudActivityService>(); });
         // The household takes its identity provider by hand: it declares no injection of its own.
         people::HousePeopleContainer* household = objects.household;
         builder.RegisterInstance(household);

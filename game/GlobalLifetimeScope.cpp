@@ -13,6 +13,7 @@
 #include "core/economy/NotEnoughFlowConfig.h"
 #include "core/economy/SkipTimerPricingService.h"
 #include "core/economy/StatItemsApplier.h"
+#include "core/effects/EffectsManager.h"
 #include "core/events/IEventGraphPlayer.h"
 #include "core/events/IEventResultParticipant.h"
 #include "core/events/IGraphActivity.h"
@@ -171,6 +172,8 @@ GameObject& BuildTree() {
     GameObject::Create("InitializationManager", &tree.transform())
         .AddComponent<core::InitializationManager>();
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<core::SoundsManager>();
+    // Effects are pooled for the whole run: the house and the farm play them alike.
+    GameObject::Create("EffectsManager", &tree.transform()).AddComponent<core::EffectsManager>();
     core::MusicManager::Create(tree.transform(), core::MusicPlaylist::Instance());
     // Turns the frame's touches into taps on the persistent canvases (and every scene's).
     GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
@@ -481,6 +484,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<hud::PersonDataPopup>(builder, components, "PersonDataPopup");
     RegisterTreeComponent<life::SelectPersonPopup>(builder, components, "SelectPersonPopup");
     RegisterTreeComponent<core::SoundsManager>(builder, components, "SoundsManager");
+    RegisterTreeComponent<core::EffectsManager>(builder, components, "EffectsManager");
     RegisterTreeComponent<core::MusicManager>(builder, components, "MusicManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, components, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, components, "TutorialFocusWindow");

@@ -9,6 +9,7 @@
 #include "hud/PersonDataButtonView.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/ui/SelectPersonPopup.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/records/AllPeopleDataContainer.h"
@@ -26,6 +27,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "work/tasks/WorkTasksController.h"
 
 namespace hw::hud {
 
@@ -41,6 +43,8 @@ std::shared_ptr<people::AllPersonData> SavedData(const people::AllPeopleDataCont
 
 PersonDataButtonViewController::PersonDataButtonViewController(
     std::shared_ptr<ui::ScreenManager> screenManager, std::shared_ptr<core::IGraphActivity> graphs,
+    std::shared_ptr<work::WorkTasksController> workTasks,
+    std::shared_ptr<people::PeopleCurrentClothContainer> clothes,
     std::shared_ptr<people::HousePeopleContainer> housePeople,
     std::shared_ptr<people::AllPeopleDataContainer> allPeople, std::shared_ptr<ui::PopupManager> popupManager,
     std::shared_ptr<core::UIButtonManager> buttons,
@@ -48,6 +52,8 @@ PersonDataButtonViewController::PersonDataButtonViewController(
     std::shared_ptr<life::SelectInteractivePersonController> selection)
     : screenManager_(std::move(screenManager)),
       graphs_(std::move(graphs)),
+      workTasks_(std::move(workTasks)),
+      clothes_(std::move(clothes)),
       housePeople_(housePeople.get()),
       allPeople_(std::move(allPeople)),
       popupManager_(popupManager.get()),
@@ -97,6 +103,15 @@ void PersonDataButtonViewController::Setup() {
                 if (!active) RefreshPersonStats();
             })
             .AddTo(disposables_);
+    // A lost job and new clothes of the person shown: the labels, and the person again.
+    if (workTasks_)
+        loseJobListener_ = workTasks_->OnPersonLoseJob().Add([this](int personId) {
+            if (personId == ActivePersonId()) RefreshPersonStats();
+        });
+    if (clothes_)
+        clothesListener_ = clothes_->OnRefreshClothes().Add([this](int personId) {
+            if (personId == ActivePersonId()) ShowActivePerson(false);
+        });
 }
 
 void PersonDataButtonViewController::Dispose() {
@@ -105,6 +120,8 @@ void PersonDataButtonViewController::Dispose() {
             view->Button->onClick().RemoveListener(clickListener_);
         if (life::SelectInteractivePersonController* selection = selection_.Get())
             selection->OnSelectPerson().Remove(selectListener_);
+        if (workTasks_) workTasks_->OnPersonLoseJob().Remove(loseJobListener_);
+        if (clothes_) clothes_->OnRefreshClothes().Remove(clothesListener_);
         bound_ = false;
     }
     disposables_.Clear();

@@ -21,9 +21,13 @@ class SelectInteractivePersonController;
 namespace hw::people {
 class AllPeopleDataContainer;
 class HousePeopleContainer;
+class PeopleCurrentClothContainer;
 }  // namespace hw::people
 namespace hw::progression {
 class TrophyRoadController;
+}
+namespace hw::work {
+class WorkTasksController;
 }
 namespace hw::ui {
 class BasePopup;
@@ -42,12 +46,15 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
                                              public core::IPersonStatsVisual,
                                              public platform::IDisposable {
   public:
-    using Inject = platform::Deps<ui::ScreenManager, core::IGraphActivity, people::HousePeopleContainer,
+    using Inject = platform::Deps<ui::ScreenManager, core::IGraphActivity, work::WorkTasksController,
+                                  people::PeopleCurrentClothContainer, people::HousePeopleContainer,
                                   people::AllPeopleDataContainer, ui::PopupManager, core::UIButtonManager,
                                   progression::TrophyRoadController, life::SelectInteractivePersonController>;
 
     PersonDataButtonViewController(std::shared_ptr<ui::ScreenManager> screenManager,
                                    std::shared_ptr<core::IGraphActivity> graphs,
+                                   std::shared_ptr<work::WorkTasksController> workTasks,
+                                   std::shared_ptr<people::PeopleCurrentClothContainer> clothes,
                                    std::shared_ptr<people::HousePeopleContainer> housePeople,
                                    std::shared_ptr<people::AllPeopleDataContainer> allPeople,
                                    std::shared_ptr<ui::PopupManager> popupManager,
@@ -85,6 +92,8 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
     static inline PersonDataButtonViewController* instance_ = nullptr;
     std::shared_ptr<ui::ScreenManager> screenManager_;
     std::shared_ptr<core::IGraphActivity> graphs_;
+    std::shared_ptr<work::WorkTasksController> workTasks_;
+    std::shared_ptr<people::PeopleCurrentClothContainer> clothes_;
     platform::WeakRef<people::HousePeopleContainer> housePeople_;
     std::shared_ptr<people::AllPeopleDataContainer> allPeople_;
     platform::WeakRef<ui::PopupManager> popupManager_;
@@ -96,6 +105,8 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
     platform::WeakRef<PersonDataButtonView> view_;
     platform::UiEvent<>::ListenerId clickListener_{};
     platform::EngineEvent<>::Id selectListener_{};
+    platform::EngineEvent<int>::Id loseJobListener_{};
+    platform::EngineEvent<int>::Id clothesListener_{};
     bool bound_ = false;
     platform::CompositeDisposable disposables_;
     platform::Disposable personSaves_;  // the save event of the person shown last

@@ -11,7 +11,9 @@
 #include "events/GraphsActionSystemController.h"
 #include "events/nodes/NodeFields.h"
 #include "events/selection/HotCategoryGroup.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/household/IPersonNameChoice.h"
 #include "people/household/PeopleNamesContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
@@ -438,6 +440,36 @@ void ChangePersonModelActivityNode::Activate() {
     people::Person* person = house != nullptr && id != -1 ? house->GetPerson(id) : nullptr;
     auto* model = person ? person->GetPersonController<people::PersonModelController>() : nullptr;
     if (model != nullptr && model->Model() != nullptr) model->Model()->gameObject().SetActive(isActive);
+    Complete(kOutputPort);
+}
+
+void PersonSelectNameNode::Activate() {
+    people::IPersonNameChoice* choice = people::IPersonNameChoice::Instance();
+    std::shared_ptr<people::AllPersonData> person = Person();
+    if (!choice || !person || !person->personMainData) {
+        Complete(kOutputPort);
+        return;
+    }
+    choice->AskName(person->personMainData->genderType, [this](const std::string& name) {
+        if (auto named = Person(); named && named->personMainData && !name.empty())
+            named->personMainData->name = name;
+        Complete(kOutputPort);
+    });
+}
+
+void PersonRandomClothesNode::Activate() {
+    const int id = RolePersonId(*this, personType);
+    people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+    people::Person* person = house != nullptr && id != -1 ? house->GetPerson(id) : nullptr;
+    auto* modelController = person ? person->GetPersonController<people::PersonModelController>() : nullptr;
+    people::PersonModel* model = modelController ? modelController->Model() : nullptr;
+    people::PeopleCurrentClothContainer* clothes = people::PeopleCurrentClothContainer::Instance();
+    std::shared_ptr<people::AllPersonData> data = Person();
+    if (model && model->ClothController() && clothes && data && data->personMainData) {
+        clothes->SetupModelInRandCloth(*model, data->personMainData->genderType, -1, true, true);
+        clothes->SavePersonCloth(id, *model);
+        modelController->RefreshClothes();
+    }
     Complete(kOutputPort);
 }
 

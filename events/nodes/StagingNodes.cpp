@@ -10,6 +10,7 @@
 #include "core/house/ICustomActions.h"
 #include "events/nodes/NodeFields.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/household/NPCModelsContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
 #include "people/person/PersonLiveActionController.h"
@@ -310,7 +311,10 @@ void FollowCameraNode::Activate() {
     platform::Transform* target = nodeTargetSelector.GetTargetTransform(*this);
     ui::FollowCameraHandler* camera = FollowCamera();
     if (target == nullptr || camera == nullptr) {
-        if (target == nullptr) platform::Log::Error("no target in graph node " + id());
+        if (target == nullptr) {
+            const std::string graphName = graph() != nullptr ? graph()->name() : std::string();
+            platform::Log::Error("no target in graph " + graphName + " node " + id());
+        }
         Complete(kOutputPort);
         return;
     }
@@ -627,9 +631,14 @@ void SpawnNPCNode::Activate() {
     house->AddHousePerson(id, false);
     spawned_.push_back(id);
     people::Person* person = nullptr;
-    if (house->TryGetPerson(id, person))
+    if (house->TryGetPerson(id, person)) {
         if (auto* live = person->GetPersonController<people::PersonLiveActionController>())
             live->StopCurrentLiveAction();
+        // A visitor of a known kind (a doctor, a thief) wears that kind's body.
+        const std::string* model = people::NPCModelsContainer::Instance().GetNPCModel(npcModelType);
+        if (auto* models = person->GetPersonController<people::PersonModelController>(); model && models)
+            models->SetModel(*model, 0);
+    }
     Complete(kOutputPort);
 }
 

@@ -13,6 +13,7 @@
 #include "events/nodes/NodePeople.h"
 #include "people/person/HandObjectType.h"
 #include "people/person/PersonAnimationType.h"
+#include "people/types/NPCModelType.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Tween.h"
 
@@ -256,7 +257,7 @@ class WaitDelayNode : public BaseNode {
 class SpawnNPCNode : public BaseNode {
   public:
     PersonType personType = PersonType::GeneratedPerson1;
-    int npcModelType = 0;
+    people::NPCModelType npcModelType = people::NPCModelType::None;
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
     void Reset() override;

@@ -17,6 +17,7 @@
 #include "hud/StartNewGamePopup.h"
 #include "life/hudflow/MainPersonFactory.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/records/AllPeopleDataContainer.h"
@@ -31,6 +32,7 @@
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/UIParticlesToTarget.h"
+#include "work/tasks/WorkTasksController.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -106,6 +108,30 @@ TEST_F(PersonButtonTest, TheButtonShowsTheSelectedPersonAndFollowsTheSelection) 
     record->personStatsData->happiness = 73;
     people_->SavePersonData(ActiveId(), record);
     EXPECT_EQ(button_->happinessLabel->text(), "73%");
+}
+
+// A lost job and a change of clothes of the person shown bring the labels up to date at once; the same
+// news of someone else leaves them.
+TEST_F(PersonButtonTest, ALostJobOrNewClothesOfThePersonShownRefreshTheLabels) {
+    ASSERT_TRUE(Boot());
+    auto work = house_->Resolve<work::WorkTasksController>();
+    auto clothes = game::GlobalLifetimeScope::Root()->Resolve<people::PeopleCurrentClothContainer>();
+    ASSERT_NE(work, nullptr);
+    ASSERT_NE(clothes, nullptr);
+    const int id = ActiveId();
+    auto record = Record(id);
+    for (int other : {id + 100, id}) {
+        record->personMainData->age += 1;  // saved, but nothing else told the button
+        work->OnPersonLoseJob().Invoke(other);
+        EXPECT_EQ(button_->personAgeLabel->text() == std::to_string(record->personMainData->age),
+                  other == id);
+    }
+    for (int other : {id + 100, id}) {
+        record->personMainData->age += 1;
+        clothes->OnRefreshClothes().Invoke(other);
+        EXPECT_EQ(button_->personAgeLabel->text() == std::to_string(record->personMainData->age),
+                  other == id);
+    }
 }
 
 TEST_F(PersonButtonTest, AHappinessRewardRaisesTheBarAndFliesIntoTheButton) {
