@@ -20,6 +20,7 @@
 #include "events/popups/QuizPopup.h"
 #include "events/popups/RateUsPopup.h"
 #include "events/popups/RvAnswerMiniPopup.h"
+#include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -213,6 +214,15 @@ RateUsPopup& BuildRateUs(Transform& parent) {
     ui::UiBuilders::AddStaticLabel(Node("Label", yes, {0, 0}, {480, 110}), 48, "rate_us_yes");
     popup.closeButton =
         &ui::UiBuilders::AddButton(Node("Close", panel, {400, 400}, {110, 110}), "popups/close");
+    // Three balloons beside the card that rise once it has shown.
+    const float balloonX[] = {-380, 380, -300};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& balloon = Node("Balloon" + std::to_string(i), root, {balloonX[i], -520}, {90, 120});
+        ui::UiBuilders::AddImage(balloon, "popups/balloon", false);
+        popup.balloons.push_back({&balloon.gameObject().AddComponent<platform::ClipPlayer>(),
+                                  platform::AnimationClip{"BalloonRise", 2.5f, false}});
+        balloon.gameObject().SetActive(false);
+    }
     return popup;
 }
 
