@@ -2,6 +2,9 @@
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/feedback/UIButtonManager.h"
+#include "core/hud/IShopOpener.h"
+#include "core/progression/ITrophyRoadFeatures.h"
 #include "core/progression/ITrophyRoadPopupOpener.h"
 #include "game/PopupInstaller.h"
 #include "game/TrophyRoadFeatures.h"
@@ -79,7 +82,8 @@ void BuildUpgradeRoomPopup(GameObject& root, const nlohmann::json*) {
     RectTransform& shop = Node("Shop", body, {-440, 330}, {120, 100});
     popup.ShopButton = &AddButton(shop, "hud/shop_button");
     popup.shopRoot = &shop.gameObject();
-    AddStaticLabel(Node("Offer", body, {0, -320}, {900, 60}), 34, "upgrade_room_offer", "FurnitureTable");
+    popup.descriptionLabel = &AddStaticLabel(Node("Offer", body, {0, -320}, {900, 60}), 34,
+                                             "upgrade_room_offer", "FurnitureTable");
 
     auto& group = root.AddComponent<CanvasGroup>();
     auto& showable = root.AddComponent<ui::PopupShowable>();

@@ -126,6 +126,7 @@
 #include "shop/LowCashOfferManager.h"
 #include "shop/OfferController.h"
 #include "shop/ShopController.h"
+#include "shop/ShopOpening.h"
 #include "shop/StarterPackOfferController.h"
 #include "shop/offers/WeddingProgressService.h"
 #include "ui/popups/PopupManager.h"
@@ -228,6 +229,22 @@ void AddEventResult(ContainerBuilder& builder, std::function<void(T&, int)> save
 void AddEventResult(ContainerBuilder& builder, std::function<void(int)> save) {
     builder.RegisterInstance<core::IEventResultParticipant>(
         std::make_shared<core::EventResultParticipant>(std::move(save)));
+}
+
+// A store of items the trophy road locks (clothes, furniture skins) reads the road's rewards, builds its
+// locks again when the catalogue changes, and lets collected rewards go when the road's popup closes.
+template <class Store>
+void ListenToTrophyRoadLocks(progression::TrophyRoadController& road, const std::shared_ptr<Store>& store) {
+    progression::TrophyRoadController* source = &road;
+    store->SetTrophyRoad({[source] { return source->RewardData(); },
+                          [source](std::int32_t index) { return source->IsTrophyRoadCollected(index); }});
+    std::weak_ptr<Store> weak = store;
+    road.OnRewardsCatalogChanged().Add([weak] {
+        if (auto alive = weak.lock()) alive->OnTrophyRoadRewardsCatalogChanged();
+    });
+    road.OnPopupClosed().Add([weak] {
+        if (auto alive = weak.lock()) alive->TrophyRoadPopup_OnClose();
+    });
 }
 
 // What an event's end saves, in this order (never during a rent visit).
@@ -368,7 +385,15 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         .As<people::IPersonIdentityProvider>()
         .AsSelf();
     builder.Register<core::MoneyController>(Lifetime::Singleton);
-    builder.Register<house::ObjectsCustomizeDataController>(Lifetime::Singleton);
+    // The owned skins learn which trophy-road rewards still lock skins, as the bought clothes do.
+    builder.RegisterFactory<house::ObjectsCustomizeDataController>(
+        [](IObjectResolver& r) {
+            auto owned = std::make_shared<house::ObjectsCustomizeDataController>(
+                r.Resolve<house::ICustomizeLibraryService>());
+            ListenToTrophyRoadLocks(*r.Resolve<progression::TrophyRoadController>(), owned);
+            return owned;
+        },
+        Lifetime::Singleton);
     builder.Register<events::GraphsActionSystemController>(Lifetime::Singleton)
         .AsSelf()
         .As<core::IGraphActivity>();
@@ -392,23 +417,12 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.RegisterFactory<people::AvailableClothContainer>(
         [](IObjectResolver& r) {
             auto clothes = std::make_shared<people::AvailableClothContainer>();
-            std::shared_ptr<progression::TrophyRoadController> trophyRoad =
-                r.Resolve<progression::TrophyRoadController>();
-            progression::TrophyRoadController* road = trophyRoad.get();
-            clothes->SetTrophyRoad(
-                {[road] { return road->RewardData(); },
-                 [road](std::int32_t index) { return road->IsTrophyRoadCollected(index); }});
-            std::weak_ptr<people::AvailableClothContainer> weak = clothes;
-            road->OnRewardsCatalogChanged().Add([weak] {
-                if (auto alive = weak.lock()) alive->OnTrophyRoadRewardsCatalogChanged();
-            });
-            road->OnPopupClosed().Add([weak] {
-                if (auto alive = weak.lock()) alive->TrophyRoadPopup_OnClose();
-            });
+            ListenToTrophyRoadLocks(*r.Resolve<progression::TrophyRoadController>(), clothes);
             return clothes;
         },
         Lifetime::Singleton);
     builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
+    builder.Register<shop::ShopOpener>(Lifetime::Singleton).As<core::IShopOpener>();
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
     builder.Register<core::SkipTimerPricingService>(Lifetime::Singleton)
         .AsSelf()
