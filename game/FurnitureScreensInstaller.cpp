@@ -1,7 +1,9 @@
 #include "game/FurnitureScreensInstaller.h"
 
+#include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
 #include "core/hud/IShopOpener.h"
 #include "core/progression/ITrophyRoadFeatures.h"
@@ -39,6 +41,7 @@
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "ui/input/UIClickDetector.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupConfig.h"
 #include "ui/popups/PopupManager.h"
@@ -123,6 +126,13 @@ void BuildBuyFurniturePopup(ui::PopupManager& manager) {
     obj.SetActive(false);
     UiFactory::Stretch(root);
     auto& popup = obj.AddComponent<house::BuyFurniturePopup>();
+    // Behind the buttons: a tap on the background goes back a level.
+    RectTransform& background = UiFactory::CreateNode("Background", &root);
+    UiFactory::Stretch(background);
+    auto& detector = background.gameObject().AddComponent<ui::UIClickDetector>();
+    detector.image = &AddImage(background, "furniture/background", true);
+    detector.SetRaycastActivity(false);
+    popup.BackClickDetector = &detector;
     RectTransform& markers = UiFactory::CreateNode("Markers", &root);
     UiFactory::Stretch(markers);
     popup.SelectRoomsViewRoot = &markers;
