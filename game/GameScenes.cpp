@@ -417,6 +417,7 @@ void BuildGameScene(Scene& scene) {
         builder.RegisterInstance(household);
         // Portraits follow the household of this scene.
         people::PersonIconDrawController* portraits = objects.portraits;
+        builder.RegisterComponent(portraits);
         builder.RegisterBuildCallback(
             [portraits, household](IObjectResolver&) { portraits->Setup(household); });
         builder.RegisterBuildCallback([household](IObjectResolver& resolver) {

@@ -22,6 +22,7 @@ namespace hw::people {
 class AllPeopleDataContainer;
 class HousePeopleContainer;
 class PeopleCurrentClothContainer;
+class PersonIconDrawController;
 }  // namespace hw::people
 namespace hw::progression {
 class TrophyRoadController;
@@ -48,8 +49,12 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
   public:
     using Inject = platform::Deps<ui::ScreenManager, core::IGraphActivity, work::WorkTasksController,
                                   people::PeopleCurrentClothContainer, people::HousePeopleContainer,
-                                  people::AllPeopleDataContainer, ui::PopupManager, core::UIButtonManager,
-                                  progression::TrophyRoadController, life::SelectInteractivePersonController>;
+                                  people::AllPeopleDataContainer, people::PersonIconDrawController,
+                                  ui::PopupManager, core::UIButtonManager, progression::TrophyRoadController,
+                                  life::SelectInteractivePersonController>;
+
+    // The size of the portrait texture.
+    static constexpr platform::Vector2 kPreviewSize{150, 150};
 
     PersonDataButtonViewController(std::shared_ptr<ui::ScreenManager> screenManager,
                                    std::shared_ptr<core::IGraphActivity> graphs,
@@ -57,6 +62,7 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
                                    std::shared_ptr<people::PeopleCurrentClothContainer> clothes,
                                    std::shared_ptr<people::HousePeopleContainer> housePeople,
                                    std::shared_ptr<people::AllPeopleDataContainer> allPeople,
+                                   std::shared_ptr<people::PersonIconDrawController> portraits,
                                    std::shared_ptr<ui::PopupManager> popupManager,
                                    std::shared_ptr<core::UIButtonManager> buttons,
                                    std::shared_ptr<progression::TrophyRoadController> trophyRoad,
@@ -71,7 +77,8 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
     void Setup();
     void Dispose() override;
     // The selected person again, redrawn.
-    void ForceReDrawPerson() { ShowActivePerson(true); }
+    void ForceReDrawPerson() override { ShowActivePerson(true); }
+    bool ShowsPerson(const people::Person& person) const override;
     // The selected person's first name and age.
     void RefreshPersonStats() override;
     // A stat reward's icons fly into the button (the event reward track's stat cards).
@@ -86,6 +93,7 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
 
   private:
     void ShowActivePerson(bool forceRedraw);
+    void DrawPortrait(int personId, bool forceRedraw);
     void RefreshHappiness();
     int ActivePersonId() const;
 
@@ -96,6 +104,7 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
     std::shared_ptr<people::PeopleCurrentClothContainer> clothes_;
     platform::WeakRef<people::HousePeopleContainer> housePeople_;
     std::shared_ptr<people::AllPeopleDataContainer> allPeople_;
+    platform::WeakRef<people::PersonIconDrawController> portraits_;
     platform::WeakRef<ui::PopupManager> popupManager_;
     std::shared_ptr<core::UIButtonManager> buttons_;
     std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
@@ -109,7 +118,8 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
     platform::EngineEvent<int>::Id clothesListener_{};
     bool bound_ = false;
     platform::CompositeDisposable disposables_;
-    platform::Disposable personSaves_;  // the save event of the person shown last
+    platform::Disposable personSaves_;             // the save event of the person shown last
+    platform::CompositeDisposable portraitSteps_;  // the picture next frame, the stop the frame after
 };
 
 }  // namespace hw::hud

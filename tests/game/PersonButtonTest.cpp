@@ -20,6 +20,8 @@
 #include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
+#include "people/person/PersonIconDrawController.h"
+#include "people/person/PersonModelController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
@@ -27,6 +29,7 @@
 #include "people/records/PersonStatsData.h"
 #include "platform/runtime/LifetimeScope.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
@@ -132,6 +135,22 @@ TEST_F(PersonButtonTest, ALostJobOrNewClothesOfThePersonShownRefreshTheLabels) {
         EXPECT_EQ(button_->personAgeLabel->text() == std::to_string(record->personMainData->age),
                   other == id);
     }
+}
+
+// The button's portrait is the portrait camera's picture of the person's copy; new clothes of the person
+// shown draw a fresh copy.
+TEST_F(PersonButtonTest, ThePortraitIsDrawnAgainWhenThePersonShownIsDressedAnew) {
+    ASSERT_TRUE(Boot());
+    loop.RunFrames(3);
+    auto* portraits = people::PersonIconDrawController::Instance();
+    ASSERT_NE(portraits, nullptr);
+    const int id = ActiveId();
+    people::PersonModel* copy = portraits->CopyOf(id);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(button_->RawImage->texture(), "hud/person_portrait") << "the camera's picture";
+    selection_->ActivePerson()->GetPersonController<people::PersonModelController>()->RefreshClothes();
+    loop.RunFrames(3);
+    EXPECT_NE(portraits->CopyOf(id), copy) << "a fresh copy in the new clothes";
 }
 
 TEST_F(PersonButtonTest, AHappinessRewardRaisesTheBarAndFliesIntoTheButton) {

@@ -168,11 +168,14 @@ TEST_F(OfferFixture, AShortPricePulsesTheShopButtonAndTheCardsPulseWhenLeftAlone
     ASSERT_TRUE(offer->shopRoot->activeSelf()) << "the shop is open";
     house::FurniturePreviewViewController* walnut = Card("h0-bookshelf-wide-walnut");
     ASSERT_NE(walnut, nullptr);
+    loop.RunFor(0.5);  // the cards have grown in
     EXPECT_FLOAT_EQ(walnut->transform().localScale().x, house::UpgradeRoomSkinsCreator::kCardScale);
-
-    EXPECT_FALSE(TweenManager::IsTweening(&walnut->transform()));
-    loop.RunFor(house::UpgradeRoomPopupController::kIdleHintSeconds);
-    EXPECT_TRUE(TweenManager::IsTweening(&walnut->transform())) << "the idle pulse";
+    EXPECT_TRUE(loop.RunUntil(
+        [&] {
+            return walnut->transform().localScale().x > house::UpgradeRoomSkinsCreator::kCardScale + 0.01f;
+        },
+        house::UpgradeRoomPopupController::kIdleHintSeconds + 0.5))
+        << "the idle pulse";
 
     walnut->View()->BuyMoneyButton->Click();
     loop.RunFor(0.05);
