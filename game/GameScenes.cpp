@@ -55,6 +55,7 @@
 #include "hud/OpenSettingsButtonView.h"
 #include "hud/PersonDataButtonViewController.h"
 #include "hud/StatChangeVisualController.h"
+#include "hud/customization/PersonCustomizeButtonViewController.h"
 #include "life/DaySystemController.h"
 #include "life/HouseStreetContext.h"
 #include "life/LosePopupController.h"
@@ -422,6 +423,11 @@ void BuildGameScene(Scene& scene) {
             [portraits, household](IObjectResolver&) { portraits->Setup(household); });
         builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
             household->Construct(resolver.Resolve<people::HousePersonIdentityProvider>());
+        });
+        // The HUD's customise button counts the new clothes of this household's people.
+        builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
+            if (auto button = resolver.TryResolve<hud::PersonCustomizeButtonViewController>())
+                button->WatchHousehold(*household);
         });
         builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
         builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
