@@ -35,6 +35,7 @@
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/EventPopupsBuilder.h"
 #include "events/popups/GraphResultPopup.h"
+#include "events/popups/QuizPopup.h"
 #include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
@@ -376,6 +377,17 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         Lifetime::Singleton);
 
     builder.Register<work::WorkJobOfferController>(Lifetime::Singleton);
+    // The quiz takes one wrong answer away at once for the owner of the job-center offer.
+    builder.RegisterBuildCallback([](IObjectResolver& r) {
+        auto popups = r.TryResolve<ui::PopupManager>();
+        events::QuizPopup* quiz = popups ? popups->GetPopup<events::QuizPopup>() : nullptr;
+        if (!quiz) return;
+        std::weak_ptr<work::WorkJobOfferController> offer = r.Resolve<work::WorkJobOfferController>();
+        quiz->isJobOfferPurchased = [offer] {
+            auto owned = offer.lock();
+            return owned && owned->IsPurchased().Value();
+        };
+    });
     builder.Register<work::DoubleRentController>(Lifetime::Singleton);
     builder.Register<life::DaySystemController>(Lifetime::Singleton).AsSelf().As<core::IDayClock>();
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
