@@ -25,6 +25,7 @@
 #include "debug/IGameRestart.h"
 #include "debug/PrefsConfigManager.h"
 #include "events/GraphsActionSystemController.h"
+#include "events/nodes/StagingNodes.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "game/DailyLoginInstaller.h"
@@ -57,6 +58,7 @@
 #include "hud/StatChangeVisualController.h"
 #include "hud/customization/PersonCustomizeButtonViewController.h"
 #include "life/DaySystemController.h"
+#include "life/Door.h"
 #include "life/HouseStreetContext.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
@@ -481,6 +483,15 @@ bool StartGame() {
         std::make_shared<life::P2PActionUses>(std::make_shared<people::FurnitureLiveActions>())));
     house::SetHouseTemplateExtension([](house::House& house, const house::HouseLayout& layout) {
         work::HouseWorkActionsContainer::Build(house, layout);
+        // The doors the house's template places, for the scenes that switch their sensors.
+        house.doors = house.GetComponentsInChildren<life::Door>(true);
+    });
+    events::HouseStageObjects::SetDoorsSource([] {
+        std::vector<events::IStageDoor*> doors;
+        house::HousesContainer* houses = house::HousesContainer::Instance();
+        if (house::House* current = houses ? houses->CurrentHouse() : nullptr)
+            for (life::Door* door : current->Doors()) doors.push_back(door);
+        return doors;
     });
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
