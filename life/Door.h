@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/nodes/StagingNodes.h"
+#include "events/nodes/HouseStage.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"

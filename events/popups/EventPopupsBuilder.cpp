@@ -60,6 +60,8 @@ constexpr float kRewardRowInset = 10;
 
 using ui::UiBuilders::Node;
 
+// --- shared pieces -----------------------------------------------------------------------------------------
+
 Text& Label(const std::string& name, Transform& parent, platform::Vector2 position, platform::Vector2 size) {
     return Node(name, parent, position, size).gameObject().AddComponent<Text>();
 }
@@ -138,6 +140,8 @@ QuestionAnswerButtonView& AnswerView(int index, Transform& parent) {
     chance.gameObject().SetActive(false);
     return view;
 }
+
+// --- the question popups -----------------------------------------------------------------------------------
 
 DialoguePopup& BuildDialogue(Transform& parent) {
     RectTransform& root = PopupRoot("DialoguePopup", parent);
@@ -226,6 +230,8 @@ RateUsPopup& BuildRateUs(Transform& parent) {
     }
     return popup;
 }
+
+// --- the result card and its reward track ------------------------------------------------------------------
 
 // One reward card of the track: its picture, the count and the check mark of a paid reward.
 GraphRewardView* BuildRewardCard(Transform& row) {
@@ -355,6 +361,8 @@ GraphResultPopup& BuildResult(Transform& parent) {
     return popup;
 }
 
+// --- the video answer's choice and the quiz ----------------------------------------------------------------
+
 // The choice of a video answer while hard currency may pay: the video (or a ticket), or the price.
 RvAnswerMiniPopup& BuildRvAnswerChoice(Transform& parent) {
     RectTransform& root = PopupRoot("RvAnswerMiniPopup", parent);
@@ -439,6 +447,8 @@ QuizPopup& BuildQuiz(Transform& parent) {
     return popup;
 }
 
+// --- the stat bars and the popups' list --------------------------------------------------------------------
+
 // One stat bar: the name with the change, the track with its back and front fills, the percentage.
 PersonStatView& BuildPersonStatView(const std::string& name, Transform& parent, float y,
                                     core::StatType statType) {
@@ -465,7 +475,8 @@ PersonStatView& BuildPersonStatView(const std::string& name, Transform& parent, 
     return view;
 }
 
-void BuildEventPopups(ui::PopupManager& popupManager, Transform& parent) {
+void BuildEventPopups(ui::PopupManager& popupManager) {
+    Transform& parent = popupManager.transform();
     popupManager.popups.push_back(&BuildDialogue(parent));
     popupManager.popups.push_back(&BuildEvent(parent));
     popupManager.popups.push_back(&BuildMonologue(parent));

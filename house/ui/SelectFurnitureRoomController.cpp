@@ -81,6 +81,8 @@ void ActivateFreeCamera() {
 
 }  // namespace
 
+// --- setup -------------------------------------------------------------------------------------------------
+
 SelectFurnitureRoomController::SelectFurnitureRoomController(
     std::shared_ptr<HousesContainer> houses,
     std::shared_ptr<FurnitureRoomsNotificationController> notifications,
@@ -186,6 +188,8 @@ void SelectFurnitureRoomController::Click() const {
     if (feedback_.buttons) feedback_.buttons->OnClick(static_cast<platform::Transform*>(nullptr));
 }
 
+// --- the button --------------------------------------------------------------------------------------------
+
 std::vector<Area*> SelectFurnitureRoomController::GetAvailableAreas() const {
     std::vector<Area*> listed;
     House* house = houses_ ? houses_->CurrentHouse() : nullptr;
@@ -244,6 +248,8 @@ void SelectFurnitureRoomController::CloseButton_OnClick() {
             ActivateFreeCamera();
     });
 }
+
+// --- the screen's levels -----------------------------------------------------------------------------------
 
 void SelectFurnitureRoomController::Reset() {
     ClearMarkers();
@@ -405,6 +411,8 @@ void SelectFurnitureRoomController::ActivatePiece(const SelectCustomizeData& ent
         screen->unlockNewHousesRoot->SetActive(container->HasLockedState(entry.objectGuid));
     if (screen->CustomizationPopup) screen->CustomizationPopup->SetActive(true);
 }
+
+// --- the skin panel ----------------------------------------------------------------------------------------
 
 void SelectFurnitureRoomController::AddModelRow(const std::string& objectGuid, const std::string& modelGuid,
                                                 int uniqueIndex, RoomFurnitureContainer& container) {
