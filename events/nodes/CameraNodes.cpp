@@ -3,6 +3,7 @@
 #include "events/nodes/NodeFields.h"
 #include "events/nodes/StagingSupport.h"
 #include "platform/engine/Transform.h"
+#include "platform/graph/NodeGraph.h"
 #include "platform/runtime/Log.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
