@@ -14,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/TrophyRoadPopup.h"
-#include "ui/tutorial/TutorialFocusWindow.h"
 #include "ui/tutorial/TutorialHandView.h"
 #include "ui/tutorial/TutorialViewController.h"
 
@@ -78,14 +77,6 @@ void TrophyRoadFinishPointInfoView::ShowHand() {
         hand->transform().SetParent(&card->Button->transform(), false);
         hand->transform().SetLocalScale({1, 1, 1});
         hand->Activate(&card->Button->transform(), false);
-        if (ui::TutorialFocusWindow* focus = ui::TutorialFocusWindow::Instance()) {
-            platform::RectTransform* rect =
-                card->Root ? card->Root : card->GetComponent<platform::RectTransform>();
-            platform::WeakRef<platform::Button> button(card->Button);
-            focus->Activate(rect, nullptr, [button] {
-                if (platform::Button* claim = button.Get()) claim->onClick().Invoke();
-            });
-        }
     });
 }
 
@@ -93,9 +84,6 @@ void TrophyRoadFinishPointInfoView::HideHand() {
     pendingHand_.Dispose();
     if (!isHandActive_) return;
     isHandActive_ = false;
-    // The focus around the card goes with the hand: nothing is left over the screen.
-    if (ui::TutorialFocusWindow* focus = ui::TutorialFocusWindow::Instance(); focus && focus->IsActive())
-        focus->Disable();
     if (ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandReversedView()) {
         hand->Hide(true);
         if (handParent_) hand->transform().SetParent(handParent_, false);

@@ -14,7 +14,7 @@ class Transform;
 namespace hw::progression {
 
 // The larger card of a milestone point: the next house's title, what it brings, and the button that opens
-// its details. In the first house a pointing hand and a focus window show it to the player.
+// its details. In the first house a pointing hand shows it to the player.
 class TrophyRoadFinishPointInfoView final : public TrophyRoadPointInfoView {
   public:
     static constexpr float kHandDelay = 0.2f;
@@ -32,7 +32,7 @@ class TrophyRoadFinishPointInfoView final : public TrophyRoadPointInfoView {
     void UpdateMilestoneDetails(const core::TrophyRoadMilestoneDetailsData& data);
     // The title image of the next house, in every look.
     void UpdateTitle(const std::string& image);
-    // The reversed hand on the card's button and the focus window around the card (once).
+    // The reversed hand on the card's button (once).
     void ShowHand();
     void HideHand();
     // The card's moment: confetti, and its button focused when another house comes after this one.
