@@ -7,7 +7,6 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectTemplates.h"
-#include "core/effects/EffectsManager.h"
 #include "core/effects/Outline.h"
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
@@ -26,7 +25,9 @@
 #include "debug/IGameRestart.h"
 #include "debug/PrefsConfigManager.h"
 #include "events/GraphsActionSystemController.h"
+#include "events/nodes/HouseStage.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "game/DailyLoginInstaller.h"
 #include "game/FeatureViews.h"
 #include "game/FurnitureScreensInstaller.h"
@@ -56,7 +57,9 @@
 #include "hud/OpenSettingsButtonView.h"
 #include "hud/PersonDataButtonViewController.h"
 #include "hud/StatChangeVisualController.h"
+#include "hud/customization/PersonCustomizeButtonViewController.h"
 #include "life/DaySystemController.h"
+#include "life/Door.h"
 #include "life/HouseStreetContext.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
@@ -77,6 +80,7 @@
 #include "life/sleep/HousePeopleSleepController.h"
 #include "life/street/CarModel.h"
 #include "life/street/StreetWalker.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -120,6 +124,7 @@
 #include "ui/popups/ScenePopups.h"
 #include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/screens/ViewsHudActivityService.h"
 #include "ui/views/MovePointFeedbackView.h"
 #include "ui/views/PeopleScreenPositionFollower.h"
 #include "ui/views/WorldToUIFollower.h"
@@ -127,6 +132,7 @@
 #include "work/locations/LocationsViewsBuilder.h"
 #include "work/rent/RentHouseTutorial.h"
 #include "work/tasks/HouseWorkActionsContainer.h"
+#include "work/tasks/WorkTasksController.h"
 
 namespace hw::game {
 
@@ -344,7 +350,6 @@ HouseSceneObjects BuildHouseSceneObjects() {
     rain.AddComponent<core::RainMusicHandler>();
     rain.SetActive(false);
     street.AddComponent<life::HouseStreetContext>().rainContainer = &rain;
-    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
     BuildInteractiveHelper();
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
@@ -413,16 +418,28 @@ void BuildGameScene(Scene& scene) {
                 street->config = config->GetStreetConfig(core::HouseIndexContainer::Instance().HouseIndex());
             if (street) street->BuildPaths(core::HouseIndexContainer::Instance().HouseIndex());
         });
-        RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
+        // The house's own HUD rule (and the farm-tutorial policy it asks): the views the house's services
+        // register follow the house's popups and events; the global services keep the global rule.
+        builder.Register<farm::FarmTutorialHudVisibilityPolicy>(Lifetime::Singleton)
+            .As<ui::IFarmTutorialHudVisibilityPolicy>();
+        builder.Register<ui::ViewsHudActivityService>(Lifetime::Singleton);
+        builder.RegisterBuildCallback(
+            [](IObjectResolver& resolver) { resolver.Resolve<ui::ViewsHudActivityService>(); });
         // The household takes its identity provider by hand: it declares no injection of its own.
         people::HousePeopleContainer* household = objects.household;
         builder.RegisterInstance(household);
         // Portraits follow the household of this scene.
         people::PersonIconDrawController* portraits = objects.portraits;
+        builder.RegisterComponent(portraits);
         builder.RegisterBuildCallback(
             [portraits, household](IObjectResolver&) { portraits->Setup(household); });
         builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
             household->Construct(resolver.Resolve<people::HousePersonIdentityProvider>());
+        });
+        // The HUD's customise button counts the new clothes of this household's people.
+        builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
+            if (auto button = resolver.TryResolve<hud::PersonCustomizeButtonViewController>())
+                button->WatchHousehold(*household);
         });
         builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
         builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
@@ -478,6 +495,15 @@ bool StartGame() {
         std::make_shared<life::P2PActionUses>(std::make_shared<people::FurnitureLiveActions>())));
     house::SetHouseTemplateExtension([](house::House& house, const house::HouseLayout& layout) {
         work::HouseWorkActionsContainer::Build(house, layout);
+        // The doors the house's template places, for the scenes that switch their sensors.
+        house.doors = house.GetComponentsInChildren<life::Door>(true);
+    });
+    events::HouseStageObjects::SetDoorsSource([] {
+        std::vector<events::IStageDoor*> doors;
+        house::HousesContainer* houses = house::HousesContainer::Instance();
+        if (house::House* current = houses ? houses->CurrentHouse() : nullptr)
+            for (life::Door* door : current->Doors()) doors.push_back(door);
+        return doors;
     });
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     RegisterPopupTemplates(AssetService::Default());

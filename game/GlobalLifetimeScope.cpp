@@ -13,6 +13,7 @@
 #include "core/economy/NotEnoughFlowConfig.h"
 #include "core/economy/SkipTimerPricingService.h"
 #include "core/economy/StatItemsApplier.h"
+#include "core/effects/EffectsManager.h"
 #include "core/events/IEventGraphPlayer.h"
 #include "core/events/IEventResultParticipant.h"
 #include "core/events/IGraphActivity.h"
@@ -33,6 +34,7 @@
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/GraphResultPopup.h"
+#include "events/popups/QuizPopup.h"
 #include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
@@ -120,6 +122,7 @@
 #include "shop/LowCashOfferManager.h"
 #include "shop/OfferController.h"
 #include "shop/ShopController.h"
+#include "shop/ShopOpening.h"
 #include "shop/StarterPackOfferController.h"
 #include "shop/offers/WeddingProgressService.h"
 #include "ui/popups/PopupManager.h"
@@ -168,6 +171,8 @@ GameObject& BuildTree() {
     GameObject::Create("InitializationManager", &tree.transform())
         .AddComponent<core::InitializationManager>();
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<core::SoundsManager>();
+    // Effects are pooled for the whole run: the house and the farm play them alike.
+    GameObject::Create("EffectsManager", &tree.transform()).AddComponent<core::EffectsManager>();
     core::MusicManager::Create(tree.transform(), core::MusicPlaylist::Instance());
     // Turns the frame's touches into taps on the persistent canvases (and every scene's).
     GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
@@ -215,6 +220,22 @@ void AddEventResult(ContainerBuilder& builder, std::function<void(T&, int)> save
 void AddEventResult(ContainerBuilder& builder, std::function<void(int)> save) {
     builder.RegisterInstance<core::IEventResultParticipant>(
         std::make_shared<core::EventResultParticipant>(std::move(save)));
+}
+
+// A store of items the trophy road locks (clothes, furniture skins) reads the road's rewards, builds its
+// locks again when the catalogue changes, and lets collected rewards go when the road's popup closes.
+template <class Store>
+void ListenToTrophyRoadLocks(progression::TrophyRoadController& road, const std::shared_ptr<Store>& store) {
+    progression::TrophyRoadController* source = &road;
+    store->SetTrophyRoad({[source] { return source->RewardData(); },
+                          [source](std::int32_t index) { return source->IsTrophyRoadCollected(index); }});
+    std::weak_ptr<Store> weak = store;
+    road.OnRewardsCatalogChanged().Add([weak] {
+        if (auto alive = weak.lock()) alive->OnTrophyRoadRewardsCatalogChanged();
+    });
+    road.OnPopupClosed().Add([weak] {
+        if (auto alive = weak.lock()) alive->TrophyRoadPopup_OnClose();
+    });
 }
 
 // What an event's end saves, in this order (never during a rent visit).
@@ -347,6 +368,17 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         Lifetime::Singleton);
 
     builder.Register<work::WorkJobOfferController>(Lifetime::Singleton);
+    // The quiz takes one wrong answer away at once for the owner of the job-center offer.
+    builder.RegisterBuildCallback([](IObjectResolver& r) {
+        auto popups = r.TryResolve<ui::PopupManager>();
+        events::QuizPopup* quiz = popups ? popups->GetPopup<events::QuizPopup>() : nullptr;
+        if (!quiz) return;
+        std::weak_ptr<work::WorkJobOfferController> offer = r.Resolve<work::WorkJobOfferController>();
+        quiz->isJobOfferPurchased = [offer] {
+            auto owned = offer.lock();
+            return owned && owned->IsPurchased().Value();
+        };
+    });
     builder.Register<work::DoubleRentController>(Lifetime::Singleton);
     builder.Register<life::DaySystemController>(Lifetime::Singleton).AsSelf().As<core::IDayClock>();
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
@@ -355,7 +387,15 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         .As<people::IPersonIdentityProvider>()
         .AsSelf();
     builder.Register<core::MoneyController>(Lifetime::Singleton);
-    builder.Register<house::ObjectsCustomizeDataController>(Lifetime::Singleton);
+    // The owned skins learn which trophy-road rewards still lock skins, as the bought clothes do.
+    builder.RegisterFactory<house::ObjectsCustomizeDataController>(
+        [](IObjectResolver& r) {
+            auto owned = std::make_shared<house::ObjectsCustomizeDataController>(
+                r.Resolve<house::ICustomizeLibraryService>());
+            ListenToTrophyRoadLocks(*r.Resolve<progression::TrophyRoadController>(), owned);
+            return owned;
+        },
+        Lifetime::Singleton);
     builder.Register<events::GraphsActionSystemController>(Lifetime::Singleton)
         .AsSelf()
         .As<core::IGraphActivity>();
@@ -379,23 +419,12 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.RegisterFactory<people::AvailableClothContainer>(
         [](IObjectResolver& r) {
             auto clothes = std::make_shared<people::AvailableClothContainer>();
-            std::shared_ptr<progression::TrophyRoadController> trophyRoad =
-                r.Resolve<progression::TrophyRoadController>();
-            progression::TrophyRoadController* road = trophyRoad.get();
-            clothes->SetTrophyRoad(
-                {[road] { return road->RewardData(); },
-                 [road](std::int32_t index) { return road->IsTrophyRoadCollected(index); }});
-            std::weak_ptr<people::AvailableClothContainer> weak = clothes;
-            road->OnRewardsCatalogChanged().Add([weak] {
-                if (auto alive = weak.lock()) alive->OnTrophyRoadRewardsCatalogChanged();
-            });
-            road->OnPopupClosed().Add([weak] {
-                if (auto alive = weak.lock()) alive->TrophyRoadPopup_OnClose();
-            });
+            ListenToTrophyRoadLocks(*r.Resolve<progression::TrophyRoadController>(), clothes);
             return clothes;
         },
         Lifetime::Singleton);
     builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
+    builder.Register<shop::ShopOpener>(Lifetime::Singleton).As<core::IShopOpener>();
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
     builder.Register<core::SkipTimerPricingService>(Lifetime::Singleton)
         .AsSelf()
@@ -471,6 +500,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<hud::PersonDataPopup>(builder, components, "PersonDataPopup");
     RegisterTreeComponent<life::SelectPersonPopup>(builder, components, "SelectPersonPopup");
     RegisterTreeComponent<core::SoundsManager>(builder, components, "SoundsManager");
+    RegisterTreeComponent<core::EffectsManager>(builder, components, "EffectsManager");
     RegisterTreeComponent<core::MusicManager>(builder, components, "MusicManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, components, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, components, "TutorialFocusWindow");

@@ -46,6 +46,8 @@ class TrophyRoadPopup : public ui::SceneCoveringPopup {
 
     platform::EngineEvent<>& OnProgressRefreshCompleteEvent() { return onProgressRefreshComplete_; }
     void NotifyProgressRefreshComplete() { onProgressRefreshComplete_.Invoke(); }
+    // Raised each time the popup is shown.
+    platform::EngineEvent<>& OnOpenEvent() { return onOpen_; }
     // The live view of the highest reached point, or nullptr.
     TrophyRoadPointView* CurrentPointView() const;
     void SetCloseButtonActivity(bool active);
@@ -58,6 +60,7 @@ class TrophyRoadPopup : public ui::SceneCoveringPopup {
 
   private:
     platform::EngineEvent<> onProgressRefreshComplete_;
+    platform::EngineEvent<> onOpen_;
 };
 
 }  // namespace hw::progression

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "core/hud/IShopOpener.h"
+#include "platform/runtime/Inject.h"
 #include "platform/runtime/Observable.h"
 #include "shop/ShopSectionType.h"
 
@@ -26,5 +30,19 @@ platform::Observable<bool> ShopAvailableFromHud(const progression::TrophyRoadCon
 
 // Opens the scene's shop popup (initialized on its first opening) at a section.
 void OpenShopAtSection(ui::PopupManager* popupManager, shop::ShopSectionType section);
+
+// The same, for the folders below the shop.
+class ShopOpener final : public core::IShopOpener {
+  public:
+    using Inject = platform::Deps<ui::PopupManager>;
+    explicit ShopOpener(std::shared_ptr<ui::PopupManager> popupManager)
+        : popupManager_(std::move(popupManager)) {}
+    void OpenShopAtSection(shop::ShopSectionType section) override {
+        shop::OpenShopAtSection(popupManager_.get(), section);
+    }
+
+  private:
+    std::shared_ptr<ui::PopupManager> popupManager_;
+};
 
 }  // namespace hw::shop

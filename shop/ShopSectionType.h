@@ -1,17 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "core/economy/ShopSectionType.h"
 
 namespace hw::shop {
 
-// The sections of the shop popup.
-enum class ShopSectionType : std::int32_t {
-    Offers = 1,
-    Money = 2,
-    AdsSkipTickets = 3,
-    Energy = 4,
-    HardCurrency = 5,
-    VideoRewards = 6,
-};
+// The sections of the shop popup (declared low, so the folders below the shop can name them).
+using ShopSectionType = core::ShopSectionType;
 
 }  // namespace hw::shop

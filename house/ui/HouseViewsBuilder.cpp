@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/input/UIClickDetector.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/views/NotificationCounter.h"
@@ -53,7 +54,8 @@ void BuildUpgradeRoomPopup(GameObject& root, const nlohmann::json*) {
     RectTransform& shop = Node("Shop", body, {-440, 330}, {120, 100});
     popup.ShopButton = &AddButton(shop, "hud/shop_button");
     popup.shopRoot = &shop.gameObject();
-    AddStaticLabel(Node("Offer", body, {0, -320}, {900, 60}), 34, "upgrade_room_offer", "FurnitureTable");
+    popup.descriptionLabel = &AddStaticLabel(Node("Offer", body, {0, -320}, {900, 60}), 34,
+                                             "upgrade_room_offer", "FurnitureTable");
 
     AddPopupShowable(popup, content);
 }
@@ -86,6 +88,13 @@ void BuildBuyFurniturePopup(ui::PopupManager& manager) {
     obj.SetActive(false);
     UiFactory::Stretch(root);
     auto& popup = obj.AddComponent<BuyFurniturePopup>();
+    // Behind the buttons: a tap on the background goes back a level.
+    RectTransform& background = UiFactory::CreateNode("Background", &root);
+    UiFactory::Stretch(background);
+    auto& detector = background.gameObject().AddComponent<ui::UIClickDetector>();
+    detector.image = &AddImage(background, "furniture/background", true);
+    detector.SetRaycastActivity(false);
+    popup.BackClickDetector = &detector;
     RectTransform& markers = UiFactory::CreateNode("Markers", &root);
     UiFactory::Stretch(markers);
     popup.SelectRoomsViewRoot = &markers;

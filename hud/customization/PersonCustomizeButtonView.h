@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/LocalizedString.h"
 #include "ui/views/BaseView.h"
 
 namespace hw::platform {
@@ -17,6 +18,8 @@ class PersonCustomizeButtonView : public ui::BaseView {
     platform::Button* Button = nullptr;
     platform::Text* notificationCounter = nullptr;
     platform::GameObject* lockedIcon = nullptr;
+    // Said over the button when a tap finds nobody to customise.
+    platform::LocalizedString NoPeopleTooltipText{"UITable", "person_customize_no_people_tooltip"};
 
     void SetUnlocked(bool unlocked);
     // Shows count while unlocked, and nothing while locked.

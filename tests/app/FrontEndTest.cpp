@@ -122,7 +122,7 @@ TEST_F(FrontEndTest, MalformedImportLeavesTheStoreUntouched) {
     options.importFile = snapshot;
     Outcome run = RunScript("quit\n", options);
     EXPECT_EQ(run.code, -1);
-    EXPECT_NE(run.err.find("unknown type 'bool'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Unknown type: bool"), std::string::npos) << run.err;
     EXPECT_EQ(Preferences::OpenInFolder(dir_ / "data")->GetInt("Kept"), 5);
 }
 
