@@ -40,8 +40,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
-#include "shop/EnergyPopup.h"
-#include "shop/ShopPopup.h"
+#include "shop/popup/EnergyPopup.h"
+#include "shop/popup/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/SettingsToggleButtonView.h"
 
@@ -267,7 +267,7 @@ bool ShopIsEmpty() {
     auto* shop = popups ? popups->GetPopup<shop::ShopPopup>() : nullptr;
     if (!shop) return false;
     for (platform::Button* button : shop->gameObject().GetComponentsInChildren<platform::Button>(true))
-        if (button != shop->closeButton) return false;
+        if (button != shop->CloseButton) return false;
     return true;
 }
 
@@ -275,12 +275,14 @@ UiNote ShopNote() {
     return ShopIsEmpty() ? UiNote{"leads nowhere yet: the shop has nothing for sale", false} : UiNote{};
 }
 
-// The HUD currency widgets show their plus sign while their shop button opens the shop.
+// The HUD currency widgets show their plus sign while their shop button opens the shop; the energy
+// widget's opens it either way.
 template <class View>
-bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButton, UiNote& note) {
+bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButton, UiNote& note,
+                     bool opensWhenLocked = false) {
     auto* view = button.GetComponentInParent<View>();
     if (!view || !Is(view->*shopButton, button)) return false;
-    if (view->openShopImage && !view->openShopImage->activeSelf())
+    if (!opensWhenLocked && view->openShopImage && !view->openShopImage->activeSelf())
         note = {"locked: the shop opens later", false};
     else
         note = ShopNote();
@@ -304,7 +306,7 @@ std::string DescribeGame(GameListing which) {
 UiNote NoteOnButton(const GameObject& button) {
     UiNote note;
     if (IsHudShopButton(button, &hud::MoneyView::goToShopSectionButton, note) ||
-        IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note) ||
+        IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note, true) ||
         IsHudShopButton(button, &hud::HardCurrencyView::goToShopButton, note))
         return note;
     // The person button gives its feedback only until the house has a person choice to open.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/ShopSectionType.h"
 #include "platform/runtime/Observable.h"
-#include "shop/ShopSectionType.h"
 
 namespace hw::core {
 class IFarmTutorialHudCurrencyShopGate;
@@ -25,6 +25,6 @@ platform::Observable<bool> ShopAvailableFromHud(const progression::TrophyRoadCon
                                                 const core::IFarmTutorialHudCurrencyShopGate* shopGate);
 
 // Opens the scene's shop popup (initialized on its first opening) at a section.
-void OpenShopAtSection(ui::PopupManager* popupManager, shop::ShopSectionType section);
+void OpenShopAtSection(ui::PopupManager* popupManager, core::ShopSectionType section);
 
 }  // namespace hw::shop

@@ -1,6 +1,8 @@
 #include "house/ui/UpgradeRoomPopupController.h"
 
+#include "core/economy/IShopOpener.h"
 #include "core/localization/LocalizedStringExtensions.h"
+#include "core/progression/ITrophyRoadFeatures.h"
 #include "core/settings/AreaTypeToLocalizedName.h"
 #include "house/House.h"
 #include "house/HousesContainer.h"
@@ -13,12 +15,18 @@
 
 namespace hw::house {
 
-UpgradeRoomPopupController::UpgradeRoomPopupController(std::shared_ptr<UpgradeRoomSkinsCreator> creator)
-    : creator_(std::move(creator)) {}
+UpgradeRoomPopupController::UpgradeRoomPopupController(std::shared_ptr<UpgradeRoomSkinsCreator> creator,
+                                                       std::shared_ptr<core::ITrophyRoadFeatures> features)
+    : creator_(std::move(creator)), features_(std::move(features)) {}
 
 void UpgradeRoomPopupController::OnViewCreated() {
     if (!View) return;
     if (View->CloseButton) View->CloseButton->onClick().AddListener([this] { Close(); });
+    if (View->ShopButton)
+        View->ShopButton->onClick().AddListener([] {
+            if (core::IShopOpener* shop = core::IShopOpener::Current())
+                shop->OpenShopAtSection(core::ShopSectionType::Money);
+        });
 }
 
 void UpgradeRoomPopupController::Setup(const std::string& objectGuid, const std::string& modelGuid,
@@ -49,13 +57,14 @@ void UpgradeRoomPopupController::Setup(const std::string& objectGuid, const std:
                 stages = areas->GetAreaStagesCount(container.AreaType());
             }
     View->SetDescription(roomName, stage, stages);
-    // The shop cannot be opened from here yet: its button stays hidden.
-    View->ChangeShopRootActivity(false);
+    View->ChangeShopRootActivity(features_ &&
+                                 features_->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::Shop));
 }
 
 void UpgradeRoomPopupController::OnClosed() {
     if (creator_) creator_->DeleteAndUnload();
     if (View && View->CloseButton) View->CloseButton->onClick().RemoveAllListeners();
+    if (View && View->ShopButton) View->ShopButton->onClick().RemoveAllListeners();
     if (equipSubscription_) equipSubscription_->Dispose();
     equipSubscription_.reset();
 }

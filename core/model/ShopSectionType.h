@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace hw::shop {
+namespace hw::core {
 
-// The sections of the shop popup.
+// The sections of the shop popup; the numbers are what the remote section order names.
 enum class ShopSectionType : std::int32_t {
     Offers = 1,
     Money = 2,
@@ -14,4 +14,4 @@ enum class ShopSectionType : std::int32_t {
     VideoRewards = 6,
 };
 
-}  // namespace hw::shop
+}  // namespace hw::core
