@@ -119,6 +119,7 @@
 #include "ui/camera/FollowCameraSettings.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/MovePointFeedbackView.h"
@@ -134,6 +135,8 @@ namespace hw::game {
 using namespace hw::platform;
 
 namespace {
+
+// --- the loading scene -------------------------------------------------------------------------------------
 
 // The buildable areas the loading scene hands to the furniture preload. The asset is read once per game
 // and kept while it runs: the loading run, which holds it, outlives the loading scene.
@@ -184,6 +187,8 @@ void BuildLoadingScene(Scene& scene) {
     GlobalLifetimeScope::CreateSceneScope(
         scene, [&orchestrator](ContainerBuilder& builder) { builder.RegisterComponent(&orchestrator); });
 }
+
+// --- the house scene's objects -----------------------------------------------------------------------------
 
 void BuildCameraRoot() {
     GameObject& root = GameObject::Create("CameraRoot");
@@ -350,6 +355,8 @@ HouseSceneObjects BuildHouseSceneObjects() {
     return objects;
 }
 
+// --- the house scene ---------------------------------------------------------------------------------------
+
 // Held weakly: the scene owns its container.
 std::weak_ptr<LifetimeScope>& HouseScopeSlot() {
     static std::weak_ptr<LifetimeScope> slot;
@@ -384,8 +391,9 @@ void BuildGameScene(Scene& scene) {
         builder.AddModule(tutorials);
         builder.AddModule(houseActions);
         builder.AddModule(hudOffers);
-        // The house's popup ids exist only while its container lives.
+        // The house's popup ids exist only while its container lives; its popups open in its scope.
         PopupInstaller::RegisterPopupController<life::LosePopupController>(builder, ui::PopupId::Lose);
+        builder.Register<ui::ScenePopups>(Lifetime::Singleton);
         FurnitureScreensInstaller::Install(builder);
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
         RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,
@@ -463,6 +471,8 @@ void BuildGameScene(Scene& scene) {
 }
 
 }  // namespace
+
+// --- the game's start and stop -----------------------------------------------------------------------------
 
 void RegisterGameScenes() {
     SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);

@@ -162,6 +162,8 @@ using namespace hw::platform;
 
 namespace {
 
+// --- the persistent tree -----------------------------------------------------------------------------------
+
 struct GlobalState {
     std::shared_ptr<LifetimeScope> root;
     WeakRef<GameObject> tree;
@@ -201,6 +203,8 @@ GameObject& BuildTree() {
     BuildHouseTree(tree);
     return tree;
 }
+
+// --- what an event's end saves and a lose resets -----------------------------------------------------------
 
 // One entry of an ordered list of participants (event results, the lose reset): a function over a
 // service of the container.
@@ -285,6 +289,8 @@ void RegisterLoseReset(ContainerBuilder& builder) {
     AddLoseReset<life::DaySystemController>(builder, [](auto& clock) { clock.SetupLose(); });
     AddLoseReset<events::SelectPersonForCategory>(builder, [](auto& rotation) { rotation.SetupLose(); });
 }
+
+// --- the global container ----------------------------------------------------------------------------------
 
 // Every remote applier, in one place: the services' own keys and the house area prices.
 void RegisterRemoteAppliers(ContainerBuilder& builder) {
@@ -410,7 +416,6 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<work::DoubleRentController>(Lifetime::Singleton);
     builder.Register<life::DaySystemController>(Lifetime::Singleton).AsSelf().As<core::IDayClock>();
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
-    builder.Register<progression::TrophyRoadController>(Lifetime::Singleton);
     TrophyRoadInstaller::InstallGlobal(builder);
     builder.Register<people::HousePersonIdentityProvider>(Lifetime::Singleton)
         .As<people::IPersonIdentityProvider>()
@@ -588,6 +593,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
 }
 
 }  // namespace
+
+// --- the scope ---------------------------------------------------------------------------------------------
 
 bool GlobalLifetimeScope::Build() {
     GlobalState& state = State();

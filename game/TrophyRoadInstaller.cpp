@@ -1,14 +1,22 @@
 #include "game/TrophyRoadInstaller.h"
 
+#include "core/economy/HardCurrencyController.h"
+#include "core/economy/MoneyController.h"
+#include "core/house/INewHouseListener.h"
 #include "core/progression/ITrophyRoadPopupOpener.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "progression/ITrophyRoadHudPort.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadWorksContainer.h"
 #include "progression/trophy_road/TrophyRoadButtonHudAdapter.h"
 #include "progression/trophy_road/TrophyRoadButtonViewController.h"
 #include "progression/trophy_road/TrophyRoadPopupOpener.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/config/IConfigService.h"
 #include "ui/popups/IPopupService.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace hw::game {
@@ -16,6 +24,20 @@ namespace hw::game {
 namespace TrophyRoadInstaller {
 
 void InstallGlobal(platform::ContainerBuilder& builder) {
+    builder.RegisterFactory<progression::TrophyRoadController>(
+        [](platform::IObjectResolver& resolver) {
+            progression::TrophyRoadController::Services deps;
+            deps.money = resolver.Resolve<core::MoneyController>();
+            deps.hardCurrency = resolver.Resolve<core::HardCurrencyController>();
+            deps.tickets = resolver.Resolve<services::AdsSkipTicketsController>();
+            deps.works = resolver.Resolve<progression::TrophyRoadWorksContainer>();
+            deps.newHouseListener = resolver.Resolve<core::INewHouseListener>();
+            deps.config = resolver.Resolve<services::IConfigService>();
+            deps.analytics = resolver.Resolve<services::AnalyticsController>();
+            deps.hudPort = resolver.Resolve<progression::ITrophyRoadHudPort>();
+            return std::make_shared<progression::TrophyRoadController>(std::move(deps));
+        },
+        platform::Lifetime::Singleton);
     builder.Register<progression::TrophyRoadButtonHudAdapter>(platform::Lifetime::Singleton)
         .As<progression::ITrophyRoadHudPort>();
 }

@@ -10,7 +10,7 @@ namespace hw::game {
 // progression/trophy_road).
 namespace TrophyRoadInstaller {
 
-// The global side: the HUD port the trophy road drives the button through.
+// The global side: the trophy road over the global services, and the HUD port it drives the button through.
 void InstallGlobal(platform::ContainerBuilder& builder);
 // A house scene: the button's controller, wired once the scene is built.
 void InstallScene(platform::ContainerBuilder& builder);

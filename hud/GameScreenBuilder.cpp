@@ -83,6 +83,8 @@ using ui::UiBuilders::AddStaticLabel;
 using ui::UiBuilders::AddText;
 using ui::UiBuilders::AnchoredNode;
 
+// --- the widgets' shared pieces ----------------------------------------------------------------------------
+
 platform::Template ParticleTemplate(const char* key, const char* sprite) {
     return platform::Template(key, [sprite](GameObject& root, const nlohmann::json*) {
         Image& image = root.AddComponent<Image>();
@@ -132,6 +134,8 @@ Button& AddShopButton(RectTransform& widget, GameObject*& plusSign) {
     plusSign = &plus.gameObject();
     return button;
 }
+
+// --- the counters and the settings button ------------------------------------------------------------------
 
 MoneyView& BuildMoney(RectTransform& screen) {
     RectTransform& node = AnchoredNode("Money", screen, kTopLeft, {40, -60}, {400, 110});
@@ -224,6 +228,8 @@ EnergyView& BuildEnergy(RectTransform& screen) {
     view.energyEvaporate = &evaporate;
     return view;
 }
+
+// --- the event button --------------------------------------------------------------------------------------
 
 ui::RollingCounter& BuildCounter(const char* name, RectTransform& panel, Vector2 position) {
     RectTransform& node = AnchoredNode(name, panel, kCentre, position, {120, 50});
@@ -325,6 +331,8 @@ StartEventButtonView& BuildEventButton(RectTransform& screen) {
     return view;
 }
 
+// --- the person button, the pet offer and the notices ------------------------------------------------------
+
 // The selected person's button, top centre between the money and the energy: portrait, first name, age
 // and the happiness bar; stat rewards fly into the portrait.
 PersonDataButtonView& BuildPersonButton(RectTransform& screen) {
@@ -411,6 +419,8 @@ ui::SituationActionsNotificationView& BuildSituationNotice(RectTransform& screen
 }
 
 }  // namespace
+
+// --- the screen --------------------------------------------------------------------------------------------
 
 ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     platform::Canvas& canvas = UiFactory::CreateCanvas("GameScreen", 0);

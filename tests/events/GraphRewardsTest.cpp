@@ -54,6 +54,8 @@ GraphRewardsGroup FiveRewards() {
     return group;
 }
 
+// --- the reward track --------------------------------------------------------------------------------------
+
 class GraphRewardsControllerTest : public ::testing::Test {
   protected:
     GraphRewardsControllerTest() {
@@ -126,6 +128,8 @@ TEST_F(GraphRewardsControllerTest, AnUnreadableRecordStartsTheTrackOverWithAWarn
     EXPECT_EQ(rewards_->GetCurrentRewardIndex(), 0);
     EXPECT_TRUE(log.Contains("[GraphRewards] unreadable"));
 }
+
+// --- the result card ---------------------------------------------------------------------------------------
 
 // The result card over its popups, with the track, money and energy as the game has them.
 class GraphResultPopupTest : public ::testing::Test {
@@ -258,6 +262,8 @@ TEST_F(GraphResultPopupTest, EnergyOnTheTrackShowsAWindowAroundThePositionAndPay
     EXPECT_TRUE(track.CardsByPosition().at(7)->IsReceived()) << "once the line has reached its point";
 }
 
+// --- the track's window and drags --------------------------------------------------------------------------
+
 struct WindowCase {
     const char* name;
     int position;
@@ -367,6 +373,8 @@ TEST_F(GraphResultPopupTest, ARowThatFitsItsViewDoesNotMoveUnderADrag) {
     loop_.RunFor(0.6);
     EXPECT_FLOAT_EQ(Track().rewardViewsRoot->ScreenRect().x, x);
 }
+
+// --- cards, stats and the close ----------------------------------------------------------------------------
 
 TEST_F(GraphResultPopupTest, TheWholeListWithoutEnergyNumbersItsCardsFromOne) {
     energy_.featureToggle = false;

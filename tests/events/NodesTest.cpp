@@ -120,6 +120,8 @@ constexpr const char* kTwoProbes = R"({"id":"good","type":"Probe"},{"id":"bad","
 constexpr const char* kToProbes =
     R"({"from":"n","port":"goodOutput","to":"good"},{"from":"n","port":"badOutput","to":"bad"})";
 
+// --- chance ------------------------------------------------------------------------------------------------
+
 TEST_F(NodesTest, ChanceRollIsGuaranteedAfterARunOfFailuresAndASuccessRestartsTheCount) {
     Build(std::string(R"({"id":"n","type":"ChanceNode","fields":{"goodChance":0}},)") + kTwoProbes,
           kToProbes);
@@ -204,6 +206,8 @@ TEST(StatsChanceConfig, BracketsScaleRoundHalfEvenAndClamp) {
         EXPECT_EQ(table.GetChance(c.chance, c.stat, c.value), c.expected) << c.chance << " at " << c.value;
 }
 
+// --- configs, random and joins -----------------------------------------------------------------------------
+
 TEST_F(NodesTest, ConfigRowScalesLossesByTheStatsAsTheyWereAndPaysPendingMoney) {
     multiplier_->statsToMultipliers = {{0, 0.5f}, {60, 1.0f}};
     auto person = MakePerson("A", 40, 70, 95);
@@ -248,6 +252,8 @@ TEST_F(NodesTest, JoinFiresOnTheLastIncomingBranchAndCountsAgain) {
     Fire("n");
     EXPECT_EQ(Reached().size(), 2u);
 }
+
+// --- conditions --------------------------------------------------------------------------------------------
 
 TEST_F(NodesTest, ConditionsAnswerThroughGoodOrBad) {
     auto person = MakePerson("A", 80, 20, 50);
@@ -300,6 +306,8 @@ TEST_F(NodesTest, ConditionsAnswerThroughGoodOrBad) {
         EXPECT_FALSE(condition.CanProcess());
     }
 }
+
+// --- counters, stats and money -----------------------------------------------------------------------------
 
 TEST_F(NodesTest, CustomIndexPicksThePortOfTheStoredCounter) {
     struct Case {
@@ -388,6 +396,8 @@ TEST_F(NodesTest, AddMoneyScalesCostsByTheBalance) {
     EXPECT_EQ(money_->GraphMoney(), 250);
 }
 
+// --- family ------------------------------------------------------------------------------------------------
+
 class FamilyNodesTest : public NodesTest {
   protected:
     FamilyNodesTest() { store_ = std::make_unique<people::AllPeopleDataContainer>(); }
@@ -457,6 +467,8 @@ TEST_F(FamilyNodesTest, RemovedPersonLeavesPartnerParentsAndChildren) {
     EXPECT_FALSE(store_->HasPersonId(gone));
     EXPECT_EQ(people_->GetPersonId(PersonType::ActivePerson), -1);
 }
+
+// --- answers, job choices and pets -------------------------------------------------------------------------
 
 // Answers with their extras wired to "additionalDataOutput", in the listed order.
 TEST_F(NodesTest, AnswerDataTakesItsBadgesFromTheExtrasInOrder) {
@@ -578,6 +590,8 @@ TEST_F(NodesTest, PetsAreGivenAndAskedFor) {
         EXPECT_EQ(Reached(), std::vector<std::string>{c.reached}) << c.given << c.checkPositive;
     }
 }
+
+// --- fields and the shipped tables -------------------------------------------------------------------------
 
 TEST_F(NodesTest, MalformedFieldsNameTheNode) {
     std::string error;

@@ -90,6 +90,8 @@ class StagingNodesTest : public ::testing::Test {
     platform::FrameLoop loop_;
 };
 
+// --- walks, waits and the sound ----------------------------------------------------------------------------
+
 struct BadMove {
     const char* fields;
     const char* logged;
@@ -197,6 +199,8 @@ TEST_F(StagingNodesTest, AnEventSoundReplacesTheLastAndAWaitingOneStopsWhatPlays
     EXPECT_EQ(playing("Sounds/Doorbell"), 0);
 }
 
+// --- doors -------------------------------------------------------------------------------------------------
+
 // A door of the house whose sensor the node switches.
 class FakeDoor final : public IStageDoor {
   public:
@@ -274,6 +278,8 @@ TEST_F(StagingNodesTest, ToggleTwiceGivesTheSensorBack) {
     EXPECT_TRUE(door.IsSensorEnabled());
     HouseStageObjects::SetDoorsSource(nullptr);
 }
+
+// --- set pieces --------------------------------------------------------------------------------------------
 
 // A set piece of the house that ends when the test says so.
 class FakeCustomAction final : public IStageCustomAction {
@@ -390,6 +396,8 @@ TEST_F(StagingNodesTest, WithoutASourceTheHousesPublishedScenesPlayAndOneItLacks
     EXPECT_EQ(ReachedNode::reached, 3);
     EXPECT_EQ(scenes.played, (std::vector<int>{1, 30, 2}));
 }
+
+// --- effects and group scenes ------------------------------------------------------------------------------
 
 // An effect the run holds until a node (or the run's end) ends it; another kind is left alone.
 TEST_F(StagingNodesTest, RemoveEffectEndsTheHeldEffectOfItsKind) {
