@@ -40,8 +40,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
-#include "shop/EnergyPopup.h"
-#include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/SettingsToggleButtonView.h"
 
@@ -261,29 +259,15 @@ bool Is(const platform::Button* button, const GameObject& object) {
     return button && &button->gameObject() == &object;
 }
 
-// The shop has nothing to press but its close button.
-bool ShopIsEmpty() {
-    auto* popups = ui::PopupManager::Instance();
-    auto* shop = popups ? popups->GetPopup<shop::ShopPopup>() : nullptr;
-    if (!shop) return false;
-    for (platform::Button* button : shop->gameObject().GetComponentsInChildren<platform::Button>(true))
-        if (button != shop->closeButton) return false;
-    return true;
-}
-
-UiNote ShopNote() {
-    return ShopIsEmpty() ? UiNote{"leads nowhere yet: the shop has nothing for sale", false} : UiNote{};
-}
-
-// The HUD currency widgets show their plus sign while their shop button opens the shop.
+// The HUD currency widgets show their plus sign while their shop button opens the shop; the energy
+// widget's opens it either way.
 template <class View>
-bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButton, UiNote& note) {
+bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButton, UiNote& note,
+                     bool opensWhenLocked = false) {
     auto* view = button.GetComponentInParent<View>();
     if (!view || !Is(view->*shopButton, button)) return false;
-    if (view->openShopImage && !view->openShopImage->activeSelf())
+    if (!opensWhenLocked && view->openShopImage && !view->openShopImage->activeSelf())
         note = {"locked: the shop opens later", false};
-    else
-        note = ShopNote();
     return true;
 }
 
@@ -304,7 +288,7 @@ std::string DescribeGame(GameListing which) {
 UiNote NoteOnButton(const GameObject& button) {
     UiNote note;
     if (IsHudShopButton(button, &hud::MoneyView::goToShopSectionButton, note) ||
-        IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note) ||
+        IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note, true) ||
         IsHudShopButton(button, &hud::HardCurrencyView::goToShopButton, note))
         return note;
     // The person button gives its feedback only until the house has a person choice to open.
@@ -318,9 +302,6 @@ UiNote NoteOnButton(const GameObject& button) {
     // A settings switch says where it stands.
     if (auto* toggle = button.GetComponent<ui::SettingsToggleButtonView>(); toggle && toggle->IsActive())
         return {toggle->IsActive()->Value() ? "on" : "off", false};
-    if (auto* energy = button.GetComponentInParent<shop::EnergyPopup>();
-        energy && Is(energy->shopButton, button))
-        return ShopNote();
     if (auto* answer = button.GetComponent<events::QuestionAnswerButtonView>();
         answer && answer->CanBePicked() && answer->IsHardCurrencyAnswer())
         return {"costs " + std::to_string(answer->HardCurrencyCost()) + " hard currency", false};

@@ -31,15 +31,22 @@ namespace {
 
 // The features' buttons and panels on the game screen, in this order.
 constexpr void (*kGameScreenViews[])(ui::GameScreen&) = {
-    work::BuildWorkButton,       work::BuildLocationsButton,         work::BuildRentHouseView,
-    hud::BuildGoalsButtons,      progression::BuildTrophyRoadButton, progression::BuildDailyLoginButton,
+    work::BuildWorkButton,
+    work::BuildLocationsButton,
+    work::BuildRentHouseView,
+    hud::BuildGoalsButtons,
+    progression::BuildTrophyRoadButton,
+    progression::BuildDailyLoginButton,
     house::BuildFurnitureButton,
+    shop::BuildShopButton,
+    shop::BuildAdOfferButton,
 };
 
 // The scene popups, in the order they are made: a later one lies over an earlier one.
 constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     shop::BuildEnergyPopup,
-    shop::BuildShopPopup,
+    // The HUD's currency bar comes into the shop while it is open.
+    [](ui::PopupManager& manager) { shop::BuildShopPopup(manager, hud::CurrencySetupInPopup::AddTo); },
     hud::BuildAdsSkipTicketsTutorialPopup,
     life::BuildGameIntersPopup,
     hud::BuildDeeplinkPopup,
@@ -62,6 +69,7 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     house::BuildBuyAreaPopup,
     hud::BuildPersonCustomizationPopup,
     house::BuildBuyFurniturePopup,
+    shop::BuildWelcomeBackPopup,
 };
 
 // A numbered popup: its id, its template's asset key (an instance is named after it) and its builder.
@@ -73,6 +81,7 @@ struct NumberedPopup {
 
 constexpr NumberedPopup kNumberedPopups[] = {
     {ui::PopupId::UpgradeRoom, "UpgradeRoomPopup", house::BuildUpgradeRoomPopup},
+    {ui::PopupId::LowCashOffer, "LowCashOfferPopup", shop::BuildLowCashOfferPopup},
     // The HUD's currency bar comes into the trophy road's popup while it is open.
     {ui::PopupId::TrophyRoad, "TrophyRoadPopup",
      [](platform::GameObject& root, const nlohmann::json*) {

@@ -114,6 +114,8 @@
 #include "progression/TrophyRoadPopupController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
+#include "shop/offers/CommonHudOffersModule.h"
+#include "shop/triggers/ShopHouseFlowModule.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
@@ -381,14 +383,19 @@ void BuildGameScene(Scene& scene) {
     // The code modules, after the scene's own module; they must outlive the container's build.
     tutorials::FtueFlowLifeTimeModule ftue;
     life::HouseEntryFlowModule houseEntry;
+    // After the house's own entry steps: the welcome back is the last of them.
+    shop::ShopHouseFlowModule shopFlow;
     life::TutorialsFlowModule tutorials;
     life::HouseActionsModule houseActions;
+    shop::CommonHudOffersModule hudOffers;
     HouseScopeSlot() = GlobalLifetimeScope::CreateSceneScope(scene, [&](ContainerBuilder& builder) {
         builder.AddModule(*objects.houseFlow);
         builder.AddModule(ftue);
         builder.AddModule(houseEntry);
+        builder.AddModule(shopFlow);
         builder.AddModule(tutorials);
         builder.AddModule(houseActions);
+        builder.AddModule(hudOffers);
         // The house's popup ids exist only while its container lives; its popups open in its scope.
         PopupInstaller::RegisterPopupController<life::LosePopupController>(builder, ui::PopupId::Lose);
         builder.Register<ui::ScenePopups>(Lifetime::Singleton);

@@ -101,6 +101,7 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/ContainerException.h"
 #include "platform/runtime/Log.h"
+#include "platform/sdk/StoreSdk.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
@@ -119,12 +120,25 @@
 #include "services/config/RemoteConfigSdkProvider.h"
 #include "services/config/ServicesRemoteAppliers.h"
 #include "services/notifications/NotificationManager.h"
-#include "shop/LowCashOfferManager.h"
 #include "shop/OfferController.h"
 #include "shop/ShopController.h"
 #include "shop/ShopOpening.h"
+#include "shop/ShopSettings.h"
+#include "shop/ShopTicketsService.h"
 #include "shop/StarterPackOfferController.h"
+#include "shop/grants/CashPackPurchaseStrategy.h"
+#include "shop/grants/EmptyPurchaseStrategy.h"
+#include "shop/grants/LowCashPurchaseStrategy.h"
+#include "shop/grants/OfferPurchase.h"
+#include "shop/offers/AdOfferSettings.h"
+#include "shop/offers/DefaultLowCashOfferShowCondition.h"
+#include "shop/offers/LowCashOfferManager.h"
+#include "shop/offers/LowCashOfferPopupController.h"
 #include "shop/offers/WeddingProgressService.h"
+#include "shop/popup/EnergyPopup.h"
+#include "shop/popup/ShopPopup.h"
+#include "shop/popup/ShopSectionsOrderRemoteApplier.h"
+#include "shop/triggers/WelcomeBackPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/popups/TimerSkipPopup.h"
@@ -316,6 +330,58 @@ void RegisterRemoteAppliers(ContainerBuilder& builder) {
             core::HardCurrencySkipConfig::kRemoteKey))
         .As<services::IRemoteApplier>();
     builder.RegisterInstance(std::make_shared<work::WorkRvCapRemoteApplier>()).As<services::IRemoteApplier>();
+    builder.RegisterInstance(std::make_shared<shop::ShopSectionsOrderRemoteApplier>())
+        .As<services::IRemoteApplier>();
+    for (auto& applier : shop::ShopTicketsService::CreateRemoteAppliers(shop::ShopSettings::Instance()))
+        builder.RegisterInstance(applier).As<services::IRemoteApplier>();
+}
+
+// The shop: its services, the grant steps of its packs and offers, the store that a take asks to pay
+// (the stand-in approves every purchase), and what its popup's sections share.
+void RegisterShop(ContainerBuilder& builder) {
+    builder.Register<shop::ShopTicketsService>(Lifetime::Singleton);
+    builder.Register<shop::ShopController>(Lifetime::Singleton);
+    builder.Register<shop::DefaultLowCashOfferShowCondition>(Lifetime::Singleton)
+        .As<shop::ILowCashOfferShowCondition>();
+    builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
+    builder.RegisterInstance(std::make_shared<shop::OfferPurchase>(
+        [](const std::string& offerKey, std::function<void(bool)> paid) {
+            platform::StoreSdk::Instance().Purchase(offerKey, paid);
+        }));
+    builder.Register<shop::EmptyPurchaseStrategy>(Lifetime::Singleton);
+    builder.Register<shop::CashPackPurchaseStrategy>(Lifetime::Singleton);
+    builder.RegisterFactory<shop::LowCashPurchaseStrategy>(
+        [](IObjectResolver& r) {
+            return std::make_shared<shop::LowCashPurchaseStrategy>(r.Resolve<core::MoneyController>(),
+                                                                   r.TryResolve<shop::LowCashOfferManager>());
+        },
+        Lifetime::Singleton);
+    PopupInstaller::RegisterPopupController<shop::LowCashOfferPopupController>(builder,
+                                                                               ui::PopupId::LowCashOffer);
+    builder.RegisterInstance(&shop::AdOfferSettings::Instance());
+    builder.RegisterFactory<shop::ShopPopupDependencies>(
+        [](IObjectResolver& r) {
+            auto dependencies = std::make_shared<shop::ShopPopupDependencies>();
+            dependencies->AdsSkipTicketsController = r.TryResolve<services::AdsSkipTicketsController>();
+            dependencies->HardCurrencyController = r.TryResolve<core::HardCurrencyController>();
+            dependencies->RewardVideoController = r.TryResolve<services::RewardVideoController>();
+            dependencies->EnergyController = r.TryResolve<progression::EnergyController>();
+            dependencies->MoneyController = r.TryResolve<core::MoneyController>();
+            dependencies->UIButtonManager = r.TryResolve<core::UIButtonManager>();
+            dependencies->ShopController = r.TryResolve<shop::ShopController>();
+            dependencies->ScreenManager = r.TryResolve<ui::ScreenManager>();
+            dependencies->PopupManager = r.TryResolve<ui::PopupManager>();
+            dependencies->TrophyRoadController = r.TryResolve<progression::TrophyRoadController>();
+            dependencies->StatItemsApplier = r.TryResolve<core::StatItemsApplier>();
+            dependencies->ShopTicketsService = r.TryResolve<shop::ShopTicketsService>();
+            dependencies->OfferPurchase = r.TryResolve<shop::OfferPurchase>();
+            dependencies->CashPackPurchaseStrategy = r.TryResolve<shop::CashPackPurchaseStrategy>();
+            dependencies->EmptyPurchaseStrategy = r.TryResolve<shop::EmptyPurchaseStrategy>();
+            return dependencies;
+        },
+        Lifetime::Singleton);
+    // The special offers' kinds each add a card maker here.
+    builder.RegisterInstance(std::make_shared<shop::ShopSpecialOffers>());
 }
 
 void Configure(ContainerBuilder& builder, GameObject& tree) {
@@ -423,7 +489,6 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
             return clothes;
         },
         Lifetime::Singleton);
-    builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
     builder.Register<shop::ShopOpener>(Lifetime::Singleton).As<core::IShopOpener>();
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
     builder.Register<core::SkipTimerPricingService>(Lifetime::Singleton)
@@ -499,6 +564,9 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<hud::SelectGenderPopup>(builder, components, "SelectGenderPopup");
     RegisterTreeComponent<hud::PersonDataPopup>(builder, components, "PersonDataPopup");
     RegisterTreeComponent<life::SelectPersonPopup>(builder, components, "SelectPersonPopup");
+    RegisterTreeComponent<shop::ShopPopup>(builder, components, "ShopPopup");
+    RegisterTreeComponent<shop::EnergyPopup>(builder, components, "EnergyPopup");
+    RegisterTreeComponent<shop::WelcomeBackPopup>(builder, components, "WelcomeBackPopup");
     RegisterTreeComponent<core::SoundsManager>(builder, components, "SoundsManager");
     RegisterTreeComponent<core::EffectsManager>(builder, components, "EffectsManager");
     RegisterTreeComponent<core::MusicManager>(builder, components, "MusicManager");
@@ -536,7 +604,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     // The farm reads whom the house sent.
     builder.Register<people::SelectedPersonForFarmPersistenceService>(Lifetime::Singleton)
         .As<people::ISelectedPersonForFarmPersistence>();
-    builder.Register<shop::ShopController>(Lifetime::Singleton);
+    RegisterShop(builder);
     builder.RegisterFactory<house::FurniturePrefsController>(
         [](IObjectResolver& r) {
             return std::make_shared<house::FurniturePrefsController>(

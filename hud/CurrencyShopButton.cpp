@@ -9,7 +9,7 @@
 namespace hw::hud {
 
 void CurrencyShopButton::Bind(platform::Button* button, platform::GameObject* plusSign,
-                              shop::ShopSectionType section, Services services) {
+                              core::ShopSectionType section, Services services) {
     Unbind();
     if (button) {
         listener_ = button->onClick().AddListener([services, section] {

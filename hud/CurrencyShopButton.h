@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/model/ShopSectionType.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/ui/Button.h"
-#include "shop/ShopSectionType.h"
 
 namespace hw::core {
 class IFarmTutorialHudCurrencyShopGate;
@@ -36,7 +36,7 @@ class CurrencyShopButton {
     ~CurrencyShopButton() { Unbind(); }
 
     // `plusSign` may be empty; a missing button binds only the plus sign.
-    void Bind(platform::Button* button, platform::GameObject* plusSign, shop::ShopSectionType section,
+    void Bind(platform::Button* button, platform::GameObject* plusSign, core::ShopSectionType section,
               Services services);
     void Unbind();
 

@@ -1,6 +1,7 @@
 #include "hud/EnergyViewController.h"
 
 #include "core/feedback/HapticManager.h"
+#include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "core/time/ITimer.h"
 #include "hud/EnergyView.h"
 #include "platform/ui/Button.h"
@@ -108,11 +109,11 @@ void EnergyViewController::OnEnergyChanged(const progression::EnergyChangedEvent
     count();
 }
 
-// Held to the same gates as the money button: the shop must be unlocked and not blocked by the farm
-// tutorial.
+// The energy widget opens the shop whether or not the trophy road has shown it yet (as the energy popup's
+// shop button does); only the farm tutorial, which leads the player elsewhere, holds it closed.
 void EnergyViewController::OnShopClicked() {
-    if (!shop::CanOpenShopFromHud(trophyRoadController_.get(), shopGate_.get())) return;
-    shop::OpenShopAtSection(popupManager_.get(), shop::ShopSectionType::Energy);
+    if (shopGate_ && shopGate_->IsShopOpeningBlocked()) return;
+    shop::OpenShopAtSection(popupManager_.get(), core::ShopSectionType::Energy);
 }
 
 }  // namespace hw::hud

@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/EnergyController.h"
-#include "shop/EnergyPopup.h"
+#include "shop/popup/EnergyPopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hw::hud {

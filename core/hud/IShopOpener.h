@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/economy/ShopSectionType.h"
+#include "core/model/ShopSectionType.h"
 
 namespace hw::core {
 

@@ -2,6 +2,7 @@
 
 #include "core/audio/SoundContainer.h"
 #include "core/audio/SoundsManager.h"
+#include "core/economy/ILowCashOffer.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectsManager.h"
 #include "core/feedback/HapticManager.h"
@@ -189,6 +190,10 @@ void BuyAreaController::HandleClick() {
     const core::AreaType areaType = currentArea_->areaType;
     const int level = currentArea_->unlockedLevel;
     const std::int32_t price = currentCost_;
+    // Short of money: the low-cash offer, when it opens, takes the place of the purchase.
+    if (core::MoneyController* money = core::MoneyController::Instance();
+        money && money->Money().Value() < price && core::ILowCashOffer::TryShowCurrent())
+        return;
 
     purchaseInProgress_ = true;
     platform::Transform* buyPoint = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/feedback/UIButtonManager.h"
 #include "core/hud/IShopOpener.h"
+#include "core/localization/LocalizedStringExtensions.h"
 #include "core/progression/ITrophyRoadFeatures.h"
 #include "core/settings/AreaTypeToLocalizedName.h"
 #include "house/House.h"

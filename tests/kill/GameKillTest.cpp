@@ -303,6 +303,8 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
         ASSERT_NE(states.front(), states.back()) << "the events change the store";
         // The total play time is a clock reading written at focus loss, not progress of the game.
         pressKeys.insert("TotalPlayTime");
+        // So is the last login time welcome back stores at every pause and at the quit.
+        pressKeys.insert("WelcomeBack_LastLoginTime");
         // A session that ends by itself also saves what the quit messages write (the energy, on pause).
         std::string problem;
         states.push_back(StoredState(work.path / "reference", problem));

@@ -4,7 +4,8 @@
 
 namespace hw::core {
 
-// The sections of the shop popup; the folders below the shop name them to open it there.
+// The sections of the shop popup; the numbers are what the remote section order names. Declared low, so
+// the folders below the shop can open it at one.
 enum class ShopSectionType : std::int32_t {
     Offers = 1,
     Money = 2,
