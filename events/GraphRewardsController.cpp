@@ -60,6 +60,12 @@ const std::vector<GraphRewardsGroup::RewardData>& GraphRewardsController::GetCur
     return index < graphRewardsGroups_.size() ? graphRewardsGroups_[index].Data : graphRewardsGroups_[0].Data;
 }
 
+int GraphRewardsController::GetRewardIndexInRound() const {
+    const int length = static_cast<int>(GetCurrentRewardsGroup().size());
+    if (length == 0) return 0;
+    return ((currentSaveData_.rewardIndex % length) + length) % length;
+}
+
 bool GraphRewardsController::IsTimerActive() const {
     return UtcNow() < currentSaveData_.unlockDateTime;
 }

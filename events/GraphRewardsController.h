@@ -51,6 +51,9 @@ class GraphRewardsController {
 
     const std::vector<GraphRewardsGroup::RewardData>& GetCurrentRewardsGroup() const;
     int GetCurrentRewardIndex() const { return currentSaveData_.rewardIndex; }
+    // The index within the current list: with energy in use the index grows past its end, and the track
+    // goes round it again (0 for an empty list).
+    int GetRewardIndexInRound() const;
     bool IsTimerActive() const;
     // True, with the seconds left, while the cool-down runs; false with 0 otherwise.
     bool TryGetRemainingTime(float& secondsLeft) const;
