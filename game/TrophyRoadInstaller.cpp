@@ -276,7 +276,9 @@ void BuildPopup(GameObject& root, const nlohmann::json*) {
     AddImage(infoPanel, "popups/body", true);
     AddStaticLabel(Node("Text", infoPanel, {0, 40}, {820, 520}), 40, "info_text", kTable);
     popup.CloseInfoButton = &AddButton(Node("Close", infoPanel, {400, 300}, {100, 100}), "popups/close");
-    popup.InfoPanel = &infoPanel.gameObject();
+    auto& infoShowable = infoPanel.gameObject().AddComponent<ui::CanvasGroupShowable>();
+    infoShowable.canvasGroup = &infoPanel.gameObject().AddComponent<platform::CanvasGroup>();
+    popup.InfoPopupShowable = &infoShowable;
     infoPanel.gameObject().SetActive(false);
 
     points.milestoneExtraInfoPopup = &BuildMilestoneDetails(body);
