@@ -26,6 +26,7 @@
 #include "platform/engine/TweenManager.h"
 #include "platform/graph/NodeGraph.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/TextFormat.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
@@ -236,9 +237,14 @@ people::Person* RoleHousePerson(const BaseNode& node, PersonType type) {
 
 namespace {
 
+// A clip something else replaces (the person's own action, a walk) never reports its end: a second after
+// its length the scene goes on without it.
+constexpr float kAnimationEndSlackSeconds = 1.0f;
+
 // The start the animation nodes share: the role's person plays the animation (before() first), and
-// onEnd follows its end, or one round of a looping clip, which never ends by itself. False when nothing
-// was started: no animation, or the person is not in the house (logged).
+// onEnd follows its end, or one round of a looping clip, which never ends by itself, or, when another
+// animation took the clip's place, a second after its length (logged). False when nothing was started:
+// no animation, or the person is not in the house (logged).
 bool PlayRoleAnimation(const BaseNode& node, PersonType type, people::PersonAnimationType animationType,
                        platform::TweenPtr& loopGuard,
                        const std::function<void(people::Person&, people::PersonAnimationController&)>& before,
@@ -258,6 +264,16 @@ bool PlayRoleAnimation(const BaseNode& node, PersonType type, people::PersonAnim
         onEnd();
     } else if (state->clip().loop) {
         loopGuard = platform::TweenManager::DelayedCall(state->Length(), std::move(onEnd));
+    } else {
+        const std::string graphName = node.graph() != nullptr ? node.graph()->name() : std::string();
+        loopGuard = platform::TweenManager::DelayedCall(
+            state->Length() + kAnimationEndSlackSeconds,
+            [onEnd = std::move(onEnd), graphName, nodeId = node.id(), animationType] {
+                platform::Log::Error(platform::Format(
+                    "[Graph] '{0}' node {1}: the animation {2} did not end; the event goes on", graphName,
+                    nodeId, people::EnumName(animationType)));
+                onEnd();
+            });
     }
     return true;
 }
