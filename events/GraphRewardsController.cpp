@@ -1,6 +1,7 @@
 #include "events/GraphRewardsController.h"
 
 #include <string>
+#include <utility>
 
 #include "core/time/TimeProviderRegistry.h"
 #include "platform/runtime/Json.h"
@@ -96,12 +97,15 @@ void GraphRewardsController::SetRewardClaimed(bool warpIndex) {
 }
 
 void GraphRewardsController::Save() {
-    if (!hasChangesToSave_) return;
-    hasChangesToSave_ = false;
-    const StoredRewardsData stored{
-        currentSaveData_.groupIndex, currentSaveData_.rewardIndex,
-        currentSaveData_.unlockDateTime.SpecifyKind(platform::DateTimeKind::Utc).ToIsoString()};
-    platform::Preferences::Current().SetString(SaveKey, platform::Dump(stored));
+    if (hasChangesToSave_) {
+        hasChangesToSave_ = false;
+        const StoredRewardsData stored{
+            currentSaveData_.groupIndex, currentSaveData_.rewardIndex,
+            currentSaveData_.unlockDateTime.SpecifyKind(platform::DateTimeKind::Utc).ToIsoString()};
+        platform::Preferences::Current().SetString(SaveKey, platform::Dump(stored));
+    }
+    for (std::function<void()>& pay : std::exchange(heldPayments_, {}))
+        if (pay) pay();
 }
 
 void GraphRewardsController::SetProgress(int currentRewardIndex,
