@@ -43,6 +43,7 @@
 #include "shop/EnergyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/SettingsToggleButtonView.h"
 
 namespace hw::app {
@@ -275,15 +276,20 @@ UiNote ShopNote() {
     return ShopIsEmpty() ? UiNote{"leads nowhere yet: the shop has nothing for sale", false} : UiNote{};
 }
 
-// The HUD currency widgets show their plus sign while their shop button opens the shop.
+// The HUD currency widgets show their plus sign while their shop button opens the shop; while it is
+// closed the button's locked overlay takes the taps, and says so.
 template <class View>
 bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButton, UiNote& note) {
     auto* view = button.GetComponentInParent<View>();
-    if (!view || !Is(view->*shopButton, button)) return false;
-    if (view->openShopImage && !view->openShopImage->activeSelf())
-        note = {"locked: the shop opens later", false};
-    else
+    if (!view || !(view->*shopButton)) return false;
+    const ui::LockedFeatureView* locked = view->shopLockedView;
+    const bool isOverlay = locked && Is(locked->lockedButton, button);
+    if (!Is(view->*shopButton, button) && !isOverlay) return false;
+    if (view->openShopImage && !view->openShopImage->activeSelf()) {
+        if (isOverlay || !locked) note = {"locked: the shop opens later", false};
+    } else {
         note = ShopNote();
+    }
     return true;
 }
 

@@ -41,6 +41,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/NotificationCounter.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/UiBuilders.h"
@@ -102,6 +103,10 @@ void BuildFurnitureButton(ui::GameScreen& screen) {
     RectTransform& lock = Node("Lock", node, {0, 10}, {80, 80});
     AddImage(lock, "hud/lock", false);
     view.lockedLook = &lock.gameObject();
+    // Customization is on no trophy road of the first house.
+    view.lockedFeatureView =
+        &ui::LockedFeatureView::AddTo(node, core::TrophyRoadUnlockFeatureType::Customization, 1,
+                                      ui::UIToolTipView::DirectionType::DownLeft);
     RectTransform& badge = Node("Badge", node, {70, 70}, {60, 60});
     AddImage(badge, "hud/badge", false);
     auto& counter = badge.gameObject().AddComponent<ui::NotificationCounter>();

@@ -20,6 +20,7 @@
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/CanvasGroupShowable.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/UiBuilders.h"
 #include "work/WorkJobOfferController.h"
 #include "work/WorkRvController.h"
@@ -127,6 +128,8 @@ void BuildWorkButton(ui::GameScreen& gameScreen) {
     AddImage(locked, "hud/work_locked", false);
     AddStaticLabel(Node("Label", locked, {}, {200, 60}), 30, "work_button_locked");
     view.lockedRoot = &locked.gameObject();
+    view.lockedFeatureView = &ui::LockedFeatureView::AddTo(
+        node, core::TrophyRoadUnlockFeatureType::WorkCareer, 0, ui::UIToolTipView::DirectionType::Left);
     platform::RectTransform& badge = ui::UiBuilders::AnchoredNode("Badge", node, {1, 1}, {25, 25}, {64, 64});
     AddImage(badge, "hud/badge", false);
     view.badgeRoot = &badge.gameObject();

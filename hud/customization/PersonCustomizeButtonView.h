@@ -6,6 +6,9 @@ namespace hw::platform {
 class Button;
 class Text;
 }  // namespace hw::platform
+namespace hw::ui {
+class LockedFeatureView;
+}
 
 namespace hw::hud {
 
@@ -17,6 +20,7 @@ class PersonCustomizeButtonView : public ui::BaseView {
     platform::Button* Button = nullptr;
     platform::Text* notificationCounter = nullptr;
     platform::GameObject* lockedIcon = nullptr;
+    ui::LockedFeatureView* lockedFeatureView = nullptr;  // may be empty
 
     void SetUnlocked(bool unlocked);
     // Shows count while unlocked, and nothing while locked.

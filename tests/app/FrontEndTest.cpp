@@ -231,10 +231,10 @@ TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
         "1\nui\n"
         "click Popups/EventPopup/View/Answers/Answer2\nwait 1\nuntil \"The fridge is empty.\" 1\nquit\n");
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("[1]   GameScreen/Money/Shop  (locked: the shop opens later)\n"),
+    EXPECT_NE(run.out.find("[1]   GameScreen/Money/Shop/LockedButton  (locked: the shop opens later)\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("> click 1\nGameScreen/Money/Shop  (locked: the shop opens later)\n"),
+    EXPECT_NE(run.out.find("> click 1\nGameScreen/Money/Shop/LockedButton  (locked: the shop opens later)\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("[3] * Popups/EventPopup/View/Answers/Answer1  \"The discount store\"\n"),
