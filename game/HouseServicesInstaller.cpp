@@ -14,10 +14,12 @@
 #include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
 #include "house/areas/IAPAreaCostSettings.h"
+#include "house/buying/BuyAreaController.h"
 #include "house/buying/BuyAreaPopup.h"
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedNextAreaUIService.h"
 #include "house/settings/PeopleHousePointsContainer.h"
+#include "hud/MoneyView.h"
 #include "hud/customization/CustomizationViewsBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -31,12 +33,16 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/goals/SequenceGoalsController.h"
+#include "shop/ShopOpening.h"
 #include "ui/camera/CameraController.h"
+#include "ui/input/UIClickDetector.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/tutorial/TutorialFocusWindow.h"
 #include "ui/tutorial/TutorialViewController.h"
-#include "ui/views/PopupShowable.h"
+#include "ui/views/CanvasGroupShowable.h"
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
 
@@ -71,13 +77,15 @@ Service& AddPoolService(GameObject& tree, const char* name, const char* viewTemp
 }
 
 using ui::UiBuilders::AddButton;
+using ui::UiBuilders::AddImage;
 using ui::UiBuilders::AddText;
 using ui::UiBuilders::Node;
 
-// The purchase popup of a room stage under the scene-popup canvas:
+// The purchase bubble of a room stage under the scene-popup canvas:
 //
-//   BuyAreaPopup      Blocker (a tap outside the body closes),
-//                     Content/Body (RoomName, Stage, Buy with the price)
+//   BuyAreaPopup      Blocker (a tap outside the bubble closes it),
+//                     Content/Body: the bubble over the ground button, its bottom edge a little above the
+//                     button (RoomName, Buy with the price, and Shop while the balance is short)
 //
 // It is not full-screen: the purchase flow itself keeps the money counter and hides the rest of the HUD.
 void BuildBuyAreaPopup(ui::PopupManager& manager) {
@@ -85,36 +93,56 @@ void BuildBuyAreaPopup(ui::PopupManager& manager) {
     GameObject& obj = root.gameObject();
     obj.SetActive(false);
     UiFactory::Stretch(root);
+    auto& popup = obj.AddComponent<house::BuyAreaPopup>();
+    auto& group = obj.AddComponent<CanvasGroup>();
+    auto& showable = obj.AddComponent<ui::CanvasGroupShowable>();
+    showable.canvasGroup = &group;
+    popup.showable = &showable;
 
     RectTransform& blocker = UiFactory::CreateNode("Blocker", &root);
     UiFactory::Stretch(blocker);
-    Button& outside = AddButton(blocker, "");
-    blocker.gameObject().GetComponent<Image>()->SetColor(Color{0, 0, 0, 0.01f});
+    Image& backdrop = AddImage(blocker, "", true);
+    backdrop.SetColor(Color{0, 0, 0, 0.01f});
+    auto& outside = blocker.gameObject().AddComponent<ui::UIClickDetector>();
+    outside.image = &backdrop;
+    popup.closeDetector = &outside;
 
-    // The animator slides its view root to the middle; the body sits low inside it, so the tap outside
-    // can land above it.
     RectTransform& content = UiFactory::CreateNode("Content", &root);
     UiFactory::Stretch(content);
-    RectTransform& body = Node("Body", content, {0, -500}, {900, 620});
-    body.gameObject().AddComponent<Image>().SetSprite("popups/body");
-    Text& roomName = AddText(Node("RoomName", body, {0, 200}, {800, 90}), 56);
-    Text& stage = AddText(Node("Stage", body, {0, 90}, {400, 70}), 44);
-    RectTransform& buyNode = Node("Buy", body, {0, -160}, {520, 150});
-    Button& buy = AddButton(buyNode, "popups/button_green");
-    Text& cost = AddText(Node("Cost", buyNode, {0, 0}, {480, 110}), 52);
-
-    auto& popup = obj.AddComponent<house::BuyAreaPopup>();
-    auto& group = obj.AddComponent<CanvasGroup>();
-    auto& showable = obj.AddComponent<ui::PopupShowable>();
-    showable.canvasGroup = &group;
-    showable.viewRoot = &content;
-    popup.showable = &showable;
-    popup.buyButton = &buy;
-    popup.closeButton = &outside;
-    popup.roomNameLabel = &roomName;
-    popup.stageLabel = &stage;
-    popup.costLabel = &cost;
-    popup.buySentence = LocalizedString(kHouseTable, "buy_area_sentence");
+    auto& contentFade = content.gameObject().AddComponent<ui::CanvasGroupShowable>();
+    contentFade.canvasGroup = &content.gameObject().AddComponent<CanvasGroup>();
+    popup.popupShowable = &contentFade;
+    RectTransform& body = Node("Body", content, {0, 0}, {760, 420});
+    body.SetPivot({0.5f, -0.3f});
+    AddImage(body, "popups/body", true);
+    popup.rectTransform = &body;
+    popup.parentRectTransform = &root;
+    popup.TutorialRectTransform = &body;
+    popup.upgradeLabel = &AddText(Node("RoomName", body, {0, 110}, {700, 90}), 52);
+    RectTransform& buyNode = Node("Buy", body, {0, -80}, {420, 140});
+    popup.buyButton = &AddButton(buyNode, "popups/button_green");
+    popup.costLabel = &AddText(Node("Cost", buyNode, {0, 0}, {380, 110}), 52);
+    popup.enoughMoneySprite = "popups/button_green";
+    popup.notEnoughMoneySprite = "popups/button_grey";
+    RectTransform& shopNode = Node("Shop", body, {300, -80}, {130, 130});
+    popup.shopButton = &AddButton(shopNode, "hud/shop_button");
+    AddImage(Node("Plus", shopNode, {0, 0}, {60, 60}), "hud/plus", false);
+    popup.shopRoot = &shopNode.gameObject();
+    shopNode.gameObject().SetActive(false);
+    popup.buyLocalizedString = LocalizedString(kHouseTable, "buy_area_sentence");
+    popup.links.isShopUnlocked = [] {
+        const progression::TrophyRoadController* trophyRoad = progression::TrophyRoadController::Instance();
+        return trophyRoad && trophyRoad->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::Shop);
+    };
+    popup.links.openShop = [] {
+        shop::OpenShopAtSection(ui::PopupManager::Instance(), shop::ShopSectionType::Money);
+    };
+    popup.links.blinkNotEnoughMoney = [] {
+        ui::ScreenManager* screens = ui::ScreenManager::Instance();
+        ui::GameScreen* hud = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        if (hud::MoneyView* money = hud ? hud->GetView<hud::MoneyView>() : nullptr)
+            money->BlinkNotEnoughMoney();
+    };
     manager.popups.push_back(&popup);
 }
 
@@ -134,6 +162,11 @@ void BuildHouseTree(GameObject& tree) {
 
 void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
     (void)tree;
+    // The room purchase names a stage by the story goal that asks for it.
+    house::BuyAreaController::CurrentGoalsChain = []() -> const std::vector<core::GoalsDataHouseEntry>* {
+        const progression::SequenceGoalsController* goals = progression::SequenceGoalsController::Instance();
+        return goals ? &goals->GoalsData() : nullptr;
+    };
     // The money part of a stage price comes from the scripted-event tuning when that asset is there.
     house::AreasController::RoomCostMultiplierSource = []() -> std::optional<float> {
         const core::DynamicGraphMultiplier& tuning = core::DynamicGraphMultiplier::Instance();

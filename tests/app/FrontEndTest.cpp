@@ -202,7 +202,7 @@ TEST_F(FrontEndTest, TheWorldListingGivesPointsATapReachesAndNamesWhatIsOffScree
     // The same game again: a tap at the listed point opens the purchase the button offers.
     options.importFile.clear();
     Outcome tap =
-        RunScript("until $1500 20\nwait 2\ntap " + point + "\nuntil \"Build the Bedroom\" 2\n", options);
+        RunScript("until $1500 20\nwait 2\ntap " + point + "\nuntil \"Finish the bedroom\" 2\n", options);
     EXPECT_EQ(tap.code, 0) << tap.err;
 
     // Panned away, the button is no longer listed as visible.

@@ -186,7 +186,7 @@ TEST_F(BuyRoomFixture, AfterTheBedroomsLastStageItsEventPlaysAndTheStudysButtonI
     EXPECT_LT(onScreen.y, static_cast<float>(Screen::height()));
     TapWorld(study);
     ASSERT_TRUE(loop.RunUntil([&] { return popups->HasActivePopup().Value(); }, 5.0));
-    EXPECT_EQ(popup->roomNameLabel->text(), "Build the Study");
+    EXPECT_EQ(popup->upgradeLabel->text(), "Finish the study");  // the story goal that asks for it
 }
 
 struct OwnedCase {
