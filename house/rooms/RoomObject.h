@@ -6,6 +6,10 @@
 #include "house/rooms/InteractiveObject.h"
 #include "platform/engine/Component.h"
 
+namespace hw::core {
+class AppearTweenController;
+}
+
 namespace hw::house {
 
 // One piece of furniture: the spots where people use it. Carried by the root of every room-object
@@ -15,6 +19,8 @@ class RoomObject : public platform::Component {
     // Empty for pure decoration; entries may be empty.
     std::vector<InteractiveObject*> InteractiveObjects;
     RoomObjectType roomObjectType = RoomObjectType::None;
+    // May be absent: the staggered appear animation of the piece's own parts, played with its room's waves.
+    core::AppearTweenController* TweenController = nullptr;
 };
 
 }  // namespace hw::house
