@@ -1,11 +1,9 @@
 #include "game/HouseServicesInstaller.h"
 
-#include "ui/views/UiBuilders.h"
-
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "core/house/IHouseChangeListener.h"
 #include "core/house/IP2PActionsController.h"
-#include "events/nodes/StagingNodes.h"
+#include "events/nodes/HouseStage.h"
 #include "game/CurrentHouseRoomsBuilding.h"
 #include "game/HousePetTaps.h"
 #include "house/ChangeHouseService.h"
@@ -15,34 +13,24 @@
 #include "house/areas/AreasController.h"
 #include "house/areas/IAPAreaCostSettings.h"
 #include "house/buying/BuyAreaController.h"
-#include "house/buying/BuyAreaPopup.h"
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedNextAreaUIService.h"
 #include "house/settings/PeopleHousePointsContainer.h"
 #include "hud/MoneyView.h"
-#include "hud/customization/CustomizationViewsBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/LocalizedString.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/goals/SequenceGoalsController.h"
 #include "shop/ShopOpening.h"
 #include "ui/camera/CameraController.h"
-#include "ui/input/UIClickDetector.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/tutorial/TutorialFocusWindow.h"
 #include "ui/tutorial/TutorialViewController.h"
-#include "ui/views/CanvasGroupShowable.h"
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
 
@@ -51,8 +39,6 @@ namespace hw::game {
 using namespace hw::platform;
 
 namespace {
-
-constexpr const char* kHouseTable = "HouseTable";
 
 // An ownership probe of the premium area-price terms: nullopt once the owning controller is gone.
 template <class Owner, class Owns>
@@ -76,88 +62,12 @@ Service& AddPoolService(GameObject& tree, const char* name, const char* viewTemp
     return service;
 }
 
-using ui::UiBuilders::AddButton;
-using ui::UiBuilders::AddImage;
-using ui::UiBuilders::AddText;
-using ui::UiBuilders::Node;
-
-// The purchase bubble of a room stage under the scene-popup canvas:
-//
-//   BuyAreaPopup      Blocker (a tap outside the bubble closes it),
-//                     Content/Body: the bubble over the ground button, its bottom edge a little above the
-//                     button (RoomName, Buy with the price, and Shop while the balance is short)
-//
-// It is not full-screen: the purchase flow itself keeps the money counter and hides the rest of the HUD.
-void BuildBuyAreaPopup(ui::PopupManager& manager) {
-    RectTransform& root = UiFactory::CreateNode("BuyAreaPopup", &manager.transform());
-    GameObject& obj = root.gameObject();
-    obj.SetActive(false);
-    UiFactory::Stretch(root);
-    auto& popup = obj.AddComponent<house::BuyAreaPopup>();
-    auto& group = obj.AddComponent<CanvasGroup>();
-    auto& showable = obj.AddComponent<ui::CanvasGroupShowable>();
-    showable.canvasGroup = &group;
-    popup.showable = &showable;
-
-    RectTransform& blocker = UiFactory::CreateNode("Blocker", &root);
-    UiFactory::Stretch(blocker);
-    Image& backdrop = AddImage(blocker, "", true);
-    backdrop.SetColor(Color{0, 0, 0, 0.01f});
-    auto& outside = blocker.gameObject().AddComponent<ui::UIClickDetector>();
-    outside.image = &backdrop;
-    popup.closeDetector = &outside;
-
-    RectTransform& content = UiFactory::CreateNode("Content", &root);
-    UiFactory::Stretch(content);
-    auto& contentFade = content.gameObject().AddComponent<ui::CanvasGroupShowable>();
-    contentFade.canvasGroup = &content.gameObject().AddComponent<CanvasGroup>();
-    popup.popupShowable = &contentFade;
-    RectTransform& body = Node("Body", content, {0, 0}, {760, 420});
-    body.SetPivot({0.5f, -0.3f});
-    AddImage(body, "popups/body", true);
-    popup.rectTransform = &body;
-    popup.parentRectTransform = &root;
-    popup.TutorialRectTransform = &body;
-    popup.upgradeLabel = &AddText(Node("RoomName", body, {0, 110}, {700, 90}), 52);
-    RectTransform& buyNode = Node("Buy", body, {0, -80}, {420, 140});
-    popup.buyButton = &AddButton(buyNode, "popups/button_green");
-    popup.costLabel = &AddText(Node("Cost", buyNode, {0, 0}, {380, 110}), 52);
-    popup.enoughMoneySprite = "popups/button_green";
-    popup.notEnoughMoneySprite = "popups/button_grey";
-    RectTransform& shopNode = Node("Shop", body, {300, -80}, {130, 130});
-    popup.shopButton = &AddButton(shopNode, "hud/shop_button");
-    AddImage(Node("Plus", shopNode, {0, 0}, {60, 60}), "hud/plus", false);
-    popup.shopRoot = &shopNode.gameObject();
-    shopNode.gameObject().SetActive(false);
-    popup.buyLocalizedString = LocalizedString(kHouseTable, "buy_area_sentence");
-    popup.links.isShopUnlocked = [] {
-        const progression::TrophyRoadController* trophyRoad = progression::TrophyRoadController::Instance();
-        return trophyRoad && trophyRoad->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::Shop);
-    };
-    popup.links.openShop = [] {
-        shop::OpenShopAtSection(ui::PopupManager::Instance(), shop::ShopSectionType::Money);
-    };
-    popup.links.blinkNotEnoughMoney = [] {
-        ui::ScreenManager* screens = ui::ScreenManager::Instance();
-        ui::GameScreen* hud = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-        if (hud::MoneyView* money = hud ? hud->GetView<hud::MoneyView>() : nullptr)
-            money->BlinkNotEnoughMoney();
-    };
-    manager.popups.push_back(&popup);
-}
-
 }  // namespace
 
 void BuildHouseTree(GameObject& tree) {
     AddPoolService<house::BuyAreaUIService>(tree, "BuyAreaUIService", house::kBuyAreaGroundButtonTemplate);
     AddPoolService<house::LockedNextAreaUIService>(tree, "LockedNextAreaUIService",
                                                    house::kLockedAreaGroundButtonTemplate);
-    if (ui::PopupManager* popups = tree.GetComponentInChildren<ui::PopupManager>(true)) {
-        BuildBuyAreaPopup(*popups);
-        hud::BuildPersonCustomizationPopup(*popups);
-    } else {
-        Log::Error("[HouseServicesInstaller] No PopupManager under '" + tree.name() + "': no BuyAreaPopup");
-    }
 }
 
 void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
@@ -194,6 +104,24 @@ void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
         house::IAPAreaCostSettings::IsJobOfferPurchased = nullptr;
         house::IAPAreaCostSettings::IsDoubleRentIncomePurchased = nullptr;
     });
+}
+
+house::BuyAreaPopup::Links BuyAreaPopupLinks() {
+    house::BuyAreaPopup::Links links;
+    links.isShopUnlocked = [] {
+        const progression::TrophyRoadController* trophyRoad = progression::TrophyRoadController::Instance();
+        return trophyRoad && trophyRoad->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::Shop);
+    };
+    links.openShop = [] {
+        shop::OpenShopAtSection(ui::PopupManager::Instance(), shop::ShopSectionType::Money);
+    };
+    links.blinkNotEnoughMoney = [] {
+        ui::ScreenManager* screens = ui::ScreenManager::Instance();
+        ui::GameScreen* hud = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        if (hud::MoneyView* money = hud ? hud->GetView<hud::MoneyView>() : nullptr)
+            money->BlinkNotEnoughMoney();
+    };
+    return links;
 }
 
 void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {
