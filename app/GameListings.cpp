@@ -41,6 +41,7 @@
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/SettingsToggleButtonView.h"
 
 namespace hw::app {
@@ -259,14 +260,19 @@ bool Is(const platform::Button* button, const GameObject& object) {
     return button && &button->gameObject() == &object;
 }
 
-// The HUD currency widgets show their plus sign while their shop button opens the shop; the energy
+// The HUD currency widgets show their plus sign while their shop button opens the shop; while it is
+// closed the money and hard-currency buttons' locked overlay takes the taps, and says so. The energy
 // widget's opens it either way.
 template <class View>
 bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButton, UiNote& note,
                      bool opensWhenLocked = false) {
     auto* view = button.GetComponentInParent<View>();
-    if (!view || !Is(view->*shopButton, button)) return false;
-    if (!opensWhenLocked && view->openShopImage && !view->openShopImage->activeSelf())
+    if (!view || !(view->*shopButton)) return false;
+    const ui::LockedFeatureView* locked = view->shopLockedView;
+    const bool isOverlay = locked && Is(locked->lockedButton, button);
+    if (!Is(view->*shopButton, button) && !isOverlay) return false;
+    if (!opensWhenLocked && view->openShopImage && !view->openShopImage->activeSelf() &&
+        (isOverlay || !locked))
         note = {"locked: the shop opens later", false};
     return true;
 }

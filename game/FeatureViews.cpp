@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "events/popups/EventPopupsBuilder.h"
+#include "game/HouseServicesInstaller.h"
 #include "house/ui/HouseViewsBuilder.h"
 #include "hud/CurrencySetupInPopup.h"
 #include "hud/GoalsButtonsBuilder.h"
@@ -66,7 +67,7 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     progression::BuildDailyLoginPopup,
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
     events::BuildEventPopups,
-    house::BuildBuyAreaPopup,
+    [](ui::PopupManager& manager) { house::BuildBuyAreaPopup(manager, BuyAreaPopupLinks()); },
     hud::BuildPersonCustomizationPopup,
     house::BuildBuyFurniturePopup,
     shop::BuildWelcomeBackPopup,

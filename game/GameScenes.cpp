@@ -205,6 +205,8 @@ void BuildCameraRoot() {
     auto& freeCamera = root.AddComponent<ui::FreeCameraHandler>();
     auto& follow = root.AddComponent<ui::FollowCameraHandler>();
     auto& effects = root.AddComponent<ui::CameraEffects>();
+    // The full-screen pass: the fades of the cut scenes and the grey-out behind the lose popup.
+    effects.shader = "CameraEffects";
     auto& controller = root.AddComponent<ui::CameraController>();
     freeCamera.SetFollowCameraHandler(&follow);
     follow.SetFreeCameraHandler(&freeCamera);

@@ -101,6 +101,7 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/ContainerException.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
 #include "platform/sdk/StoreSdk.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
@@ -158,6 +159,7 @@
 #include "work/WorkRvController.h"
 #include "work/rent/RentIncomeContainer.h"
 #include "work/tasks/WorkRvCapRemoteApplier.h"
+#include "work/tasks/WorkTasksController.h"
 
 namespace hw::game {
 
@@ -284,8 +286,7 @@ void AddLoseReset(ContainerBuilder& builder, std::function<void()> reset) {
         std::make_shared<core::LoseResetParticipant>(std::move(reset)));
 }
 
-// What a lose sets back for the new family, in this order. Work tasks and pets keep nothing a lose
-// clears yet.
+// What a lose sets back for the new family, in this order.
 void RegisterLoseReset(ContainerBuilder& builder) {
     AddLoseReset(builder, [] {
         if (!ui::TutorialViewController::Instance()) return;
@@ -302,11 +303,20 @@ void RegisterLoseReset(ContainerBuilder& builder) {
             household->SetupLose();
     });
     AddLoseReset<people::AllPeopleDataContainer>(builder, [](auto& store) { store.SetupLose(); });
+    // The work tasks belong to the house scene; the repeat during the next load finds only their record,
+    // which the new first person (who takes the old first id) must not inherit.
+    AddLoseReset(builder, [] {
+        if (work::WorkTasksController* tasks = work::WorkTasksController::Instance())
+            tasks->SetupLose();
+        else
+            platform::Preferences::Current().DeleteKey(work::WorkTasksController::kPrefsKey);
+    });
     AddLoseReset(builder, [] {
         if (auto* registry = events::CategoryGroupRegistry::Instance())
             for (const auto& group : registry->GetAll())
                 if (group) group->SetupLose();
     });
+    AddLoseReset<people::PetsController>(builder, [](auto& pets) { pets.SetupLose(); });
     AddLoseReset<life::DaySystemController>(builder, [](auto& clock) { clock.SetupLose(); });
     AddLoseReset<events::SelectPersonForCategory>(builder, [](auto& rotation) { rotation.SetupLose(); });
 }

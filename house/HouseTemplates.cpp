@@ -6,6 +6,7 @@
 
 #include "core/lighting/AdditionalLight.h"
 #include "core/lighting/AdditionalLightController.h"
+#include "core/utils/AppearTweenController.h"
 #include "house/House.h"
 #include "house/HouseFloor.h"
 #include "house/areas/Area.h"
@@ -198,11 +199,15 @@ void BuildArea(GameObject& root, const HouseLayoutRoom& room) {
         Vector3 boxAt =
             pieces.empty() ? Vector3{room.size.x / 2, 0, room.size.z / 2} : pieces.front().position;
         GameObject& box = Child(packed, "Boxes_" + std::to_string(s), boxAt);
-        boxes[static_cast<std::size_t>(s)] = &box.AddComponent<AreaObject>();
+        AreaObject& boxGroup = box.AddComponent<AreaObject>();
+        boxes[static_cast<std::size_t>(s)] = &boxGroup;
         Child(box, "Box");
+        // The boxes leave, and each stage's pieces come in, one after another (the room's waves).
+        boxGroup.TweenController = &box.AddComponent<core::AppearTweenController>();
 
         GameObject& group = Child(unpacked, "Furniture_" + std::to_string(s));
         AreaObject& object = group.AddComponent<AreaObject>();
+        object.TweenController = &group.AddComponent<core::AppearTweenController>();
         int index = 0;
         for (const HouseLayoutFurniture& piece : pieces) {
             GameObject& point = Child(group, piece.modelGuid + "_" + std::to_string(index++), piece.position);

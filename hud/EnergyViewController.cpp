@@ -9,6 +9,7 @@
 #include "shop/ShopOpening.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/views/LockedFeatureView.h"
 
 namespace hw::hud {
 
@@ -67,7 +68,10 @@ void EnergyViewController::Initialize() {
     }
     shop::ShopAvailableFromHud(trophyRoadController_.get(), shopGate_.get())
         .Subscribe([ref](bool active) {
-            if (EnergyView* v = ref.Get()) v->ChangeOpenShopActivity(active);
+            EnergyView* v = ref.Get();
+            if (!v) return;
+            v->ChangeOpenShopActivity(active);
+            if (v->shopLockedView) active ? v->shopLockedView->SetUnlocked() : v->shopLockedView->SetLocked();
         })
         .AddTo(disposables_);
 }

@@ -126,7 +126,7 @@ void StartEventButtonViewController::ShowRewardCounter() {
     if (waitingForRewardNotificationRoot) waitingForRewardNotificationRoot->SetActive(false);
     if (activeRewardsLabel && graphRewards_) {
         activeRewardsLabel->SetText(
-            platform::Format("{0}/{1}", graphRewards_->GetCurrentRewardIndex(),
+            platform::Format("{0}/{1}", graphRewards_->GetRewardIndexInRound(),
                              static_cast<int>(graphRewards_->GetCurrentRewardsGroup().size())));
     }
 }

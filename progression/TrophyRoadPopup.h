@@ -13,6 +13,9 @@ class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace hw::platform
+namespace hw::ui {
+class Showable;
+}
 
 namespace hw::progression {
 
@@ -38,7 +41,7 @@ class TrophyRoadPopup : public ui::SceneCoveringPopup {
     float MilestoneSize = 416;
     platform::Button* OpenInfoButton = nullptr;
     platform::Button* CloseInfoButton = nullptr;
-    platform::GameObject* InfoPanel = nullptr;
+    ui::Showable* InfoPopupShowable = nullptr;  // the info panel about the road
     platform::Button* CloseButton = nullptr;
     platform::GameObject* FtueTooltip = nullptr;
     PointsViewRecycledController* pointsViewRecycledController = nullptr;

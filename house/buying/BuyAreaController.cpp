@@ -9,6 +9,7 @@
 #include "core/house/HouseIndexContainer.h"
 #include "core/hud/IHudVisibility.h"
 #include "core/localization/LocalizedStringExtensions.h"
+#include "core/progression/GoalsDataContainer.h"
 #include "core/settings/AreaTypeToLocalizedName.h"
 #include "core/tutorial/FtueProgress.h"
 #include "house/House.h"
@@ -40,6 +41,9 @@ using platform::Preferences;
 using platform::WeakRef;
 
 namespace {
+
+// The string table of the story goals' names.
+constexpr const char* kGoalsTable = "GoalsTable";
 
 ui::GameScreen* Hud() {
     ui::ScreenManager* screens = ui::ScreenManager::Instance();
@@ -206,21 +210,27 @@ void BuyAreaController::HandleClick() {
     if (buyButton_) buyButton_->transform().SetPosition(buyPoint->position());
     const int stages = areas->GetAreaStagesCount(areaType);
 
+    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideAllButMoney();
     ui::PopupManager* popups = ui::PopupManager::Instance();
     popup_ = popups ? popups->ShowPopup<house::BuyAreaPopup>() : nullptr;
     if (!popup_) {
         Log::Error("[BuyAreaController] No BuyAreaPopup in the scene.");
+        if (ui::GameScreen* hud = Hud()) hud->ShowViews(false);
         purchaseInProgress_ = false;
         return;
     }
-    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideAllButMoney();
 
-    std::string roomName;
-    if (auto name = core::AreaTypeToLocalizedName::Instance().GetData(areaType))
-        roomName = core::LocalizedStringExtensions::GetFixedLocalizedString(*name);
-    const platform::Vector3 buttonPosition =
-        buyButton_ ? buyButton_->transform().position() : buyPoint->position();
-    popup_->Initialize(std::move(roomName), false, level, stages, price, buttonPosition);
+    // A stage a story goal asks for goes by the goal's name; any other by the room's.
+    platform::LocalizedString roomName;
+    const core::GoalsDataHouseEntry* goal = FindCurrentAreaGoal(areaType, level);
+    if (goal) {
+        roomName = platform::LocalizedString(kGoalsTable, goal->goal.LocalizedGoalName);
+    } else if (auto name = core::AreaTypeToLocalizedName::Instance().GetData(areaType)) {
+        roomName = *name;
+    }
+    platform::Transform& followPoint = buyButton_ ? buyButton_->transform() : *buyPoint;
+    const platform::Vector3 buttonPosition = followPoint.position();
+    popup_->Initialize(std::move(roomName), goal != nullptr, level, stages, price, &followPoint);
 
     purchaseArea_ = areaType;
     purchasePrice_ = price;
@@ -300,6 +310,18 @@ void BuyAreaController::FinishPurchase() {
     popup_ = nullptr;
     purchaseInProgress_ = false;
     SetAreaDataToBuy(true);
+}
+
+const core::GoalsDataHouseEntry* BuyAreaController::FindCurrentAreaGoal(core::AreaType areaType,
+                                                                        int areaCurrentProgress) {
+    const std::vector<core::GoalsDataHouseEntry>* chain = CurrentGoalsChain ? CurrentGoalsChain() : nullptr;
+    if (!chain || areaCurrentProgress < 0) return nullptr;
+    int position = 0;
+    for (const core::GoalsDataHouseEntry& entry : *chain) {
+        if (!entry.goal.Is(core::GoalKind::AreaGoal) || entry.goal.AreaType != areaType) continue;
+        if (position++ == areaCurrentProgress) return &entry;
+    }
+    return nullptr;
 }
 
 }  // namespace hw::house

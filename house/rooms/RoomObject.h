@@ -7,6 +7,10 @@
 #include "house/rooms/InteractiveObject.h"
 #include "platform/engine/Component.h"
 
+namespace hw::core {
+class AppearTweenController;
+}
+
 namespace hw::house {
 
 // One piece of furniture: the spots where people use it, where a situation can break it, and where two
@@ -21,6 +25,8 @@ class RoomObject : public platform::Component {
     // The set-up of a person-to-person action at this piece (the daily life's); may be absent.
     platform::Component* SexInteractiveObjectSetup = nullptr;
     RoomObjectType roomObjectType = RoomObjectType::None;
+    // May be absent: the staggered appear animation of the piece's own parts, played with its room's waves.
+    core::AppearTweenController* TweenController = nullptr;
 };
 
 }  // namespace hw::house

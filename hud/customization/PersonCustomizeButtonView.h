@@ -7,6 +7,9 @@ namespace hw::platform {
 class Button;
 class Text;
 }  // namespace hw::platform
+namespace hw::ui {
+class LockedFeatureView;
+}
 
 namespace hw::hud {
 
@@ -20,6 +23,7 @@ class PersonCustomizeButtonView : public ui::BaseView {
     platform::GameObject* lockedIcon = nullptr;
     // Said over the button when a tap finds nobody to customise.
     platform::LocalizedString NoPeopleTooltipText{"UITable", "person_customize_no_people_tooltip"};
+    ui::LockedFeatureView* lockedFeatureView = nullptr;  // may be empty
 
     void SetUnlocked(bool unlocked);
     // Shows count while unlocked, and nothing while locked.

@@ -27,6 +27,7 @@
 #include "progression/trophy_road/TrophyRoadPointInfoView.h"
 #include "progression/trophy_road/TrophyRoadPointView.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/NotificationCounter.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/ToolTipBuilder.h"
@@ -273,7 +274,9 @@ void BuildTrophyRoadPopup(GameObject& root, const AddCurrencyBar& addCurrencyBar
     AddImage(infoPanel, "popups/body", true);
     AddStaticLabel(Node("Text", infoPanel, {0, 40}, {820, 520}), 40, "info_text", kTable);
     popup.CloseInfoButton = &AddButton(Node("Close", infoPanel, {400, 300}, {100, 100}), "popups/close");
-    popup.InfoPanel = &infoPanel.gameObject();
+    auto& infoShowable = infoPanel.gameObject().AddComponent<ui::CanvasGroupShowable>();
+    infoShowable.canvasGroup = &infoPanel.gameObject().AddComponent<platform::CanvasGroup>();
+    popup.InfoPopupShowable = &infoShowable;
     infoPanel.gameObject().SetActive(false);
 
     points.milestoneExtraInfoPopup = &BuildMilestoneDetails(body);

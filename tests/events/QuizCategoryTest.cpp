@@ -84,6 +84,25 @@ TEST_F(QuizCategoryTest, AJobMovesToItsNextQuizOnlyOnceAQuizOfItWasPlayed) {
     EXPECT_EQ(CurrentQuestion(), "q0");  // the fourth quiz of three wraps
 }
 
+// A lose starts the quizzes over: the stored progress goes, and so does what the running game holds, so
+// the next quiz is the first again and its save does not bring the old progress back.
+TEST_F(QuizCategoryTest, ALoseStartsEveryJobsQuizzesOver) {
+    ASSERT_TRUE(group_->PrepareQuiz(1));
+    group_->MarkGraphCompleted(1, nullptr);
+    ASSERT_TRUE(group_->PrepareQuiz(1));
+    EXPECT_EQ(CurrentQuestion(), "q1");
+
+    group_->SetupLose();
+    EXPECT_FALSE(Preferences::Current().HasKey("QuizData"));
+    EXPECT_EQ(group_->CurrentQuizData(), nullptr);
+    ASSERT_TRUE(group_->PrepareQuiz(1));
+    EXPECT_EQ(CurrentQuestion(), "q0");
+    group_->MarkGraphCompleted(1, nullptr);
+    EXPECT_EQ(Preferences::Current().GetString("QuizData"),
+              R"({"quizProgressDatas":[{"workType":2,"index":1}],"rewardIndex":0,"negativeRewardIndex":0,)"
+              R"("welcomeIndex":0,"loseJobWelcomeIndex":0})");
+}
+
 TEST_F(QuizCategoryTest, NobodyIsQuizzedWhileQuizzesAreLockedOrWithoutAJob) {
     EXPECT_FALSE(group_->PrepareQuiz(2));
     unlocked_ = false;

@@ -11,6 +11,7 @@
 #include "game/GlobalLifetimeScope.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -485,3 +486,25 @@ INSTANTIATE_TEST_SUITE_P(EveryClose, TrophyRoadPopupCloseTest,
                              }
                              return "Unknown";
                          });
+
+namespace {
+
+// The first opening in a later house lays the list out at that house's milestone and shows it before the
+// list glides to the score: the close button waits until the glide is done.
+TEST_F(TrophyRoadPopupTest, TheFirstOpeningInALaterHouseShowsItsMilestoneFirst) {
+    LoadSnapshot("tests/scenarios/data/second_house.json");
+    ScopedLogCapture log;
+    ASSERT_NE(BootToHud(), nullptr);
+    Button* open = nullptr;
+    ASSERT_TRUE(
+        loop.RunUntil([&] { return (open = FindButton("GameScreen/TrophyRoadButton")) != nullptr; }, 5.0));
+    open->Click();
+    loop.RunFor(1.0);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_FALSE(log.ContainsExactly("no milestone"));
+    EXPECT_EQ(FindButton(std::string(kPopup) + "/Frame/Body/Close"), nullptr) << "the showcase runs";
+    EXPECT_TRUE(
+        loop.RunUntil([] { return FindButton(std::string(kPopup) + "/Frame/Body/Close") != nullptr; }, 10.0));
+}
+
+}  // namespace

@@ -297,6 +297,15 @@ TEST_F(EventButtonTest, RewardBadgeCountsDownAndSwitchesBackWhenTheGroupOpens) {
     EXPECT_EQ(controller_->activeRewardsLabel->text(), "2/5");
 }
 
+// With energy in use the track's index grows past its list (there is no cool-down to wrap it): the badge
+// counts within the round the player is on, as the result card's track does.
+TEST_F(EventButtonTest, RewardBadgeCountsWithinTheCurrentRoundOfTheTrack) {
+    StoppedClock(platform::DateTime::FromParts(2026, 3, 1, 12, 0, 0));
+    rewards_->SetProgress(1782, std::vector<events::GraphRewardsGroup::RewardData>(5));
+    BuildButton(kCost);
+    EXPECT_EQ(controller_->activeRewardsLabel->text(), "2/5");
+}
+
 TEST_F(EventButtonTest, CountdownShowsNoDays) {
     const platform::DateTime now = platform::DateTime::FromParts(2026, 3, 1, 12, 0, 0);
     StoppedClock(now);
