@@ -36,8 +36,6 @@ using platform::TweenManager;
 using platform::Vector2;
 using platform::Vector3;
 
-// The milestone of the first house's road; the first-open layout of a later house starts from it.
-constexpr std::int32_t kMilestoneFocusIndex = 7;
 constexpr float kProgressDuration = 1.0f;
 constexpr float kScrollToUnclaimedDuration = 1.5f;
 
@@ -172,9 +170,8 @@ void TrophyRoadPopupController::SetProgressOnOpen(bool focusOnMilestone) {
     if (list == nullptr || list->List() == nullptr) return;
     const TrophyRoadCatalogue& catalogue = trophyRoad_->RewardData();
     const std::int32_t i =
-        focusOnMilestone
-            ? std::min<std::int32_t>(kMilestoneFocusIndex, static_cast<std::int32_t>(catalogue.size()) - 1)
-            : Geometry::FirstPointAtOrAbove(catalogue, trophyRoad_->LastOpenedTrophyScore());
+        focusOnMilestone ? MilestoneFocusIndex()
+                         : Geometry::FirstPointAtOrAbove(catalogue, trophyRoad_->LastOpenedTrophyScore());
     const Vector3 position = list->List()->GetPointViewElementPosition(i);
     SetContentPosition(*View, {ContentPosition(*View).x, position.y});
     list->List()->ForceScroll(i + 4);
