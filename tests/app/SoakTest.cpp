@@ -28,6 +28,7 @@
 #include "platform/sdk/AdsSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
+#include "tests/support/Household.h"
 #include "tests/support/PopupAnswers.h"
 
 #if defined(__has_feature)
@@ -124,7 +125,7 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
     Log::AddSink(errors);
     Log::SetStderrEnabled(false);
     const auto started = std::chrono::steady_clock::now();
-    int answered = 0, daysPassed = 0;
+    int answered = 0, daysPassed = 0, oldest = 0;
     // The heap's peak and the live components over each half of the session, by the number of people in
     // the house: the family grows and renews itself as it plays, and each person brings their own objects.
     // A peak is steadier than one reading, which catches whatever the event playing at that moment holds.
@@ -164,6 +165,7 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
             }
             if (day() > lastDay) daysPassed += day() - lastDay;
             lastDay = day();
+            oldest = std::max(oldest, test::OldestInTheHouse());
             // The store's records, the log and analytics rings fill up in the first quarter.
             if (answered < warmAt / 2) continue;
             Reading& reading =
@@ -180,7 +182,8 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << "soak: " << answered << " events over " << daysPassed << " days in " << seconds
-                  << " s; peak resident " << PeakResidentKiB() << " KiB\n";
+                  << " s; peak resident " << PeakResidentKiB() << " KiB; the oldest reached " << oldest
+                  << "\n";
         int compared = 0;
         for (const auto& [people, late] : secondHalf) {
             const auto early = firstHalf.find(people);
@@ -189,14 +192,19 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
             std::cout << "  " << people << " people: heap peak " << early->second.heapPeak / 1024
                       << " KiB, then " << late.heapPeak / 1024 << " KiB; components "
                       << early->second.components << ", then " << late.components << "\n";
-            // What the session keeps is full by then; a leak of a hundred bytes per event breaks this bound.
-            EXPECT_LE(late.heapPeak, early->second.heapPeak + 16 * 1024)
+            // What the session keeps is full by then. Two households of one size differ a little in what
+            // their people hold (a job's tasks, a child's records); a leak of a hundred bytes per event over
+            // the second half's five hundred still breaks this bound.
+            EXPECT_LE(late.heapPeak, early->second.heapPeak + 32 * 1024)
                 << "the heap grew while playing, with " << people << " people in the house";
             EXPECT_LE(late.components, early->second.components + 20)
                 << "objects piled up while playing, with " << people << " people in the house";
         }
         EXPECT_EQ(errors->count_, 0) << "first error: " << errors->first_;
         EXPECT_GE(answered, events);
+        // A life ends in old age, through the farewell events, when it passes 82: the household renews
+        // itself instead of ageing without end.
+        EXPECT_LE(oldest, 110) << "people in the house grow older without end";
         EXPECT_GT(compared, 0) << "no household size came back in the second half to compare with";
         frontEnd.Shutdown();
     }

@@ -150,14 +150,23 @@ TEST_F(ContentTest, EveryHouseNamesItsOwnAssetsAndEachLoads) {
 
 // A day of every plan has all four periods, each with steps, and every step names a category that has
 // events.
+//
+// The categories whose events everyone shares (common ones, and the couples' events) have enough of them
+// for a week of the plan not to play one twice; the life-stage categories go on per person, the danger
+// category by who fits, and the quiz follows each person's job.
 TEST_F(ContentTest, EveryDayPlanStepNamesACategoryWithEvents) {
     std::set<int> categories;
+    // The shared categories: their name and how many events they list.
+    std::map<int, std::pair<std::string, std::size_t>> shared;
     const nlohmann::json catalogue = Read(kContent / "settings" / "CategoryCatalogSO.json");
     for (const auto& name : catalogue["categories"]) {
         const nlohmann::json category =
             Read(kContent / "graphs" / "categories" / (name.get<std::string>() + ".json"));
         ASSERT_TRUE(category.is_object()) << "category " << name;
         categories.insert(category["ActionCategoryType"].get<int>());
+        const std::string kind = category["kind"].get<std::string>();
+        if ((kind == "CommonCategoryData" || kind == "HotCategoryData") && name != "StartGame")
+            shared[category["ActionCategoryType"].get<int>()] = {name, category["graphs"].size()};
     }
     for (int h = 0; h < kHouses; ++h) {
         const life::DayDataCategoriesContainer* plan = Settings(h)->dayDataCategoriesContainer.Get();
@@ -179,6 +188,21 @@ TEST_F(ContentTest, EveryDayPlanStepNamesACategoryWithEvents) {
                             << static_cast<int>(c) << ", which the catalogue does not have";
                 }
             }
+        // A week of the repeating days, from its first.
+        const auto& loop = plan->daysDataForHouse.loopData;
+        std::map<int, std::size_t> week;
+        for (std::size_t d = 0; d < 7 && !loop.empty(); ++d)
+            for (int period = 0; period < 4; ++period)
+                if (const life::CategoryInfo* info =
+                        loop[d % loop.size()].GetCategoryInfo(static_cast<core::DayTimeType>(period)))
+                    for (events::ActionCategoryType c : info->CategoryTypes) ++week[static_cast<int>(c)];
+        for (const auto& [type, steps] : week) {
+            const auto category = shared.find(type);
+            if (category == shared.end()) continue;
+            EXPECT_LE(steps, category->second.second)
+                << "house " << h << ": a week has " << steps << " steps of " << category->second.first
+                << ", which has " << category->second.second << " events";
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/BaseGoal.h"
 #include "events/GraphsActionSystemController.h"
+#include "events/graph/BaseGraph.h"
 #include "game/GameScenes.h"
 #include "game/GlobalLifetimeScope.h"
 #include "house/House.h"
+#include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
 #include "house/buying/BuyAreaController.h"
@@ -145,6 +148,7 @@ class PlaythroughTest : public test::GameFixture {
 
     bool PlayEventToItsEnd() {
         auto& graphs = *Graphs();
+        if (graphs.ActiveGraph()) played_.insert(graphs.ActiveGraph()->name());
         for (int tries = 0; tries < 240 && graphs.IsGraphActive().Value(); ++tries) {
             loop.RunFor(0.5);
             if (graphs.IsGraphActive().Value()) Answer();
@@ -293,6 +297,7 @@ class PlaythroughTest : public test::GameFixture {
             return false;
         if (!popup->buyButton->Click()) return false;
         ++purchases_;
+        ++stagesBought_[House()];
         loop.RunUntil([&] { return !buying->IsPurchaseInProgress() || Graphs()->IsGraphActive().Value(); },
                       10.0);
         // The last stage of some rooms plays the room's event.
@@ -374,6 +379,8 @@ class PlaythroughTest : public test::GameFixture {
     int lastHouse_ = 0;
     std::map<int, int> arrivals_{{0, 0}};
     std::map<int, bool> houseEventsSeen_;
+    std::map<int, std::size_t> stagesBought_;
+    std::set<std::string> played_;
 };
 
 TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
@@ -456,9 +463,24 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
         EXPECT_GE(days, band.fewest) << "house " << band.house + 1;
         EXPECT_LE(days, band.most) << "house " << band.house + 1;
         EXPECT_TRUE(houseEventsSeen_[band.house]) << "no timed house event came in house " << band.house + 1;
+        std::size_t stages = 0;
+        for (const auto& room : house::HouseLayouts()[static_cast<std::size_t>(band.house)].rooms)
+            stages += room.stages.size() - 1;
+        EXPECT_EQ(stagesBought_[band.house], stages)
+            << "not every room of house " << band.house + 1 << " was bought";
     }
     std::printf("%d events, %d purchases, %d breaks, %d days\n", events, purchases_, breaks_, Day());
-    for (const LogEntry& entry : log_.Entries()) EXPECT_NE(entry.level, LogLevel::Error) << entry.message;
+    std::printf("%zu different events\n", played_.size());
+    // A family's life from the first morning: a partner moves in (by car), a wedding, a child born and
+    // growing up, a job's quiz, each new house's arrival, and the farewell of the first generation.
+    for (const char* scene :
+         {"StartGame_FirstMorning", "Relationship_MovingIn", "Relationship_Wedding", "Childhood_FirstSteps",
+          "Quiz_Job", "NewHouse_Arrival", "Danger_OldAgeFarewell"})
+        EXPECT_TRUE(played_.contains(scene)) << scene << " never came";
+    EXPECT_TRUE(played_.contains("Relationship_BabyBoy") || played_.contains("Relationship_BabyGirl"))
+        << "no child was born";
+    // Not a warning either: a missing furniture model or a house without its skins' config logs one.
+    for (const LogEntry& entry : log_.Entries()) EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
 }
 
 }  // namespace
