@@ -55,6 +55,8 @@ namespace {
 constexpr float kFurnitureWidth = 0.9f;
 constexpr float kFurnitureHeight = 0.8f;
 
+// --- the house and its rooms -------------------------------------------------------------------------------
+
 std::shared_ptr<SkinMaterialsSO> SkinMaterials(const std::string& skinGuid);
 std::vector<std::shared_ptr<FurnitureSkinData>> WallSkins(const std::string& roomGuid);
 
@@ -252,6 +254,8 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     if (const HouseTemplateExtension& extension = Extension()) extension(house, layout);
 }
 
+// --- the ground buttons ------------------------------------------------------------------------------------
+
 // A flat box on the ground that world taps hit.
 void AddGroundCollider(GameObject& root) {
     BoxCollider& collider = root.AddComponent<BoxCollider>();
@@ -294,6 +298,8 @@ void BuildLockedAreaGroundButton(GameObject& root) {
     view.toolTipPoint = &Child(root, "ToolTipPoint", {0, 1, 0}).transform();
     view.buyLocalizedString = platform::LocalizedString("HouseTable", "locked_area_tooltip");
 }
+
+// --- the room objects and their skins ----------------------------------------------------------------------
 
 std::shared_ptr<IRoomObjectUsesBuilder>& UsesBuilder() {
     static std::shared_ptr<IRoomObjectUsesBuilder> builder;
@@ -406,6 +412,8 @@ std::shared_ptr<SkinMaterialsSO> SkinMaterials(const std::string& skinGuid) {
 }
 
 }  // namespace
+
+// --- the registered houses ---------------------------------------------------------------------------------
 
 const std::vector<HouseLayout>& HouseLayouts() {
     static const std::vector<HouseLayout> layouts = [] {
