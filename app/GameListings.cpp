@@ -28,6 +28,12 @@
 #include "hud/PersonDataButtonViewController.h"
 #include "life/interaction/GhostObject.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "minigames/coloring/data/IColoringBookData.h"
+#include "minigames/coloring/data/IRegionData.h"
+#include "minigames/coloring/gameplay/ColoringBookView.h"
+#include "minigames/coloring/gameplay/RegionDataView.h"
+#include "minigames/cooking/C_Item.h"
+#include "minigames/cooking/SimonSays.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
@@ -40,6 +46,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "shop/EnergyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -227,7 +234,29 @@ std::string WhatObjectIs(const GameObject& object) {
         return "locked: the room after the one on sale";
     if (object.GetComponentInParent<house::HouseFloor>()) return "floor: sends the selected person there";
     if (object.GetComponentInParent<house::RoomObject>()) return "furniture";
+    if (auto* item = object.GetComponent<minigames::C_Item>()) {
+        bool lit = item->_highlighter && item->_highlighter->activeSelf();
+        return "ingredient " + std::string(minigames::NameOf(item->_type)) + (lit ? ", lit" : "") +
+               (item->_interactable ? "" : ", not to be tapped now");
+    }
+    if (object.GetComponent<minigames::SimonSays>()) return "the kitchen table (tap an ingredient instead)";
     return "object";
+}
+
+// The regions of the painting on show, each at the point its colour number shows at.
+void DescribeRegions(std::ostringstream& shown) {
+    for (const auto* view : platform::FindObjectsOfType<minigames::coloring::ColoringBookView>()) {
+        const auto* book = view->ColoringBookData();
+        if (!book) continue;
+        for (const auto* region : view->Regions()) {
+            auto point = PaintingTapPoint(region->gameObject());
+            if (!point || !region->RegionData()) continue;
+            int number = book->ColorIndex(region->RegionData()->MainColor()) + 1;
+            shown << region->gameObject().name() << "  at " << platform::FormatNumber(point->x, "0") << ","
+                  << platform::FormatNumber(point->y, "0") << "  region of colour " << number << ", "
+                  << static_cast<int>(region->FillPercent() * 100) << "% painted\n";
+        }
+    }
 }
 
 std::string DescribeWorld() {
@@ -249,6 +278,7 @@ std::string DescribeWorld() {
             hidden << (name.empty() ? object.name() : name) << "  " << what << "\n";
         }
     }
+    DescribeRegions(shown);
     std::string text = shown.str();
     if (text.empty()) text = "(no world object is on the screen)\n";
     if (!hidden.str().empty()) text += "off the screen:\n" + hidden.str();
@@ -288,6 +318,19 @@ bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButt
 }
 
 }  // namespace
+
+std::optional<platform::Vector2> PaintingTapPoint(const GameObject& object) {
+    const auto* region = object.GetComponent<minigames::coloring::RegionDataView>();
+    const auto* view = region ? region->View() : nullptr;
+    if (!region || !view || !view->Rect() || !region->RegionData() || !object.activeInHierarchy())
+        return std::nullopt;
+    platform::Vector2 size = view->Size();
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    platform::Rect screen = view->Rect()->ScreenRect();
+    platform::Vector2Int label = region->RegionData()->ColorIndexLocation();
+    return platform::Vector2{screen.x + (static_cast<float>(label.x) + 0.5f) / size.x * screen.width,
+                             screen.y + (static_cast<float>(label.y) + 0.5f) / size.y * screen.height};
+}
 
 std::string DescribeGame(GameListing which) {
     switch (which) {

@@ -88,6 +88,7 @@
 #include "life/hudflow/IInterstitialDisplayGate.h"
 #include "life/hudflow/InterstitialDisplayGateAggregate.h"
 #include "life/ui/SelectPersonPopup.h"
+#include "minigames/MiniGameScene.h"
 #include "people/clothes/AvailableClothContainer.h"
 #include "people/clothes/ClothNotificationController.h"
 #include "people/clothes/PeopleCurrentClothContainer.h"
@@ -186,6 +187,7 @@ GameObject& BuildTree() {
     BuildGoalsButtons(gameScreen);
     TrophyRoadInstaller::BuildButton(gameScreen);
     DailyLoginInstaller::BuildButton(gameScreen);
+    minigames::BuildOpenSceneButton(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
     ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
     DailyLoginInstaller::BuildPopup(popups);
