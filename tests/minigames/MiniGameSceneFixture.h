@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,16 +50,19 @@ class MiniGameSceneTest : public ::testing::Test {
         std::filesystem::remove_all(folder_, ec);
     }
 
-    // Enters the scene on the game stored under "MinigmaeIndex" and lets it start.
-    void Open(int game) {
+    // Enters the scene on the game stored under "MinigmaeIndex" and lets it start; `prepare` runs once the
+    // scene is built, before its games start (a test's own levels).
+    void Open(int game, const std::function<void()>& prepare = {}) {
         platform::Preferences::Current().SetInt("MinigmaeIndex", game);
         platform::SceneManager::LoadScene("MiniGameScene");
-        loop_.RunFrames(3);
+        loop_.RunFrames(1);
+        if (prepare) prepare();
+        loop_.RunFrames(2);
     }
     MinigameManager& Manager() { return *MinigameManager::Instance(); }
     template <class T>
-    T& Game() {
-        T* found = platform::FindObjectOfType<T>();
+    T& Game(bool includeInactive = false) {
+        T* found = platform::FindObjectOfType<T>(includeInactive);
         EXPECT_NE(found, nullptr);
         return *found;
     }
@@ -77,6 +81,8 @@ class MiniGameSceneTest : public ::testing::Test {
         return node && node->activeInHierarchy();
     }
     int Stored(const char* key) { return platform::Preferences::Current().GetInt(key, -1); }
+    bool WinShown() { return Manager()._winScreen->activeSelf(); }
+    bool LoseShown() { return Manager()._loseScreen->activeSelf(); }
     void RunFor(double seconds) { loop_.RunFor(seconds, kFrame); }
 
     platform::FrameLoop loop_;

@@ -314,6 +314,10 @@ std::shared_ptr<ImagesColoringBookData> BookContent::LoadBook(const std::filesys
 }
 
 std::shared_ptr<Category> BookContent::LoadDefaultBooks() {
+    // Cut once for the process: the books' pictures and shapes are only read from then on.
+    static std::filesystem::path cachedRoot;
+    static std::shared_ptr<Category> cached;
+    if (cached && cachedRoot == platform::ContentPaths::Root()) return cached;
     auto category = std::make_shared<Category>();
     const std::filesystem::path list = platform::ContentPaths::Resolve("coloring/books.json");
     std::string error;
@@ -333,6 +337,8 @@ std::shared_ptr<Category> BookContent::LoadDefaultBooks() {
                 LoadBook(platform::ContentPaths::Resolve("coloring/" + entry.get<std::string>() + ".json")))
             category->coloringBooks.push_back(book);
     }
+    cachedRoot = platform::ContentPaths::Root();
+    cached = category;
     return category;
 }
 

@@ -21,7 +21,8 @@ namespace BookContent {
 // A book, or null with the reason logged (a file that does not read, a name that is not a plain file
 // name, a size out of 16..1024, a shape or colour of the wrong form, a picture without regions).
 std::shared_ptr<ImagesColoringBookData> LoadBook(const std::filesystem::path& file);
-// The books books.json lists, in its order; a book that does not load is left out.
+// The books books.json lists, in its order; a book that does not load is left out. Read once for the
+// process (per content folder).
 std::shared_ptr<Category> LoadDefaultBooks();
 
 }  // namespace BookContent

@@ -64,8 +64,10 @@ void RegionDataView::SetRegionData(const IRegionData& region) {
                                     std::max(1, size.y / downscale_), TextureFormat::R8);
     UpdateRegionTexture();
     if (stored) {
-        MaxPixelCount =
-            ColoringBookTools::GetPixelErrorSize(region.DownscalePixelCount()) * downscale_ * downscale_;
+        // The shrunk mask's sides round down: a count made from the unrounded size could never be reached.
+        const int cells = downscaleRegionTexture_->width() * downscaleRegionTexture_->height();
+        const int count = std::min(region.DownscalePixelCount(), cells);
+        MaxPixelCount = ColoringBookTools::GetPixelErrorSize(count) * downscale_ * downscale_;
     } else if (region.Texture()) {
         // Measured on the region's own shape: its shown target is still empty here.
         auto shrunk = ColoringBookTools::GetDownscaleTexture(*region.Texture(), Color::White(), downscale_);

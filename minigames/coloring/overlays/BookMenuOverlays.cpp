@@ -33,7 +33,10 @@ void SelectColoringBookOverlay::InitWidgets() {
     if (!data) return;
     for (const auto& book : data->DefaultColoringBooks().ColoringBooks()) {
         platform::GameObject* made = widgetTemplate.Instantiate(widgetsParent ? widgetsParent : &transform());
-        if (auto* widget = made ? made->GetComponent<ColoringBookWidget>() : nullptr) widget->SetData(*book);
+        if (auto* widget = made ? made->GetComponent<ColoringBookWidget>() : nullptr) {
+            widget->SetData(*book);
+            made->SetName(book->Name());  // found by its book
+        }
     }
 }
 

@@ -106,6 +106,8 @@ void ColorsPanel::OnColoringBookDataSet() {
         widget.OnReset();
         widget.SetColor(colors[i]);
         widget.SetText(platform::Format("{0}", static_cast<int>(i) + 1));
+        widget.gameObject().SetName(
+            platform::Format("Colour{0}", static_cast<int>(i) + 1));  // found by its number
     }
     if (SettingsService::GetSettingValue(SettingsOptions::ShuffleColors)) {
         std::vector<ColorWidget*> order = colorWidgets_;
