@@ -34,6 +34,10 @@
 #include "minigames/coloring/gameplay/RegionDataView.h"
 #include "minigames/cooking/C_Item.h"
 #include "minigames/cooking/SimonSays.h"
+#include "minigames/exercise/EventCard.h"
+#include "minigames/exercise/QuickTimeButton.h"
+#include "minigames/exercise/QuickTimeEvent.h"
+#include "minigames/naming/NR_Buttons.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
@@ -46,6 +50,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shop/EnergyPopup.h"
 #include "shop/ShopPopup.h"
@@ -259,6 +264,34 @@ void DescribeRegions(std::ostringstream& shown) {
     }
 }
 
+// What a mini-game picture shows, read off its sprite: "minigame/pose/arms_up_card" shows "arms up".
+std::string PictureWord(const platform::Image* image) {
+    if (!image) return {};
+    std::string word = image->sprite().substr(image->sprite().rfind('/') + 1);
+    constexpr std::string_view kCard = "_card";
+    if (word.ends_with(kCard)) word.resize(word.size() - kCard.size());
+    std::replace(word.begin(), word.end(), '_', ' ');
+    return word;
+}
+
+// The workout's pose cards on their way to the hit window, the nearest first.
+void DescribePoseCards(std::ostringstream& shown) {
+    const auto games = platform::FindObjectsOfType<minigames::QuickTimeEvent>();
+    if (games.empty()) return;
+    const platform::Vector2 window = games.front()->_hitRange;
+    std::vector<std::pair<float, const minigames::EventCard*>> cards;
+    for (const auto* card : platform::FindObjectsOfType<minigames::EventCard>())
+        if (!card->isMissed) cards.emplace_back(card->transform().localPosition().x, card);
+    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [x, card] : cards) {
+        shown << "pose card " << (card->IsHidden() ? "(hidden)" : PictureWord(card->_eventImage)) << "  ";
+        if (x <= window.y)
+            shown << "in the hit window\n";
+        else
+            shown << platform::FormatNumber(x - window.y, "0") << " px before the hit window\n";
+    }
+}
+
 std::string DescribeWorld() {
     std::ostringstream shown, hidden;
     for (const platform::Collider* collider : platform::Physics::allColliders()) {
@@ -279,6 +312,7 @@ std::string DescribeWorld() {
         }
     }
     DescribeRegions(shown);
+    DescribePoseCards(shown);
     std::string text = shown.str();
     if (text.empty()) text = "(no world object is on the screen)\n";
     if (!hidden.str().empty()) text += "off the screen:\n" + hidden.str();
@@ -359,6 +393,11 @@ UiNote NoteOnButton(const GameObject& button) {
             return {"leads nowhere yet: there is no person choice", false};
     }
     // A settings switch says where it stands.
+    // The mini-games' pictures say what they show.
+    if (auto* pose = button.GetComponent<minigames::QuickTimeButton>())
+        return {"pose " + PictureWord(pose->_buttonUnderlay), false};
+    if (auto* picture = button.GetComponent<minigames::NR_ImageButton>())
+        return {"picture of " + PictureWord(picture->_image), false};
     if (auto* toggle = button.GetComponent<ui::SettingsToggleButtonView>(); toggle && toggle->IsActive())
         return {toggle->IsActive()->Value() ? "on" : "off", false};
     if (auto* energy = button.GetComponentInParent<shop::EnergyPopup>();

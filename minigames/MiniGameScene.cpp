@@ -284,7 +284,8 @@ GameObject& BuildCooking(Transform& root, const Shell& shell) {
     cooking._separators = shell.separators;
 
     RectTransform& ui = CanvasUnder(game.transform(), "CookingUI", 5);
-    RectTransform& title = Node("StageTitle", ui, {0, 560}, {460, 110});
+    // Under the table, clear of the ingredients flying up over the pot.
+    RectTransform& title = Node("StageTitle", ui, {0, -760}, {460, 110});
     AddImage(title, "minigame/banner", false);
     cooking._stageTitle = &title;
     cooking._stageText = &AddText(Node("Text", title, {0, 0}, {440, 100}), 54, kInk);

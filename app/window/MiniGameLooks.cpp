@@ -74,12 +74,14 @@ void MiniGameLooks::Add(platform::DrawList& out, const platform::WorldProjector&
         }
         auto* renderer = static_cast<const platform::MeshRenderer*>(item.thing);
         const platform::Bounds local = renderer->localBounds();
-        projector.AddBox(out, t, local.center, local.size(), looks_->SpriteColor(LookOf(*renderer)),
-                         item.object);
-        // An ingredient's model is named after it.
-        if (item.object->GetComponentInParent<minigames::C_Item>())
-            projector.AddLabel(out, renderer->bounds().center, item.object->name(), kLabelFont, 220, ink,
-                               item.object);
+        // An ingredient is drawn as the object a tap picks; its model is named after it, and so is the pot.
+        const auto* ingredient = item.object->GetComponentInParent<minigames::C_Item>();
+        const GameObject* source = ingredient ? &ingredient->gameObject() : item.object;
+        projector.AddBox(out, t, local.center, local.size(), looks_->SpriteColor(LookOf(*renderer)), source);
+        const bool model = ingredient && item.object != ingredient->_highlighter;
+        if (model || LookOf(*renderer) == "minigame/pot")
+            projector.AddLabel(out, renderer->bounds().center, item.object->name(), kLabelFont, 220,
+                               model ? ink : looks_->text().light, source);
     }
 }
 

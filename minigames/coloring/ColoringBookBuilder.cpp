@@ -196,7 +196,7 @@ ColoringBookBuilder::Gameplay ColoringBookBuilder::BuildGameplay(Transform& pare
     Transform& root = overlay.transform();
 
     // The painting, fitted into its board, zoomed by a pinch.
-    RectTransform& board = AnchoredNode("Board", root, {0.5f, 0.5f}, {0, 100}, {1040, 1080});
+    RectTransform& board = AnchoredNode("Board", root, {0.5f, 0.5f}, {0, 60}, {1040, 1080});
     AddImage(board, "coloring/board", true);
     board.gameObject().AddComponent<platform::RectMask2D>();
     auto& scroll = board.gameObject().AddComponent<platform::ScrollRect>();

@@ -173,6 +173,7 @@ NR_ImageButton* PickTheName::MakePicture(const PickTheNameSO& picture, const std
         at->position(), at->rotation(), _imageGroup ? &_imageGroup->transform() : &transform());
     auto* button = made ? made->GetComponent<NR_ImageButton>() : nullptr;
     if (!button) return nullptr;
+    made->SetName("Picture" + std::to_string(number));  // each one found apart, in the order they came
     button->Init(picture._image, names, static_cast<int>(names.size()));
     button->_gameController = this;
     button->_index = number;
@@ -185,6 +186,7 @@ NR_TextButton* PickTheName::MakeName(const std::string& name, int number) {
     platform::GameObject* made = _nameButton.Instantiate(group->position(), group->rotation(), group);
     auto* button = made ? made->GetComponent<NR_TextButton>() : nullptr;
     if (!button) return nullptr;
+    made->SetName(name);  // found by its key
     button->Init(NameText(name));
     button->_gameController = this;
     button->_index = number;
