@@ -232,8 +232,12 @@ ColoringBookBuilder::Gameplay ColoringBookBuilder::BuildGameplay(Transform& pare
     panelOfColors.coloringBookView = &view;
     panelOfColors.colorWidgetsParent = &colors;
     panelOfColors.colorWidgetTemplate = ColorWidgetTemplate();
-    RectTransform& brush = AnchoredNode("Brush", root, {0.5f, 0}, {0, 150}, {700, 56});
+    RectTransform& brush = AnchoredNode("Brush", root, {0.5f, 0}, {130, 150}, {620, 56});
     AddImage(brush, "coloring/brush_track", true);
+    RectTransform& brushName = Node("Name", brush, {-440, 0}, {240, 56});
+    platform::Text& brushText = AddStaticLabel(brushName, 34, "book_brush_size", kTable);
+    brushText.SetColor(kInk);
+    brushText.SetRaycastTarget(false);
     auto& brushSlider = brush.gameObject().AddComponent<platform::Slider>();
     auto& brushWidget = brush.gameObject().AddComponent<BrushSizeWidget>();
     brushWidget.slider = &brushSlider;
@@ -261,6 +265,10 @@ MainMenuController& ColoringBookBuilder::BuildBookMenu(Transform& parent, Gamepl
 
     auto& main = Overlay<MainMenuOverlay>(canvas, "Main", true);
     main.isDefault = true;
+    RectTransform& backdrop = platform::UiFactory::CreateNode("Backdrop", &main.transform());
+    platform::UiFactory::Stretch(backdrop);
+    AddImage(backdrop, "coloring/menu_backdrop", false);
+    backdrop.gameObject().AddComponent<MainMenuBGScroller>().scrollSpeed = {0.02f, 0.01f};
     RectTransform& title = Node("Title", main.transform(), {0, 420}, {900, 120});
     AddStaticLabel(title, 72, "book_title", kTable).SetColor(kInk);
     RectTransform& intro = Node("Intro", main.transform(), {0, 250}, {900, 160});

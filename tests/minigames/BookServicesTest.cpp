@@ -12,11 +12,13 @@
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
 
 namespace hw::minigames::coloring {
@@ -162,6 +164,17 @@ TEST_F(BookServicesTest, APromptClosesOnAnAnswerOnlyWhenAsked) {
     prompt.Accept();
     EXPECT_FALSE(prompt.IsOpened());
     EXPECT_EQ(accepted, 2);
+}
+
+// The menu's backdrop scrolls its texture by the speed each second, without end.
+TEST_F(BookServicesTest, TheBackdropScrollsByItsSpeed) {
+    auto& canvas = platform::UiFactory::CreateCanvas("Menu");
+    auto& backdrop = platform::UiFactory::CreateNode("Backdrop", &canvas.transform());
+    auto& image = backdrop.gameObject().AddComponent<platform::Image>();
+    backdrop.gameObject().AddComponent<MainMenuBGScroller>().scrollSpeed = {0.5f, -0.25f};
+    loop_.RunFor(4, 0.05f);
+    EXPECT_NEAR(image.material().mainTextureOffset().x, 2.0f, 0.06f);
+    EXPECT_NEAR(image.material().mainTextureOffset().y, -1.0f, 0.03f);
 }
 
 // --- sounds and options ---------------------------------------------------------------------------------

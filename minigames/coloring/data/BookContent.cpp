@@ -29,6 +29,7 @@ namespace {
 constexpr int kMinSide = 16, kMaxSide = 1024;
 // Areas smaller than this are drawn as outline rather than offered as regions.
 constexpr int kMinRegionPixels = 40;
+constexpr int kMaxOutlineWidth = 16;
 
 struct Picture {
     int width = 0, height = 0;
@@ -119,7 +120,13 @@ bool Paint(const Json& book, Picture& picture, Color& outlineColor, std::string&
         error = "\"outline\" is not a colour";
         return false;
     }
-    int width = book.value("outlineWidth", 3);
+    const Json* widthValue = book.contains("outlineWidth") ? &book["outlineWidth"] : nullptr;
+    if (widthValue && (!widthValue->is_number_integer() || widthValue->get<long long>() < 1 ||
+                       widthValue->get<long long>() > kMaxOutlineWidth)) {
+        error = platform::Format("has an \"outlineWidth\" other than 1 to {0} pixels", kMaxOutlineWidth);
+        return false;
+    }
+    const int width = widthValue ? widthValue->get<int>() : 3;
     const std::size_t n = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     picture.label.assign(n, -1);
     picture.colors.assign(n, background);

@@ -8,8 +8,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 
 namespace hw::minigames::coloring {
 
@@ -123,6 +126,18 @@ MenuOverlay* MenuController::AddOverlay(const std::type_info& type) {
     auto* overlay = made->GetComponent<MenuOverlay>();
     if (overlay) overlays_.push_back(overlay);
     return overlay;
+}
+
+void MainMenuBGScroller::Awake() {
+    graphic_ = GetComponent<platform::Graphic>();
+}
+
+void MainMenuBGScroller::Update() {
+    if (!graphic_) return;
+    platform::FrameLoop* loop = platform::FrameLoop::Current();
+    platform::Material& material = graphic_->material();
+    material.SetMainTextureOffset(material.mainTextureOffset() +
+                                  scrollSpeed * (loop ? loop->DeltaTime() : 0));
 }
 
 void MainMenuController::Awake() {

@@ -5,10 +5,12 @@
 
 #include "minigames/coloring/menu/MenuOverlay.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 
 namespace hw::platform {
+class Graphic;
 class GraphicRaycaster;
-}
+}  // namespace hw::platform
 
 namespace hw::minigames::coloring {
 
@@ -80,6 +82,20 @@ class MenuController : public platform::Component {
     MenuOverlay* currentOverlay_ = nullptr;
     MenuOverlay* defaultOverlay_ = nullptr;
     bool initialized_ = false;
+};
+
+// Scrolls the main texture of its object's graphic endlessly, `scrollSpeed` texture offsets a second.
+class MainMenuBGScroller final : public platform::Component {
+  public:
+    // Authored.
+    platform::Vector2 scrollSpeed;
+
+  protected:
+    void Awake() override;
+    void Update() override;
+
+  private:
+    platform::Graphic* graphic_ = nullptr;
 };
 
 // The main menu's canvas; it sets the application's frame rate.
