@@ -73,6 +73,8 @@ nlohmann::json EntryJson(const PreferenceEntry& e) {
 
 }  // namespace
 
+// --- setup -------------------------------------------------------------------------------------------------
+
 FrontEnd::FrontEnd(Options options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err), surface_(std::make_shared<CanvasSurface>()) {
     scriptMode_ = !options_.script.empty();
@@ -119,6 +121,8 @@ void FrontEnd::SetFrameHook(std::function<void()> hook) {
 void FrontEnd::SetSurface(std::shared_ptr<IGameSurface> surface) {
     surface_ = surface ? std::move(surface) : std::make_shared<CanvasSurface>();
 }
+
+// --- boot --------------------------------------------------------------------------------------------------
 
 bool FrontEnd::Boot(std::string& error) {
     // A script that cannot be run is refused before anything is touched.
@@ -214,17 +218,21 @@ bool FrontEnd::OpenStore(std::string& error) {
     store_ = std::move(opened.store);
     Preferences::SetCurrent(store_);
     autosave_ = std::make_unique<PreferencesAutosave>(loop_, store_);
+    // The game's own listeners of these messages, which come after these, may still write: the sync
+    // comes after them (at once for the messages the front end sends itself).
     appListeners_ = {
         Application::pauseChanged().Add([this](bool paused) {
-            if (paused) autosave_->Flush();
+            if (paused) autosave_->FlushAtEndOfFrame();
         }),
         Application::focusChanged().Add([this](bool focused) {
-            if (!focused) autosave_->Flush();
+            if (!focused) autosave_->FlushAtEndOfFrame();
         }),
-        Application::quitting().Add([this] { autosave_->Flush(); }),
+        Application::quitting().Add([this] { autosave_->FlushAtEndOfFrame(); }),
     };
     return true;
 }
+
+// --- the script and the prompt -----------------------------------------------------------------------------
 
 int FrontEnd::Run() {
     int code = scriptMode_ ? RunScript() : RunInteractive();
@@ -297,18 +305,30 @@ int FrontEnd::RunScript() {
 }
 
 int FrontEnd::RunInteractive() {
+    using RealClock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<RealClock::duration>(
+        std::chrono::duration<double>(FrameLoop::kDefaultFrame));
     PrintUi();
     out_ << "> " << std::flush;
     LineReader reader(Command::kMaxLineBytes);
-    auto last = std::chrono::steady_clock::now();
+    auto last = RealClock::now();
+    auto deadline = last + frame;
     bool reading = true;
     while (!quit_ && !g_stopSignal && !Application::IsQuitRequested()) {
+        // Input is waited for only until the next frame is due, so a frame starts on time whatever its
+        // work took (a frame that overran starts the next at once, without trying to catch up).
+        auto now = RealClock::now();
+        if (now >= deadline) {
+            loop_.Tick(std::chrono::duration<float>(now - last).count());
+            last = now;
+            deadline += frame;
+            if (deadline <= now) deadline = now + frame;
+            continue;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now).count();
+        const timespec wait{static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
         pollfd fd{input_, POLLIN, 0};
-        int ready = ::poll(&fd, reading ? 1 : 0, 16);
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        loop_.Tick(dt);
+        int ready = ::ppoll(&fd, reading ? 1 : 0, &wait, nullptr);
         if (ready <= 0) continue;
         char buf[512];
         ssize_t n = ::read(input_, buf, sizeof buf);
@@ -342,6 +362,8 @@ int FrontEnd::RunInteractive() {
     }
     return 0;
 }
+
+// --- output and waiting ------------------------------------------------------------------------------------
 
 bool FrontEnd::Fail(const std::string& message) {
     out_.flush();
@@ -408,6 +430,8 @@ std::optional<UiLine> FrontEnd::FindButton(const Command& command) {
         if (IsNumbered(l) && ++number == command.number) return std::move(l);
     return std::nullopt;
 }
+
+// --- commands ----------------------------------------------------------------------------------------------
 
 bool FrontEnd::Execute(const std::string& line) {
     Command command;
@@ -551,12 +575,14 @@ bool FrontEnd::Perform(const Command& command) {
             switch (command.appEvent) {
                 case AppEvent::Pause:
                     Application::SendPause(true);
+                    autosave_->Flush();
                     break;
                 case AppEvent::Resume:
                     Application::SendPause(false);
                     break;
                 case AppEvent::FocusLost:
                     Application::SendFocus(false);
+                    autosave_->Flush();
                     break;
                 case AppEvent::FocusGained:
                     Application::SendFocus(true);
@@ -586,6 +612,8 @@ bool FrontEnd::Perform(const Command& command) {
     }
     return Fail("unknown command");
 }
+
+// --- shutdown ----------------------------------------------------------------------------------------------
 
 bool FrontEnd::Shutdown() {
     if (shutDown_ || !store_) return shutdownSaved_;

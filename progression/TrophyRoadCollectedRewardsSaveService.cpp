@@ -4,7 +4,6 @@
 #include <charconv>
 #include <set>
 
-#include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Json.h"
 #include "progression/CollectedRewardsSaveV2.h"
 #include "progression/TrophyRoadPayloadStamp.h"
@@ -29,9 +28,9 @@ bool Contains(const CollectedRewardList& list, std::int32_t index) {
 }  // namespace
 
 TrophyRoadCollectedRewardsSaveService::TrophyRoadCollectedRewardsSaveService(
-    std::shared_ptr<TrophyRoadPreferencesStore> store, std::shared_ptr<platform::IObjectResolver> resolver)
+    std::shared_ptr<TrophyRoadPreferencesStore> store, std::shared_ptr<TrophyRoadWorksContainer> works)
     : store_(store ? std::move(store) : std::make_shared<TrophyRoadPreferencesStore>()),
-      resolver_(std::move(resolver)) {}
+      works_(std::move(works)) {}
 
 void TrophyRoadCollectedRewardsSaveService::SaveCollectedTrophyRoadData(bool isPremium,
                                                                         const CollectedRewardList& list) {
@@ -187,14 +186,12 @@ void TrophyRoadCollectedRewardsSaveService::ReconcileCollectedDataAfterLoad(
     });
 
     // Lasting grants are re-applied, newest claim first.
-    std::shared_ptr<TrophyRoadWorksContainer> works =
-        resolver_ ? resolver_->TryResolve<TrophyRoadWorksContainer>() : nullptr;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         const core::TrophyRoadRewardItem& item = catalogue[static_cast<std::size_t>(it->index)];
         if (const auto* feature = item.GetPayload<core::FeatureUnlockRewardPayload>(isPremium)) {
             if (ensureFeatureUnlocked) ensureFeatureUnlocked(feature->featureType);
         } else if (const auto* work = item.GetPayload<core::WorkTypeRewardPayload>(isPremium)) {
-            if (works && work->workType != core::WorkType::None) works->UnlockWorkType(work->workType);
+            if (works_ && work->workType != core::WorkType::None) works_->UnlockWorkType(work->workType);
         }
         // Crops come back through the farm's own save service once it exists.
     }
