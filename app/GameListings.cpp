@@ -28,6 +28,16 @@
 #include "hud/PersonDataButtonViewController.h"
 #include "life/interaction/GhostObject.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "minigames/coloring/data/IColoringBookData.h"
+#include "minigames/coloring/data/IRegionData.h"
+#include "minigames/coloring/gameplay/ColoringBookView.h"
+#include "minigames/coloring/gameplay/RegionDataView.h"
+#include "minigames/cooking/C_Item.h"
+#include "minigames/cooking/SimonSays.h"
+#include "minigames/exercise/EventCard.h"
+#include "minigames/exercise/QuickTimeButton.h"
+#include "minigames/exercise/QuickTimeEvent.h"
+#include "minigames/naming/NR_Buttons.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
@@ -40,6 +50,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/LockedFeatureView.h"
 #include "ui/views/SettingsToggleButtonView.h"
@@ -226,7 +238,57 @@ std::string WhatObjectIs(const GameObject& object) {
         return "locked: the room after the one on sale";
     if (object.GetComponentInParent<house::HouseFloor>()) return "floor: sends the selected person there";
     if (object.GetComponentInParent<house::RoomObject>()) return "furniture";
+    if (auto* item = object.GetComponent<minigames::C_Item>()) {
+        bool lit = item->_highlighter && item->_highlighter->activeSelf();
+        return "ingredient " + std::string(minigames::NameOf(item->_type)) + (lit ? ", lit" : "") +
+               (item->_interactable ? "" : ", not to be tapped now");
+    }
+    if (object.GetComponent<minigames::SimonSays>()) return "the kitchen table (tap an ingredient instead)";
     return "object";
+}
+
+// The regions of the painting on show, each at the point its colour number shows at.
+void DescribeRegions(std::ostringstream& shown) {
+    for (const auto* view : platform::FindObjectsOfType<minigames::coloring::ColoringBookView>()) {
+        const auto* book = view->ColoringBookData();
+        if (!book) continue;
+        for (const auto* region : view->Regions()) {
+            auto point = PaintingTapPoint(region->gameObject());
+            if (!point || !region->RegionData()) continue;
+            int number = book->ColorIndex(region->RegionData()->MainColor()) + 1;
+            shown << region->gameObject().name() << "  at " << platform::FormatNumber(point->x, "0") << ","
+                  << platform::FormatNumber(point->y, "0") << "  region of colour " << number << ", "
+                  << static_cast<int>(region->FillPercent() * 100) << "% painted\n";
+        }
+    }
+}
+
+// What a mini-game picture shows, read off its sprite: "minigame/pose/arms_up_card" shows "arms up".
+std::string PictureWord(const platform::Image* image) {
+    if (!image) return {};
+    std::string word = image->sprite().substr(image->sprite().rfind('/') + 1);
+    constexpr std::string_view kCard = "_card";
+    if (word.ends_with(kCard)) word.resize(word.size() - kCard.size());
+    std::replace(word.begin(), word.end(), '_', ' ');
+    return word;
+}
+
+// The workout's pose cards on their way to the hit window, the nearest first.
+void DescribePoseCards(std::ostringstream& shown) {
+    const auto games = platform::FindObjectsOfType<minigames::QuickTimeEvent>();
+    if (games.empty()) return;
+    const platform::Vector2 window = games.front()->_hitRange;
+    std::vector<std::pair<float, const minigames::EventCard*>> cards;
+    for (const auto* card : platform::FindObjectsOfType<minigames::EventCard>())
+        if (!card->isMissed) cards.emplace_back(card->transform().localPosition().x, card);
+    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [x, card] : cards) {
+        shown << "pose card " << (card->IsHidden() ? "(hidden)" : PictureWord(card->_eventImage)) << "  ";
+        if (x <= window.y)
+            shown << "in the hit window\n";
+        else
+            shown << platform::FormatNumber(x - window.y, "0") << " px before the hit window\n";
+    }
 }
 
 std::string DescribeWorld() {
@@ -248,6 +310,8 @@ std::string DescribeWorld() {
             hidden << (name.empty() ? object.name() : name) << "  " << what << "\n";
         }
     }
+    DescribeRegions(shown);
+    DescribePoseCards(shown);
     std::string text = shown.str();
     if (text.empty()) text = "(no world object is on the screen)\n";
     if (!hidden.str().empty()) text += "off the screen:\n" + hidden.str();
@@ -279,6 +343,19 @@ bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButt
 
 }  // namespace
 
+std::optional<platform::Vector2> PaintingTapPoint(const GameObject& object) {
+    const auto* region = object.GetComponent<minigames::coloring::RegionDataView>();
+    const auto* view = region ? region->View() : nullptr;
+    if (!region || !view || !view->Rect() || !region->RegionData() || !object.activeInHierarchy())
+        return std::nullopt;
+    platform::Vector2 size = view->Size();
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    platform::Rect screen = view->Rect()->ScreenRect();
+    platform::Vector2Int label = region->RegionData()->ColorIndexLocation();
+    return platform::Vector2{screen.x + (static_cast<float>(label.x) + 0.5f) / size.x * screen.width,
+                             screen.y + (static_cast<float>(label.y) + 0.5f) / size.y * screen.height};
+}
+
 std::string DescribeGame(GameListing which) {
     switch (which) {
         case GameListing::People:
@@ -306,6 +383,11 @@ UiNote NoteOnButton(const GameObject& button) {
             return {"leads nowhere yet: there is no person choice", false};
     }
     // A settings switch says where it stands.
+    // The mini-games' pictures say what they show.
+    if (auto* pose = button.GetComponent<minigames::QuickTimeButton>())
+        return {"pose " + PictureWord(pose->_buttonUnderlay), false};
+    if (auto* picture = button.GetComponent<minigames::NR_ImageButton>())
+        return {"picture of " + PictureWord(picture->_image), false};
     if (auto* toggle = button.GetComponent<ui::SettingsToggleButtonView>(); toggle && toggle->IsActive())
         return {toggle->IsActive()->Value() ? "on" : "off", false};
     if (auto* answer = button.GetComponent<events::QuestionAnswerButtonView>();

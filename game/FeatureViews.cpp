@@ -10,6 +10,7 @@
 #include "hud/HudPopupsBuilder.h"
 #include "hud/customization/CustomizationViewsBuilder.h"
 #include "life/ui/LifePopupsBuilder.h"
+#include "minigames/MiniGameScene.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
@@ -38,6 +39,7 @@ constexpr void (*kGameScreenViews[])(ui::GameScreen&) = {
     hud::BuildGoalsButtons,
     progression::BuildTrophyRoadButton,
     progression::BuildDailyLoginButton,
+    minigames::BuildOpenSceneButton,
     house::BuildFurnitureButton,
     shop::BuildShopButton,
     shop::BuildAdOfferButton,

@@ -42,6 +42,8 @@
 #include "game/SdkInit.h"
 #include "game/TrophyRoadInstaller.h"
 #include "game/WorkInstaller.h"
+#include "game/loading/HouseAssetsPreparation.h"
+#include "game/loading/LoadingPipelineFactory.h"
 #include "house/House.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
@@ -81,6 +83,8 @@
 #include "life/street/CarModel.h"
 #include "life/street/StreetWalker.h"
 #include "people/clothes/PeopleCurrentClothContainer.h"
+#include "minigames/MiniGameScene.h"
+#include "minigames/shell/MinigameManager.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -478,6 +482,17 @@ void BuildGameScene(Scene& scene) {
         InstallGoalsSceneServices(builder);
         TrophyRoadInstaller::InstallScene(builder);
         DailyLoginInstaller::InstallScene(builder);
+        builder.RegisterFactory<HouseAssetsPreparation>(
+            [](IObjectResolver& resolver) {
+                auto factory = std::dynamic_pointer_cast<LoadingPipelineFactory>(
+                    resolver.TryResolve<core::ILoadingPipelineFactory>());
+                return std::make_shared<HouseAssetsPreparation>([factory](int houseIndex) {
+                    if (!BuildableAreas()) BuildableAreas() = house::BuildableAreasContainer::Load();
+                    return factory ? factory->HouseAssetSteps(houseIndex, BuildableAreas().get())
+                                   : std::vector<std::shared_ptr<core::ILoadingStep>>{};
+                });
+            },
+            Lifetime::Singleton);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(
@@ -489,6 +504,14 @@ void BuildGameScene(Scene& scene) {
     });
 }
 
+// Entered from the house HUD's mini-games button, left for the house: both without the loading scene.
+void BuildMiniGameScene(Scene& scene) {
+    minigames::BuildMiniGameScene(scene);
+    GlobalLifetimeScope::CreateSceneScope(scene, [&scene](ContainerBuilder& builder) {
+        RegisterSceneComponent<minigames::MinigameManager>(builder, scene, "MinigameManager");
+    });
+}
+
 }  // namespace
 
 // --- the game's start and stop -----------------------------------------------------------------------------
@@ -496,6 +519,7 @@ void BuildGameScene(Scene& scene) {
 void RegisterGameScenes() {
     SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);
     SceneManager::RegisterScene(1, "Game", BuildGameScene);
+    SceneManager::RegisterScene(3, "MiniGameScene", BuildMiniGameScene);
 }
 
 bool StartGame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/window/HouseLooks.h"
+#include "app/window/MiniGameLooks.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/UiDrawPass.h"
 #include "platform/render/WorldProjector.h"
@@ -13,17 +14,19 @@ namespace hw::app {
 
 class DebugOverlay;
 
-// One frame's draw list: the camera's background, the house through the main camera, then the canvases,
-// then the debug overlay when it is on. The same list is painted and asked by the window's commands.
+// One frame's draw list: the camera's background, the house (or the mini-games' world) through the main
+// camera, then the canvases, then the debug overlay when it is on. The same list is painted and asked by the
+// window's commands.
 class FramePainter {
   public:
-    explicit FramePainter(const platform::Looks& looks) : house_(looks), ui_(looks) {}
+    explicit FramePainter(const platform::Looks& looks) : house_(looks), minigames_(looks), ui_(looks) {}
 
     const platform::DrawList& Build(const DebugOverlay* overlay = nullptr);
     const platform::DrawList& list() const { return list_; }
 
   private:
     HouseLooks house_;
+    MiniGameLooks minigames_;
     platform::UiDrawPass ui_;
     platform::WorldProjector projector_;
     platform::DrawList list_;
