@@ -53,6 +53,7 @@ std::vector<RoomObject*> UpgradeRoomService::SelectRoomObjects(
 platform::Task<> UpgradeRoomService::Run(std::vector<RoomObject*> pieces, Area* area,
                                          std::function<void()> onComplete) {
     platform::WeakRef<Area> room(area);
+    std::weak_ptr<bool> alive = alive_;
     for (RoomObject* raw : pieces) {
         // A piece may be gone by the time its turn comes (an earlier offer changed its model).
         platform::WeakRef<RoomObject> piece(raw);
@@ -63,6 +64,7 @@ platform::Task<> UpgradeRoomService::Run(std::vector<RoomObject*> pieces, Area* 
         } catch (const std::exception& error) {
             platform::Log::Error(platform::Format("UpgradeRoomFlow error: {0}", error.what()));
         }
+        if (alive.expired()) co_return;  // the scope ended while the offer was up
     }
     if (onComplete) onComplete();
 }

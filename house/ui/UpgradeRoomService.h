@@ -44,6 +44,8 @@ class UpgradeRoomService {
 
     static inline UpgradeRoomService* instance_ = nullptr;
     std::shared_ptr<RoomObjectUpgradePresenter> presenter_;
+    // Dropped with the service: an offer that closes after the scope has gone resumes into nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<core::ITrophyRoadFeatures> features_;
 };
 

@@ -341,7 +341,7 @@ class PlaythroughTest : public test::GameFixture {
     // Out of energy: the player closes the game and comes back when the energy is full again.
     bool TakeABreak() {
         auto* energy = progression::EnergyController::Instance();
-        const auto& config = energy->CurrentConfig();
+        const auto config = energy->CurrentConfig();  // a copy: the controller goes with the game below
         const int cycles = (energy->MaxEnergy() - Energy() + config.EnergyRechargeAmount - 1) /
                            std::max(1, config.EnergyRechargeAmount);
         Application::SendFocus(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -32,8 +33,9 @@ class MiniGameSceneTest : public ::testing::Test {
     MiniGameSceneTest() {
         platform::Preferences::SetCurrent(platform::Preferences::CreateInMemory());
         platform::Random::InitState(7);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("hw_minigames_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("hw_minigames_" + std::to_string(::getpid()) + "_" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         platform::DataFolder::Set(folder_.string());

@@ -227,7 +227,8 @@ TEST_F(PersonRecordsTest, StoredStatsOutsideTheirRangeAreClampedAtLoad) {
 
     Prefs().SetString(key, R"({"health":100,"intellect":0,"happiness":55})");
     ScopedLogCapture inRange;
-    const PersonStatsData& kept = *Load(5)->AllPersonData()->personStatsData;
+    auto reloaded = Load(5);
+    const PersonStatsData& kept = *reloaded->AllPersonData()->personStatsData;
     EXPECT_EQ(kept.health, 100);
     EXPECT_EQ(kept.intellect, 0);
     EXPECT_EQ(kept.happiness, 55);
