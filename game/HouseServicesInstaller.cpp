@@ -113,7 +113,7 @@ house::BuyAreaPopup::Links BuyAreaPopupLinks() {
         return trophyRoad && trophyRoad->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::Shop);
     };
     links.openShop = [] {
-        shop::OpenShopAtSection(ui::PopupManager::Instance(), shop::ShopSectionType::Money);
+        shop::OpenShopAtSection(ui::PopupManager::Instance(), core::ShopSectionType::Money);
     };
     links.blinkNotEnoughMoney = [] {
         ui::ScreenManager* screens = ui::ScreenManager::Instance();

@@ -38,7 +38,7 @@ class ShopOpener final : public core::IShopOpener {
     explicit ShopOpener(std::shared_ptr<ui::PopupManager> popupManager)
         : popupManager_(std::move(popupManager)) {}
     void OpenShopAtSection(core::ShopSectionType section) override {
-        OpenShopAtSection(popupManager_.get(), section);
+        shop::OpenShopAtSection(popupManager_.get(), section);
     }
 
   private:

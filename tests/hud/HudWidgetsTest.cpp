@@ -441,12 +441,16 @@ TEST_P(ShopButtonTest, TheCurrencyButtonsOpenTheShopOnlyWhenUnlockedAndNotBlocke
         EXPECT_TRUE(popups_->HasActivePopup().Value());
     }
     hardCurrency_->GoToShopButton()->onClick().Invoke();
-    if (c.opens) EXPECT_EQ(shopPopup_->ScrolledTo(), core::ShopSectionType::HardCurrency);
+    if (c.opens) {
+        EXPECT_EQ(shopPopup_->ScrolledTo(), core::ShopSectionType::HardCurrency);
+    }
     EXPECT_EQ(shopPopup_->gameObject().activeSelf(), c.opens);
 
     energy_->goToShopSectionButton->onClick().Invoke();
     EXPECT_EQ(shopPopup_->gameObject().activeSelf(), !c.blocked);
-    if (!c.blocked) EXPECT_EQ(shopPopup_->ScrolledTo(), core::ShopSectionType::Energy);
+    if (!c.blocked) {
+        EXPECT_EQ(shopPopup_->ScrolledTo(), core::ShopSectionType::Energy);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, ShopButtonTest,
