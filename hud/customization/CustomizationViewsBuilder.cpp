@@ -85,6 +85,7 @@ ClothSlotView& BuildTile(platform::Transform& parent) {
     RectTransform& buy = Node("Buy", root, {0, -120}, {240, 80});
     tile.Button = &AddButton(buy, "popups/button_green");
     tile.costLabel = &AddText(Node("Cost", buy, {0, 0}, {240, 80}), 36);
+    tile.ToolTipRoot = &Node("ToolTipRoot", root, {0, -80}, {10, 10});
     tile.videoRewardText = &AddText(Node("Videos", root, {90, 130}, {100, 50}), 30);
     RectTransform& worn = Node("Worn", root, {-100, 130}, {60, 60});
     AddImage(worn, "popups/button_green", false);
