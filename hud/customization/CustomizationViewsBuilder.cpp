@@ -86,7 +86,7 @@ ColorView& BuildColorView(platform::Transform& parent, const std::string& name, 
     RectTransform& inner = Node("View", root, {0, 0}, size);
     swatch.view = &inner;
     swatch.checkMark =
-        &AddImage(Node("Check", inner, {0, -size.y / 2 - 12}, {size.x / 2, 16}), "setup/skin_mark", false);
+        &AddImage(Node("Check", inner, {0, -size.y / 2 + 14}, {size.x / 2, 12}), "setup/skin_mark", false);
     return swatch;
 }
 
