@@ -20,6 +20,8 @@ class PeopleCurrentClothContainer;
 
 namespace hw::hud {
 
+class ColorView;
+
 // The colour panel of the clothes pages: one button per colour option of the piece on the preview. A pick
 // recolours the piece at once and raises OnSelectColor; the wardrobe saves on it, the shop when it sells.
 class ClothColorizationView : public ui::BaseView {
@@ -30,28 +32,34 @@ class ClothColorizationView : public ui::BaseView {
     // The column the buttons stand in, in option order.
     float firstButtonY = 280;
     float buttonSpacing = 130;
-    // Builds one colour button under its parent; set by the popup's builder.
-    std::function<platform::Button&(platform::Transform& parent)> createColorButton;
+    // Builds one colour swatch under its parent; set by the popup's builder.
+    std::function<ColorView&(platform::Transform& parent)> createColorButton;
 
     // Builds the buttons for the piece and applies its saved colour (else its current one, else the
-    // first), announcing it.
+    // first), announcing it; its swatch is marked two frames later, once the panel has its layout.
     void Initialize(people::BasePersonCloth* cloth, const std::vector<people::SlotColorization>& options,
                     int personId, const people::PeopleCurrentClothContainer* worn);
     platform::EngineEvent<>& OnSelectColor() { return onSelectColor_; }
     int SelectedIndex() const { return selected_; }
-    const std::vector<platform::Button*>& Buttons() const { return buttons_; }
+    const std::vector<ColorView*>& Buttons() const { return buttons_; }
+    // The swatch carrying the check mark; none before the first mark.
+    ColorView* MarkedButton() const { return marked_; }
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     void Pick(int index);
-    platform::Button* GetOrCreateColorButton();
+    void Apply(int index);
+    void SetupCheckMark(ColorView* colorView);
+    ColorView* GetOrCreateColorButton();
 
     platform::WeakRef<people::BasePersonCloth> cloth_;
     std::vector<people::SlotColorization> options_;
-    std::vector<platform::Button*> buttons_;
-    std::vector<platform::Button*> poolButtons_;
+    std::vector<ColorView*> buttons_;
+    std::vector<ColorView*> poolButtons_;
+    ColorView* marked_ = nullptr;
     int selected_ = -1;
     platform::EngineEvent<> onSelectColor_;
 };

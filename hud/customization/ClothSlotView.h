@@ -12,6 +12,7 @@ namespace hw::platform {
 class Button;
 class Image;
 class Text;
+class Transform;
 }  // namespace hw::platform
 
 namespace hw::people {
@@ -34,6 +35,7 @@ class ClothSlotView : public ui::BaseView {
     platform::GameObject* selectedMarker = nullptr;
     platform::Button* Button = nullptr;
     platform::Button* PreviewButton = nullptr;
+    platform::Transform* ToolTipRoot = nullptr;  // where the tile's tooltips point
 
     // A tile reused from the pool starts over: an owned or blocked item records no buy kind, so it can
     // never be bought through what the tile showed before.

@@ -5,6 +5,7 @@
 #include "hud/customization/ClothColorizationView.h"
 #include "hud/customization/ClothSlotView.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
+#include "hud/customization/ColorView.h"
 #include "hud/customization/CustomizationTabSelectionView.h"
 #include "hud/customization/PersonCustomizationPopup.h"
 #include "hud/customization/PersonCustomizeButtonView.h"
@@ -72,6 +73,23 @@ void Fade(ui::BaseView& view) {
     view.showable = &showable;
 }
 
+// A colour swatch: the button takes the colour; the marked one stands larger with its check mark.
+ColorView& BuildColorView(platform::Transform& parent, const std::string& name, Vector2 size,
+                          const char* sprite) {
+    RectTransform& root = Node(name.c_str(), parent, {0, 0}, size);
+    auto& swatch = root.gameObject().AddComponent<ColorView>();
+    swatch.Root = &root;
+    swatch.baseSize = size;
+    swatch.activeSize = {size.x * 1.2f, size.y * 1.2f};
+    swatch.Button = &AddButton(root, sprite);
+    swatch.Image = root.gameObject().GetComponent<platform::Image>();
+    RectTransform& inner = Node("View", root, {0, 0}, size);
+    swatch.view = &inner;
+    swatch.checkMark =
+        &AddImage(Node("Check", inner, {0, -size.y / 2 + 14}, {size.x / 2, 12}), "setup/skin_mark", false);
+    return swatch;
+}
+
 // One item tile: the icon (a tap tries it on), its name, and the button that buys or wears it.
 ClothSlotView& BuildTile(platform::Transform& parent) {
     RectTransform& root = platform::UiFactory::CreateNode("ClothSlot", &parent);
@@ -85,6 +103,7 @@ ClothSlotView& BuildTile(platform::Transform& parent) {
     RectTransform& buy = Node("Buy", root, {0, -120}, {240, 80});
     tile.Button = &AddButton(buy, "popups/button_green");
     tile.costLabel = &AddText(Node("Cost", buy, {0, 0}, {240, 80}), 36);
+    tile.ToolTipRoot = &Node("ToolTipRoot", root, {0, -80}, {10, 10});
     tile.videoRewardText = &AddText(Node("Videos", root, {90, 130}, {100, 50}), 30);
     RectTransform& worn = Node("Worn", root, {-100, 130}, {60, 60});
     AddImage(worn, "popups/button_green", false);
@@ -151,13 +170,10 @@ PersonCustomizeSetupView& BuildSetupPage(RectTransform& content) {
     const std::vector<platform::Color>& tones = people::PersonSkinTones();
     for (std::size_t i = 0; i < tones.size(); ++i) {
         const float x = (static_cast<float>(i) - (static_cast<float>(tones.size()) - 1) / 2) * 150;
-        RectTransform& skin = Node(("Skin" + std::to_string(i)).c_str(), page, {x, -60}, {120, 120});
-        Button& button = AddButton(skin, "setup/skin");
-        skin.gameObject().GetComponent<platform::Image>()->SetColor(tones[i]);
-        view.skinButtons.push_back(&button);
-        RectTransform& mark = Node("Mark", skin, {0, -80}, {60, 16});
-        AddImage(mark, "setup/skin_mark", false);
-        view.skinMarks.push_back(&mark.gameObject());
+        ColorView& skin = BuildColorView(page, "Skin" + std::to_string(i), {120, 120}, "setup/skin");
+        dynamic_cast<RectTransform&>(skin.transform()).SetAnchoredPosition({x, -60});
+        skin.Image->SetColor(tones[i]);
+        view.skinColorViews.push_back(&skin);
     }
     view.randomSetClothButton = &AddButton(Node("RandomSkin", page, {0, -230}, {110, 110}), "setup/random");
     page.gameObject().SetActive(false);
@@ -266,8 +282,8 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     RectTransform& coloursNode = Node("Colours", content, {420, -300}, {160, 700});
     auto& colours = coloursNode.gameObject().AddComponent<ClothColorizationView>();
     colours.buttonsRoot = &coloursNode;
-    colours.createColorButton = [](platform::Transform& parent) -> Button& {
-        return AddButton(Node("Color", parent, {0, 0}, {110, 110}), "popups/body");
+    colours.createColorButton = [](platform::Transform& parent) -> ColorView& {
+        return BuildColorView(parent, "Color", {110, 110}, "popups/body");
     };
     coloursNode.gameObject().SetActive(false);
     popup.personBuyClothView = &BuildPage<PersonCustomizeBuyClothView>("ShopPage", content, colours);

@@ -19,8 +19,12 @@
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Sequence.h"
+#include "platform/engine/TransformTweens.h"
+#include "platform/engine/TweenManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 #include "progression/goals/SequenceGoalsController.h"
@@ -106,6 +110,7 @@ void PersonCustomizationPopup::Awake() {
 }
 
 void PersonCustomizationPopup::OnDestroy() {
+    platform::TweenManager::KillAll(this);
     Withdraw(this);
     // Whoever waits is not left waiting on a popup that is gone.
     FinishSetUp();
@@ -342,6 +347,38 @@ void PersonCustomizationPopup::SwitchPerson(bool isNext) {
     ActivatePreview(ids[index]);
     SetPersonCustomizationView(viewType_);
     RefreshPersonCounter();
+    if (platform::Button* pressed = isNext ? nextPersonButton : previousPersonButton) {
+        platform::Transform& t = pressed->transform();
+        platform::TweenManager::KillAll(&t);
+        t.SetLocalScale(platform::Vector3::One());
+        platform::TransformTweens::PunchScale(t, {0.5f, 0.5f, 0.5f}, kSwitcherPunchSeconds, 10, 1);
+    }
+    FlashSwitcher();
+}
+
+void PersonCustomizationPopup::FlashSwitcher() {
+    platform::TweenManager::KillAll(this);
+    std::vector<platform::Image*> images;
+    for (platform::Button* button : {previousPersonButton, nextPersonButton})
+        if (platform::Image* image = button ? button->gameObject().GetComponent<platform::Image>() : nullptr)
+            images.push_back(image);
+    if (images.empty()) return;
+    // The images belong to the popup: the link to it keeps the tweens off them once it is gone.
+    auto fade = [](platform::Image* image, float alpha, float seconds) {
+        platform::Color end = image->color();
+        end.a = alpha;
+        return platform::TweenManager::To<platform::Color>([image] { return image->color(); },
+                                                           [image](platform::Color c) { image->SetColor(c); },
+                                                           end, seconds);
+    };
+    std::shared_ptr<platform::Sequence> flash = platform::TweenManager::CreateSequence();
+    flash->SetTarget(this);
+    flash->SetLink(platform::WeakRef<PersonCustomizationPopup>(this));
+    for (platform::Image* image : images) flash->Join(fade(image, 1, kSwitcherFadeInSeconds));
+    flash->AppendInterval(kSwitcherHoldSeconds);
+    flash->Append(fade(images.front(), kSwitcherRestAlpha, kSwitcherFadeOutSeconds));
+    for (std::size_t i = 1; i < images.size(); ++i)
+        flash->Join(fade(images[i], kSwitcherRestAlpha, kSwitcherFadeOutSeconds));
 }
 
 void PersonCustomizationPopup::RandomOutfit() {
@@ -371,11 +408,16 @@ void PersonCustomizationPopup::RedressHouseholdModel(int personId) {
 
 void PersonCustomizationPopup::Show(bool immediately, Callback callback) {
     hiding_ = false;
-    ui::BasePopup::Show(immediately, std::move(callback));
+    platform::WeakRef<PersonCustomizationPopup> self(this);
+    ui::BasePopup::Show(immediately, [self, callback] {
+        if (PersonCustomizationPopup* popup = self.Get()) popup->FlashSwitcher();
+        if (callback) callback();
+    });
 }
 
 void PersonCustomizationPopup::Hide(bool immediately, Callback callback) {
     hiding_ = true;
+    platform::TweenManager::KillAll(this);
     if (personInventoryView) personInventoryView->Hide(true);
     if (personBuyClothView) personBuyClothView->Hide(true);
     RedressHouseholdModel(PreviewPersonId());

@@ -126,6 +126,12 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     void Show(bool immediately = false, Callback callback = nullptr) override;
     void Hide(bool immediately = false, Callback callback = nullptr) override;
 
+    static constexpr float kSwitcherPunchSeconds = 0.2f;
+    static constexpr float kSwitcherFadeInSeconds = 0.2f;
+    static constexpr float kSwitcherHoldSeconds = 2.0f;
+    static constexpr float kSwitcherFadeOutSeconds = 1.0f;
+    static constexpr float kSwitcherRestAlpha = 0.9f;
+
     PersonCustomizationViewType CurrentView() const { return viewType_; }
     int PreviewPersonId() const;
 
@@ -148,6 +154,8 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     void SetSaveLabel(const platform::LocalizedString& text);
     void ActivatePreview(int personId);
     void SwitchPerson(bool isNext);
+    // The switcher's buttons stand out for a while, then settle back a little faded.
+    void FlashSwitcher();
     // A random outfit of free clothes for the previewed person, saved at once.
     void RandomOutfit();
     void RefreshPersonCounter();

@@ -1,7 +1,9 @@
 #include "hud/customization/PersonCustomizeBuyClothView.h"
 
 #include "core/economy/INotEnoughFlow.h"
+#include "core/feedback/UIButtonManager.h"
 #include "core/progression/ITrophyRoadPopupOpener.h"
+#include "events/popups/RvAvailability.h"
 #include "hud/customization/ClothSlotView.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
 #include "hud/customization/PersonCustomizationPopup.h"
@@ -102,12 +104,24 @@ void PersonCustomizeBuyClothView::TryBuyCloth(std::size_t entry) {
             page->entries_[entry].view)
             page->entries_[entry].view->SetRvProgress(people::ClothPurchase::WatchedCount(slot),
                                                       people::ClothPurchase::RequiredVideos(slot));
-        if (result == people::ClothPurchase::Result::Granted) page->OnBought(entry);
+        using Result = people::ClothPurchase::Result;
+        if (result == Result::Granted) {
+            page->OnBought(entry);
+            return;
+        }
+        // The low-cash offer opened instead: nothing more to say.
+        if (result == Result::LowCashOffer) return;
+        ClothSlotView* tile = entry < page->entries_.size() ? page->entries_[entry].view : nullptr;
+        if (tile && tile->Button)
+            if (core::UIButtonManager* feedback = core::UIButtonManager::Instance())
+                feedback->OnInvalidClick(*tile->Button);
         // Short of hard currency: the refill offer (a video or the shop), as every such price does.
-        if (result == people::ClothPurchase::Result::NotEnough &&
-            slot.slotBuyType == people::SlotBuyType::HardCurrency)
+        if (result == Result::NotEnough && slot.slotBuyType == people::SlotBuyType::HardCurrency)
             if (core::INotEnoughFlow* flow = core::INotEnoughFlow::Instance())
                 flow->CheckAndProcess(slot.hardCurrencyCost, {});
+        // Neither a video nor a ticket: the tile says why no video can be shown.
+        if (result == Result::NoVideo && tile)
+            events::ShowNoVideoReason(tile->ToolTipRoot ? tile->ToolTipRoot : &tile->transform());
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/feedback/UIButtonManager.h"
 #include "core/time/TotalPlayTimeController.h"
+#include "hud/customization/ColorView.h"
 #include "hud/customization/PersonCustomizePreviewView.h"
 #include "people/clothes/BasePersonCloth.h"
 #include "people/clothes/ClothSettings.h"
@@ -94,11 +95,11 @@ void PersonCustomizeSetupView::Initialize(int personId, std::function<void()> on
             SetupRandomName();
             ClickFeedback(refreshNameButton, nullptr);
         });
-    for (std::size_t i = 0; i < skinButtons.size(); ++i)
-        if (skinButtons[i])
-            skinButtons[i]->onClick().AddListener([this, i] {
+    for (std::size_t i = 0; i < skinColorViews.size(); ++i)
+        if (skinColorViews[i] && skinColorViews[i]->Button)
+            skinColorViews[i]->Button->onClick().AddListener([this, i] {
                 SetupSkinColor(static_cast<int>(i));
-                ClickFeedback(skinButtons[i], nullptr);
+                ClickFeedback(skinColorViews[i]->Button, nullptr);
             });
     if (genderToggleButton)
         genderToggleButton->onClick().AddListener([this] {
@@ -109,8 +110,8 @@ void PersonCustomizeSetupView::Initialize(int personId, std::function<void()> on
         });
     if (randomSetClothButton)
         randomSetClothButton->onClick().AddListener([this] {
-            if (skinButtons.empty()) return;
-            SetupSkinColor(platform::Random::Range(0, static_cast<int>(skinButtons.size())));
+            if (skinColorViews.empty()) return;
+            SetupSkinColor(platform::Random::Range(0, static_cast<int>(skinColorViews.size())));
         });
     currentSkinIndex_ = 0;
     isInitialize_ = true;
@@ -153,7 +154,7 @@ void PersonCustomizeSetupView::SetGender(people::GenderType genderType, int pers
         if (worn) worn->SavePersonCloth(personId, *model);
     }
     SetSkin(skinColorIndex);
-    MarkSkinButton(skinColorIndex);
+    MarkSkinButton(skinColorIndex, true);
     SetupRandomName();
 }
 
@@ -164,9 +165,9 @@ void PersonCustomizeSetupView::SetupRandomName() {
 }
 
 void PersonCustomizeSetupView::SetupSkinColor(int skinIndex) {
-    if (skinIndex < 0 || skinIndex >= static_cast<int>(skinButtons.size())) return;
+    if (skinIndex < 0 || skinIndex >= static_cast<int>(skinColorViews.size())) return;
     currentSkinIndex_ = skinIndex;
-    MarkSkinButton(skinIndex);
+    MarkSkinButton(skinIndex, false);
     WriteMainRecord(personId_, genderType_, skinIndex);
     SetSkin(skinIndex);
 }
@@ -176,9 +177,18 @@ void PersonCustomizeSetupView::SetSkin(int skinIndex) {
     SetSkinOf(context_.PersonPreviewView ? context_.PersonPreviewView->PersonModel() : nullptr, skinIndex);
 }
 
-void PersonCustomizeSetupView::MarkSkinButton(int skinIndex) {
-    for (std::size_t i = 0; i < skinMarks.size(); ++i)
-        if (skinMarks[i]) skinMarks[i]->SetActive(static_cast<int>(i) == skinIndex);
+void PersonCustomizeSetupView::MarkSkinButton(int skinIndex, bool immediately) {
+    ColorView* next = skinIndex >= 0 && skinIndex < static_cast<int>(skinColorViews.size())
+                          ? skinColorViews[static_cast<std::size_t>(skinIndex)]
+                          : nullptr;
+    if (immediately) {
+        for (ColorView* swatch : skinColorViews)
+            if (swatch) swatch->SetActiveView(swatch == next, true);
+    } else if (next != markedSkin_) {
+        if (markedSkin_) markedSkin_->SetActiveView(false, false);
+        if (next) next->SetActiveView(true, false);
+    }
+    markedSkin_ = next;
 }
 
 std::string PersonCustomizeSetupView::GetPersonName() {

@@ -17,6 +17,8 @@ class InputField;
 
 namespace hw::hud {
 
+class ColorView;
+
 // The first page of a new person's set-up: the gender switch, the skin colours (and a random one) and the
 // name, typed or drawn. It shows the person in the preview in the gender's starting clothes, saves those,
 // and changes the person's main record in memory and the person in the house; the event that opened it
@@ -30,8 +32,7 @@ class PersonCustomizeSetupView : public ui::BaseView {
     platform::Image* genderIcon = nullptr;
     std::string maleSprite;
     std::string femaleSprite;
-    std::vector<platform::Button*> skinButtons;    // index = skin index
-    std::vector<platform::GameObject*> skinMarks;  // shown on the marked button
+    std::vector<ColorView*> skinColorViews;  // index = skin index; the marked one is the person's
     platform::Button* randomSetClothButton = nullptr;
 
     // The popup's save button (the step to the next page), its panel and the preview.
@@ -54,11 +55,13 @@ class PersonCustomizeSetupView : public ui::BaseView {
     // On the person in the house and on the preview.
     void SetSkin(int skinIndex);
     void OnSaveClicked();
-    void MarkSkinButton(int skinIndex);
+    // At once when immediately, else with the swatches' animation.
+    void MarkSkinButton(int skinIndex, bool immediately);
 
     int personId_ = -1;
     people::GenderType genderType_ = people::GenderType::Female;
     int currentSkinIndex_ = 0;
+    ColorView* markedSkin_ = nullptr;
     bool isInitialize_ = false;
     std::function<void()> onSaveAction_;
     CustomizationContext context_;

@@ -7,6 +7,7 @@
 
 #include "core/house/HouseIndexContainer.h"
 #include "game/GlobalLifetimeScope.h"
+#include "hud/customization/PersonCustomizationPopup.h"
 #include "hud/customization/PersonCustomizeButtonView.h"
 #include "life/hudflow/MainPersonFactory.h"
 #include "people/household/HousePeopleContainer.h"
@@ -14,8 +15,11 @@
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
 #include "people/records/PersonMainData.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -69,6 +73,40 @@ TEST_F(CustomizeButtonTest, TheBadgeFollowsWhoLivesInTheHouse) {
     household.RemoveHousePerson(id);
     loop.RunFrames(2);
     EXPECT_EQ(Badge(), before);
+}
+
+// A press on the person switcher punches the pressed button, and both of its buttons stand out fully for
+// a while before they settle back a little faded.
+TEST_F(CustomizeButtonTest, TheSwitcherPunchesThePressedButtonAndFlashesBoth) {
+    ASSERT_NE(BootToHud(), nullptr);
+    auto people = game::GlobalLifetimeScope::Root()->Resolve<people::AllPeopleDataContainer>();
+    const int id = life::CreateMainPerson(*people);
+    auto record = people->GetPersonDataContainer(id)->AllPersonData();
+    record->personMainData->age = 30;
+    people->SavePersonData(id, record);
+    people::HousePeopleContainer::Instance()->AddHousePerson(id, true);
+    loop.RunFrames(2);
+    ASSERT_TRUE(ClickWhenClickable("GameScreen/Customize"));
+    const std::string next = "Popups/PersonCustomizationPopup/Content/NextPerson";
+    const std::string previous = "Popups/PersonCustomizationPopup/Content/PreviousPerson";
+    ASSERT_TRUE(loop.RunUntil([&] { return Clickable(next); }, 5.0));
+    platform::GameObject* nextButton = UiQuery::Find(next);
+    platform::Image* images[] = {nextButton->GetComponent<platform::Image>(),
+                                 UiQuery::Find(previous)->GetComponent<platform::Image>()};
+    ASSERT_TRUE(images[0] && images[1]);
+    loop.RunFor(4.0);  // the opening's flash is over
+    for (platform::Image* image : images)
+        EXPECT_NEAR(image->color().a, hud::PersonCustomizationPopup::kSwitcherRestAlpha, 1e-4);
+
+    ASSERT_TRUE(nextButton->GetComponent<platform::Button>()->Click());
+    loop.RunFor(0.05);
+    EXPECT_NE(nextButton->transform().localScale(), platform::Vector3::One()) << "the punch";
+    loop.RunFor(0.5);
+    EXPECT_EQ(nextButton->transform().localScale(), platform::Vector3::One());
+    for (platform::Image* image : images) EXPECT_FLOAT_EQ(image->color().a, 1.0f);
+    loop.RunFor(3.0);
+    for (platform::Image* image : images)
+        EXPECT_NEAR(image->color().a, hud::PersonCustomizationPopup::kSwitcherRestAlpha, 1e-4);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/customization/ColorView.h"
 #include "hud/customization/CustomizationTabSelectionView.h"
 #include "hud/customization/PersonCustomizationPopup.h"
 #include "hud/customization/PersonCustomizePreviewView.h"
@@ -19,7 +20,9 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "tests/support/PopupTestTools.h"
@@ -54,7 +57,14 @@ class NewPersonSetupTest : public ::testing::Test {
         view_->genderToggleButton = &Button("Gender");
         view_->refreshNameButton = &Button("RefreshName");
         view_->randomSetClothButton = &Button("RandomSkin");
-        for (int i = 0; i < 3; ++i) view_->skinButtons.push_back(&Button("Skin" + std::to_string(i)));
+        for (int i = 0; i < 3; ++i) {
+            platform::Button& button = Button("Skin" + std::to_string(i));
+            auto& swatch = button.gameObject().AddComponent<hud::ColorView>();
+            swatch.Button = &button;
+            swatch.Root = dynamic_cast<platform::RectTransform*>(&button.transform());
+            swatch.checkMark = &button.gameObject().AddComponent<platform::Image>();
+            view_->skinColorViews.push_back(&swatch);
+        }
         popup_->saveSetupPersonView = &Node("SavePanel", popup_->transform());
         popup_->saveButton = &Node("Save", *popup_->saveSetupPersonView).AddComponent<platform::Button>();
         popup_->personPreviewView =
@@ -123,6 +133,23 @@ TEST_F(NewPersonSetupTest, TheSameSeedProposesTheSameNameAndLooks) {
     }
     EXPECT_EQ(proposed[0], proposed[1]);
     EXPECT_NE(Name().find(' '), std::string::npos);  // a first name and a surname
+}
+
+// The person's skin swatch is the marked one: at once on opening, and with the swatches' animation after a
+// tap on another, whose mark the one left behind gives up.
+TEST_F(NewPersonSetupTest, TheChosenSkinSwatchIsMarked) {
+    popup_->Open(1, [](const std::string&) {});
+    const std::vector<ColorView*>& swatches = view_->skinColorViews;
+    for (std::size_t i = 0; i < swatches.size(); ++i)
+        EXPECT_EQ(swatches[i]->IsActiveView(), static_cast<int>(i) == view_->SkinIndex()) << i;
+    const std::size_t other = view_->SkinIndex() == 2 ? 1 : 2;
+    swatches[other]->Button->onClick().Invoke();
+    loop_.RunFor(0.5);
+    EXPECT_EQ(view_->SkinIndex(), static_cast<int>(other));
+    for (std::size_t i = 0; i < swatches.size(); ++i) {
+        EXPECT_EQ(swatches[i]->IsActiveView(), i == other) << i;
+        EXPECT_FLOAT_EQ(swatches[i]->checkMark->color().a, i == other ? 1.0f : 0.0f) << i;
+    }
 }
 
 TEST_F(NewPersonSetupTest, TheGenderSwitchChangesTheRecordAndDrawsANameOfTheGender) {
