@@ -28,6 +28,8 @@
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/DailyLoginInstaller.h"
+#include "game/FarmInstaller.h"
+#include "game/FarmLifetimeScope.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/GoalsInstaller.h"
@@ -37,6 +39,7 @@
 #include "game/LocationsInstaller.h"
 #include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
+#include "game/SceneObjects.h"
 #include "game/SdkInit.h"
 #include "game/TrophyRoadInstaller.h"
 #include "game/WorkInstaller.h"
@@ -181,6 +184,8 @@ void BuildLoadingScene(Scene& scene) {
         scene, [&orchestrator](ContainerBuilder& builder) { builder.RegisterComponent(&orchestrator); });
 }
 
+}  // namespace
+
 void BuildCameraRoot() {
     GameObject& root = GameObject::Create("CameraRoot");
     Camera& camera = GameObject::Create("SceneCamera", &root.transform()).AddComponent<Camera>();
@@ -211,6 +216,8 @@ ui::MovePointFeedbackView& BuildMovePointFeedback() {
     marker.SetActive(false);
     return view;
 }
+
+namespace {
 
 // The interface over the house, under the HUD: the roots of world-anchored views and the pointer over the
 // selected person, which takes no taps (they go on to the house below).
@@ -440,6 +447,7 @@ void BuildGameScene(Scene& scene) {
         InstallWorkSceneServices(builder);
         InstallLocationsSceneServices(builder);
         InstallGoalsSceneServices(builder);
+        FarmInstaller::InstallHouseScene(builder);
         TrophyRoadInstaller::InstallScene(builder);
         DailyLoginInstaller::InstallScene(builder);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
@@ -458,6 +466,7 @@ void BuildGameScene(Scene& scene) {
 void RegisterGameScenes() {
     SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);
     SceneManager::RegisterScene(1, "Game", BuildGameScene);
+    SceneManager::RegisterScene(2, FarmLifetimeScope::kSceneName, FarmLifetimeScope::BuildScene);
 }
 
 bool StartGame() {
@@ -470,6 +479,7 @@ bool StartGame() {
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
     TrophyRoadInstaller::RegisterTemplates(AssetService::Default());
+    FarmInstaller::RegisterTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     people::PetTemplates::Register(TemplateRegistry::Global());
     life::GhostObject::RegisterTemplate(TemplateRegistry::Global());

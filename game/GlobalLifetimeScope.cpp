@@ -45,6 +45,7 @@
 #include "game/AdsSkipTicketsHost.h"
 #include "game/DailyLoginInstaller.h"
 #include "game/DeepLinksBootstrapper.h"
+#include "game/FarmInstaller.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
@@ -199,6 +200,7 @@ GameObject& BuildTree() {
         .Load();
     BuildHouseTree(tree);
     FurnitureScreensInstaller::BuildTree(tree);
+    FarmInstaller::BuildTree(tree);
     return tree;
 }
 
@@ -325,6 +327,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     auto popupRegistry = std::make_shared<ui::PopupRegistry>();
     popupRegistry->configs.push_back(FurnitureScreensInstaller::UpgradeRoomPopupConfig());
     popupRegistry->configs.push_back(TrophyRoadInstaller::PopupConfig());
+    for (auto& config : FarmInstaller::PopupConfigs()) popupRegistry->configs.push_back(std::move(config));
     PopupInstaller::RegisterPopupSystem(builder, popupRegistry,
                                         popupRoot ? &popupRoot->transform() : nullptr);
     builder.Register<house::SkinMaterialsService>(Lifetime::Singleton).As<house::ISkinMaterialsService>();
@@ -529,6 +532,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     InstallHouseServices(builder, tree);
     RegisterEventResults(builder);
     RegisterLoseReset(builder);
+    FarmInstaller::InstallGlobal(builder);
 
     builder.RegisterEntryPoint<GlobalEntryPoint>();
     builder.RegisterEntryPoint<AdBlockerWiring>();

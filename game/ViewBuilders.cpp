@@ -18,11 +18,7 @@ platform::GameObject& AddLook(platform::RectTransform& parent, const std::string
 }
 
 void AddFade(ui::BaseView& view) {
-    platform::GameObject& obj = view.gameObject();
-    auto& group = obj.AddComponent<platform::CanvasGroup>();
-    auto& showable = obj.AddComponent<ui::CanvasGroupShowable>();
-    showable.canvasGroup = &group;
-    view.showable = &showable;
+    ui::UiBuilders::AddFade(view);
 }
 
 ui::PopupShowable& AddPopupShowable(ui::BaseView& popup, platform::RectTransform& body) {

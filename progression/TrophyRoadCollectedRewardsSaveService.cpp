@@ -9,6 +9,7 @@
 #include "progression/CollectedRewardsSaveV2.h"
 #include "progression/TrophyRoadPayloadStamp.h"
 #include "progression/TrophyRoadWorksContainer.h"
+#include "progression/farm/GlobalFarmProgressionService.h"
 
 namespace hw::progression {
 
@@ -236,8 +237,9 @@ std::map<core::PlotFieldType, std::int32_t> TrophyRoadCollectedRewardsSaveServic
 void TrophyRoadCollectedRewardsSaveService::ReconcileFarmPlotsFromTrophyRoadCollected(
     const CollectedRewardList& freeList, const CollectedRewardList& premiumList,
     const TrophyRoadCatalogue& catalogue) {
-    // The farm progression that takes these counts is not part of the game yet: nothing to hand them to.
-    (void)CountFarmPlots(freeList, premiumList, catalogue);
+    // Tests that build no farm progression reconcile nothing.
+    auto farm = resolver_ ? resolver_->TryResolve<GlobalFarmProgressionService>() : nullptr;
+    if (farm) farm->ReconcileGrantedFromTrophyRoad(CountFarmPlots(freeList, premiumList, catalogue));
 }
 
 }  // namespace hw::progression

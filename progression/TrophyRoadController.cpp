@@ -8,6 +8,8 @@
 #include "core/house/HouseIndexContainer.h"
 #include "core/house/ILeftHouseRent.h"
 #include "core/house/INewHouseListener.h"
+#include "core/progression/IGrowObjectUnlocks.h"
+#include "core/progression/INewCultureBadge.h"
 #include "core/time/IDayClock.h"
 #include "house/ChangeHouseService.h"
 #include "house/settings/HouseSettings.h"
@@ -22,6 +24,7 @@
 #include "progression/TrophyRoadRewardHandlers.h"
 #include "progression/TrophyRoadRewardProcessor.h"
 #include "progression/TrophyRoadWorksContainer.h"
+#include "progression/farm/GlobalFarmProgressionService.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/IConfigService.h"
@@ -68,7 +71,8 @@ TrophyRoadController::TrophyRoadController(std::shared_ptr<platform::IObjectReso
         rewardProcessor_ = std::make_shared<TrophyRoadRewardProcessor>(CreateTrophyRoadRewardHandlers(
             {TryGet<core::MoneyController>(resolver_), TryGet<core::HardCurrencyController>(resolver_),
              TryGet<services::AdsSkipTicketsController>(resolver_),
-             TryGet<TrophyRoadWorksContainer>(resolver_)}));
+             TryGet<TrophyRoadWorksContainer>(resolver_), TryGet<GlobalFarmProgressionService>(resolver_),
+             TryGet<core::IGrowObjectUnlocks>(resolver_), TryGet<core::INewCultureBadge>(resolver_)}));
     newHouseListener_ = TryGet<core::INewHouseListener>(resolver_);
     variantResolver_ = TryGet<TrophyRoadRewardsVariantResolver>(resolver_);
     if (!variantResolver_) variantResolver_ = std::make_shared<TrophyRoadRewardsVariantResolver>(prefs_);

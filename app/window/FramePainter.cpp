@@ -14,7 +14,10 @@ const platform::DrawList& FramePainter::Build(const DebugOverlay* overlay) {
     const Camera* camera = Camera::main();
     list_.Clear({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
                 camera ? camera->backgroundColor() : platform::Color::Black());
-    if (projector_.Begin()) house_.Add(list_, projector_);
+    if (projector_.Begin()) {
+        farm_.Add(list_, projector_);
+        house_.Add(list_, projector_);
+    }
     ui_.Build(list_);
     if (overlay) overlay->Add(list_);
     return list_;

@@ -48,6 +48,10 @@ void TrophyRoadPointInfoView::Initialize(const core::TrophyRoadRewardItem& point
         amount = std::to_string(tickets->amount);
     } else if (dynamic_cast<const core::WorkTypeRewardPayload*>(payload)) {
         icon = F::NewWorkType;
+    } else if (dynamic_cast<const core::FarmPlotRewardPayload*>(payload)) {
+        icon = F::FarmPlots;
+    } else if (dynamic_cast<const core::FarmCropRewardPayload*>(payload)) {
+        icon = F::FarmCrop;
     }
     if (featureIcon) featureIcon->SetSprite(IconSprite(icon));
     const bool isAmount = !amount.empty();

@@ -5,10 +5,13 @@
 #include "core/localization/LocalizeStaticText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/views/BaseView.h"
+#include "ui/views/CanvasGroupShowable.h"
 
 namespace hw::ui::UiBuilders {
 
@@ -60,6 +63,14 @@ platform::Text& AddStaticLabel(RectTransform& node, float fontSize, const std::s
     localize.localizedString = platform::LocalizedString(table, entry);
     localize.tmpText = &text;
     return text;
+}
+
+void AddFade(BaseView& view) {
+    platform::GameObject& obj = view.gameObject();
+    auto& group = obj.AddComponent<platform::CanvasGroup>();
+    auto& showable = obj.AddComponent<CanvasGroupShowable>();
+    showable.canvasGroup = &group;
+    view.showable = &showable;
 }
 
 }  // namespace hw::ui::UiBuilders

@@ -14,6 +14,8 @@ class Transform;
 
 namespace hw::ui {
 
+class BaseView;
+
 // The small builders every view built in code uses.
 namespace UiBuilders {
 
@@ -32,6 +34,8 @@ platform::Text& AddText(platform::RectTransform& node, float fontSize,
 // A text that shows a string-table entry and follows language changes.
 platform::Text& AddStaticLabel(platform::RectTransform& node, float fontSize, const std::string& entry,
                                const std::string& table = "UITable");
+// The view fades in and out with a canvas group of its own.
+void AddFade(BaseView& view);
 
 }  // namespace UiBuilders
 }  // namespace hw::ui
