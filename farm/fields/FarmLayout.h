@@ -75,6 +75,9 @@ struct FarmLayout : platform::ScriptableSingleton<FarmLayout> {
     FarmPoint barn;
     FarmPoint personSpawn;
     std::vector<FarmIdlePointLayout> idlePoints;
+    // The camera's start. The free camera looks at the ground point under the position's x and z, from as
+    // far away as this pose's view is long down to the ground; the intro's pointB should be the view it
+    // then has.
     FarmCameraPose camera;
     FarmIntroCutsceneLayout introCutscene;
 

@@ -51,7 +51,7 @@ template <class T>
 T& AddFrame(GameObject& root, Vector2 bodySize, const char* titleEntry, Frame& frame) {
     RectTransform& dimmer = platform::UiFactory::CreateNode("Dimmer", &root.transform());
     platform::UiFactory::Stretch(dimmer);
-    AddImage(dimmer, "popups/dimmer", true);
+    AddImage(dimmer, "", true).SetColor({0, 0, 0, 0.6f});
     RectTransform& body = Node("Body", root.transform(), {0, 0}, bodySize);
     AddImage(body, "popups/body", true);
     if (titleEntry)

@@ -156,12 +156,12 @@ UIGrowingPlotTimerView& BuildGrowingPlotTimerView(Transform& viewRoot, const Plo
 }
 
 PlotBuyView& BuildPlotBuyView(Transform& viewRoot, const PlotView& plot) {
-    RectTransform& root = Node(ViewName("PlotTag", plot), viewRoot, {0, 0}, {170, 64});
+    RectTransform& root = Node(ViewName("PlotTag", plot), viewRoot, {0, 0}, {150, 56});
     auto& view = root.gameObject().AddComponent<PlotBuyView>();
     view.root = &root;
     view.button = &AddButton(root, "farm/plot_tag");
-    view.icon = &AddImage(Node("Icon", root, {-60, 0}, {40, 40}), "hud/money_icon", false);
-    view.priceLabel = &AddText(Node("Price", root, {18, 0}, {120, 56}), 28);
+    view.icon = &AddImage(Node("Icon", root, {-52, 0}, {36, 36}), "hud/money_icon", false);
+    view.priceLabel = &AddText(Node("Price", root, {16, 0}, {108, 50}), 26);
     StartHidden(view);
     return view;
 }
@@ -183,23 +183,24 @@ ui::WorldToUIFollower& BuildFarmWorldInterface(LocationView& location) {
     platform::UiFactory::Stretch(views);
     follower.viewRoot = &views;
 
-    RectTransform& menuRoot = Node("PlotActionMenu", views, {0, 0}, {520, 150});
+    RectTransform& menuRoot = Node("PlotActionMenu", views, {0, 0}, {170, 130});
     auto& menu = menuRoot.gameObject().AddComponent<PlotActionMenuView>();
     menu.root = &menuRoot;
     menu.blocker = &blocker.gameObject();
     menu.blockerButton = &blockerButton;
+    menu.firstButtonY = 90;
+    menu.buttonStep = 128;
     struct Entry {
         const char* name;
         PlotActionKind kind;
-        float x;
         const char* label;
         const char* sprite;
     };
     for (const Entry& entry :
-         {Entry{"Plant", PlotActionKind::Plant, -170, "farm_action_plant", "farm/action_plant"},
-          Entry{"Upgrade", PlotActionKind::Upgrade, 0, "farm_action_upgrade", "farm/action_upgrade"},
-          Entry{"Remove", PlotActionKind::Remove, 170, "farm_action_remove", "farm/action_remove"}}) {
-        RectTransform& node = Node(entry.name, menuRoot, {entry.x, 40}, {160, 120});
+         {Entry{"Plant", PlotActionKind::Plant, "farm_action_plant", "farm/action_plant"},
+          Entry{"Upgrade", PlotActionKind::Upgrade, "farm_action_upgrade", "farm/action_upgrade"},
+          Entry{"Remove", PlotActionKind::Remove, "farm_action_remove", "farm/action_remove"}}) {
+        RectTransform& node = Node(entry.name, menuRoot, {0, 0}, {160, 120});
         auto& button = node.gameObject().AddComponent<PlotActionButtonView>();
         button.kind = entry.kind;
         button.button = &AddButton(node, entry.sprite);

@@ -7,6 +7,7 @@
 #include "farm/fields/plots/PlotView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/views/WorldToUIFollower.h"
 
 namespace hw::farm {
@@ -15,6 +16,21 @@ PlotActionButtonView* PlotActionMenuView::ButtonOf(PlotActionKind kind) const {
     for (PlotActionButtonView* button : buttons)
         if (button && button->kind == kind) return button;
     return nullptr;
+}
+
+void PlotActionMenuView::ShowButtons(const std::vector<PlotActionKind>& kinds,
+                                     const IPlotClickAction* hinted) {
+    float y = firstButtonY;
+    for (PlotActionButtonView* button : buttons) {
+        if (!button) continue;
+        const bool shown = std::find(kinds.begin(), kinds.end(), button->kind) != kinds.end();
+        button->gameObject().SetActive(shown);
+        if (button->hint) button->hint->SetActive(shown && hinted && hinted->Kind() == button->kind);
+        if (!shown) continue;
+        if (auto* rect = button->gameObject().GetComponent<platform::RectTransform>())
+            rect->SetAnchoredPosition({0, y});
+        y += buttonStep;
+    }
 }
 
 SelectPlotActionService::SelectPlotActionService(std::shared_ptr<PlotActionMenuView> menu,
@@ -42,16 +58,15 @@ void SelectPlotActionService::ShowMenu(PlotEntity& plot, const std::vector<IPlot
     if (!menu || actions.empty()) return;
     plot_ = plot.shared_from_this();
     actions_ = actions;
-    for (PlotActionButtonView* button : menu->buttons) {
-        if (!button) continue;
-        const bool shown = std::any_of(actions.begin(), actions.end(),
-                                       [&](IPlotClickAction* a) { return a && a->Kind() == button->kind; });
-        button->gameObject().SetActive(shown);
-        if (button->hint) button->hint->SetActive(shown && hint_ && hint_->Kind() == button->kind);
-    }
+    std::vector<PlotActionKind> kinds;
+    for (IPlotClickAction* action : actions)
+        if (action) kinds.push_back(action->Kind());
+    menu->ShowButtons(kinds, hint_);
     menu->SetFollowPoint(plot.View() ? &plot.View()->transform() : nullptr);
     if (follower_) follower_->AddFollowObject(*menu, false);
     if (menu->blocker) menu->blocker->SetActive(true);
+    // Over the tags and timers of the plots around it.
+    menu->transform().SetAsLastSibling();
     menu->Show(true);
     visible_ = true;
 }
