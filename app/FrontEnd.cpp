@@ -214,14 +214,16 @@ bool FrontEnd::OpenStore(std::string& error) {
     store_ = std::move(opened.store);
     Preferences::SetCurrent(store_);
     autosave_ = std::make_unique<PreferencesAutosave>(loop_, store_);
+    // The game's own listeners of these messages, which come after these, may still write: the sync
+    // comes after them (at once for the messages the front end sends itself).
     appListeners_ = {
         Application::pauseChanged().Add([this](bool paused) {
-            if (paused) autosave_->Flush();
+            if (paused) autosave_->FlushAtEndOfFrame();
         }),
         Application::focusChanged().Add([this](bool focused) {
-            if (!focused) autosave_->Flush();
+            if (!focused) autosave_->FlushAtEndOfFrame();
         }),
-        Application::quitting().Add([this] { autosave_->Flush(); }),
+        Application::quitting().Add([this] { autosave_->FlushAtEndOfFrame(); }),
     };
     return true;
 }
@@ -297,18 +299,30 @@ int FrontEnd::RunScript() {
 }
 
 int FrontEnd::RunInteractive() {
+    using RealClock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<RealClock::duration>(
+        std::chrono::duration<double>(FrameLoop::kDefaultFrame));
     PrintUi();
     out_ << "> " << std::flush;
     LineReader reader(Command::kMaxLineBytes);
-    auto last = std::chrono::steady_clock::now();
+    auto last = RealClock::now();
+    auto deadline = last + frame;
     bool reading = true;
     while (!quit_ && !g_stopSignal && !Application::IsQuitRequested()) {
+        // Input is waited for only until the next frame is due, so a frame starts on time whatever its
+        // work took (a frame that overran starts the next at once, without trying to catch up).
+        auto now = RealClock::now();
+        if (now >= deadline) {
+            loop_.Tick(std::chrono::duration<float>(now - last).count());
+            last = now;
+            deadline += frame;
+            if (deadline <= now) deadline = now + frame;
+            continue;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now).count();
+        const timespec wait{static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
         pollfd fd{input_, POLLIN, 0};
-        int ready = ::poll(&fd, reading ? 1 : 0, 16);
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        loop_.Tick(dt);
+        int ready = ::ppoll(&fd, reading ? 1 : 0, &wait, nullptr);
         if (ready <= 0) continue;
         char buf[512];
         ssize_t n = ::read(input_, buf, sizeof buf);
@@ -551,12 +565,14 @@ bool FrontEnd::Perform(const Command& command) {
             switch (command.appEvent) {
                 case AppEvent::Pause:
                     Application::SendPause(true);
+                    autosave_->Flush();
                     break;
                 case AppEvent::Resume:
                     Application::SendPause(false);
                     break;
                 case AppEvent::FocusLost:
                     Application::SendFocus(false);
+                    autosave_->Flush();
                     break;
                 case AppEvent::FocusGained:
                     Application::SendFocus(true);

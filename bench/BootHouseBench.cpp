@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -27,7 +27,9 @@
 
 #include "app/FrontEnd.h"
 #include "bench/BenchFolder.h"
+#include "bench/BenchHouse.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
@@ -55,53 +57,6 @@ constexpr int kFullHouse = 8;
 constexpr int kCrowd = 100;
 constexpr int kEvents = 100;
 constexpr int kRepetitions = 5;
-
-// A store with every room of house 0 at its top stage, `people` people in the house and enough energy
-// for every press (a saved count above the maximum is kept).
-void WriteHouseSnapshot(const fs::path& file, int people) {
-    static const char* const kNames[] = {"Ann", "Ben", "Cleo", "Dan", "Eva", "Finn", "Gia", "Hal"};
-    nlohmann::json entries = nlohmann::json::array();
-    auto text = [&](std::string key, std::string value) {
-        entries.push_back({{"key", std::move(key)}, {"value", std::move(value)}, {"type", "string"}});
-    };
-    auto number = [&](std::string key, int value) {
-        entries.push_back({{"key", std::move(key)}, {"value", std::to_string(value)}, {"type", "int"}});
-    };
-    const std::string data = "Gameplay.PersonSystem.Data.";
-    nlohmann::json ids = nlohmann::json::array();
-    for (int id = 1; id <= people; ++id) {
-        const std::string suffix = "_id" + std::to_string(id);
-        nlohmann::json main = {{"name", kNames[(id - 1) % 8]},
-                               {"surName", "Miller"},
-                               {"age", 18 + id % 50},
-                               {"genderType", id % 2},
-                               {"wasRevived", false},
-                               {"modelIndex", 0},
-                               {"skinIndex", 0}};
-        text(data + "Main.PersonMainDataController" + suffix, main.dump());
-        text(data + "Stats.PersonStatsDataController" + suffix,
-             R"({"health":80,"intellect":50,"happiness":70})");
-        text(data + "ChildHood.PersonChildHoodDataController" + suffix, R"({"childHoodLevel":0})");
-        text(data + "ConnectPeople.PersonConnectPeopleDataController" + suffix,
-             R"({"partnerId":0,"parentsIds":[],"childIds":[],"brothersSistersIds":[]})");
-        text(data + "Education.PersonEducationDataController" + suffix,
-             R"({"educationType":4,"educationLevel":0})");
-        text(data + "Relationship.PersonRelationshipDataController" + suffix,
-             R"({"relationshipType":1,"relationshipLevel":0,"hotLevel":0})");
-        text(data + "Work.PersonWorkDataController" + suffix,
-             R"({"workType":1,"workLevel":0,"workStatusType":0,"statusScoreCount":0})");
-        ids.push_back(id);
-    }
-    text("AllPersonDataIds", ids.dump());
-    text("HousePeopleContainer", ids.dump());
-    text(
-        "AreasController_0",
-        R"([{"areaType":1,"unlockedLevel":2},{"areaType":2,"unlockedLevel":2},{"areaType":3,"unlockedLevel":2},)"
-        R"({"areaType":4,"unlockedLevel":2},{"areaType":5,"unlockedLevel":1},{"areaType":6,"unlockedLevel":3}])");
-    number("FTUETutorialIndex", 13);
-    number("EnergyCount", 1000);
-    std::ofstream(file) << nlohmann::json{{"entries", entries}}.dump();
-}
 
 class Discard : public std::streambuf {
   protected:
@@ -189,6 +144,43 @@ void BM_HouseTick(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(FindObjectsOfType<Transform>(true).size());
 }
 BENCHMARK(BM_HouseTick)->Arg(kFullHouse)->Arg(kCrowd)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a finger held on the floor and moving (a drag of the camera): round a circle of
+// 40 pixels, a step a frame, so that the camera stays about where it was.
+void BM_HouseTickHeldFinger(benchmark::State& state) {
+    HouseCopy house(static_cast<int>(state.range(0)));
+    Game game(house.Path());
+    if (!game.ok()) return state.SkipWithError("the house did not boot");
+    const Vector2 centre{540, 700};
+    Input::BeginTouch(0, centre);
+    game.Front().Loop().Tick(FrameLoop::kDefaultFrame);
+    int step = 0;
+    for (auto _ : state) {
+        const float angle = static_cast<float>(step++) * 0.1f;
+        Input::MoveTouch(0, centre + Vector2{40 * std::cos(angle), 40 * std::sin(angle)});
+        game.Front().Loop().Tick(FrameLoop::kDefaultFrame);
+    }
+    Input::EndTouch(0);
+    game.Front().Loop().Tick(FrameLoop::kDefaultFrame);
+}
+BENCHMARK(BM_HouseTickHeldFinger)->Arg(kFullHouse)->Arg(kCrowd)->Unit(benchmark::kMicrosecond);
+
+// The frame while an event's card is up: Go pressed, the card shown and waiting for an answer.
+void BM_HouseTickWithCard(benchmark::State& state) {
+    HouseCopy house(static_cast<int>(state.range(0)));
+    Game game(house.Path());
+    if (!game.ok() || !game.Run("click GameScreen/EventButton")) return state.SkipWithError("no event");
+    auto cardUp = [&] {
+        for (const auto& l : game.Ui())
+            if (l.onTopPopup) return true;
+        return false;
+    };
+    if (!game.Front().Loop().RunUntil(cardUp, 5) || !game.Run("wait 2"))
+        return state.SkipWithError("no card came up");
+    for (auto _ : state) game.Front().Loop().Tick(FrameLoop::kDefaultFrame);
+    if (!cardUp()) state.SkipWithError("the card went away by itself");
+}
+BENCHMARK(BM_HouseTickWithCard)->Arg(kFullHouse)->Unit(benchmark::kMicrosecond);
 
 void BM_UiListing(benchmark::State& state) {
     HouseCopy house(static_cast<int>(state.range(0)));
@@ -355,9 +347,14 @@ void RunEvents(benchmark::State& state, bool withUntil) {
         HouseCopy house(kFullHouse);
         Game game(house.Path());
         auto start = Clock::now();
+        const std::uint64_t syncsBefore = Preferences::Current().SyncCount();
         for (const auto& line : lines)
             if (!game.Run(line)) return state.SkipWithError(("the replay failed at: " + line).c_str());
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        // The file syncs of the play itself (the boot's and the closing checkpoint's are not in it).
+        state.counters["syncs"] = static_cast<double>(Preferences::Current().SyncCount() - syncsBefore);
+        state.counters["realtime_x"] = scripts->frames * static_cast<double>(FrameLoop::kDefaultFrame) /
+                                       std::chrono::duration<double>(Clock::now() - start).count();
     }
     state.counters["frames"] = scripts->frames;
     state.counters["commands"] = static_cast<double>(lines.size());

@@ -114,7 +114,7 @@ void BM_PlainSqliteTransaction(benchmark::State& state) {
     sqlite3_open((folder.Path() / "plain.db").c_str(), &db);
     sqlite3_exec(
         db,
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"  // as the store writes
         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;",
         nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;

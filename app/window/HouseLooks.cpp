@@ -26,6 +26,7 @@
 #include "people/pets/Pet.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
@@ -135,15 +136,15 @@ void HouseLooks::Collect(const WorldProjector& projector) {
         };
         const GameObject& obj = c->gameObject();
         Vector3 at = obj.transform().position();
-        if (auto* floor = dynamic_cast<house::HouseFloor*>(c)) {
+        if (auto* floor = platform::ComponentType::Cast<house::HouseFloor>(c)) {
             for (const BoxCollider* part : floor->roomFloors)
                 if (part && part->isActiveAndEnabled() && !part->IsDestroyed())
                     add(part->gameObject(), part, kFloor, part->bounds().center);
-        } else if (auto* object = dynamic_cast<house::AreaObject*>(c)) {
+        } else if (auto* object = platform::ComponentType::Cast<house::AreaObject>(c)) {
             if (obj.name().rfind("Boxes_", 0) == 0) add(obj, object, kBox, at);
-        } else if (auto* piece = dynamic_cast<house::RoomObject*>(c)) {
+        } else if (auto* piece = platform::ComponentType::Cast<house::RoomObject>(c)) {
             add(obj, piece, kFurniture, at);
-        } else if (auto* highlight = dynamic_cast<house::InteractiveHelperController*>(c)) {
+        } else if (auto* highlight = platform::ComponentType::Cast<house::InteractiveHelperController>(c)) {
             // The overlay fades over the piece its marker stands on, while the scene shows it.
             const platform::MeshRenderer* overlay = highlight->overlayRenderer;
             const house::InteractiveHelper* marker = highlight->CurrentHelper();
@@ -151,29 +152,29 @@ void HouseLooks::Collect(const WorldProjector& projector) {
                 marker ? marker->GetComponentInParent<house::RoomObject>(true) : nullptr;
             if (overlay && overlay->isActiveAndEnabled() && piece)
                 add(piece->gameObject(), overlay, kHighlight, piece->transform().position());
-        } else if (auto* person = dynamic_cast<people::Person*>(c)) {
+        } else if (auto* person = platform::ComponentType::Cast<people::Person>(c)) {
             add(obj, person, kPerson, at);
-        } else if (auto* pet = dynamic_cast<people::Pet*>(c)) {
+        } else if (auto* pet = platform::ComponentType::Cast<people::Pet>(c)) {
             add(obj, pet, kPet, at);
-        } else if (auto* lighting = dynamic_cast<life::StreetLighting*>(c)) {
+        } else if (auto* lighting = platform::ComponentType::Cast<life::StreetLighting>(c)) {
             for (platform::MeshRenderer* light : lighting->lights)
                 if (light && light->gameObject().activeInHierarchy())
                     add(light->gameObject(), light, kLamp, light->transform().position());
-        } else if (auto* car = dynamic_cast<life::CarModel*>(c)) {
+        } else if (auto* car = platform::ComponentType::Cast<life::CarModel>(c)) {
             add(obj, car, kCar, at);
-        } else if (auto* walker = dynamic_cast<life::StreetWalker*>(c)) {
+        } else if (auto* walker = platform::ComponentType::Cast<life::StreetWalker>(c)) {
             add(obj, walker, kWalker, at);
-        } else if (auto* focus = dynamic_cast<life::InteractiveFocusController*>(c)) {
+        } else if (auto* focus = platform::ComponentType::Cast<life::InteractiveFocusController>(c)) {
             if (focus->IsArrowShown())
                 add(*focus->focusArrowRoot, focus, kFocusArrow,
                     focus->focusArrowRoot->transform().position());
-        } else if (auto* ghost = dynamic_cast<life::GhostObject*>(c)) {
+        } else if (auto* ghost = platform::ComponentType::Cast<life::GhostObject>(c)) {
             add(obj, ghost, kGhost, at);
-        } else if (auto* buy = dynamic_cast<house::BuyAreaGroundButtonView*>(c)) {
+        } else if (auto* buy = platform::ComponentType::Cast<house::BuyAreaGroundButtonView>(c)) {
             if (VisualShown(obj)) add(obj, buy, kBuyButton, at);
-        } else if (auto* locked = dynamic_cast<house::LockedAreaGroundButtonView*>(c)) {
+        } else if (auto* locked = platform::ComponentType::Cast<house::LockedAreaGroundButtonView>(c)) {
             if (VisualShown(obj)) add(obj, locked, kLockedButton, at);
-        } else if (auto* marker = dynamic_cast<ui::MovePointFeedbackView*>(c)) {
+        } else if (auto* marker = platform::ComponentType::Cast<ui::MovePointFeedbackView>(c)) {
             if (marker->movementTarget && marker->movementTarget->gameObject().activeInHierarchy())
                 add(marker->movementTarget->gameObject(), marker, kMarker,
                     marker->movementTarget->transform().position());

@@ -13,7 +13,9 @@ using platform::Vector2;
 
 namespace {
 
-constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+// Script mode runs frames far faster than real time: painting every one would only slow it. A frame of
+// the real-time loop comes every 16.7 ms, a little early or late, and every one is painted.
+constexpr auto kShortestPaintInterval = std::chrono::milliseconds(12);
 
 const char* kHowToRun =
     "no display to open the window on.\n"
@@ -126,7 +128,7 @@ void WindowShell::OnFrame() {
     if (!renderer_) return;
     TakeEvents();
     auto now = std::chrono::steady_clock::now();
-    if (now - lastShown_ < kFrameInterval) return;
+    if (now - lastShown_ < kShortestPaintInterval) return;
     lastShown_ = now;
     Paint();
     SDL_RenderPresent(renderer_);

@@ -31,8 +31,8 @@ class WindowShell {
     // scale: window pixels per screen pixel. False with the message to print.
     bool Open(float scale, std::string& error);
 
-    // The frame hook: takes the window's events and, at most about 60 times a second of real time,
-    // paints and shows the frame (script mode runs far more frames than that).
+    // The frame hook: takes the window's events and paints and shows the frame, at most about 80 times
+    // a second of real time (script mode runs far more frames than that).
     void OnFrame();
     // Paints the current state into the back buffer (not shown) and returns its draw list.
     const platform::DrawList& Paint();

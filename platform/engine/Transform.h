@@ -80,6 +80,11 @@ class Transform : public Component {
     Vector3 TransformVector(Vector3 v) const;
     Vector3 InverseTransformVector(Vector3 v) const;
 
+    // A stamp of the changes so far: UnchangedSince(stamp) holds while neither this transform nor one above
+    // it has changed its local values or its parent since the stamp was taken.
+    static std::uint64_t ChangeStamp() { return clock_; }
+    bool UnchangedSince(std::uint64_t stamp) const { return Holds(stamp); }
+
   protected:
     // For transform kinds whose trees a higher layer lists (the UI's rect transforms): a change that
     // touches one of them, an object above it or one below it moves GameObject::WatchedTreeVersion too.

@@ -58,6 +58,7 @@ void DrawList::Clear(Vector2 screenSize, Color background) {
     ops_.clear();
     text_.clear();
     clips_.clear();
+    clip_ = -1;
 }
 
 DrawOp& DrawList::Push(DrawKind kind, Color color, DrawSource sourceKind, const GameObject* source) {
@@ -66,6 +67,7 @@ DrawOp& DrawList::Push(DrawKind kind, Color color, DrawSource sourceKind, const 
     op.color = color;
     op.sourceKind = sourceKind;
     op.source = source;
+    op.clip = clip_;
     return op;
 }
 
@@ -112,6 +114,7 @@ void DrawList::PushClip(Rect rect) {
     DrawOp& op = Push(DrawKind::Clip, Color::Clear(), DrawSource::None, nullptr);
     op.rect = clip;
     op.clipOn = true;
+    clip_ = static_cast<std::int32_t>(ops_.size() - 1);
 }
 
 void DrawList::PopClip() {
@@ -120,6 +123,7 @@ void DrawList::PopClip() {
     DrawOp& op = Push(DrawKind::Clip, Color::Clear(), DrawSource::None, nullptr);
     op.clipOn = !clips_.empty();
     if (op.clipOn) op.rect = clips_.back();
+    clip_ = op.clipOn ? static_cast<std::int32_t>(ops_.size() - 1) : -1;
 }
 
 bool DrawList::Covers(const DrawOp& op, Vector2 point) {
@@ -145,13 +149,24 @@ bool DrawList::Covers(const DrawOp& op, Vector2 point) {
 }
 
 Color DrawList::ColorAt(Vector2 point, std::size_t end) const {
+    end = std::min(end, ops_.size());
+    auto paints = [&](const DrawOp& op) {
+        return (op.kind == DrawKind::Rect || op.kind == DrawKind::Quad) &&
+               (op.clip < 0 || Inside(ops_[static_cast<std::size_t>(op.clip)].rect, point)) &&
+               Covers(op, point);
+    };
+    // An opaque item hides everything under it, exactly (blending it gives its own colour): the blend
+    // starts at the topmost one that paints the point, so a label asks only about what lies near it.
+    std::size_t from = 0;
+    for (std::size_t i = end; i-- > 0;) {
+        if (ops_[i].color.a >= 1 && paints(ops_[i])) {
+            from = i;
+            break;
+        }
+    }
     Color shown = background_.WithAlpha(1.0f);
-    ForEachClipped(ops_, end, [&](std::size_t, const DrawOp& op, const Rect* clip) {
-        if ((op.kind == DrawKind::Rect || op.kind == DrawKind::Quad) && (!clip || Inside(*clip, point)) &&
-            Covers(op, point))
-            shown = Colors::Over(op.color, shown);
-        return true;
-    });
+    for (std::size_t i = from; i < end; ++i)
+        if (paints(ops_[i])) shown = Colors::Over(ops_[i].color, shown);
     return shown;
 }
 

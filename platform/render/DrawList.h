@@ -31,7 +31,8 @@ struct DrawOp {
     int pointCount = 0;
     float size = 0;  // Text: the font size; Line: the width
     std::uint32_t textBegin = 0, textLength = 0;
-    bool clipOn = false;  // Clip: false lifts the clip
+    bool clipOn = false;     // Clip: false lifts the clip
+    std::int32_t clip = -1;  // the index of the Clip item this one is drawn under, or -1
 };
 
 // The items of one frame, bottom first, as a front end paints them. Rebuilt every frame into the same
@@ -90,6 +91,7 @@ class DrawList {
     std::vector<DrawOp> ops_;
     std::string text_;
     std::vector<Rect> clips_;  // the clip stack while building
+    std::int32_t clip_ = -1;   // the Clip item in force while building
 };
 
 }  // namespace hw::platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Colors.h"
@@ -29,7 +30,7 @@ bool Live(const Component* c) {
 template <class T>
 T* LiveComponent(const GameObject& obj) {
     for (int i = 0; i < obj.componentCount(); ++i) {
-        auto* c = dynamic_cast<T*>(obj.GetComponentAt(i));
+        auto* c = ComponentType::Cast<T>(obj.GetComponentAt(i));
         if (Live(c)) return c;
     }
     return nullptr;
@@ -49,7 +50,7 @@ const Selectable* ControlOf(const Image& image) {
         const Selectable* up = parent ? LiveComponent<Selectable>(parent->gameObject()) : nullptr;
         if (up && up->targetGraphic() == &image) control = up;
     }
-    return dynamic_cast<const Slider*>(control) ? nullptr : control;
+    return control && ComponentType::Is<Slider>(*control) ? nullptr : control;
 }
 
 Rect Grow(Rect r, float by) {
@@ -75,19 +76,19 @@ void UiDrawPass::Visit(GameObject& obj, float alpha, DrawList& out) {
     if (!obj.activeInHierarchy() || obj.IsDestroyed()) return;
     alpha = CanvasGroup::Apply(obj, {alpha, true, true}).alpha;
     if (alpha <= 0) return;
-    auto* rect = dynamic_cast<RectTransform*>(&obj.transform());
+    auto* rect = ComponentType::Cast<RectTransform>(&obj.transform());
     bool masked = rect && LiveComponent<RectMask2D>(obj);
     if (masked) out.PushClip(rect->ScreenRect());
     if (rect) {
         for (int i = 0; i < obj.componentCount(); ++i) {
             Component* c = obj.GetComponentAt(i);
             if (!Live(c)) continue;
-            if (auto* image = dynamic_cast<Image*>(c)) {
+            if (auto* image = ComponentType::Cast<Image>(c)) {
                 DrawImage(*image, *rect, alpha, out);
-            } else if (auto* raw = dynamic_cast<RawImage*>(c)) {
+            } else if (auto* raw = ComponentType::Cast<RawImage>(c)) {
                 Color color = Colors::Multiply(raw->color(), looks_->SpriteColor(raw->texture()));
                 DrawColoredRect(obj, *rect, color.WithAlpha(color.a * alpha), out);
-            } else if (auto* text = dynamic_cast<Text*>(c)) {
+            } else if (auto* text = ComponentType::Cast<Text>(c)) {
                 DrawText(*text, *rect, alpha, out);
             }
         }
@@ -171,7 +172,7 @@ void UiDrawPass::DrawPanels(const GameObject& popup, float alpha, DrawList& out)
     Transform& t = popup.transform();
     for (int i = 0; i < t.childCount(); ++i) {
         GameObject& child = t.GetChild(i)->gameObject();
-        auto* rect = dynamic_cast<RectTransform*>(&child.transform());
+        auto* rect = ComponentType::Cast<RectTransform>(&child.transform());
         if (!rect || !child.activeInHierarchy() || HasLiveGraphic(child)) continue;
         if (std::find(look.children.begin(), look.children.end(), child.name()) == look.children.end())
             continue;

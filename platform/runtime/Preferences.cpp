@@ -174,6 +174,10 @@ bool Preferences::Save() {
     return true;
 }
 
+bool Preferences::Sync() {
+    return Save() && backend_->Sync();
+}
+
 std::vector<PreferenceEntry> Preferences::Entries() const {
     std::vector<PreferenceEntry> entries;
     entries.reserve(slots_.size());

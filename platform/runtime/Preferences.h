@@ -16,8 +16,9 @@
 namespace hw::platform {
 
 // The game's saved state: typed values by key. Reads and Set* work on memory; Save writes every key
-// changed or deleted since the last Save to the backend in one transaction. Unsaved changes are lost
-// when the process ends. Main thread only.
+// changed or deleted since the last Save to the backend in one transaction, which outlasts a killed
+// process; Sync also makes it outlast a power cut (a file sync). Unsaved changes are lost when the
+// process ends. Main thread only.
 class Preferences {
   public:
     // Reads every stored entry once.
@@ -55,6 +56,12 @@ class Preferences {
     void DeleteAll();
     // Writes the pending changes; nothing when there are none. On failure (logged) they stay pending.
     bool Save();
+    // Saves, then makes every save so far outlast a power cut too: for the moments after which a device
+    // may die (pause, focus loss, quit, the end of an event). Syncs nothing when nothing was saved since
+    // the last sync. False when the save or the sync failed (logged).
+    bool Sync();
+    // The file syncs the backend has made since it opened.
+    std::uint64_t SyncCount() const { return backend_->SyncCount(); }
     bool HasUnsavedChanges() const { return deleteAll_ || dirtyCount_ > 0; }
     // Called when the store goes from saved to holding unsaved changes: once per batch, not per Set.
     void SetUnsavedChangesListener(std::function<void()> listener) {

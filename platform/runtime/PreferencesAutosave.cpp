@@ -24,17 +24,28 @@ PreferencesAutosave::~PreferencesAutosave() {
 }
 
 void PreferencesAutosave::OnEndOfFrame() {
+    if (flushDue_) {
+        Flush();
+        return;
+    }
     if (dueAt_ < 0 || loop_.UnscaledTime() + kClockSlack < dueAt_) return;
-    if (Flush()) return;
+    if (Saved(store_->Save())) return;
     retryDelay_ = std::min(retryDelay_ * 2, kLongestRetrySeconds);
     dueAt_ = loop_.UnscaledTime() + retryDelay_;
 }
 
 bool PreferencesAutosave::Flush() {
-    if (!store_->Save()) return false;
-    dueAt_ = -1;
-    retryDelay_ = kDelaySeconds;
-    return true;
+    flushDue_ = false;
+    return Saved(store_->Sync());
+}
+
+bool PreferencesAutosave::Saved(bool saved) {
+    // A failed sync still saved; only unsaved changes keep the timer.
+    if (!store_->HasUnsavedChanges()) {
+        dueAt_ = -1;
+        retryDelay_ = kDelaySeconds;
+    }
+    return saved;
 }
 
 }  // namespace hw::platform

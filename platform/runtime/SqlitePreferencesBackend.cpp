@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/SyncCountingVfs.h"
 
 namespace hw::platform {
 
@@ -180,11 +181,12 @@ SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::Open(const fs::pa
         std::string reason;
         Refusal refusal = Refusal::Unusable;
         sqlite3* db = nullptr;
+        auto vfs = std::make_unique<SyncCountingVfs>();
         const int rc =
-            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs->Name());
         if (rc == SQLITE_OK) {
             std::unique_ptr<SqlitePreferencesBackend> backend(
-                new SqlitePreferencesBackend(path, db, options.busyTimeoutMs));
+                new SqlitePreferencesBackend(path, std::move(vfs), db, options.busyTimeoutMs));
             // SQLite falls back to reading a file it may not write; the game must not play on such a store.
             if (sqlite3_db_readonly(db, "main") == 1) {
                 reason = "the file cannot be written";
@@ -218,8 +220,9 @@ SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::Open(const fs::pa
     return refuse(StoreOpenStatus::Unusable, "Cannot use " + path.string());
 }
 
-SqlitePreferencesBackend::SqlitePreferencesBackend(fs::path path, sqlite3* db, int busyTimeoutMs)
-    : path_(std::move(path)), db_(db) {
+SqlitePreferencesBackend::SqlitePreferencesBackend(fs::path path, std::unique_ptr<SyncCountingVfs> vfs,
+                                                   sqlite3* db, int busyTimeoutMs)
+    : path_(std::move(path)), vfs_(std::move(vfs)), db_(db) {
     // Until the file is known to be good, closing must not checkpoint a WAL into it: a file we move
     // aside keeps its WAL as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -288,12 +291,21 @@ SqlitePreferencesBackend::Refusal SqlitePreferencesBackend::Prepare(bool fullChe
         }
     }
 
-    // The journal mode is switched outside any transaction. FULL syncs the WAL on every commit, so a
-    // saved state also survives a power cut, not only a killed process; saves are few enough to afford it.
+    // The journal mode is switched outside any transaction. NORMAL appends each commit to the log
+    // without a sync: a killed process loses nothing committed, and Sync makes the log outlast a power
+    // cut where a device may die next. The log is checkpointed only there (the hook below replaces
+    // SQLite's own checkpoint after a commit), so a save in play never waits for a sync.
     std::string mode;
     if (int rc = QueryText(db_, "PRAGMA journal_mode=WAL", mode, reason)) return fault(rc);
     if (mode != "wal") Log::Warning("[Preferences] " + path_.string() + " keeps journal mode " + mode);
-    if (int rc = Exec(db_, "PRAGMA synchronous=FULL", reason)) return fault(rc);
+    if (int rc = Exec(db_, "PRAGMA synchronous=NORMAL", reason)) return fault(rc);
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int frames) {
+            static_cast<SqlitePreferencesBackend*>(self)->logFrames_ = frames;
+            return SQLITE_OK;
+        },
+        this);
 
     if (version == 0) {
         // A new file, or one whose creation was cut short: the table and its version appear together.
@@ -361,11 +373,37 @@ bool SqlitePreferencesBackend::WriteInTransaction(bool deleteAllFirst,
 
 bool SqlitePreferencesBackend::Write(bool deleteAllFirst, std::span<const PreferenceChange> changes) {
     std::string error;
-    if (WriteInTransaction(deleteAllFirst, changes, error)) return true;
+    if (WriteInTransaction(deleteAllFirst, changes, error)) {
+        unsynced_ = true;
+        return true;
+    }
     std::string ignored;
     if (sqlite3_get_autocommit(db_) == 0) StepOnce(rollback_, ignored);
     Log::Error("[Preferences] Cannot save " + path_.string() + ": " + error);
     return false;
+}
+
+std::uint64_t SqlitePreferencesBackend::SyncCount() const {
+    return vfs_->Syncs();
+}
+
+bool SqlitePreferencesBackend::Sync() {
+    if (!unsynced_) return true;
+    int rc = SQLITE_OK;
+    if (logFrames_ >= kCheckpointFrames) {
+        // Syncs the log before it copies it into the database, and the database after.
+        rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else {
+        sqlite3_file* log = nullptr;
+        rc = sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+        if (rc == SQLITE_OK && log && log->pMethods) rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    }
+    if (rc != SQLITE_OK) {
+        Log::Error("[Preferences] Cannot sync " + path_.string() + ": " + sqlite3_errstr(rc));
+        return false;
+    }
+    unsynced_ = false;
+    return true;
 }
 
 }  // namespace hw::platform

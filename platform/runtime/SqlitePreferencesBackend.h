@@ -11,6 +11,8 @@ struct sqlite3_stmt;
 
 namespace hw::platform {
 
+class SyncCountingVfs;
+
 // How opening the store file went.
 enum class StoreOpenStatus {
     Ready,     // read and writable
@@ -23,12 +25,18 @@ struct StoreOpenOptions {
     int busyTimeoutMs = 3000;
 };
 
-// The store on disk: one SQLite file (WAL journal) with a single table of key, type and value.
+// The store on disk: one SQLite file (WAL journal) with a single table of key, type and value. A write
+// is appended to the log without a file sync: the system keeps it across a killed process. Sync makes
+// the log outlast a power cut too, with one sync of the log; when the log has grown past
+// kCheckpointFrames pages it is moved into the database there instead (a sync of each), and closing the
+// file does the same, so that the next start reads one file.
 class SqlitePreferencesBackend final : public IPreferencesBackend {
   public:
     static constexpr const char* kFileName = "prefs.db";
     // PRAGMA user_version of the files this build writes.
     static constexpr int kSchemaVersion = 1;
+    // Pages of log (4 KB each) past which a sync also checkpoints.
+    static constexpr int kCheckpointFrames = 1000;
 
     struct OpenResult {
         std::unique_ptr<SqlitePreferencesBackend> backend;  // set when Ready
@@ -50,6 +58,8 @@ class SqlitePreferencesBackend final : public IPreferencesBackend {
 
     std::vector<PreferenceEntry> ReadAll() override;
     bool Write(bool deleteAllFirst, std::span<const PreferenceChange> changes) override;
+    bool Sync() override;
+    std::uint64_t SyncCount() const override;
 
     const std::filesystem::path& Path() const { return path_; }
 
@@ -57,13 +67,15 @@ class SqlitePreferencesBackend final : public IPreferencesBackend {
     // Why Prepare refused the file.
     enum class Refusal { None, Corrupt, Locked, Unusable };
 
-    SqlitePreferencesBackend(std::filesystem::path path, sqlite3* db, int busyTimeoutMs);
+    SqlitePreferencesBackend(std::filesystem::path path, std::unique_ptr<SyncCountingVfs> vfs, sqlite3* db,
+                             int busyTimeoutMs);
     // Checks the schema and reads every row; what is wrong, with a reason, when the file is unusable.
     Refusal Prepare(bool fullCheck, std::string& reason);
     bool WriteInTransaction(bool deleteAllFirst, std::span<const PreferenceChange> changes,
                             std::string& error);
 
     std::filesystem::path path_;
+    std::unique_ptr<SyncCountingVfs> vfs_;  // outlives db_
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
@@ -72,6 +84,8 @@ class SqlitePreferencesBackend final : public IPreferencesBackend {
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     std::vector<PreferenceEntry> loaded_;
+    int logFrames_ = 0;      // pages in the log after the last write
+    bool unsynced_ = false;  // a write since the last sync
 };
 
 }  // namespace hw::platform

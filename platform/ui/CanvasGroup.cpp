@@ -36,6 +36,13 @@ void CanvasGroup::SetAlpha(float alpha) {
     if (before != after || after == 0) CanvasRegistry::ShapeChanged();
 }
 
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+    if (on == blocksRaycasts_) return;
+    blocksRaycasts_ = on;
+    // What a finger can hit has changed (RaycastSnapshot).
+    CanvasRegistry::ShapeChanged();
+}
+
 void CanvasGroup::SetIgnoreParentGroups(bool on) {
     if (on == ignoreParentGroups_) return;
     ignoreParentGroups_ = on;

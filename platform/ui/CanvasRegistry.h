@@ -29,8 +29,8 @@ class CanvasRegistry {
     // Moves whenever what is shown may have changed other than by a label's text: the UI's objects and
     // their components made, destroyed, enabled, activated or moved; a world object above a canvas
     // destroyed, activated or moved; a canvas's sorting order; a label over a world object culled or shown
-    // again; a canvas group's alpha reaching or leaving zero; an input field's text. The world's own
-    // objects coming and going do not move it.
+    // again; a canvas group's alpha reaching or leaving zero, or its letting rays through; a graphic's
+    // taking rays; an input field's text. The world's own objects coming and going do not move it.
     static std::uint64_t ShapeVersion();
     static void ShapeChanged();
     // Moves whenever a label's shown text changes (its text, its shown length or its markup).

@@ -7,6 +7,13 @@
 
 namespace hw::platform {
 
+void ContentSizeFitter::LateUpdate() {
+    // The fit's own size is its result, not what it depends on.
+    if (fitted_ == LayoutInputs::Now(nullptr)) return;
+    Fit();
+    fitted_ = LayoutInputs::Now(nullptr);
+}
+
 void ContentSizeFitter::Fit() {
     auto* rt = ComponentType::Cast<RectTransform>(&transform());
     if (!rt) return;

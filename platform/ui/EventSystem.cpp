@@ -124,7 +124,7 @@ void EventSystem::Moved(int id, Vector2 position) {
     if (!p || position == p->data.position) return;
     p->data.delta = position - p->data.position;
     p->data.position = position;
-    PointerDispatch::Move(p->data, UiRaycaster::RaycastTop(position), dragThreshold_);
+    PointerDispatch::Move(p->data, moveHits_.TopOfCurrentUi(position), dragThreshold_);
 }
 
 void EventSystem::Ended(int id, Vector2 position, bool canceled) {

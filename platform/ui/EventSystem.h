@@ -9,6 +9,7 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RaycastSnapshot.h"
 
 namespace hw::platform {
 
@@ -56,6 +57,9 @@ class EventSystem : public Component {
     float dragThreshold_ = 10.0f;
     WeakRef<GameObject> selected_;
     std::array<Pointer, Input::kMaxTouches + 1> pointers_;
+    // What a moving pointer is over: the UI is walked again only when its shape changes, and a target's
+    // rectangle is worked out again only when it moves, so a held finger costs little more than none.
+    RaycastSnapshot moveHits_;
     FrameLoop* loop_ = nullptr;
     std::weak_ptr<int> loopToken_;
     FrameLoop::HookId hook_ = 0;

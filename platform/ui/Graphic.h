@@ -14,7 +14,7 @@ class Graphic : public Component {
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    void SetRaycastTarget(bool on);
     RectTransform* rectTransform() const;
 
   private:

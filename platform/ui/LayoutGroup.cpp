@@ -4,6 +4,7 @@
 
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -63,6 +64,19 @@ Vector2 PreferredSize(const RectTransform& rt) {
 }
 
 }  // namespace LayoutUtility
+
+LayoutInputs LayoutInputs::Now(const RectTransform* rect) {
+    return {RectTransform::LayoutVersion(), GameObject::WatchedTreeVersion(), CanvasRegistry::TextVersion(),
+            rect ? rect->rect().size() : Vector2{}, true};
+}
+
+void LayoutGroup::LateUpdate() {
+    auto* self = ComponentType::Cast<RectTransform>(&transform());
+    if (arranged_ == LayoutInputs::Now(self)) return;
+    Arrange();
+    // Taken after: what the arrangement itself moved is in it, so the next frame rests.
+    arranged_ = LayoutInputs::Now(self);
+}
 
 Vector2 LayoutGroup::PreferredSize() const {
     const Transform& t = transform();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hw::platform {
-
-class RectTransform;
 
 enum class TextAnchor {
     UpperLeft,
@@ -23,28 +24,43 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
+class RectTransform;
+
+// What a layout's result depends on that play can change: the rects' layout (anchors, sizes, canvases),
+// the UI's tree (children made, gone, moved, switched on or off, their components), the labels' texts,
+// and the rect's own size. While all of these stay as they were, laying out again would change nothing.
+struct LayoutInputs {
+    std::uint64_t layout = 0, tree = 0, texts = 0;
+    Vector2 size;
+    bool known = false;
+
+    static LayoutInputs Now(const RectTransform* rect);
+    bool operator==(const LayoutInputs&) const = default;
+};
+
 // Places the active children (those without LayoutElement::ignoreLayout) one after another along an
 // axis, inside the padding, with spacing between them. Along the cross axis children are aligned (or,
 // when the group controls and force-expands that size, stretched); a controlled size is the child's
-// preferred size. The group lays out again in LateUpdate; LayoutRebuilder does it at once.
+// preferred size. The group lays out again in LateUpdate when a child, a size or a setting has changed
+// since its last arrangement; LayoutRebuilder does it at once.
 class LayoutGroup : public Component {
   public:
     RectOffset padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; }
+    void SetPadding(RectOffset p) { Set(padding_, p); }
     float spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) { Set(spacing_, s); }
     TextAnchor childAlignment() const { return alignment_; }
-    void SetChildAlignment(TextAnchor a) { alignment_ = a; }
+    void SetChildAlignment(TextAnchor a) { Set(alignment_, a); }
     bool childControlWidth() const { return controlWidth_; }
-    void SetChildControlWidth(bool on) { controlWidth_ = on; }
+    void SetChildControlWidth(bool on) { Set(controlWidth_, on); }
     bool childControlHeight() const { return controlHeight_; }
-    void SetChildControlHeight(bool on) { controlHeight_ = on; }
+    void SetChildControlHeight(bool on) { Set(controlHeight_, on); }
     bool childForceExpandWidth() const { return expandWidth_; }
-    void SetChildForceExpandWidth(bool on) { expandWidth_ = on; }
+    void SetChildForceExpandWidth(bool on) { Set(expandWidth_, on); }
     bool childForceExpandHeight() const { return expandHeight_; }
-    void SetChildForceExpandHeight(bool on) { expandHeight_ = on; }
+    void SetChildForceExpandHeight(bool on) { Set(expandHeight_, on); }
     bool reverseArrangement() const { return reverse_; }
-    void SetReverseArrangement(bool on) { reverse_ = on; }
+    void SetReverseArrangement(bool on) { Set(reverse_, on); }
 
     // The size the group needs for its children and padding.
     Vector2 PreferredSize() const;
@@ -53,9 +69,13 @@ class LayoutGroup : public Component {
 
   protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
-    void LateUpdate() override { Arrange(); }
+    void LateUpdate() override;
 
   private:
+    // A setting changes the arrangement and what the group's size needs.
+    template <class T>
+    void Set(T& field, T value);
+
     bool vertical_;
     RectOffset padding_;
     float spacing_ = 0;
@@ -63,7 +83,16 @@ class LayoutGroup : public Component {
     bool controlWidth_ = false, controlHeight_ = false;
     bool expandWidth_ = true, expandHeight_ = true;
     bool reverse_ = false;
+    LayoutInputs arranged_;  // what the last arrangement in LateUpdate was made under
 };
+
+template <class T>
+void LayoutGroup::Set(T& field, T value) {
+    field = value;
+    arranged_.known = false;
+    // A group holding this one asks its preferred size.
+    RectTransform::LayoutChanged();
+}
 
 // The size (and preferred size) of a UI object as layouts see it.
 namespace LayoutUtility {

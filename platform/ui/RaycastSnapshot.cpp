@@ -2,18 +2,32 @@
 
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRaycaster.h"
 
 namespace hw::platform {
 
+namespace {
+
+// The rects' layout and the screen's size in one number that moves whenever either does.
+std::uint64_t LayoutAndScreen() {
+    return RectTransform::LayoutVersion() * 1000003u + static_cast<std::uint64_t>(Screen::width()) * 7919u +
+           static_cast<std::uint64_t>(Screen::height());
+}
+
+}  // namespace
+
 void RaycastSnapshot::Collect() {
     targets_.clear();
     masks_.clear();
+    shape_ = CanvasRegistry::ShapeVersion();
+    collected_ = true;
     std::vector<Canvas*> canvases;
     Canvas::RootCanvasesInDrawOrder(canvases);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -42,14 +56,18 @@ void RaycastSnapshot::Visit(GameObject& obj, bool blocksRaycasts, int mask) {
 }
 
 bool RaycastSnapshot::Inside(const Area& area, Vector2 point) const {
-    if (!area.known) {
+    // A rectangle moves with its own transform and those above it, and changes size with the layout.
+    if (area.stamp == 0 || area.layout != layout_ || !area.rect->UnchangedSince(area.stamp)) {
         area.screen = area.rect->ScreenRect();
-        area.known = true;
+        // Taken after the rectangle: working it out may itself bring a local position up to date.
+        area.stamp = Transform::ChangeStamp();
+        area.layout = layout_;
     }
     return area.screen.Contains(point);
 }
 
 GameObject* RaycastSnapshot::Top(Vector2 point) const {
+    layout_ = LayoutAndScreen();
     for (const Target& target : targets_) {
         bool clipped = false;
         for (int m = target.area.mask; m >= 0 && !clipped; m = masks_[static_cast<std::size_t>(m)].mask)
@@ -57,6 +75,11 @@ GameObject* RaycastSnapshot::Top(Vector2 point) const {
         if (!clipped && Inside(target.area, point)) return target.object;
     }
     return nullptr;
+}
+
+GameObject* RaycastSnapshot::TopOfCurrentUi(Vector2 point) {
+    if (!collected_ || CanvasRegistry::ShapeVersion() != shape_) Collect();
+    return Top(point);
 }
 
 }  // namespace hw::platform

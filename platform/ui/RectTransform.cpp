@@ -250,6 +250,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         sd.y = size;
         ap.y = fromEnd ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
     }
+    // A layout places its children this way on every pass: a place they already hold changes nothing.
+    if (amin == anchorMin_ && amax == anchorMax_ && sd == sizeDelta_ && ap == anchored_) return;
     anchorMin_ = amin;
     anchorMax_ = amax;
     sizeDelta_ = sd;

@@ -63,6 +63,7 @@ class RectTransform : public Transform {
     UiEvent<>& onSizeChanged() { return sizeChanged_; }
     // Some rect's anchors or size delta, or a canvas's scale or mode changed: sizes are worked out again.
     static void LayoutChanged() { ++layoutVersion_; }
+    static std::uint64_t LayoutVersion() { return layoutVersion_; }
     // Compares the size of this rect and its descendants with the last seen one and fires the changes.
     void NotifyDimensionsChanged();
 

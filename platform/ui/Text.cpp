@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/CanvasRegistry.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hw::platform {
 namespace {
@@ -40,6 +41,13 @@ void Text::SetText(std::string text) {
     CanvasRegistry::TextChanged(*this);
     changed_.Invoke();
     textChanged().Invoke(*this);
+}
+
+void Text::SetFontSize(float size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    // The label's preferred size follows its font size, and layouts with it.
+    RectTransform::LayoutChanged();
 }
 
 void Text::SetMaxVisibleCharacters(int count) {

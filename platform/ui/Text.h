@@ -19,7 +19,7 @@ class Text : public Graphic {
     const std::string& text() const { return text_; }
     void SetText(std::string text);
     float fontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size);
     int maxVisibleCharacters() const { return maxVisibleCharacters_; }
     void SetMaxVisibleCharacters(int count);
     bool richText() const { return richText_; }

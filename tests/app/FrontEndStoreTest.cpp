@@ -86,6 +86,7 @@ struct SaveCase {
     const char* name;
     const char* command;  // run after a change made between frames
     bool savedAfter;
+    bool syncedAfter;  // made to outlast a power cut as well, with a file sync
     friend void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -99,7 +100,9 @@ TEST_P(FrontEndSaves, AChangeReachesTheFileWithinASecondOrAtOnceOnPauseAndFocusL
     ASSERT_TRUE(frontEnd.Boot(error)) << error;
     frontEnd.Loop().RunFor(2);  // the boot's own changes are on disk by now
     Preferences::Current().SetInt("Probe", 1);
+    const std::uint64_t syncs = Preferences::Current().SyncCount();
     ASSERT_TRUE(frontEnd.Execute(GetParam().command)) << err.str();
+    EXPECT_EQ(Preferences::Current().SyncCount() - syncs, GetParam().syncedAfter ? 1u : 0u);
 
     // What a restart would read now, through a connection of its own.
     auto file = Preferences::Open(data_);
@@ -108,12 +111,53 @@ TEST_P(FrontEndSaves, AChangeReachesTheFileWithinASecondOrAtOnceOnPauseAndFocusL
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FrontEndSaves,
-                         ::testing::Values(SaveCase{"HalfASecond", "wait 0.5", false},
-                                           SaveCase{"OneSecond", "wait 1", true},
-                                           SaveCase{"Pause", "app pause", true},
-                                           SaveCase{"FocusLoss", "app focus-lost", true},
-                                           SaveCase{"Save", "save", true}),
+                         ::testing::Values(SaveCase{"HalfASecond", "wait 0.5", false, false},
+                                           SaveCase{"OneSecond", "wait 1", true, false},
+                                           SaveCase{"Pause", "app pause", true, true},
+                                           SaveCase{"FocusLoss", "app focus-lost", true, true},
+                                           SaveCase{"Save", "save", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Play saves every second without a file sync; only an event's end, a pause and the quit sync, once each
+// at most, as the store's own counter shows.
+TEST_F(FrontEndStoreTest, APlaySyncsTheStoreOnlyAtEventEndsPausesAndTheQuit) {
+    const std::string script = R"(until $1500 20
+wait 1.5
+click GameScreen/EventButton
+until "Tap to close" 5
+click Popups/MonologuePopup/ClickDetector
+until "Where do I even start?" 5
+click Popups/DialoguePopup/View/Answers/Answer0
+until Continue 5
+wait 1
+click Popups/GraphResultPopup/View/Close
+until 27 / 32 5
+wait 3
+app pause
+app resume
+wait 3
+click GameScreen/EventButton
+until "The fridge is empty." 5
+click Popups/EventPopup/View/Answers/Answer1
+until Continue 5
+wait 1
+click Popups/GraphResultPopup/View/Close
+until 22 / 32 5
+wait 3
+)";
+    std::ostringstream out, err;
+    ScopedLogCapture quiet;
+    FrontEnd frontEnd(ScriptOptions(script), out, err);
+    std::string error;
+    ASSERT_TRUE(frontEnd.Boot(error)) << error;
+    const std::uint64_t atBoot = Preferences::Current().SyncCount();
+    ASSERT_EQ(frontEnd.Run(), 0) << err.str();
+    const std::uint64_t syncs = Preferences::Current().SyncCount() - atBoot;
+    // Two event ends, a pause and the quit (focus loss, pause and quit at once, synced after the game has
+    // written what it writes on them).
+    EXPECT_GE(syncs, 2u) << "the event ends sync";
+    EXPECT_LE(syncs, 2u + 1u + 1u);
+}
 
 TEST_F(FrontEndStoreTest, ARemoteConfigNestedAHundredThousandDeepIsRefusedAtStartAndOnReload) {
     fs::create_directories(data_);

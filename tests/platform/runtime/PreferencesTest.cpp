@@ -498,6 +498,27 @@ TEST(PreferencesFile, FullIntegrityCheckRunsOnlyAfterASessionThatDidNotCloseTheF
     EXPECT_TRUE(capture.Contains("integrity check failed")) << "the full check after a cut-short session";
 }
 
+TEST(PreferencesFile, SavesMakeNoFileSyncAndASyncMakesOneOnlyWhenOwed) {
+    TempFolder folder;
+    auto opened = Preferences::Open(folder.Path());
+    ASSERT_TRUE(opened.store);
+    Preferences& store = *opened.store;
+    store.SetInt("MoneyCount", 1);
+    ASSERT_TRUE(store.Save());  // the first write of a log syncs its header
+    const std::uint64_t base = store.SyncCount();
+    for (int i = 2; i < 6; ++i) {
+        store.SetInt("MoneyCount", i);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(store.SyncCount(), base);
+    store.SetInt("MoneyCount", 6);
+    ASSERT_TRUE(store.Sync());
+    EXPECT_EQ(store.SyncCount(), base + 1) << "the pending change and the earlier saves, with one sync";
+    ASSERT_TRUE(store.Sync());
+    EXPECT_EQ(store.SyncCount(), base + 1) << "nothing owed";
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
 // Runs body in a child process without the super-user's right to ignore file permissions, and returns
 // its exit code (or -1 when it did not exit).
 int RunUnprivileged(const std::function<int()>& body) {

@@ -287,6 +287,37 @@ TEST_F(HitTest, ASnapshotAnswersAsTheRaycastDoesEverywhere) {
     compare("with the ghost blocking and the mask off");
 }
 
+// A finger held over the UI keeps one snapshot from frame to frame: after each change it answers as a
+// fresh raycast does, everywhere.
+TEST_F(HitTest, AKeptSnapshotAnswersAsTheRaycastAfterEveryChange) {
+    RaycastSnapshot kept;
+    auto compare = [&kept](const char* state) {
+        int differing = 0;
+        for (float x = 10; x < 1000; x += 40)
+            for (float y = 10; y < 2000; y += 40)
+                if (kept.TopOfCurrentUi({x, y}) != UiRaycaster::RaycastTop({x, y}) && differing++ == 0)
+                    ADD_FAILURE() << state << ": the first difference is at " << x << "," << y;
+    };
+    auto& b = *UiPath::Find("Main/Panel/B")->GetComponent<RectTransform>();
+    compare("as built");
+    b.SetAnchoredPosition(b.anchoredPosition() + Vector2{-300, 200});
+    compare("a target moved");
+    b.SetSizeDelta(b.sizeDelta() * 0.5f);
+    compare("a target resized");
+    UiPath::Find("Main/Panel")->transform().SetLocalPosition({120, -80, 0});
+    compare("its parent moved");
+    overlay_->SetActive(true);
+    compare("a canvas above shown");
+    auto& group = top_->gameObject().AddComponent<CanvasGroup>();
+    compare("a canvas group added above");
+    group.SetBlocksRaycasts(false);
+    compare("the canvas above letting rays through");
+    UiPath::Find("Main/Panel/B/BChild")->GetComponent<Image>()->SetRaycastTarget(false);
+    compare("a target taking no rays");
+    Screen::SetSize(800, 1600);
+    compare("a smaller screen");
+}
+
 TEST_F(HitTest, NothingIsHitWithoutTargets) {
     UiPath::Find("Main/Panel")->GetComponent<Image>()->SetRaycastTarget(false);
     EXPECT_FALSE(UiRaycaster::IsPointerOverUI({200, 200}));

@@ -58,6 +58,34 @@ TEST_F(ControlsTest, VerticalLayoutStacksActiveChildrenInsideThePadding) {
     EXPECT_FLOAT_EQ(100 + 170 - 30 - 20 - 5 - 30, rows[1]->ScreenRect().y);
 }
 
+// At rest a group sets nothing on its frames (the rects' layout stays where it is); a child's text, a
+// setting or a new child lays it out again at the end of the frame.
+TEST_F(ControlsTest, AGroupAtRestIsLaidOutAgainOnlyWhenWhatItHangsOnChanges) {
+    RectTransform& bar = Node("Bar", main_, {0, 0, 500, 100});
+    auto& group = bar.gameObject().AddComponent<HorizontalLayoutGroup>();
+    group.SetChildControlWidth(true);
+    group.SetChildForceExpandWidth(false);
+    auto& label = Node("Label", &bar, {0, 0, 1, 40}).gameObject().AddComponent<Text>();
+    label.SetFontSize(20);
+    label.SetText("Hi");
+    RectTransform& icon = Node("Icon", &bar, {0, 0, 30, 40});
+    loop_.RunFrames(2);
+    EXPECT_FLOAT_EQ(20, icon.ScreenRect().x);
+    const std::uint64_t rested = RectTransform::LayoutVersion();
+    loop_.RunFrames(3);
+    EXPECT_EQ(rested, RectTransform::LayoutVersion()) << "a group at rest set its children again";
+
+    label.SetText("Hello");
+    loop_.RunFrames(1);
+    EXPECT_FLOAT_EQ(50, icon.ScreenRect().x) << "a longer label";
+    group.SetSpacing(10);
+    loop_.RunFrames(1);
+    EXPECT_FLOAT_EQ(60, icon.ScreenRect().x) << "a new spacing";
+    RectTransform& last = Node("Last", &bar, {0, 0, 25, 40});
+    loop_.RunFrames(1);
+    EXPECT_FLOAT_EQ(100, last.ScreenRect().x) << "a new child";
+}
+
 TEST_F(ControlsTest, HorizontalLayoutAlignsAndSizesFromPreferredSizes) {
     RectTransform& bar = Node("Bar", main_, {0, 0, 500, 100});
     auto& group = bar.gameObject().AddComponent<HorizontalLayoutGroup>();
