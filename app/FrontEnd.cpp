@@ -73,6 +73,8 @@ nlohmann::json EntryJson(const PreferenceEntry& e) {
 
 }  // namespace
 
+// --- setup -------------------------------------------------------------------------------------------------
+
 FrontEnd::FrontEnd(Options options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err), surface_(std::make_shared<CanvasSurface>()) {
     scriptMode_ = !options_.script.empty();
@@ -119,6 +121,8 @@ void FrontEnd::SetFrameHook(std::function<void()> hook) {
 void FrontEnd::SetSurface(std::shared_ptr<IGameSurface> surface) {
     surface_ = surface ? std::move(surface) : std::make_shared<CanvasSurface>();
 }
+
+// --- boot --------------------------------------------------------------------------------------------------
 
 bool FrontEnd::Boot(std::string& error) {
     // A script that cannot be run is refused before anything is touched.
@@ -227,6 +231,8 @@ bool FrontEnd::OpenStore(std::string& error) {
     };
     return true;
 }
+
+// --- the script and the prompt -----------------------------------------------------------------------------
 
 int FrontEnd::Run() {
     int code = scriptMode_ ? RunScript() : RunInteractive();
@@ -357,6 +363,8 @@ int FrontEnd::RunInteractive() {
     return 0;
 }
 
+// --- output and waiting ------------------------------------------------------------------------------------
+
 bool FrontEnd::Fail(const std::string& message) {
     out_.flush();
     err_ << "error: " << message << "\n";
@@ -422,6 +430,8 @@ std::optional<UiLine> FrontEnd::FindButton(const Command& command) {
         if (IsNumbered(l) && ++number == command.number) return std::move(l);
     return std::nullopt;
 }
+
+// --- commands ----------------------------------------------------------------------------------------------
 
 bool FrontEnd::Execute(const std::string& line) {
     Command command;
@@ -602,6 +612,8 @@ bool FrontEnd::Perform(const Command& command) {
     }
     return Fail("unknown command");
 }
+
+// --- shutdown ----------------------------------------------------------------------------------------------
 
 bool FrontEnd::Shutdown() {
     if (shutDown_ || !store_) return shutdownSaved_;

@@ -53,6 +53,8 @@ constexpr Vector2 kTopLeft{0, 1};
 constexpr float kRow = 78;  // the height of one row of controls, with its gap
 constexpr float kLeft = 30;
 
+// --- the panel's rows and controls -------------------------------------------------------------------------
+
 // Rows count down from the top of the panel.
 float RowY(int row) {
     return -110 - kRow * static_cast<float>(row);
@@ -120,6 +122,8 @@ platform::Dropdown& MakeDropdown(const std::string& name, Transform& parent, flo
     dropdown.captionText()->SetColor({0.1f, 0.1f, 0.1f, 1});
     return dropdown;
 }
+
+// --- the panel's sections ----------------------------------------------------------------------------------
 
 void BuildEdits(CheatsController& panel, Transform& body) {
     const float field = 380, button = 400, x2 = kLeft + field + 20;
@@ -217,6 +221,8 @@ void BuildTools(CheatsController& panel, Transform& body) {
 platform::Button& BuildCameraButton(Transform& body) {
     return MakeButton("Camera", body, kLeft, 20, 300, "Camera");
 }
+
+// --- overlays and sub-panels -------------------------------------------------------------------------------
 
 // The on-screen performance monitor, made the first time a tester turns it on; it stays over the house
 // when the panel closes, in the bottom corner that neither the HUD nor the panel's rows use.
@@ -398,6 +404,8 @@ RectTransform& BuildOpenerAndPanel(CheatsController& controller, RectTransform& 
 }
 
 }  // namespace
+
+// --- the panel ---------------------------------------------------------------------------------------------
 
 DebugPanel DebugPanelBuilder::Build() {
     platform::Canvas& canvas = platform::UiFactory::CreateCanvas("Cheats", kSortingOrder);

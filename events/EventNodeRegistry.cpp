@@ -5,13 +5,19 @@
 #include "events/graph/GeneratePersonNode.h"
 #include "events/graph/InitializeNode.h"
 #include "events/nodes/AnswerNodes.h"
+#include "events/nodes/CameraNodes.h"
 #include "events/nodes/ChoiceNodes.h"
 #include "events/nodes/ConditionNodes.h"
+#include "events/nodes/EffectNodes.h"
+#include "events/nodes/EventStateNodes.h"
+#include "events/nodes/FamilyNodes.h"
 #include "events/nodes/FlowNodes.h"
-#include "events/nodes/PersonDataNodes.h"
+#include "events/nodes/PersonAnimationNodes.h"
+#include "events/nodes/PersonRecordNodes.h"
+#include "events/nodes/PersonStagingNodes.h"
 #include "events/nodes/PopupNodes.h"
 #include "events/nodes/QuizQuestionNode.h"
-#include "events/nodes/StagingNodes.h"
+#include "events/nodes/SetPieceNodes.h"
 
 namespace hw::events {
 

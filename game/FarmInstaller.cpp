@@ -2,7 +2,6 @@
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/INotEnoughFlow.h"
-#include "farm/fields/FarmPopupsBuilder.h"
 #include "farm/fields/UnlockedGrowObjectsSaveService.h"
 #include "farm/fields/barn/UIStorageView.h"
 #include "farm/fields/expansion/MoreFieldsHudButtonViews.h"
@@ -10,7 +9,6 @@
 #include "farm/fields/plots/PlotTimerPersistenceService.h"
 #include "farm/orders/shell/FarmShellModules.h"
 #include "farm/orders/shell/badges/FarmNotificationService.h"
-#include "farm/orders/shell/hud/FarmHudBuilder.h"
 #include "farm/orders/shell/hud/FarmView.h"
 #include "farm/orders/shell/hud/GameScreenHudOrchestrator.h"
 #include "farm/orders/tutorial/FarmTutorialInterstitialGate.h"
@@ -19,13 +17,11 @@
 #include "hud/HardCurrencyView.h"
 #include "hud/MoneyView.h"
 #include "hud/OpenSettingsButtonView.h"
-#include "platform/engine/GameObject.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/farm/GlobalFarmProgressionService.h"
 #include "progression/trophy_road/TrophyRoadButtonView.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/ScenesTransitionPopup.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/IGameScreenViewGateway.h"
 #include "ui/screens/ScreenManager.h"
@@ -62,23 +58,6 @@ std::vector<ui::ViewType> FarmTutorialVisibleViewTypes() {
 }
 
 }  // namespace
-
-void BuildTree(platform::GameObject& tree) {
-    if (auto* screen = tree.GetComponentInChildren<ui::GameScreen>(true)) farm::BuildFarmHud(*screen);
-    if (auto* popups = tree.GetComponentInChildren<ui::PopupManager>(true)) {
-        farm::BuildFarmScenePopups(*popups);
-        // Over every other popup: the trips between house and farm pass under it.
-        ui::BuildScenesTransitionPopup(*popups);
-    }
-}
-
-void RegisterTemplates(platform::AssetService& assets) {
-    farm::RegisterFarmPopupTemplates(assets);
-}
-
-std::vector<std::shared_ptr<const ui::PopupConfig>> PopupConfigs() {
-    return farm::FarmPopupConfigs();
-}
 
 void InstallGlobal(platform::ContainerBuilder& builder) {
     builder.Register<progression::GlobalFarmProgressionPersistence>(Lifetime::Singleton);

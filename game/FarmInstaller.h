@@ -1,27 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 namespace hw::platform {
-class AssetService;
 class ContainerBuilder;
-class GameObject;
-}  // namespace hw::platform
-namespace hw::ui {
-struct PopupConfig;
 }
 
 namespace hw::game {
 
-// What the farm adds to the global tree and scope and to the house scene.
+// What the farm adds to the global scope and to the house scene (its views and popups are listed in
+// FeatureViews).
 namespace FarmInstaller {
 
-// The farm's views in the persistent HUD and its seed popup among the scene popups.
-void BuildTree(platform::GameObject& tree);
-// The farm's numbered popups (804, 805, 806, 808, 809), made from templates.
-void RegisterTemplates(platform::AssetService& assets);
-std::vector<std::shared_ptr<const ui::PopupConfig>> PopupConfigs();
 // The services that outlive a farm visit: the farm progression of the trophy road, the unlocked crops,
 // the grow timers, the farm button's badges, the field expansions, the HUD switch and the tutorial's gate.
 void InstallGlobal(platform::ContainerBuilder& builder);

@@ -30,6 +30,7 @@
 #include "game/DailyLoginInstaller.h"
 #include "game/FarmInstaller.h"
 #include "game/FarmLifetimeScope.h"
+#include "game/FeatureViews.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/GoalsInstaller.h"
@@ -119,12 +120,14 @@
 #include "ui/camera/FollowCameraSettings.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/MovePointFeedbackView.h"
 #include "ui/views/PeopleScreenPositionFollower.h"
 #include "ui/views/WorldToUIFollower.h"
 #include "work/RentHouseController.h"
+#include "work/locations/LocationsViewsBuilder.h"
 #include "work/rent/RentHouseTutorial.h"
 #include "work/tasks/HouseWorkActionsContainer.h"
 
@@ -133,6 +136,8 @@ namespace hw::game {
 using namespace hw::platform;
 
 namespace {
+
+// --- the loading scene -------------------------------------------------------------------------------------
 
 // The buildable areas the loading scene hands to the furniture preload. The asset is read once per game
 // and kept while it runs: the loading run, which holds it, outlives the loading scene.
@@ -185,6 +190,8 @@ void BuildLoadingScene(Scene& scene) {
 }
 
 }  // namespace
+
+// --- the house scene's objects (the camera and the walk marker the farm scene builds too) ------------------
 
 void BuildCameraRoot() {
     GameObject& root = GameObject::Create("CameraRoot");
@@ -353,6 +360,8 @@ HouseSceneObjects BuildHouseSceneObjects() {
     return objects;
 }
 
+// --- the house scene ---------------------------------------------------------------------------------------
+
 // Held weakly: the scene owns its container.
 std::weak_ptr<LifetimeScope>& HouseScopeSlot() {
     static std::weak_ptr<LifetimeScope> slot;
@@ -382,8 +391,9 @@ void BuildGameScene(Scene& scene) {
         builder.AddModule(houseEntry);
         builder.AddModule(tutorials);
         builder.AddModule(houseActions);
-        // The house's popup ids exist only while its container lives.
+        // The house's popup ids exist only while its container lives; its popups open in its scope.
         PopupInstaller::RegisterPopupController<life::LosePopupController>(builder, ui::PopupId::Lose);
+        builder.Register<ui::ScenePopups>(Lifetime::Singleton);
         FurnitureScreensInstaller::Install(builder);
         RegisterSceneComponent<ui::CameraController>(builder, scene, "CameraController");
         RegisterSceneComponent<life::SelectInteractivePersonController>(builder, scene,
@@ -463,6 +473,8 @@ void BuildGameScene(Scene& scene) {
 
 }  // namespace
 
+// --- the game's start and stop -----------------------------------------------------------------------------
+
 void RegisterGameScenes() {
     SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);
     SceneManager::RegisterScene(1, "Game", BuildGameScene);
@@ -477,16 +489,14 @@ bool StartGame() {
         work::HouseWorkActionsContainer::Build(house, layout);
     });
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
-    FurnitureScreensInstaller::RegisterTemplates(AssetService::Default());
-    TrophyRoadInstaller::RegisterTemplates(AssetService::Default());
-    FarmInstaller::RegisterTemplates(AssetService::Default());
+    RegisterPopupTemplates(AssetService::Default());
     people::RegisterPersonTemplates(TemplateRegistry::Global());
     people::PetTemplates::Register(TemplateRegistry::Global());
     life::GhostObject::RegisterTemplate(TemplateRegistry::Global());
     life::CarModel::RegisterTemplates(TemplateRegistry::Global());
     life::StreetWalker::RegisterTemplates(TemplateRegistry::Global());
     core::EffectTemplates::Instance().Register(TemplateRegistry::Global());
-    RegisterLocationsTemplates(TemplateRegistry::Global());
+    work::RegisterLocationsTemplates(TemplateRegistry::Global());
     if (!GlobalLifetimeScope::Build()) return false;
     SceneManager::LoadScene(0);
     return true;

@@ -32,7 +32,6 @@
 #include "events/GoButtonRvOptionService.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
-#include "events/popups/EventPopupsBuilder.h"
 #include "events/popups/GraphResultPopup.h"
 #include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
@@ -43,21 +42,17 @@
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "game/AdBlockerWiring.h"
 #include "game/AdsSkipTicketsHost.h"
-#include "game/DailyLoginInstaller.h"
 #include "game/DeepLinksBootstrapper.h"
 #include "game/FarmInstaller.h"
-#include "game/FurnitureScreensInstaller.h"
+#include "game/FeatureViews.h"
 #include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
 #include "game/GoalsInstaller.h"
 #include "game/HouseServicesInstaller.h"
-#include "game/LocationsInstaller.h"
 #include "game/PopupInstaller.h"
-#include "game/PopupsBuilder.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
 #include "game/TrophyRoadInstaller.h"
-#include "game/WorkInstaller.h"
 #include "game/loading/LoadingPipelineFactory.h"
 #include "house/HouseService.h"
 #include "house/HouseTemplates.h"
@@ -154,6 +149,8 @@ using namespace hw::platform;
 
 namespace {
 
+// --- the persistent tree -----------------------------------------------------------------------------------
+
 struct GlobalState {
     std::shared_ptr<LifetimeScope> root;
     WeakRef<GameObject> tree;
@@ -181,17 +178,9 @@ GameObject& BuildTree() {
     hud::RewardVideoOverlay::Create(tree.transform());
     // The game screen and the scene popups are persistent: the HUD survives every scene change.
     ui::GameScreen& gameScreen = hud::BuildGameScreen(tree.transform());
-    BuildWorkButton(gameScreen);
-    BuildLocationsButton(gameScreen);
-    BuildRentHouseView(gameScreen);
-    BuildGoalsButtons(gameScreen);
-    TrophyRoadInstaller::BuildButton(gameScreen);
-    DailyLoginInstaller::BuildButton(gameScreen);
+    BuildFeatureViews(gameScreen);
     hud::BuildScreenManager(tree.transform(), gameScreen);
-    ui::PopupManager& popups = game::BuildScenePopups(tree.transform());
-    DailyLoginInstaller::BuildPopup(popups);
-    // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
-    events::BuildEventPopups(popups, popups.transform());
+    BuildScenePopups(tree.transform());
     // Takes the launch address at once; its popup waits until the HUD is free.
     GameObject::Create("DeepLinksBootstrapper", &tree.transform()).AddComponent<DeepLinksBootstrapper>();
     // The job names of the work popup, the person info popup and the job event's answers.
@@ -199,10 +188,10 @@ GameObject& BuildTree() {
         .AddComponent<people::WorkNamesContainer>()
         .Load();
     BuildHouseTree(tree);
-    FurnitureScreensInstaller::BuildTree(tree);
-    FarmInstaller::BuildTree(tree);
     return tree;
 }
+
+// --- what an event's end saves and a lose resets -----------------------------------------------------------
 
 // One entry of an ordered list of participants (event results, the lose reset): a function over a
 // service of the container.
@@ -288,6 +277,8 @@ void RegisterLoseReset(ContainerBuilder& builder) {
     AddLoseReset<events::SelectPersonForCategory>(builder, [](auto& rotation) { rotation.SetupLose(); });
 }
 
+// --- the global container ----------------------------------------------------------------------------------
+
 // Every remote applier, in one place: the services' own keys and the house area prices.
 void RegisterRemoteAppliers(ContainerBuilder& builder) {
     for (auto& applier : services::CreateServicesRemoteAppliers())
@@ -325,9 +316,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     GameObject* popupRoot = nullptr;
     if (ui::PopupManager* popups = components.Find<ui::PopupManager>()) popupRoot = &popups->gameObject();
     auto popupRegistry = std::make_shared<ui::PopupRegistry>();
-    popupRegistry->configs.push_back(FurnitureScreensInstaller::UpgradeRoomPopupConfig());
-    popupRegistry->configs.push_back(TrophyRoadInstaller::PopupConfig());
-    for (auto& config : FarmInstaller::PopupConfigs()) popupRegistry->configs.push_back(std::move(config));
+    popupRegistry->configs = PopupConfigs();
     PopupInstaller::RegisterPopupSystem(builder, popupRegistry,
                                         popupRoot ? &popupRoot->transform() : nullptr);
     builder.Register<house::SkinMaterialsService>(Lifetime::Singleton).As<house::ISkinMaterialsService>();
@@ -362,7 +351,6 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<work::DoubleRentController>(Lifetime::Singleton);
     builder.Register<life::DaySystemController>(Lifetime::Singleton).AsSelf().As<core::IDayClock>();
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
-    builder.Register<progression::TrophyRoadController>(Lifetime::Singleton);
     TrophyRoadInstaller::InstallGlobal(builder);
     builder.Register<people::HousePersonIdentityProvider>(Lifetime::Singleton)
         .As<people::IPersonIdentityProvider>()
@@ -539,6 +527,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
 }
 
 }  // namespace
+
+// --- the scope ---------------------------------------------------------------------------------------------
 
 bool GlobalLifetimeScope::Build() {
     GlobalState& state = State();

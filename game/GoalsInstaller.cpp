@@ -1,5 +1,6 @@
 #include "game/GoalsInstaller.h"
 
+#include "game/GoalsEntryPoints.h"
 #include "game/MarriedGoalHintSettings.h"
 #include "game/TrophyRoadFeatures.h"
 
@@ -19,7 +20,6 @@
 #include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
 #include "house/customize/ObjectsCustomizeDataController.h"
-#include "hud/GoalsButtonView.h"
 #include "hud/GoalsButtonViewController.h"
 #include "hud/SequenceGoalsButtonView.h"
 #include "hud/StartEventButtonView.h"
@@ -44,27 +44,13 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Subscription.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "progression/GoalsController.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/goals/AchievementsPopupController.h"
-#include "progression/goals/AchievementsPopupView.h"
 #include "progression/goals/AreaGoalCompletionCheck.h"
-#include "progression/goals/DailyGoalView.h"
 #include "progression/goals/DailyGoalsController.h"
 #include "progression/goals/DailyGoalsPopupController.h"
-#include "progression/goals/DailyGoalsPopupView.h"
-#include "progression/goals/GoalView.h"
-#include "progression/goals/GoalsPopup.h"
 #include "progression/goals/GoalsPopupController.h"
-#include "progression/goals/GoalsTables.h"
 #include "progression/goals/HappeningGoalsTracker.h"
 #include "progression/goals/IGoalTracker.h"
 #include "progression/goals/IInteractiveGoalFocus.h"
@@ -75,29 +61,13 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
-#include "ui/views/CanvasGroupShowable.h"
-#include "ui/views/NotificationCounter.h"
 #include "ui/views/UIToolTipView.h"
-#include "ui/views/UiBuilders.h"
 #include "work/RentHouseController.h"
 
 namespace hw::game {
 
 using platform::IObjectResolver;
-using platform::RectTransform;
-namespace UiBuilders = ui::UiBuilders;
 
-namespace {
-
-// The count on a button's corner; outset, it leaves the button's label clear.
-void Badge(RectTransform& button, ui::NotificationCounter*& counter, platform::Vector2 outset = {0, 0}) {
-    RectTransform& badge = UiBuilders::AnchoredNode("Badge", button, {1, 1}, outset, {70, 70});
-    UiBuilders::AddImage(badge, "hud/badge", false);
-    counter = &badge.gameObject().AddComponent<ui::NotificationCounter>();
-    counter->counterLabel = &UiBuilders::AddText(UiBuilders::Node("Count", badge, {0, 0}, {70, 70}), 36);
-}
-
-}  // namespace
 using progression::GoalsData;
 using progression::IGoalTracker;
 
@@ -305,262 +275,6 @@ void InstallGoalsGlobalServices(platform::ContainerBuilder& builder) {
             GoButtonPoint(screens));
     });
     builder.RegisterEntryPoint<GoalsPopupEntryPoint>();
-}
-
-void GoalsPopupEntryPoint::Initialize() {
-    if (!houses_ || !daily_) return;
-    std::weak_ptr<bool> alive = alive_;
-    // Once only: a later house keeps the goals of the day.
-    houses_->WaitLoadHouse([this, alive] {
-        if (alive.expired()) return;
-        daily_->Initialize();
-        if (popup_) popup_->Initialize();
-        if (dailyList_) dailyList_->Initialize();
-        if (button_) button_->Initialize();
-    });
-}
-
-void BuildGoalsButtons(ui::GameScreen& gameScreen) {
-    hud::SequenceGoalsButtonView::Build(gameScreen);
-    RectTransform& node =
-        UiBuilders::AnchoredNode("GoalsButton", gameScreen.transform(), {1, 0.5f}, {-40, -200}, {200, 200});
-    auto& view = node.gameObject().AddComponent<hud::GoalsButtonView>();
-    auto& group = node.gameObject().AddComponent<platform::CanvasGroup>();
-    auto& showable = node.gameObject().AddComponent<ui::CanvasGroupShowable>();
-    showable.canvasGroup = &group;
-    view.showable = &showable;
-    view.Button = &UiBuilders::AddButton(node, "goals/button");
-    UiBuilders::AddStaticLabel(UiBuilders::Node("Label", node, {0, -60}, {200, 60}), 36, "goals_button",
-                               progression::kGoalsTable);
-    Badge(node, view.notificationCounter);
-    view.SetNotificationActivity(0);
-    gameScreen.views.push_back(&view);
-}
-
-namespace {
-
-using platform::Color;
-constexpr Color kCompletedColour{1.0f, 0.85f, 0.3f, 1};
-
-// An achievement row: name and level on the left, progress or the claim on the right.
-progression::GoalView* BuildGoalRow(RectTransform& root) {
-    RectTransform& row = UiBuilders::Node("Goal", root, {0, 0}, {900, 100});
-    UiBuilders::AddImage(row, "goals/row", false);
-    auto& view = row.gameObject().AddComponent<progression::GoalView>();
-    view.goalNameLabel = &UiBuilders::AddText(UiBuilders::Node("Name", row, {-220, 18}, {440, 50}), 36);
-    view.levelLabel = &UiBuilders::AddText(UiBuilders::Node("Level", row, {-220, -28}, {440, 40}), 28);
-    view.rewardFormat = "${0}";
-    RectTransform& progress = UiBuilders::Node("Progress", row, {220, 0}, {420, 100});
-    view.progressRoot = &progress.gameObject();
-    RectTransform& frame = UiBuilders::AnchoredNode("Bar", progress, {0, 0.5f}, {0, 14}, {260, 34});
-    UiBuilders::AddImage(frame, "hud/progress_back", false);
-    view.progressFrame = &frame;
-    RectTransform& fill = UiBuilders::AnchoredNode("Fill", frame, {0, 0.5f}, {0, 0}, {0, 34});
-    UiBuilders::AddImage(fill, "hud/progress_fill", false);
-    view.progressFill = &fill;
-    view.progressLabel = &UiBuilders::AddText(UiBuilders::Node("Count", frame, {0, 0}, {260, 34}), 28);
-    view.rewardLabel = &UiBuilders::AddText(UiBuilders::Node("Reward", progress, {150, 14}, {120, 40}), 30);
-    UiBuilders::AddStaticLabel(UiBuilders::Node("Hint", progress, {-20, -28}, {380, 36}), 24,
-                               "goal_in_progress", progression::kGoalsTable);
-    RectTransform& claim = UiBuilders::Node("ClaimRoot", row, {220, 0}, {420, 100});
-    view.claimRoot = &claim.gameObject();
-    RectTransform& button = UiBuilders::Node("Claim", claim, {0, 0}, {300, 80});
-    view.claimButton = &UiBuilders::AddButton(button, "popups/button_green");
-    view.claimRewardLabel = &UiBuilders::AddText(UiBuilders::Node("Label", button, {0, 0}, {280, 70}), 36);
-    RectTransform& done = UiBuilders::Node("Done", row, {220, 0}, {300, 60});
-    UiBuilders::AddStaticLabel(done, 32, "goal_all_claimed", progression::kGoalsTable);
-    view.allClaimedRoot = &done.gameObject();
-    done.gameObject().SetActive(false);
-    claim.gameObject().SetActive(false);
-    return &view;
-}
-
-// A daily-goal row: what to do (and how to get there), its progress and money, and the claim.
-progression::DailyGoalView* BuildDailyGoalRow(RectTransform& root) {
-    RectTransform& row = UiBuilders::Node("DailyGoal", root, {0, 0}, {900, 150});
-    auto& view = row.gameObject().AddComponent<progression::DailyGoalView>();
-    RectTransform& normal = UiBuilders::Node("Normal", row, {0, 0}, {900, 150});
-    UiBuilders::AddImage(normal, "goals/row", false);
-    view.normalBackground = &normal.gameObject();
-    RectTransform& completed = UiBuilders::Node("Completed", row, {0, 0}, {900, 150});
-    UiBuilders::AddImage(completed, "goals/row_completed", false);
-    view.completedBackground = &completed.gameObject();
-    completed.gameObject().SetActive(false);
-    view.iconImage =
-        &UiBuilders::AddImage(UiBuilders::Node("Icon", row, {-390, 0}, {90, 90}), "goals/daily", false);
-    view.descriptionLabel =
-        &UiBuilders::AddText(UiBuilders::Node("Description", row, {-100, 35}, {480, 50}), 34);
-    RectTransform& info = UiBuilders::Node("Info", row, {-100, -30}, {480, 60});
-    view.infoDescription = &info.gameObject();
-    view.infoDescriptionLabel = &UiBuilders::AddText(info, 24);
-    RectTransform& guide = UiBuilders::Node("Guide", row, {180, 35}, {70, 70});
-    view.infoButton = &UiBuilders::AddButton(guide, "goals/guide");
-    view.progressLabel = &UiBuilders::AddText(UiBuilders::Node("Progress", row, {200, -35}, {140, 44}), 32);
-    view.rewardTypeImage = &UiBuilders::AddImage(UiBuilders::Node("RewardIcon", row, {300, 35}, {50, 50}),
-                                                 "hud/money_icon", false);
-    view.rewardLabel = &UiBuilders::AddText(UiBuilders::Node("Reward", row, {380, 35}, {110, 50}), 34);
-    view.rewardText = &UiBuilders::AddStaticLabel(UiBuilders::Node("RewardText", row, {340, -35}, {200, 40}),
-                                                  24, "goal_reward", progression::kGoalsTable);
-    view.completedColorText = kCompletedColour;
-    view.completedColorReward = kCompletedColour;
-    RectTransform& claim = UiBuilders::Node("Claim", row, {300, -20}, {220, 80});
-    view.claimButton = &UiBuilders::AddButton(claim, "popups/button_green");
-    UiBuilders::AddStaticLabel(UiBuilders::Node("Label", claim, {0, 0}, {200, 70}), 34, "goal_claim",
-                               progression::kGoalsTable);
-    claim.gameObject().SetActive(false);
-    return &view;
-}
-
-// A list's root: the rows stacked from the top.
-RectTransform& ListRoot(RectTransform& parent) {
-    RectTransform& root = UiBuilders::AnchoredNode("GoalsRoot", parent, {0.5f, 1}, {0, 0}, {900, 1250});
-    auto& layout = root.gameObject().AddComponent<platform::VerticalLayoutGroup>();
-    layout.SetSpacing(10);
-    layout.SetChildAlignment(platform::TextAnchor::UpperCenter);
-    layout.SetChildControlHeight(false);
-    layout.SetChildControlWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    return root;
-}
-
-platform::Button& Tab(RectTransform& body, const char* name, float x, const char* entry,
-                      ui::NotificationCounter*& badge, platform::GameObject*& icon) {
-    RectTransform& node = UiBuilders::Node(name, body, {x, 650}, {320, 90});
-    platform::Button& button = UiBuilders::AddButton(node, "goals/tab");
-    UiBuilders::AddStaticLabel(UiBuilders::Node("Label", node, {0, 0}, {310, 80}), 30, entry,
-                               progression::kGoalsTable);
-    RectTransform& marker = UiBuilders::AnchoredNode("Icon", node, {0.5f, 0}, {0, -8}, {200, 10});
-    UiBuilders::AddImage(marker, "goals/tab_marker", false);
-    icon = &marker.gameObject();
-    Badge(node, badge, {30, 30});
-    badge->SetNotificationCount(0);
-    return button;
-}
-
-}  // namespace
-
-void BuildGoalsPopupContent(progression::GoalsPopup& popup, RectTransform& body) {
-    popup.dailyGoalsButton =
-        &Tab(body, "DailyTab", -240, "goals_tab_daily", popup.dailyGoalsNotification, popup.dailyGoalsIcon);
-    popup.achievementsButton = &Tab(body, "AchievementsTab", 240, "goals_tab_achievements",
-                                    popup.achievementsNotification, popup.achievementsIcon);
-    RectTransform& list = UiBuilders::Node("List", body, {0, -55}, {900, 1250});
-    list.gameObject().AddComponent<platform::RectMask2D>();
-    auto& scroll = list.gameObject().AddComponent<platform::ScrollRect>();
-    scroll.SetHorizontal(false);
-    popup.scrollRect = &scroll;
-
-    RectTransform& achievements = UiBuilders::Node("Achievements", list, {0, 0}, {900, 1250});
-    auto& achievementsView = achievements.gameObject().AddComponent<progression::AchievementsPopupView>();
-    achievementsView.GoalsRoot = &ListRoot(achievements);
-    achievements.gameObject().SetActive(false);
-    popup.achievementsPopupView = &achievementsView;
-
-    RectTransform& daily = UiBuilders::Node("Daily", list, {0, 0}, {900, 1250});
-    auto& dailyView = daily.gameObject().AddComponent<progression::DailyGoalsPopupView>();
-    dailyView.GoalsRoot = &ListRoot(daily);
-    daily.gameObject().SetActive(false);
-    popup.dailyGoalsPopupView = &dailyView;
-    RectTransform& timer = UiBuilders::Node("Timer", body, {0, -730}, {700, 70});
-    UiBuilders::AddStaticLabel(UiBuilders::Node("Caption", timer, {-120, 0}, {420, 70}), 34,
-                               "goals_new_day_in", progression::kGoalsTable);
-    dailyView.timeToNewDayLabel =
-        &UiBuilders::AddText(UiBuilders::Node("Time", timer, {200, 0}, {220, 70}), 40);
-    dailyView.timerRoot = &timer.gameObject();
-    timer.gameObject().SetActive(false);
-
-    popup.GoalViewTemplate = BuildGoalRow;
-    popup.DailyGoalViewTemplate = BuildDailyGoalRow;
-}
-
-struct GoalsTrackerEntryPoint::State {
-    bool houseLoaded = false;
-    bool peopleLoaded = false;
-    bool started = false;
-    platform::EngineEvent<>::Id peopleListener = 0;
-    platform::EngineEvent<core::AreaType>::Id areaListener = 0;
-    house::AreasController* areas = nullptr;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-};
-
-GoalsTrackerEntryPoint::GoalsTrackerEntryPoint(std::shared_ptr<house::HousesContainer> houses,
-                                               std::shared_ptr<people::HousePeopleContainer> household,
-                                               std::shared_ptr<progression::SequenceGoalsController> goals,
-                                               std::vector<std::shared_ptr<IGoalTracker>> trackers)
-    : houses_(std::move(houses)),
-      household_(std::move(household)),
-      householdRef_(household_.get()),
-      goals_(std::move(goals)),
-      trackers_(std::move(trackers)),
-      state_(std::make_unique<State>()) {}
-
-GoalsTrackerEntryPoint::~GoalsTrackerEntryPoint() {
-    Dispose();
-}
-
-void GoalsTrackerEntryPoint::Initialize() {
-    std::weak_ptr<bool> alive = state_->alive;
-    if (household_)
-        state_->peopleListener = household_->OnLoadPeople().Add([this, alive] {
-            if (alive.expired() || state_->peopleLoaded) return;
-            state_->peopleLoaded = true;
-            TryStart();
-        });
-    if (houses_)
-        houses_->WaitLoadHouse([this, alive] {
-            if (alive.expired()) return;
-            state_->houseLoaded = true;
-            TryStart();
-        });
-}
-
-void GoalsTrackerEntryPoint::TryStart() {
-    if (state_->started || !state_->houseLoaded || !state_->peopleLoaded || !goals_) return;
-    state_->started = true;
-    // The chain set-up may reset states, so it comes before anything reads them.
-    goals_->Setup();
-    for (const std::shared_ptr<IGoalTracker>& tracker : trackers_)
-        if (tracker) tracker->Initialize();
-    house::House* house = houses_ ? houses_->CurrentHouse() : nullptr;
-    state_->areas = house ? house->AreasController() : nullptr;
-    if (!state_->areas) return;
-    state_->areaListener = state_->areas->AddOnStartOpenArea([this](core::AreaType type) {
-        // The last whole-area goal of the area, or the stage goal of the stage just reached.
-        const progression::SequenceGoalsController& goals = *goals_;
-        std::vector<const core::BaseGoal*> matching;
-        for (const core::GoalsDataHouseEntry& entry : goals.GoalsData())
-            if (entry.goal.Is(core::GoalKind::AreaGoal) && entry.goal.AreaType == type)
-                matching.push_back(&entry.goal);
-        if (matching.empty()) return;
-        const core::BaseGoal* candidate = matching.back();
-        if (!state_->areas->IsAreaFullUnlocked(type) || candidate->IsUnlockStage) {
-            candidate = nullptr;
-            const int stage = state_->areas->GetAreaUnlockIndex(type);
-            for (const core::BaseGoal* goal : matching)
-                if (goal->IsUnlockStage && goal->UnlockStageIndex == stage) {
-                    candidate = goal;
-                    break;
-                }
-        }
-        if (candidate) goals_->CompleteGoal(*candidate);
-    });
-}
-
-void GoalsTrackerEntryPoint::Dispose() {
-    if (!state_) return;
-    state_->alive.reset();
-    for (const std::shared_ptr<IGoalTracker>& tracker : trackers_)
-        if (tracker) tracker->Dispose();
-    if (people::HousePeopleContainer* household = householdRef_.Get(); household && state_->peopleListener)
-        household->OnLoadPeople().Remove(state_->peopleListener);
-    state_->peopleListener = 0;
-    // The areas go with the house; only a house still shown is told.
-    if (state_->areas && state_->areaListener && houses_ && houses_->CurrentHouse() &&
-        houses_->CurrentHouse()->AreasController() == state_->areas)
-        state_->areas->RemoveOnStartOpenArea(state_->areaListener);
-    state_->areaListener = 0;
-    state_->areas = nullptr;
 }
 
 }  // namespace hw::game

@@ -1,11 +1,9 @@
 #include "game/HouseServicesInstaller.h"
 
-#include "ui/views/UiBuilders.h"
-
 #include "core/economy/DynamicGraphMultiplier.h"
 #include "core/house/IHouseChangeListener.h"
 #include "core/house/IP2PActionsController.h"
-#include "events/nodes/StagingNodes.h"
+#include "events/nodes/HouseStage.h"
 #include "game/CurrentHouseRoomsBuilding.h"
 #include "game/HousePetTaps.h"
 #include "house/ChangeHouseService.h"
@@ -14,29 +12,20 @@
 #include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
 #include "house/areas/IAPAreaCostSettings.h"
-#include "house/buying/BuyAreaPopup.h"
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedNextAreaUIService.h"
 #include "house/settings/PeopleHousePointsContainer.h"
-#include "hud/customization/CustomizationViewsBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/LocalizedString.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadController.h"
 #include "ui/camera/CameraController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/tutorial/TutorialFocusWindow.h"
 #include "ui/tutorial/TutorialViewController.h"
-#include "ui/views/PopupShowable.h"
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
 
@@ -45,8 +34,6 @@ namespace hw::game {
 using namespace hw::platform;
 
 namespace {
-
-constexpr const char* kHouseTable = "HouseTable";
 
 // An ownership probe of the premium area-price terms: nullopt once the owning controller is gone.
 template <class Owner, class Owns>
@@ -70,66 +57,12 @@ Service& AddPoolService(GameObject& tree, const char* name, const char* viewTemp
     return service;
 }
 
-using ui::UiBuilders::AddButton;
-using ui::UiBuilders::AddText;
-using ui::UiBuilders::Node;
-
-// The purchase popup of a room stage under the scene-popup canvas:
-//
-//   BuyAreaPopup      Blocker (a tap outside the body closes),
-//                     Content/Body (RoomName, Stage, Buy with the price)
-//
-// It is not full-screen: the purchase flow itself keeps the money counter and hides the rest of the HUD.
-void BuildBuyAreaPopup(ui::PopupManager& manager) {
-    RectTransform& root = UiFactory::CreateNode("BuyAreaPopup", &manager.transform());
-    GameObject& obj = root.gameObject();
-    obj.SetActive(false);
-    UiFactory::Stretch(root);
-
-    RectTransform& blocker = UiFactory::CreateNode("Blocker", &root);
-    UiFactory::Stretch(blocker);
-    Button& outside = AddButton(blocker, "");
-    blocker.gameObject().GetComponent<Image>()->SetColor(Color{0, 0, 0, 0.01f});
-
-    // The animator slides its view root to the middle; the body sits low inside it, so the tap outside
-    // can land above it.
-    RectTransform& content = UiFactory::CreateNode("Content", &root);
-    UiFactory::Stretch(content);
-    RectTransform& body = Node("Body", content, {0, -500}, {900, 620});
-    body.gameObject().AddComponent<Image>().SetSprite("popups/body");
-    Text& roomName = AddText(Node("RoomName", body, {0, 200}, {800, 90}), 56);
-    Text& stage = AddText(Node("Stage", body, {0, 90}, {400, 70}), 44);
-    RectTransform& buyNode = Node("Buy", body, {0, -160}, {520, 150});
-    Button& buy = AddButton(buyNode, "popups/button_green");
-    Text& cost = AddText(Node("Cost", buyNode, {0, 0}, {480, 110}), 52);
-
-    auto& popup = obj.AddComponent<house::BuyAreaPopup>();
-    auto& group = obj.AddComponent<CanvasGroup>();
-    auto& showable = obj.AddComponent<ui::PopupShowable>();
-    showable.canvasGroup = &group;
-    showable.viewRoot = &content;
-    popup.showable = &showable;
-    popup.buyButton = &buy;
-    popup.closeButton = &outside;
-    popup.roomNameLabel = &roomName;
-    popup.stageLabel = &stage;
-    popup.costLabel = &cost;
-    popup.buySentence = LocalizedString(kHouseTable, "buy_area_sentence");
-    manager.popups.push_back(&popup);
-}
-
 }  // namespace
 
 void BuildHouseTree(GameObject& tree) {
     AddPoolService<house::BuyAreaUIService>(tree, "BuyAreaUIService", house::kBuyAreaGroundButtonTemplate);
     AddPoolService<house::LockedNextAreaUIService>(tree, "LockedNextAreaUIService",
                                                    house::kLockedAreaGroundButtonTemplate);
-    if (ui::PopupManager* popups = tree.GetComponentInChildren<ui::PopupManager>(true)) {
-        BuildBuyAreaPopup(*popups);
-        hud::BuildPersonCustomizationPopup(*popups);
-    } else {
-        Log::Error("[HouseServicesInstaller] No PopupManager under '" + tree.name() + "': no BuyAreaPopup");
-    }
 }
 
 void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {

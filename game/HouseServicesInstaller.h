@@ -8,7 +8,7 @@ class Scene;
 
 namespace hw::game {
 
-// The house subsystem's part of the composition: its persistent objects (ground-button pools, popups),
+// The house subsystem's part of the composition: its persistent objects (the ground-button pools),
 // its global registrations and its house-scene registrations. Kept apart so the house can grow its own
 // wiring without touching the rest of the root.
 void BuildHouseTree(platform::GameObject& tree);

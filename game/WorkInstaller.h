@@ -7,9 +7,6 @@
 namespace hw::platform {
 class ContainerBuilder;
 }
-namespace hw::ui {
-class GameScreen;
-}
 namespace hw::work {
 class WorkButtonViewController;
 class WorkPopupController;
@@ -21,9 +18,6 @@ namespace hw::game {
 // The work subsystem of a house scene: the people's task sets, paid through the money controller and
 // reported to analytics.
 void InstallWorkSceneServices(platform::ContainerBuilder& builder);
-
-// The HUD's work button, on the game screen's left edge.
-void BuildWorkButton(ui::GameScreen& gameScreen);
 
 // Work in the house the player lives in: the task sets first, then the popup and the HUD button.
 class HouseWork {

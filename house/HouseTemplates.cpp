@@ -55,6 +55,8 @@ using T = RoomObjectType;
 constexpr float kFurnitureWidth = 0.9f;
 constexpr float kFurnitureHeight = 0.8f;
 
+// --- the houses' layouts -----------------------------------------------------------------------------------
+
 HouseLayoutFurniture Piece(std::string object, std::string model, RoomObjectType type, Vector3 position) {
     return {std::move(object), std::move(model), type, position};
 }
@@ -138,6 +140,8 @@ HouseLayout LaterHouse(int houseIndex, core::AreaType bedroom, core::AreaType ba
     };
     return house;
 }
+
+// --- the house and its rooms -------------------------------------------------------------------------------
 
 std::shared_ptr<SkinMaterialsSO> SkinMaterials(const std::string& skinGuid);
 std::vector<std::shared_ptr<FurnitureSkinData>> WallSkins(const std::string& roomGuid);
@@ -336,6 +340,8 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     if (const HouseTemplateExtension& extension = Extension()) extension(house, layout);
 }
 
+// --- the ground buttons ------------------------------------------------------------------------------------
+
 // A flat box on the ground that world taps hit.
 void AddGroundCollider(GameObject& root) {
     BoxCollider& collider = root.AddComponent<BoxCollider>();
@@ -378,6 +384,8 @@ void BuildLockedAreaGroundButton(GameObject& root) {
     view.toolTipPoint = &Child(root, "ToolTipPoint", {0, 1, 0}).transform();
     view.buyLocalizedString = platform::LocalizedString("HouseTable", "locked_area_tooltip");
 }
+
+// --- the room objects and their skins ----------------------------------------------------------------------
 
 std::shared_ptr<IRoomObjectUsesBuilder>& UsesBuilder() {
     static std::shared_ptr<IRoomObjectUsesBuilder> builder;
@@ -501,6 +509,8 @@ std::shared_ptr<SkinMaterialsSO> SkinMaterials(const std::string& skinGuid) {
 }
 
 }  // namespace
+
+// --- the registered houses ---------------------------------------------------------------------------------
 
 const std::vector<HouseLayout>& HouseLayouts() {
     static const std::vector<HouseLayout> layouts = {

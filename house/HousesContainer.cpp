@@ -7,7 +7,6 @@
 #include "house/rooms/RoomObjectLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateRegistry.h"
-#include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TextFormat.h"
 
@@ -17,10 +16,8 @@ using namespace hw::platform;
 
 HousesContainer::HousesContainer(std::shared_ptr<HouseService> houseService,
                                  std::shared_ptr<house::RoomObjectLoader> loader,
-                                 std::shared_ptr<IObjectResolver> resolver) {
-    std::shared_ptr<core::IP2PActionsController> p2p;
-    if (resolver) p2p = resolver->TryResolve<core::IP2PActionsController>();
-    Construct(std::move(houseService), std::move(p2p), std::move(loader));
+                                 std::shared_ptr<core::IP2PActionsController> p2pActionsController) {
+    Construct(std::move(houseService), std::move(p2pActionsController), std::move(loader));
 }
 
 HousesContainer::~HousesContainer() {

@@ -8,9 +8,6 @@
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Task.h"
 
-namespace hw::platform {
-class IObjectResolver;
-}
 namespace hw::house {
 class RoomObjectLoader;
 }  // namespace hw::house
@@ -27,11 +24,12 @@ class HouseService;
 // it. Lives for the process; the house instance belongs to the house scene.
 class HousesContainer {
   public:
-    // The person-to-person controller is taken when the container has one.
-    using Inject = platform::Deps<HouseService, house::RoomObjectLoader, platform::IObjectResolver>;
+    // The global container has no person-to-person controller (it belongs to a house scene): the house's
+    // chase set-ups get the one given here, none by default.
+    using Inject = platform::Deps<HouseService, house::RoomObjectLoader>;
     HousesContainer(std::shared_ptr<HouseService> houseService,
                     std::shared_ptr<house::RoomObjectLoader> loader,
-                    std::shared_ptr<platform::IObjectResolver> resolver);
+                    std::shared_ptr<core::IP2PActionsController> p2pActionsController = nullptr);
     ~HousesContainer();
     HousesContainer(const HousesContainer&) = delete;
     HousesContainer& operator=(const HousesContainer&) = delete;

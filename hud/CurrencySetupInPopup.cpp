@@ -20,6 +20,12 @@ ui::GameScreen* FindGameScreen() {
 
 }  // namespace
 
+CurrencySetupInPopup& CurrencySetupInPopup::AddTo(platform::RectTransform& holder) {
+    auto& setup = holder.gameObject().AddComponent<CurrencySetupInPopup>();
+    setup.setupParent = &holder;
+    return setup;
+}
+
 void CurrencySetupInPopup::ActivateSetup() {
     // A second show of the open popup would take the holder for the bar's home.
     if (currencyRoot_.Get() != nullptr) return;

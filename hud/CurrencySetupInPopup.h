@@ -10,6 +10,7 @@
 
 namespace hw::platform {
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace hw::platform
 
@@ -22,6 +23,9 @@ class CurrencySetupInPopup : public platform::Component, public core::ICurrencyS
     // Authored.
     platform::Transform* setupParent = nullptr;
     platform::Template moneyAdditionalVisual;  // may be empty
+
+    // A holder on `holder` that brings the bar in there.
+    static CurrencySetupInPopup& AddTo(platform::RectTransform& holder);
 
     void ActivateSetup() override;
     void ResetSetup() override;

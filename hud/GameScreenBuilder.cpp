@@ -43,11 +43,11 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
-#include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/DayClock.h"
 #include "ui/views/GhostNotificationView.h"
 #include "ui/views/RollingCounter.h"
 #include "ui/views/SituationActionsNotificationView.h"
+#include "ui/views/ToolTipBuilder.h"
 #include "ui/views/UIParticleEvaporate.h"
 #include "ui/views/UIParticlesToTarget.h"
 #include "ui/views/UIToolTipView.h"
@@ -76,33 +76,14 @@ const Vector2 kLeft{0, 0.5f};
 const Vector2 kRight{1, 0.5f};
 const Vector2 kTop{0.5f, 1};
 
-// A node anchored to one point of its parent, with its pivot on the same point.
-RectTransform& Node(const char* name, platform::Transform& parent, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
-    return ui::UiBuilders::AnchoredNode(name, parent, anchor, position, size);
-}
-
-// Decoration only: taps go through it to what lies below (the widget's own background).
-Image& AddImage(RectTransform& node, const char* sprite, bool takesTaps = false) {
-    return ui::UiBuilders::AddImage(node, sprite, takesTaps);
-}
-
 using ui::UiBuilders::AddButton;
-
-Text& AddLabel(RectTransform& node, float fontSize, Color color = Color::White()) {
-    return ui::UiBuilders::AddText(node, fontSize, color);
-}
-
+using ui::UiBuilders::AddFade;
+using ui::UiBuilders::AddImage;
 using ui::UiBuilders::AddStaticLabel;
+using ui::UiBuilders::AddText;
+using ui::UiBuilders::AnchoredNode;
 
-// The HUD widgets fade in and out with their canvas group.
-void AddFade(ui::BaseView& view) {
-    GameObject& obj = view.gameObject();
-    auto& group = obj.AddComponent<platform::CanvasGroup>();
-    auto& showable = obj.AddComponent<ui::CanvasGroupShowable>();
-    showable.canvasGroup = &group;
-    view.showable = &showable;
-}
+// --- the widgets' shared pieces ----------------------------------------------------------------------------
 
 platform::Template ParticleTemplate(const char* key, const char* sprite) {
     return platform::Template(key, [sprite](GameObject& root, const nlohmann::json*) {
@@ -114,7 +95,7 @@ platform::Template ParticleTemplate(const char* key, const char* sprite) {
 
 ui::UIParticlesToTarget& AddFlyIn(RectTransform& widget, RectTransform& canvas, platform::Transform& icon,
                                   const char* key, const char* sprite) {
-    RectTransform& node = Node("Fly", widget, kCentre, {0, 0}, {0, 0});
+    RectTransform& node = AnchoredNode("Fly", widget, kCentre, {0, 0}, {0, 0});
     auto& fly = node.gameObject().AddComponent<ui::UIParticlesToTarget>();
     fly.maxParticles = 10;
     fly.spawnRadius = 40;
@@ -138,33 +119,35 @@ ui::UIParticlesToTarget& AddFlyIn(RectTransform& widget, RectTransform& canvas, 
 
 // The "+n" / "-n" label next to the counter, hidden between changes.
 Text& AddChangeLabel(RectTransform& widget) {
-    RectTransform& node = Node("Change", widget, {0.5f, 0}, {0, -60}, {200, 50});
-    Text& text = AddLabel(node, 36);
+    RectTransform& node = AnchoredNode("Change", widget, {0.5f, 0}, {0, -60}, {200, 50});
+    Text& text = AddText(node, 36);
     node.gameObject().SetActive(false);
     return text;
 }
 
 // The currency widgets' shop button with its plus sign (shown while the shop can be opened).
 Button& AddShopButton(RectTransform& widget, GameObject*& plusSign) {
-    RectTransform& node = Node("Shop", widget, kRight, {-10, 0}, {90, 90});
+    RectTransform& node = AnchoredNode("Shop", widget, kRight, {-10, 0}, {90, 90});
     Button& button = AddButton(node, "hud/shop_button");
-    RectTransform& plus = Node("Plus", node, kCentre, {0, 0}, {50, 50});
-    AddImage(plus, "hud/plus");
+    RectTransform& plus = AnchoredNode("Plus", node, kCentre, {0, 0}, {50, 50});
+    AddImage(plus, "hud/plus", false);
     plusSign = &plus.gameObject();
     return button;
 }
 
+// --- the counters and the settings button ------------------------------------------------------------------
+
 MoneyView& BuildMoney(RectTransform& screen) {
-    RectTransform& node = Node("Money", screen, kTopLeft, {40, -60}, {400, 110});
+    RectTransform& node = AnchoredNode("Money", screen, kTopLeft, {40, -60}, {400, 110});
     AddImage(node, "hud/counter_back", true);  // taps on the counter stay off the world
     auto& view = node.gameObject().AddComponent<MoneyView>();
     AddFade(view);
 
-    RectTransform& icon = Node("Icon", node, kLeft, {10, 0}, {90, 90});
-    AddImage(icon, "hud/money_icon");
+    RectTransform& icon = AnchoredNode("Icon", node, kLeft, {10, 0}, {90, 90});
+    AddImage(icon, "hud/money_icon", false);
     view.moneyIcon = &icon;
-    RectTransform& label = Node("Label", node, kCentre, {0, 0}, {200, 70});
-    view.moneyLabel = &AddLabel(label, 48);
+    RectTransform& label = AnchoredNode("Label", node, kCentre, {0, 0}, {200, 70});
+    view.moneyLabel = &AddText(label, 48);
     view.parentRectTransform = &screen;
     view.addMoneyLabel = &AddChangeLabel(node);
     view.addMoneyRectTransform = view.addMoneyLabel->rectTransform();
@@ -176,16 +159,16 @@ MoneyView& BuildMoney(RectTransform& screen) {
 }
 
 HardCurrencyView& BuildHardCurrency(RectTransform& screen) {
-    RectTransform& node = Node("HardCurrency", screen, kTopLeft, {40, -190}, {400, 110});
+    RectTransform& node = AnchoredNode("HardCurrency", screen, kTopLeft, {40, -190}, {400, 110});
     AddImage(node, "hud/counter_back", true);
     auto& view = node.gameObject().AddComponent<HardCurrencyView>();
     AddFade(view);
 
-    RectTransform& icon = Node("Icon", node, kLeft, {10, 0}, {90, 90});
-    AddImage(icon, "hud/hard_currency_icon");
+    RectTransform& icon = AnchoredNode("Icon", node, kLeft, {10, 0}, {90, 90});
+    AddImage(icon, "hud/hard_currency_icon", false);
     view.amountIcon = &icon;
-    RectTransform& label = Node("Label", node, kCentre, {0, 0}, {200, 70});
-    view.amountLabel = &AddLabel(label, 48);
+    RectTransform& label = AnchoredNode("Label", node, kCentre, {0, 0}, {200, 70});
+    view.amountLabel = &AddText(label, 48);
     view.parentRectTransform = &screen;
     view.goToShopButton = &AddShopButton(node, view.openShopImage);
     view.particlesToTarget = &AddFlyIn(node, screen, icon, "HardCurrencyParticle", "hud/hard_currency_icon");
@@ -195,7 +178,7 @@ HardCurrencyView& BuildHardCurrency(RectTransform& screen) {
 
 // The settings button under the energy widget; its controller opens the settings popup.
 OpenSettingsButtonView& BuildSettingsButton(RectTransform& screen) {
-    RectTransform& node = Node("Settings", screen, kTopRight, {-40, -190}, {110, 110});
+    RectTransform& node = AnchoredNode("Settings", screen, kTopRight, {-40, -190}, {110, 110});
     auto& view = node.gameObject().AddComponent<OpenSettingsButtonView>();
     AddFade(view);
     view.button = &AddButton(node, "hud/settings_button");
@@ -204,23 +187,23 @@ OpenSettingsButtonView& BuildSettingsButton(RectTransform& screen) {
 }
 
 EnergyView& BuildEnergy(RectTransform& screen) {
-    RectTransform& node = Node("Energy", screen, kTopRight, {-40, -60}, {400, 110});
+    RectTransform& node = AnchoredNode("Energy", screen, kTopRight, {-40, -60}, {400, 110});
     AddImage(node, "hud/counter_back", true);
     auto& view = node.gameObject().AddComponent<EnergyView>();
     AddFade(view);
 
-    RectTransform& icon = Node("Icon", node, kLeft, {10, 0}, {90, 90});
-    AddImage(icon, "hud/energy_icon");
+    RectTransform& icon = AnchoredNode("Icon", node, kLeft, {10, 0}, {90, 90});
+    AddImage(icon, "hud/energy_icon", false);
     view.energyIcon = &icon;
-    RectTransform& label = Node("Label", node, kCentre, {0, 0}, {220, 70});
-    view.energyLabel = &AddLabel(label, 44);
+    RectTransform& label = AnchoredNode("Label", node, kCentre, {0, 0}, {220, 70});
+    view.energyLabel = &AddText(label, 44);
     view.parentRectTransform = &screen;
     view.addEnergyLabel = &AddChangeLabel(node);
     view.addEnergyRectTransform = view.addEnergyLabel->rectTransform();
 
     // The refill countdown slides out from behind the counter while energy recharges.
-    RectTransform& timer = Node("Timer", node, kCentre, {0, 0}, {220, 50});
-    view.timerText = &AddLabel(timer, 32);
+    RectTransform& timer = AnchoredNode("Timer", node, kCentre, {0, 0}, {220, 50});
+    view.timerText = &AddText(timer, 32);
     static const core::HmsTimerFormatter kTimerFormat;
     view.timerFormatter = &kTimerFormat;
     view.timerTransform = &timer;
@@ -232,7 +215,7 @@ EnergyView& BuildEnergy(RectTransform& screen) {
     view.energyToTarget = &AddFlyIn(node, screen, icon, "EnergyParticle", "hud/energy_icon");
     view.remapVisualEnergy = {{5, 1}, {20, 3}, {100, 5}, {1000000, 8}};
 
-    RectTransform& evaporateNode = Node("Evaporate", node, kCentre, {0, 0}, {0, 0});
+    RectTransform& evaporateNode = AnchoredNode("Evaporate", node, kCentre, {0, 0}, {0, 0});
     auto& evaporate = evaporateNode.gameObject().AddComponent<ui::UIParticleEvaporate>();
     evaporate.canvas = &screen;
     evaporate.particleTemplate = ParticleTemplate("EnergyEvaporate", "hud/energy_icon");
@@ -246,31 +229,33 @@ EnergyView& BuildEnergy(RectTransform& screen) {
     return view;
 }
 
+// --- the event button --------------------------------------------------------------------------------------
+
 ui::RollingCounter& BuildCounter(const char* name, RectTransform& panel, Vector2 position) {
-    RectTransform& node = Node(name, panel, kCentre, position, {120, 50});
+    RectTransform& node = AnchoredNode(name, panel, kCentre, position, {120, 50});
     auto& counter = node.gameObject().AddComponent<ui::RollingCounter>();
-    RectTransform& container = Node("Container", node, kCentre, {0, 0}, {120, 50});
+    RectTransform& container = AnchoredNode("Container", node, kCentre, {0, 0}, {120, 50});
     counter.container = &container;
-    counter.top = &AddLabel(Node("Top", container, kCentre, {0, 25}, {120, 50}), 32);
-    counter.bottom = &AddLabel(Node("Bottom", container, kCentre, {0, -25}, {120, 50}), 32);
+    counter.top = &AddText(AnchoredNode("Top", container, kCentre, {0, 25}, {120, 50}), 32);
+    counter.bottom = &AddText(AnchoredNode("Bottom", container, kCentre, {0, -25}, {120, 50}), 32);
     return counter;
 }
 
 // The calendar that slides up out of the Go button after each clock step: a window on the button's top
 // edge clips it, so at rest (below the window) it is not seen. Nothing in it takes taps.
 EventButtonDateController& BuildDatePanel(RectTransform& button) {
-    RectTransform& window = Node("DateWindow", button, kTop, {0, 0}, {360, 90});
+    RectTransform& window = AnchoredNode("DateWindow", button, kTop, {0, 0}, {360, 90});
     window.SetPivot({0.5f, 0});
     window.gameObject().AddComponent<platform::RectMask2D>();
-    RectTransform& panel = Node("DatePanel", window, kCentre, {0, 0}, {360, 90});
-    AddImage(panel, "hud/date_panel");
-    RectTransform& clockNode = Node("Clock", panel, kLeft, {10, 0}, {70, 70});
-    AddImage(clockNode, "hud/clock_face");
+    RectTransform& panel = AnchoredNode("DatePanel", window, kCentre, {0, 0}, {360, 90});
+    AddImage(panel, "hud/date_panel", false);
+    RectTransform& clockNode = AnchoredNode("Clock", panel, kLeft, {10, 0}, {70, 70});
+    AddImage(clockNode, "hud/clock_face", false);
     auto& clock = clockNode.gameObject().AddComponent<ui::DayClock>();
-    RectTransform& big = Node("BigArrow", clockNode, kCentre, {0, 0}, {6, 30});
-    AddImage(big, "hud/clock_hand_big");
-    RectTransform& small = Node("SmallArrow", clockNode, kCentre, {0, 0}, {6, 20});
-    AddImage(small, "hud/clock_hand_small");
+    RectTransform& big = AnchoredNode("BigArrow", clockNode, kCentre, {0, 0}, {6, 30});
+    AddImage(big, "hud/clock_hand_big", false);
+    RectTransform& small = AnchoredNode("SmallArrow", clockNode, kCentre, {0, 0}, {6, 20});
+    AddImage(small, "hud/clock_hand_small", false);
     clock.bigArrow = &big;
     clock.smallArrow = &small;
 
@@ -284,60 +269,61 @@ EventButtonDateController& BuildDatePanel(RectTransform& button) {
 }
 
 StartEventButtonView& BuildEventButton(RectTransform& screen) {
-    RectTransform& node = Node("EventButton", screen, kBottomCentre, {0, 140}, {420, 200});
+    RectTransform& node = AnchoredNode("EventButton", screen, kBottomCentre, {0, 140}, {420, 200});
     auto& view = node.gameObject().AddComponent<StartEventButtonView>();
     AddFade(view);
-    RectTransform& background = Node("Background", node, kCentre, {0, 0}, {420, 200});
+    RectTransform& background = AnchoredNode("Background", node, kCentre, {0, 0}, {420, 200});
     Button& button = node.gameObject().AddComponent<Button>();
     button.SetTargetGraphic(&AddImage(background, "hud/go_button", true));
     view.Button = &button;
 
-    RectTransform& label = Node("Label", node, kCentre, {0, 20}, {300, 90});
+    RectTransform& label = AnchoredNode("Label", node, kCentre, {0, 20}, {300, 90});
     AddStaticLabel(label, 72, "go_button");
-    RectTransform& day = Node("Day", node, kCentre, {0, -45}, {300, 45});
-    view.dayText = &AddLabel(day, 32);
+    RectTransform& day = AnchoredNode("Day", node, kCentre, {0, -45}, {300, 45});
+    view.dayText = &AddText(day, 32);
     view.dayFormatLocalized = platform::LocalizedString(kTable, "go_button_day");
 
-    RectTransform& bounce = Node("Bounce", node, kCentre, {0, 0}, {420, 200});
+    RectTransform& bounce = AnchoredNode("Bounce", node, kCentre, {0, 0}, {420, 200});
     view.bounceAnimation = &bounce.gameObject().AddComponent<platform::ClipPlayer>();
     view.bounceClip = platform::AnimationClip{"GoButtonBounce", 0.5f, false};
-    view.TooltipViewPoint = &Node("TooltipPoint", node, kTop, {0, 20}, {0, 0});
-    RectTransform& particles = Node("RewardParticles", node, kCentre, {0, 0}, {420, 200});
+    view.TooltipViewPoint = &AnchoredNode("TooltipPoint", node, kTop, {0, 20}, {0, 0});
+    RectTransform& particles = AnchoredNode("RewardParticles", node, kCentre, {0, 0}, {420, 200});
     particles.gameObject().SetActive(false);
     view.hasRewardParticles = &particles.gameObject();
 
     // The energy cost of one event, with a look for enough and for not enough energy.
     auto& cost = node.gameObject().AddComponent<StartEventButtonEnergyView>();
-    RectTransform& costGroup = Node("Cost", node, kRight, {-20, 0}, {110, 70});
-    RectTransform& available = Node("Available", costGroup, kCentre, {0, 0}, {110, 70});
-    AddImage(available, "hud/cost_back");
-    cost.energyCounterLabel1 = &AddLabel(Node("Amount", available, kCentre, {0, 0}, {110, 70}), 36);
-    RectTransform& unavailable = Node("Unavailable", costGroup, kCentre, {0, 0}, {110, 70});
-    AddImage(unavailable, "hud/cost_back_short");
-    cost.energyCounterLabel2 =
-        &AddLabel(Node("Amount", unavailable, kCentre, {0, 0}, {110, 70}), 36, Color{1, 0.3f, 0.3f, 1});
+    RectTransform& costGroup = AnchoredNode("Cost", node, kRight, {-20, 0}, {110, 70});
+    RectTransform& available = AnchoredNode("Available", costGroup, kCentre, {0, 0}, {110, 70});
+    AddImage(available, "hud/cost_back", false);
+    cost.energyCounterLabel1 = &AddText(AnchoredNode("Amount", available, kCentre, {0, 0}, {110, 70}), 36);
+    RectTransform& unavailable = AnchoredNode("Unavailable", costGroup, kCentre, {0, 0}, {110, 70});
+    AddImage(unavailable, "hud/cost_back_short", false);
+    cost.energyCounterLabel2 = &AddText(AnchoredNode("Amount", unavailable, kCentre, {0, 0}, {110, 70}), 36,
+                                        Color{1, 0.3f, 0.3f, 1});
     unavailable.gameObject().SetActive(false);
     cost.energyVisuals = &costGroup.gameObject();
     cost.availableGo = &available.gameObject();
     cost.unavailableGo = &unavailable.gameObject();
     cost.defaultVisuals = {&costGroup.gameObject()};
-    RectTransform& legacy = Node("Legacy", node, kRight, {-20, 0}, {110, 70});
-    AddImage(legacy, "hud/go_arrow");
+    RectTransform& legacy = AnchoredNode("Legacy", node, kRight, {-20, 0}, {110, 70});
+    AddImage(legacy, "hud/go_arrow", false);
     legacy.gameObject().SetActive(false);
     cost.legacyVisuals = {&legacy.gameObject()};
 
     // The reward-track badge: progress in the current group, or the wait for the next one.
     auto& controller = node.gameObject().AddComponent<StartEventButtonViewController>();
     controller.startEventButtonView = &view;
-    RectTransform& rewards = Node("Rewards", node, kTopRight, {10, 30}, {120, 60});
-    RectTransform& active = Node("Active", rewards, kCentre, {0, 0}, {120, 60});
-    AddImage(active, "hud/badge");
+    RectTransform& rewards = AnchoredNode("Rewards", node, kTopRight, {10, 30}, {120, 60});
+    RectTransform& active = AnchoredNode("Active", rewards, kCentre, {0, 0}, {120, 60});
+    AddImage(active, "hud/badge", false);
     controller.activeRewardNotificationRoot = &active.gameObject();
-    controller.activeRewardsLabel = &AddLabel(Node("Label", active, kCentre, {0, 0}, {120, 60}), 30);
-    RectTransform& waiting = Node("Waiting", rewards, kCentre, {0, 0}, {160, 60});
-    AddImage(waiting, "hud/badge_waiting");
+    controller.activeRewardsLabel = &AddText(AnchoredNode("Label", active, kCentre, {0, 0}, {120, 60}), 30);
+    RectTransform& waiting = AnchoredNode("Waiting", rewards, kCentre, {0, 0}, {160, 60});
+    AddImage(waiting, "hud/badge_waiting", false);
     controller.waitingForRewardNotificationRoot = &waiting.gameObject();
-    controller.waitingForRewardsLabel = &AddLabel(Node("Label", waiting, kCentre, {0, 0}, {160, 60}), 26);
+    controller.waitingForRewardsLabel =
+        &AddText(AnchoredNode("Label", waiting, kCentre, {0, 0}, {160, 60}), 26);
     waiting.gameObject().SetActive(false);
 
     // The first-time tutorial keeps the calendar out of its scripted event.
@@ -345,73 +331,54 @@ StartEventButtonView& BuildEventButton(RectTransform& screen) {
     return view;
 }
 
+// --- the person button, the pet offer and the notices ------------------------------------------------------
+
 // The selected person's button, top centre between the money and the energy: portrait, first name, age
 // and the happiness bar; stat rewards fly into the portrait.
 PersonDataButtonView& BuildPersonButton(RectTransform& screen) {
-    RectTransform& node = Node("PersonButton", screen, kTop, {0, -60}, {180, 220});
+    RectTransform& node = AnchoredNode("PersonButton", screen, kTop, {0, -60}, {180, 220});
     auto& view = node.gameObject().AddComponent<PersonDataButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/person_button");
-    RectTransform& portrait = Node("Portrait", node, kTop, {0, -10}, {110, 110});
+    RectTransform& portrait = AnchoredNode("Portrait", node, kTop, {0, -10}, {110, 110});
     view.RawImage = &portrait.gameObject().AddComponent<platform::RawImage>();
     view.RawImage->SetTexture("hud/person_portrait");
     view.RawImage->SetRaycastTarget(false);
-    view.PersonNameLabel = &AddLabel(Node("Name", node, kTop, {0, -125}, {170, 40}), 30);
-    view.personAgeLabel = &AddLabel(Node("Age", node, kTop, {0, -160}, {170, 30}), 24);
-    RectTransform& bar = Node("Happiness", node, kBottomCentre, {0, 12}, {150, 22});
-    AddImage(bar, "stats/bar_track");
-    view.happinessFill = &AddImage(Node("Fill", bar, kCentre, {0, 0}, {150, 22}), "stats/happiness");
-    view.happinessLabel = &AddLabel(Node("Percent", bar, kCentre, {0, 0}, {150, 22}), 18);
+    view.PersonNameLabel = &AddText(AnchoredNode("Name", node, kTop, {0, -125}, {170, 40}), 30);
+    view.personAgeLabel = &AddText(AnchoredNode("Age", node, kTop, {0, -160}, {170, 30}), 24);
+    RectTransform& bar = AnchoredNode("Happiness", node, kBottomCentre, {0, 12}, {150, 22});
+    AddImage(bar, "stats/bar_track", false);
+    view.happinessFill =
+        &AddImage(AnchoredNode("Fill", bar, kCentre, {0, 0}, {150, 22}), "stats/happiness", false);
+    view.happinessLabel = &AddText(AnchoredNode("Percent", bar, kCentre, {0, 0}, {150, 22}), 18);
     view.personStatsCollect = &AddFlyIn(node, screen, portrait, "PersonStatParticle", "stats/happiness");
     view.remapVisualStats = {{5, 1}, {15, 3}, {30, 5}, {1000000, 8}};
-    view.TutorialLiveBalanceTooltipPoint1 = &Node("TooltipPoint", node, {0.5f, 0}, {0, -20}, {0, 0});
-    view.TutorialLiveBalanceFingerPoint = &Node("FingerPoint", node, kCentre, {0, 0}, {0, 0});
-    return view;
-}
-
-// The one tooltip: a panel with its text and an arrow on each side; hidden, and never in a tap's way.
-ui::UIToolTipView& BuildToolTipView(RectTransform& screen) {
-    RectTransform& node = Node("ToolTip", screen, kCentre, {0, 0}, {460, 150});
-    auto& view = node.gameObject().AddComponent<ui::UIToolTipView>();
-    view.RectTransform = &node;
-    AddFade(view);
-    node.gameObject().GetComponent<platform::CanvasGroup>()->SetBlocksRaycasts(false);
-    AddImage(Node("Background", node, kCentre, {0, 0}, {460, 150}), "hud/tooltip_back");
-    view.textTooltip = &AddLabel(Node("Text", node, kCentre, {0, 0}, {430, 130}), 30);
-    view.lineLength = 20;
-    view.arrowDirectionDownImage =
-        &AddImage(Node("ArrowDown", node, kBottomCentre, {0, -20}, {40, 40}), "hud/tooltip_arrow");
-    view.arrowDirectionUpImage =
-        &AddImage(Node("ArrowUp", node, kTop, {0, 20}, {40, 40}), "hud/tooltip_arrow");
-    view.arrowDirectionLeftImage =
-        &AddImage(Node("ArrowLeft", node, kLeft, {-20, 0}, {40, 40}), "hud/tooltip_arrow");
-    view.arrowDirectionRightImage =
-        &AddImage(Node("ArrowRight", node, kRight, {20, 0}, {40, 40}), "hud/tooltip_arrow");
-    node.gameObject().SetActive(false);
+    view.TutorialLiveBalanceTooltipPoint1 = &AnchoredNode("TooltipPoint", node, {0.5f, 0}, {0, -20}, {0, 0});
+    view.TutorialLiveBalanceFingerPoint = &AnchoredNode("FingerPoint", node, kCentre, {0, 0}, {0, 0});
     return view;
 }
 
 // The pet offer on the left edge: the kind's picture over its buy button, the price on the button.
 BuyPetView& BuildBuyPet(RectTransform& screen) {
-    RectTransform& node = Node("BuyPet", screen, kLeft, {30, 260}, {210, 270});
+    RectTransform& node = AnchoredNode("BuyPet", screen, kLeft, {30, 260}, {210, 270});
     auto& view = node.gameObject().AddComponent<BuyPetView>();
     AddFade(view);
     AddImage(node, "hud/counter_back", true);
     auto state = [&](const char* name, Image*& icon) -> GameObject& {
-        RectTransform& root = Node(name, node, kCentre, {}, {210, 270});
-        icon = &AddImage(Node("Icon", root, kTop, {0, -15}, {150, 150}), "");
+        RectTransform& root = AnchoredNode(name, node, kCentre, {}, {210, 270});
+        icon = &AddImage(AnchoredNode("Icon", root, kTop, {0, -15}, {150, 150}), "", false);
         return root.gameObject();
     };
     view.normalState = &state("Normal", view.iconImage);
     view.noRvState = &state("NoVideo", view.noRvIconImage);
     view.noRvState->SetActive(false);
-    RectTransform& buy =
-        Node("Buy", *view.normalState->GetComponent<RectTransform>(), kBottomCentre, {0, 15}, {180, 80});
+    RectTransform& buy = AnchoredNode("Buy", *view.normalState->GetComponent<RectTransform>(), kBottomCentre,
+                                      {0, 15}, {180, 80});
     view.buyButton = &AddButton(buy, "popups/button_green");
-    RectTransform& price = Node("PriceIcon", buy, kLeft, {12, 0}, {50, 50});
-    view.rvImage = &AddImage(price, "icon_rv");
+    RectTransform& price = AnchoredNode("PriceIcon", buy, kLeft, {12, 0}, {50, 50});
+    view.rvImage = &AddImage(price, "icon_rv", false);
     view.rvImageRectTransform = &price;
-    view.videoRewardText = &AddLabel(Node("Price", buy, kRight, {-12, 0}, {100, 60}), 40);
+    view.videoRewardText = &AddText(AnchoredNode("Price", buy, kRight, {-12, 0}, {100, 60}), 40);
     view.toolTipRoot = &node;
     view.rvSprite = "icon_rv";
     view.hardSprite = "hud/hard_currency_icon";
@@ -422,13 +389,14 @@ BuyPetView& BuildBuyPet(RectTransform& screen) {
 
 // The ghost notice on the right edge, hidden until a ghost walks the house; its tap points at the ghost.
 ui::GhostNotificationView& BuildGhostNotice(RectTransform& screen, ui::UIToolTipView& toolTip) {
-    RectTransform& node = Node("GhostNotice", screen, kRight, {-30, 260}, {200, 120});
+    RectTransform& node = AnchoredNode("GhostNotice", screen, kRight, {-30, 260}, {200, 120});
     auto& view = node.gameObject().AddComponent<ui::GhostNotificationView>();
     AddFade(view);
     view.button = &AddButton(node, "hud/ghost_notice");
     view.button->SetInteractable(false);
-    AddStaticLabel(Node("Label", node, kCentre, {0, 0}, {190, 110}), 34, "ghost_notice", "HouseEventsTable");
-    view.tooltipPoint = &Node("TooltipPoint", node, kLeft, {-10, 0}, {0, 0});
+    AddStaticLabel(AnchoredNode("Label", node, kCentre, {0, 0}, {190, 110}), 34, "ghost_notice",
+                   "HouseEventsTable");
+    view.tooltipPoint = &AnchoredNode("TooltipPoint", node, kLeft, {-10, 0}, {0, 0});
     view.toolTip = &toolTip;
     view.fullTooltip = platform::LocalizedString("HouseEventsTable", "ghost_notice_tooltip");
     view.shortTooltip = platform::LocalizedString("HouseEventsTable", "ghost_notice_tooltip_short");
@@ -439,18 +407,20 @@ ui::GhostNotificationView& BuildGhostNotice(RectTransform& screen, ui::UIToolTip
 // The situation notice, hidden until something breaks; its tap shows the piece. It takes the ghost
 // notice's place: the house runs one of its events at a time.
 ui::SituationActionsNotificationView& BuildSituationNotice(RectTransform& screen) {
-    RectTransform& node = Node("SituationNotice", screen, kRight, {-30, 260}, {200, 120});
+    RectTransform& node = AnchoredNode("SituationNotice", screen, kRight, {-30, 260}, {200, 120});
     auto& view = node.gameObject().AddComponent<ui::SituationActionsNotificationView>();
     AddFade(view);
     view.button = &AddButton(node, "hud/situation_notice");
     view.button->SetInteractable(false);
-    AddStaticLabel(Node("Label", node, kCentre, {0, 0}, {190, 110}), 34, "situation_notice",
+    AddStaticLabel(AnchoredNode("Label", node, kCentre, {0, 0}, {190, 110}), 34, "situation_notice",
                    "HouseEventsTable");
     node.gameObject().SetActive(false);
     return view;
 }
 
 }  // namespace
+
+// --- the screen --------------------------------------------------------------------------------------------
 
 ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     platform::Canvas& canvas = UiFactory::CreateCanvas("GameScreen", 0);
@@ -476,7 +446,7 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     gameScreen.views = {&money,       &hardCurrency, &energy,    &settings,
                         &eventButton, &personButton, &customize, &buyPet};
     // Over every widget it may point at.
-    ui::UIToolTipView& toolTip = BuildToolTip(screen);
+    ui::UIToolTipView& toolTip = ui::BuildToolTip(screen);
     gameScreen.SetToolTipView(&toolTip);
     gameScreen.views.push_back(&BuildGhostNotice(screen, toolTip));
     gameScreen.views.push_back(&BuildSituationNotice(screen));
@@ -484,10 +454,6 @@ ui::GameScreen& BuildGameScreen(platform::Transform& parent) {
     // Popups that show the balance borrow the money widget.
     gameScreen.SetCurrencyRoot(&money.transform());
     return gameScreen;
-}
-
-ui::UIToolTipView& BuildToolTip(platform::RectTransform& parent) {
-    return BuildToolTipView(parent);
 }
 
 ui::ScreenManager& BuildScreenManager(platform::Transform& parent, ui::GameScreen& gameScreen) {

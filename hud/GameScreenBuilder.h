@@ -2,14 +2,12 @@
 
 namespace hw::platform {
 class ContainerBuilder;
-class RectTransform;
 class Transform;
 }  // namespace hw::platform
 
 namespace hw::ui {
 class GameScreen;
 class ScreenManager;
-class UIToolTipView;
 }  // namespace hw::ui
 
 namespace hw::hud {
@@ -52,10 +50,6 @@ namespace hw::hud {
 //  - The house flow then calls ScreenManager::ShowScreen<GameScreen>(); the HUD rule (GameScreen's
 //    ShowViews/HideViews, FullScreenPopupBehavior on the scene popups) takes over from there.
 ui::GameScreen& BuildGameScreen(platform::Transform& parent);
-
-// A tooltip under `parent`: a panel with its text and an arrow on each side; hidden, and never in a
-// tap's way. The game screen has one over every widget; a full-screen popup may carry its own.
-ui::UIToolTipView& BuildToolTip(platform::RectTransform& parent);
 
 // The screen list of the UI: a "ScreenManager" object under `parent` listing the game screen.
 ui::ScreenManager& BuildScreenManager(platform::Transform& parent, ui::GameScreen& gameScreen);

@@ -8,9 +8,22 @@
 #include "hud/MoneyView.h"
 #include "platform/engine/GameObject.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadPopup.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 
 namespace hw::hud {
+
+namespace {
+
+bool TrophyRoadPopupIsOpen() {
+    ui::PopupManager* manager = ui::PopupManager::Instance();
+    if (manager == nullptr) return false;
+    auto* trophyRoad = manager->GetPopup<progression::TrophyRoadPopup>();
+    return trophyRoad != nullptr && trophyRoad->isActiveAndEnabled();
+}
+
+}  // namespace
 
 ui::GameScreen* HudVisibility::Screen() {
     return gameObject().GetComponent<ui::GameScreen>();
@@ -61,6 +74,24 @@ void HudVisibility::ShowBalance(Balance balance) {
             break;
     }
     if (view) view->Show(false);
+}
+
+bool HudVisibility::HideForFullScreenPopup(bool keepBalances) {
+    ui::GameScreen* screen = Screen();
+    if (screen == nullptr || !screen->AreViewsActive()) return false;
+    if (keepBalances) {
+        screen->HideViews({ui::ViewTypeOf<MoneyView>(), ui::ViewTypeOf<HardCurrencyView>(),
+                           ui::ViewTypeOf<AdsSkipTicketsView>()},
+                          true);
+    } else {
+        screen->HideViews({}, true);
+    }
+    return true;
+}
+
+void HudVisibility::ShowAfterFullScreenPopup() {
+    ui::GameScreen* screen = Screen();
+    if (screen != nullptr && !TrophyRoadPopupIsOpen()) screen->ShowViews(false, false);
 }
 
 }  // namespace hw::hud

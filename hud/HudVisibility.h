@@ -20,6 +20,8 @@ class HudVisibility final : public platform::Component, public core::IHudVisibil
     void HideAllButMoney() override;
     void HideMoney(bool immediately) override;
     void ShowBalance(Balance balance) override;
+    bool HideForFullScreenPopup(bool keepBalances) override;
+    void ShowAfterFullScreenPopup() override;
 
   private:
     ui::GameScreen* Screen();

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <set>
 
-#include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Json.h"
 #include "progression/CollectedRewardsSaveV2.h"
 #include "progression/TrophyRoadPayloadStamp.h"
@@ -30,9 +29,11 @@ bool Contains(const CollectedRewardList& list, std::int32_t index) {
 }  // namespace
 
 TrophyRoadCollectedRewardsSaveService::TrophyRoadCollectedRewardsSaveService(
-    std::shared_ptr<TrophyRoadPreferencesStore> store, std::shared_ptr<platform::IObjectResolver> resolver)
+    std::shared_ptr<TrophyRoadPreferencesStore> store, std::shared_ptr<TrophyRoadWorksContainer> works,
+    std::shared_ptr<GlobalFarmProgressionService> farmProgression)
     : store_(store ? std::move(store) : std::make_shared<TrophyRoadPreferencesStore>()),
-      resolver_(std::move(resolver)) {}
+      works_(std::move(works)),
+      farmProgression_(std::move(farmProgression)) {}
 
 void TrophyRoadCollectedRewardsSaveService::SaveCollectedTrophyRoadData(bool isPremium,
                                                                         const CollectedRewardList& list) {
@@ -188,14 +189,12 @@ void TrophyRoadCollectedRewardsSaveService::ReconcileCollectedDataAfterLoad(
     });
 
     // Lasting grants are re-applied, newest claim first.
-    std::shared_ptr<TrophyRoadWorksContainer> works =
-        resolver_ ? resolver_->TryResolve<TrophyRoadWorksContainer>() : nullptr;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         const core::TrophyRoadRewardItem& item = catalogue[static_cast<std::size_t>(it->index)];
         if (const auto* feature = item.GetPayload<core::FeatureUnlockRewardPayload>(isPremium)) {
             if (ensureFeatureUnlocked) ensureFeatureUnlocked(feature->featureType);
         } else if (const auto* work = item.GetPayload<core::WorkTypeRewardPayload>(isPremium)) {
-            if (works && work->workType != core::WorkType::None) works->UnlockWorkType(work->workType);
+            if (works_ && work->workType != core::WorkType::None) works_->UnlockWorkType(work->workType);
         }
         // Crops come back through the farm's own save service once it exists.
     }
@@ -237,9 +236,9 @@ std::map<core::PlotFieldType, std::int32_t> TrophyRoadCollectedRewardsSaveServic
 void TrophyRoadCollectedRewardsSaveService::ReconcileFarmPlotsFromTrophyRoadCollected(
     const CollectedRewardList& freeList, const CollectedRewardList& premiumList,
     const TrophyRoadCatalogue& catalogue) {
-    // Tests that build no farm progression reconcile nothing.
-    auto farm = resolver_ ? resolver_->TryResolve<GlobalFarmProgressionService>() : nullptr;
-    if (farm) farm->ReconcileGrantedFromTrophyRoad(CountFarmPlots(freeList, premiumList, catalogue));
+    // A road without a farm progression (a test's) reconciles nothing.
+    if (farmProgression_)
+        farmProgression_->ReconcileGrantedFromTrophyRoad(CountFarmPlots(freeList, premiumList, catalogue));
 }
 
 }  // namespace hw::progression

@@ -9,25 +9,22 @@
 
 #include "core/model/PlotFieldType.h"
 #include "core/progression/TrophyRoadRewardItem.h"
-#include "platform/runtime/Inject.h"
 #include "progression/CollectedRewardSaveEntry.h"
 #include "progression/TrophyRoadPreferencesStore.h"
 
-namespace hw::platform {
-class IObjectResolver;
-}
-
 namespace hw::progression {
+
+class GlobalFarmProgressionService;
+class TrophyRoadWorksContainer;
 
 using CollectedRewardList = std::vector<CollectedRewardSaveEntry>;
 using TrophyRoadCatalogue = std::vector<core::TrophyRoadRewardItem>;
 
-// Reads, writes and reconciles the claimed-reward lists of the two tiers against the catalogue. The
-// services of other subsystems it re-applies grants through are taken from the container when it has
-// them, and skipped otherwise.
+// Reads, writes and reconciles the claimed-reward lists of the two tiers against the catalogue; the job
+// unlocks of claims are re-applied through the works container and the farm plots of claims handed to the
+// farm progression, when there are those.
 class TrophyRoadCollectedRewardsSaveService {
   public:
-    using Inject = platform::Deps<TrophyRoadPreferencesStore, platform::IObjectResolver>;
     using FeatureQuery = std::function<bool(core::TrophyRoadUnlockFeatureType)>;
     using FeatureUnlock = std::function<void(core::TrophyRoadUnlockFeatureType)>;
 
@@ -35,7 +32,8 @@ class TrophyRoadCollectedRewardsSaveService {
 
     explicit TrophyRoadCollectedRewardsSaveService(
         std::shared_ptr<TrophyRoadPreferencesStore> store = nullptr,
-        std::shared_ptr<platform::IObjectResolver> resolver = nullptr);
+        std::shared_ptr<TrophyRoadWorksContainer> works = nullptr,
+        std::shared_ptr<GlobalFarmProgressionService> farmProgression = nullptr);
 
     // Writes {"v":2,"items":[...]} to the tier's key.
     void SaveCollectedTrophyRoadData(bool isPremium, const CollectedRewardList& list);
@@ -95,7 +93,8 @@ class TrophyRoadCollectedRewardsSaveService {
 
   private:
     std::shared_ptr<TrophyRoadPreferencesStore> store_;
-    std::shared_ptr<platform::IObjectResolver> resolver_;
+    std::shared_ptr<TrophyRoadWorksContainer> works_;
+    std::shared_ptr<GlobalFarmProgressionService> farmProgression_;
 };
 
 }  // namespace hw::progression

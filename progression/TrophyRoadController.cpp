@@ -14,7 +14,6 @@
 #include "house/ChangeHouseService.h"
 #include "house/settings/HouseSettings.h"
 #include "house/settings/SettingsContainer.h"
-#include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TextFormat.h"
@@ -49,35 +48,22 @@ bool IsHouseFeature(F feature) {
                                      std::end(kHouseFeatures);
 }
 
-template <class T>
-std::shared_ptr<T> TryGet(const std::shared_ptr<platform::IObjectResolver>& resolver) {
-    return resolver ? resolver->TryResolve<T>() : nullptr;
-}
-
 }  // namespace
 
-TrophyRoadController::TrophyRoadController(std::shared_ptr<platform::IObjectResolver> resolver)
-    : resolver_(std::move(resolver)) {
-    prefs_ = TryGet<TrophyRoadPreferencesStore>(resolver_);
-    if (!prefs_) prefs_ = std::make_shared<TrophyRoadPreferencesStore>();
-    collectedMigration_ = TryGet<TrophyRoadCollectedDataMigration>(resolver_);
-    if (!collectedMigration_)
-        collectedMigration_ = std::make_shared<TrophyRoadCollectedDataMigration>(prefs_);
-    collectedSave_ = TryGet<TrophyRoadCollectedRewardsSaveService>(resolver_);
-    if (!collectedSave_)
-        collectedSave_ = std::make_shared<TrophyRoadCollectedRewardsSaveService>(prefs_, resolver_);
-    rewardProcessor_ = TryGet<TrophyRoadRewardProcessor>(resolver_);
-    if (!rewardProcessor_)
-        rewardProcessor_ = std::make_shared<TrophyRoadRewardProcessor>(CreateTrophyRoadRewardHandlers(
-            {TryGet<core::MoneyController>(resolver_), TryGet<core::HardCurrencyController>(resolver_),
-             TryGet<services::AdsSkipTicketsController>(resolver_),
-             TryGet<TrophyRoadWorksContainer>(resolver_), TryGet<GlobalFarmProgressionService>(resolver_),
-             TryGet<core::IGrowObjectUnlocks>(resolver_), TryGet<core::INewCultureBadge>(resolver_)}));
-    newHouseListener_ = TryGet<core::INewHouseListener>(resolver_);
-    variantResolver_ = TryGet<TrophyRoadRewardsVariantResolver>(resolver_);
-    if (!variantResolver_) variantResolver_ = std::make_shared<TrophyRoadRewardsVariantResolver>(prefs_);
-    if (auto config = TryGet<services::IConfigService>(resolver_)) {
-        config
+TrophyRoadController::TrophyRoadController(Services deps)
+    : hudPort_(std::move(deps.hudPort)),
+      analytics_(std::move(deps.analytics)),
+      newHouseListener_(std::move(deps.newHouseListener)) {
+    prefs_ = std::make_shared<TrophyRoadPreferencesStore>();
+    collectedMigration_ = std::make_shared<TrophyRoadCollectedDataMigration>(prefs_);
+    collectedSave_ =
+        std::make_shared<TrophyRoadCollectedRewardsSaveService>(prefs_, deps.works, deps.farmProgression);
+    rewardProcessor_ = std::make_shared<TrophyRoadRewardProcessor>(CreateTrophyRoadRewardHandlers(
+        {std::move(deps.money), std::move(deps.hardCurrency), std::move(deps.tickets), std::move(deps.works),
+         std::move(deps.farmProgression), std::move(deps.growObjects), std::move(deps.newCultureBadge)}));
+    variantResolver_ = std::make_shared<TrophyRoadRewardsVariantResolver>(prefs_);
+    if (deps.config) {
+        deps.config
             ->GetConfig<services::TrophyRoadRewardsVariantRemoteConfig>(
                 services::TrophyRoadRewardsVariantRemoteApplier::kKey)
             .Subscribe([this](const services::TrophyRoadRewardsVariantRemoteConfig& c) {
@@ -151,7 +137,7 @@ void TrophyRoadController::AddTrophyScoreVisual(std::int32_t amount, platform::V
         UpdateTrophyRoadButtonProgress();
         if (callback) callback();
     };
-    if (ITrophyRoadHudPort* port = HudPort()) {
+    if (ITrophyRoadHudPort* port = hudPort_.get()) {
         port->AddScoreVisual(pos, amount, isScene, std::move(after));
     } else {
         after();
@@ -195,8 +181,8 @@ void TrophyRoadController::CollectReward(const core::TrophyRoadRewardItem& item,
     }
     CollectedRewardList& list = isPremium ? premiumCollectedTrophyRoadData_ : collectedTrophyRoadData_;
     if (Contains(list, stepIndex)) return;
-    if (!isPremium)
-        Analytics().RecordTrophyRoad(core::HouseIndexContainer::Instance().HouseIndex(), stepIndex,
+    if (!isPremium && analytics_)
+        analytics_->RecordTrophyRoad(core::HouseIndexContainer::Instance().HouseIndex(), stepIndex,
                                      core::CurrentPlayerTotals());
     // Copied first: a grant may re-enter the controller.
     const std::string stamp = TrophyRoadPayloadStamp::Compute(&item, isPremium);
@@ -317,12 +303,12 @@ std::int32_t TrophyRoadController::NotificationCount() const {
 }
 
 void TrophyRoadController::UpdateNotification() {
-    if (ITrophyRoadHudPort* port = HudPort()) port->SetNotificationActivity(NotificationCount());
+    if (ITrophyRoadHudPort* port = hudPort_.get()) port->SetNotificationActivity(NotificationCount());
 }
 
 void TrophyRoadController::UpdateTrophyRoadButtonProgress() {
     if (trophyRoadRewardData_.empty()) return;
-    ITrophyRoadHudPort* port = HudPort();
+    ITrophyRoadHudPort* port = hudPort_.get();
     if (!port) return;
     std::int32_t minScore = 0;
     std::int32_t maxScore = currentTrophyScore_;
@@ -364,7 +350,7 @@ void TrophyRoadController::SetupNewHouse(core::TrophyRoadUnlockFeatureType house
     canSaveData_ = false;
     if (newHouseListener_) newHouseListener_->OnUnlockNewHouse();
     if (core::IDayClock* days = core::IDayClock::Current()) days->UnlockHouse();
-    Analytics().RecordHouseUnlock(houses.HouseIndex(), core::CurrentPlayerTotals());
+    if (analytics_) analytics_->RecordHouseUnlock(houses.HouseIndex(), core::CurrentPlayerTotals());
     if (house::ChangeHouseService* change = house::ChangeHouseService::Instance())
         change->ChangeHouse(core::HouseIndexContainer::PrefsHouseIndex());
 }
@@ -624,20 +610,6 @@ void TrophyRoadController::PurchasePremiumTrophyRoad() {
 void TrophyRoadController::RecomputeCanBeShown() {
     canBeShown_.SetValue(!isPurchased_.Value() && !prefs_->HasPurchasedPremium() &&
                          IsFeatureUnlocked(F::Shop));
-}
-
-// --- services ----------------------------------------------------------------------------------------------
-
-ITrophyRoadHudPort* TrophyRoadController::HudPort() {
-    if (!hudPort_) hudPort_ = TryGet<ITrophyRoadHudPort>(resolver_);
-    return hudPort_.get();
-}
-
-services::AnalyticsController& TrophyRoadController::Analytics() {
-    if (!analytics_) analytics_ = TryGet<services::AnalyticsController>(resolver_);
-    // The analytics service holds no state; without a container a plain one sends the same events.
-    if (!analytics_) analytics_ = std::make_shared<services::AnalyticsController>();
-    return *analytics_;
 }
 
 }  // namespace hw::progression

@@ -19,37 +19,60 @@
 #include "progression/TrophyRoadPreferencesStore.h"
 #include "progression/TrophyRoadRewardsVariantResolver.h"
 
-namespace hw::platform {
-class IObjectResolver;
-}
-
 namespace hw::services {
+class AdsSkipTicketsController;
 class AnalyticsController;
-}
+class IConfigService;
+}  // namespace hw::services
 namespace hw::house {
 struct SettingsContainer;
 }
 namespace hw::core {
+class HardCurrencyController;
+class IGrowObjectUnlocks;
+class INewCultureBadge;
 class INewHouseListener;
-}
+class MoneyController;
+}  // namespace hw::core
 
 namespace hw::progression {
 
+class GlobalFarmProgressionService;
 class ITrophyRoadHudPort;
 class TrophyRoadRewardProcessor;
+class TrophyRoadWorksContainer;
 
 // The trophy road: the score, the claimed rewards of both tiers and the unlocked features, which are the
 // game's feature gate. One track of points runs through all houses; a point's position in it (its step
 // index) keys everything that is saved. One instance for the whole process.
 class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
   public:
-    using Inject = platform::Deps<platform::IObjectResolver>;
     using FeatureEvent = platform::EngineEvent<core::TrophyRoadUnlockFeatureType>;
 
-    // The optional services (processor, analytics, HUD port, the new-house listener) come from the resolver
-    // when it has them; without a processor, rewards are granted by the default handlers, through the
-    // money, hard-currency, tickets and works services the resolver has.
-    explicit TrophyRoadController(std::shared_ptr<platform::IObjectResolver> resolver = nullptr);
+    // What the trophy road works with; a part left empty is done without (a road of a test).
+    struct Services {
+        // Where a claim's reward goes (the default reward handlers).
+        std::shared_ptr<core::MoneyController> money;
+        std::shared_ptr<core::HardCurrencyController> hardCurrency;
+        std::shared_ptr<services::AdsSkipTicketsController> tickets;
+        std::shared_ptr<TrophyRoadWorksContainer> works;
+        // The farm's: the plots granted (also re-applied from the claims), the crops unlocked and the
+        // house's new-crop badge.
+        std::shared_ptr<GlobalFarmProgressionService> farmProgression;
+        std::shared_ptr<core::IGrowObjectUnlocks> growObjects;
+        std::shared_ptr<core::INewCultureBadge> newCultureBadge;
+        // Carries a newly opened house across the reload to the next house scene.
+        std::shared_ptr<core::INewHouseListener> newHouseListener;
+        // Replays the remote reward variant.
+        std::shared_ptr<services::IConfigService> config;
+        // Records the claims and the houses opened.
+        std::shared_ptr<services::AnalyticsController> analytics;
+        // The HUD's trophy-road button.
+        std::shared_ptr<ITrophyRoadHudPort> hudPort;
+    };
+
+    // Publishes Instance and reads the unlocked features; Setup reads the rest of the stored road.
+    explicit TrophyRoadController(Services services = {});
     ~TrophyRoadController() override;
     TrophyRoadController(const TrophyRoadController&) = delete;
     TrophyRoadController& operator=(const TrophyRoadController&) = delete;
@@ -134,9 +157,6 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
     // A remote variant value (replayed by the config service); applied at once after Setup.
     void OnRewardsVariantRemoteConfig(const services::TrophyRoadRewardsVariantRemoteConfig& config);
 
-    // The HUD button, when the resolver does not have one.
-    void SetHudPort(std::shared_ptr<ITrophyRoadHudPort> port) { hudPort_ = std::move(port); }
-
   private:
     static inline TrophyRoadController* instance_ = nullptr;
 
@@ -160,10 +180,6 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
     void UpdateTrophyRoadButtonProgress();
     std::int32_t StepIndexOf(int houseIndex, int houseStep) const;
     bool IsReached(std::int32_t stepIndex) const;
-    ITrophyRoadHudPort* HudPort();
-    services::AnalyticsController& Analytics();
-
-    std::shared_ptr<platform::IObjectResolver> resolver_;
     platform::ReactiveProperty<bool> canBeShown_{false};
     platform::ReactiveProperty<bool> isPurchased_{false};
     bool canSaveData_ = true;

@@ -74,6 +74,8 @@ void HideReversedHand() {
 
 }  // namespace
 
+// --- opening -----------------------------------------------------------------------------------------------
+
 TrophyRoadPopupController::TrophyRoadPopupController(std::shared_ptr<TrophyRoadController> trophyRoad,
                                                      std::shared_ptr<ui::ScreenManager> screens)
     : trophyRoad_(std::move(trophyRoad)), screens_(std::move(screens)) {}
@@ -166,6 +168,8 @@ std::int32_t TrophyRoadPopupController::MilestoneFocusIndex() const {
     return Geometry::MilestoneFocusIndex(
         trophyRoad_->RewardData(), [this](std::int32_t i) { return trophyRoad_->IsTrophyRoadCollected(i); });
 }
+
+// --- the score and its fill --------------------------------------------------------------------------------
 
 void TrophyRoadPopupController::SetProgressOnOpen(bool focusOnMilestone) {
     PointsViewRecycledController* list = View->pointsViewRecycledController;
@@ -276,6 +280,8 @@ void TrophyRoadPopupController::RefreshProgress() {
         .SetTarget(View->FillSlider);
 }
 
+// --- scrolling ---------------------------------------------------------------------------------------------
+
 void TrophyRoadPopupController::ScrollToUnclaimed(std::int32_t stepIndex) {
     ScrollToPosition(stepIndex, kScrollToUnclaimedDuration, nullptr);
 }
@@ -364,6 +370,8 @@ void TrophyRoadPopupController::ScrollToMilestone(std::function<void()> callback
     });
     sequence->SetTarget(View->Scrollbar);
 }
+
+// --- the road's changes and the close ----------------------------------------------------------------------
 
 void TrophyRoadPopupController::OnClaim() {
     if (ignoreInternalHints_ || trophyRoad_->CountUnlockedNotCollectedRewards() > 0) return;

@@ -17,6 +17,11 @@ class IHudVisibility {
     // One balance widget shown (animated) over a hidden HUD, e.g. before a trophy-road claim pays into it.
     enum class Balance { Money, HardCurrency, Tickets };
     virtual void ShowBalance(Balance balance) = 0;
+    // A full-screen popup covers the screen: the views hide (the balances stay when keepBalances).
+    // Returns whether they were shown, that is whether ShowAfterFullScreenPopup should bring them back.
+    virtual bool HideForFullScreenPopup(bool keepBalances) = 0;
+    // The popup has gone: the views come back unless the trophy road still covers the screen.
+    virtual void ShowAfterFullScreenPopup() = 0;
 
     // The published one; absent without a HUD (callers check).
     static IHudVisibility* Current() { return current_; }

@@ -8,8 +8,9 @@
 
 namespace hw::events {
 
-// Declares a household role (the person played for, their partner, a parent or a child) and binds it to
-// that person's records for a run.
+// Declares a household role (personType: 0 the person played for, 1 their partner, 2 mom, 3 dad, 4-6 the
+// children) and binds it to that person's records for a run; a graph whose roles cannot be filled is not
+// played for that person. No ports.
 class ActivePersonNode : public platform::Node, public IActivePersonNode {
   public:
     GraphActivePeopleContainer::PersonType personType = GraphActivePeopleContainer::PersonType::ActivePerson;

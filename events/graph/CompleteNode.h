@@ -5,8 +5,8 @@
 
 namespace hw::events {
 
-// An end node: reaching it ends the run; saveCategoryProgress says whether the event counts as progress
-// of its category.
+// An end node: reaching it ends the run; saveCategoryProgress (true by default) says whether the event
+// counts as progress of its category. Ports: "input".
 class CompleteNode : public BaseNode {
   public:
     static constexpr const char* kInput = "input";

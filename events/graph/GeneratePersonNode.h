@@ -7,8 +7,8 @@
 
 namespace hw::events {
 
-// Declares a person who exists only for the event (a date, a stranger, a baby before it joins the
-// family), made from the authored records for each run.
+// Declares a person who exists only for the event (a date, a stranger, a baby before it joins the family;
+// personType 7-12), made from the authored records (personSetupData) for each run. No ports.
 class GeneratePersonNode : public platform::Node, public IActivePersonNode {
   public:
     GraphActivePeopleContainer::PersonType personType =

@@ -4,8 +4,9 @@
 
 namespace hw::events {
 
-// The start node: a run begins at its "output"; the condition nodes wired to its "conditionsOutput"
-// decide whether the graph can be played.
+// The start node, one per graph: a run begins at its "output"; the condition nodes wired to its
+// "conditionsOutput" decide whether the graph can be played (each must hold). Ports: "output",
+// "conditionsOutput".
 class InitializeNode : public BaseNode {
   public:
     static constexpr const char* kConditionsOutput = "conditionsOutput";

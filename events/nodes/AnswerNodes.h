@@ -12,6 +12,9 @@
 // One answer of a dialogue or event popup, and the data-only nodes that add badges to it.
 namespace hw::events {
 
+// One answer of a dialogue or event popup: its text (textAreaInfo) and the badges wired to
+// "additionalDataOutput"; configType names the reward table whose money shows when no money badge does.
+// Picked, it hands on through "output". Ports: "input" -> "output", "additionalDataOutput".
 class AnswerDataNode : public BaseNode {
   public:
     static constexpr const char* kAdditionalDataOutput = "additionalDataOutput";
@@ -33,6 +36,9 @@ class AnswerDataNode : public BaseNode {
     std::optional<ConfigData::LocationData> configLocationData_;
 };
 
+// A badge of an answer: money (count, a cost when negative, scaled by the event tuning; moneyType 1 an
+// hourly income change, shown as "$N/h"). It only shows: an AddMoneyNode after the answer pays it.
+// Ports: "input".
 class ViewAnswerMoneyNode : public platform::Node {
   public:
     MoneyType moneyType = MoneyType::Default;
@@ -42,6 +48,8 @@ class ViewAnswerMoneyNode : public platform::Node {
     MoneyAnswerData GetMoneyAnswerData() const;
 };
 
+// A badge of an answer: the chance of success in percent (chance, moved by the stat statType of the role
+// personType). Ports: "input".
 class ViewAnswerChanceNode : public platform::Node {
   public:
     int chance = 0;
@@ -51,6 +59,7 @@ class ViewAnswerChanceNode : public platform::Node {
     ChanceAnswerData GetChanceAnswerData() const { return {chance, statType, personType}; }
 };
 
+// A badge of an answer: its hard-currency price (count). Ports: "input".
 class ViewAnswerHardCurrencyNode : public platform::Node {
   public:
     int count = 0;
@@ -58,6 +67,7 @@ class ViewAnswerHardCurrencyNode : public platform::Node {
     HardCurrencyAnswerData GetHardCurrencyAnswerData() const { return {count}; }
 };
 
+// A badge of an answer: it is taken by watching a video, and its chance is 100 percent. Ports: "input".
 class ViewAnswerRvNode : public platform::Node {
   public:
     bool Load(const nlohmann::json& fields, std::string& error) override;

@@ -41,6 +41,10 @@ class WorkRotation {
 // The fourth answer of both choices: another set, after a video.
 AnswerData RefreshAnswer();
 
+// A job choice in the event card (textAreaInfo): two jobs from the plain list and one from the video list
+// of the WorkTypesNode before it, offered in turn, and a fourth answer for another set after a video.
+// The picked job becomes the active person's at level 0, and the node hands on through the port of that
+// job in allWorkAnswers. Ports: "input" -> "allWorkAnswers N" | "refreshAnswer".
 class SelectWorkEventPopupNode : public BaseNode {
   public:
     static constexpr const char* kAllWorkAnswers = "allWorkAnswers";
@@ -63,7 +67,8 @@ class SelectWorkEventPopupNode : public BaseNode {
     std::vector<core::WorkType> answerWorkTypes_;
 };
 
-// Hands its two lists to the first job choice wired after it.
+// Hands its two lists (workTypes, rvWorkTypes: job numbers) to the first job choice wired after it.
+// Ports: "input" -> "output".
 class WorkTypesNode : public BaseNode {
   public:
     std::vector<core::WorkType> workTypes;
@@ -73,7 +78,10 @@ class WorkTypesNode : public BaseNode {
     void Activate() override;
 };
 
-// Three generated people, each with a new name and a job, to pick a partner from.
+// A partner choice in the event card (textAreaInfo): the three generated people of generatedPeopleTypes,
+// each given a new name and a job from workTypes (the third from rvWorkTypes, after a video), and a fourth
+// answer for another set. Hands on through the picked person's port. Ports: "input" ->
+// "generatedPeopleTypes N" | "refreshOutput".
 class SelectPartnerEventPopupNode : public BaseNode {
   public:
     static constexpr const char* kGeneratedPeopleTypes = "generatedPeopleTypes";

@@ -9,13 +9,17 @@
 #include "people/types/GenderType.h"
 #include "platform/engine/Math.h"
 
-// The condition nodes of the event graphs: each evaluates once per activation. Ranges hold both ends.
+// The condition nodes of the event graphs: each tests once per activation and hands on through
+// "goodOutput" when it holds, "badOutput" when not (ports: "input" -> "goodOutput" | "badOutput"); wired to
+// InitializeNode's "conditionsOutput" it decides whether the graph can be played. A role the run has not
+// bound fails every person condition. Ranges are {"x": min, "y": max} and hold both ends.
 namespace hw::events {
 
 inline bool InRange(int value, platform::Vector2Int range) {
     return range.x <= value && value <= range.y;
 }
 
+// Whether the role (personType) has between minMaxChildrenCount children.
 class ConditionChildrenCountNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -26,6 +30,7 @@ class ConditionChildrenCountNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the stored lose count ("LoseIndex": families lost so far) is loseIndexToCheck.
 class ConditionLoseIndexNode : public BaseConditionNode {
   public:
     int loseIndexToCheck = 0;
@@ -35,6 +40,7 @@ class ConditionLoseIndexNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the balance lies within minMaxMoney.
 class ConditionMoneyNode : public BaseConditionNode {
   public:
     platform::Vector2Int minMaxMoney{-2147483647 - 1, 2147483647};
@@ -44,6 +50,7 @@ class ConditionMoneyNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the number of people in the house lies within peopleCountInHouse.
 class ConditionPeopleCountNode : public BaseConditionNode {
   public:
     platform::Vector2Int peopleCountInHouse{0, 0};
@@ -53,6 +60,7 @@ class ConditionPeopleCountNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the role's age lies within minMaxAge years.
 class ConditionPersonAgeNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -63,6 +71,7 @@ class ConditionPersonAgeNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the role's education is educationType at a level within minMaxEducationLevel.
 class ConditionPersonEducationNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -74,6 +83,7 @@ class ConditionPersonEducationNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the role's gender is genderType.
 class ConditionPersonGenderNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -84,7 +94,7 @@ class ConditionPersonGenderNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
-// Always holds: income is not a person record.
+// Always holds: income is not a person record (minMaxIncome is read, not used).
 class ConditionPersonIncomeNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -95,6 +105,7 @@ class ConditionPersonIncomeNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the family has a pet of petType (checkPositive false: whether it has none).
 class ConditionHasPetNode : public BaseConditionNode {
   public:
     core::PetType petType = core::PetType::None;
@@ -105,6 +116,7 @@ class ConditionHasPetNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the role's person lives in the house.
 class ConditionPersonInHouseNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -114,6 +126,7 @@ class ConditionPersonInHouseNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the role was revived (isInverse: was not).
 class ConditionPersonReviveNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -124,6 +137,8 @@ class ConditionPersonReviveNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether each checked stat of the role (checkHealth, checkIntellect, checkHappiness) lies within its
+// range (0..100).
 class ConditionPersonStatsNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -139,6 +154,7 @@ class ConditionPersonStatsNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the role's job is workType at a level within minMaxWorkLevel.
 class ConditionPersonWorkNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -150,6 +166,7 @@ class ConditionPersonWorkNode : public BaseConditionNode {
     bool LoadFields(const nlohmann::json& fields, std::string& error) override;
 };
 
+// Whether the role's relationship is relationshipType at a level within minMaxRelationshipLevel.
 class ConditionRelationshipNode : public BaseConditionNode {
   public:
     PersonType personType = PersonType::ActivePerson;

@@ -4,8 +4,10 @@
 #include "events/GraphActivePeopleContainer.h"
 #include "events/graph/BaseGraph.h"
 #include "events/nodes/NodeFields.h"
+#include "events/nodes/StagingSupport.h"
 #include "events/nodes/StatsChanceConfigContainer.h"
 #include "events/popups/GraphResultPopup.h"
+#include "platform/engine/TweenManager.h"
 #include "platform/graph/NodePort.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -160,6 +162,30 @@ void LoseNode::Activate() {
         platform::Log::Error("[LoseNode] no lose execution to hand the reason to: " + loseReason);
         Abandon();
     }
+}
+
+bool WaitDelayNode::Load(const nlohmann::json& fields, std::string& error) {
+    AddInputPort(kInputPort);
+    AddOutputPort(kOutputPort);
+    return Read(fields, "delay", delay, error);
+}
+
+void WaitDelayNode::Activate() {
+    staging::KillTween(wait_);
+    wait_ = platform::TweenManager::DelayedCall(delay, [this] {
+        wait_.reset();
+        if (ActivePeopleContainer() != nullptr) Complete(kOutputPort);
+    });
+}
+
+void WaitDelayNode::Reset() {
+    staging::KillTween(wait_);
+    BaseNode::Reset();
+}
+
+void WaitDelayNode::Dispose() {
+    staging::KillTween(wait_);
+    BaseNode::Dispose();
 }
 
 }  // namespace hw::events

@@ -2,14 +2,16 @@
 
 #include "events/nodes/BaseConditionNode.h"
 #include "events/nodes/NodePeople.h"
+#include "platform/engine/Tween.h"
 
 // The flow nodes: they steer a run without showing anything.
 namespace hw::events {
 
 class BaseGraph;
 
-// Rolls the good or the bad branch; the chance follows the person's stat, and a run of failures ends in a
-// guaranteed success.
+// Rolls the good or the bad branch: goodChance percent, moved by the stat statType of the role personType
+// (statType 0: as written); a run of failures ends in a guaranteed success. The result card learns which
+// way it went. Ports: "input" -> "goodOutput" | "badOutput".
 class ChanceNode : public BaseConditionNode {
   public:
     int goodChance = 0;  // percent
@@ -27,7 +29,8 @@ class ChanceNode : public BaseConditionNode {
     bool lastRollWasGuaranteed_ = false;
 };
 
-// Completes through one of its numbered ports, chosen uniformly.
+// Hands on through one of its "randomOutputs N" ports, chosen uniformly (one per element of the
+// randomOutputs list). Ports: "input" -> "randomOutputs N".
 class RandomNode : public BaseNode {
   public:
     static constexpr const char* kRandomOutputs = "randomOutputs";
@@ -39,7 +42,8 @@ class RandomNode : public BaseNode {
     int outputsCount_ = 0;
 };
 
-// Waits for every incoming branch: completes on the activation that matches its connection count.
+// Waits for every incoming branch: hands on when it has been reached once through each connection of
+// its input. Ports: "input" -> "output".
 class WhenAllNode : public BaseNode {
   public:
     bool Load(const nlohmann::json& fields, std::string& error) override;
@@ -53,7 +57,8 @@ class WhenAllNode : public BaseNode {
     int currentConnectionsCount_ = 0;
 };
 
-// Plays another graph for the same person and continues when it ends.
+// Plays another graph (graphToActivate, its name) for the same person and hands on when it ends.
+// Ports: "input" -> "output".
 class TeleportNode : public BaseNode {
   public:
     // The graph asset's name; the graph is looked up through SetGraphResolver.
@@ -70,7 +75,8 @@ class TeleportNode : public BaseNode {
     BaseGraph* activeGraph_ = nullptr;
 };
 
-// Ends the game in a lose with the authored reason; never completes.
+// Ends the game in a lose with the authored loseReason; the run ends with it, and the node never hands on.
+// Ports: "input".
 class LoseNode : public BaseNode {
   public:
     std::string loseReason;
@@ -80,6 +86,19 @@ class LoseNode : public BaseNode {
 
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
+};
+
+// Waits delay seconds of game time, then ends. Ports: "input" -> "output".
+class WaitDelayNode : public BaseNode {
+  public:
+    float delay = 0;
+    bool Load(const nlohmann::json& fields, std::string& error) override;
+    void Activate() override;
+    void Reset() override;
+    void Dispose() override;
+
+  private:
+    platform::TweenPtr wait_;
 };
 
 }  // namespace hw::events

@@ -15,7 +15,9 @@ namespace hw::events {
 
 class AnswerDataNode;
 
-// Shared by the dialogue and event nodes: the answer nodes wired to the "answersData" ports.
+// Shared by the dialogue and event nodes: the question (textAreaInfo) and the answers, one "answersData N"
+// port per element of the answersData list, each wired to an AnswerDataNode. A picked answer hands on
+// to its answer node alone.
 class BaseAnswersPopupNode : public BaseNode {
   public:
     static constexpr const char* kAnswersData = "answersData";
@@ -38,6 +40,9 @@ class BaseAnswersPopupNode : public BaseNode {
     int answersCount_ = 0;
 };
 
+// A question from a person of the run (personType) in the dialogue popup, with its name and portrait
+// (isPhoneCall: as a call; the run's first popup rings). Hands on to the picked answer's node.
+// Ports: "input" -> "answersData N".
 class DialoguePopupNode : public BaseAnswersPopupNode {
   public:
     bool isPhoneCall = false;
@@ -47,12 +52,16 @@ class DialoguePopupNode : public BaseAnswersPopupNode {
     void Activate() override;
 };
 
+// A question in the event card, the active person's portrait beside it; hands on to the picked answer's
+// node. Ports: "input" -> "answersData N".
 class EventPopupNode : public BaseAnswersPopupNode {
   public:
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };
 
+// A person of the run (personType) speaks textAreaInfo in the monologue popup (isPhoneCall: as a call;
+// the run's first popup rings); ends when the player taps it away. Ports: "input" -> "output".
 class MonologuePopupNode : public BaseNode {
   public:
     events::TextAreaInfo textAreaInfo;
@@ -63,29 +72,33 @@ class MonologuePopupNode : public BaseNode {
     void Activate() override;
 };
 
-// Shows the scene-transition cover and continues once it is shown.
+// Shows the scene-transition cover and ends once it is shown (at once without one).
+// Ports: "input" -> "output".
 class StartSceneTransitionNode : public BaseNode {
   public:
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };
 
-// Hides the scene-transition cover and continues once it is hidden.
+// Hides the scene-transition cover and ends once it is hidden (at once without one).
+// Ports: "input" -> "output".
 class FinishSceneTransitionNode : public BaseNode {
   public:
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };
 
-// Asks for the notification permission.
+// Asks for the notification permission (logged as skipped: no scene has a notification manager);
+// ends at once. Ports: "input" -> "output".
 class RequestNotificationPermissionNode : public BaseNode {
   public:
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
 };
 
-// The event's result for a person: the config's changes are applied, then the result card shows the
-// person's stats from the start of the run to now; the event goes on once the card has closed.
+// The event's result for a person (personType): the changes of configType's reward table are applied,
+// then the result card (textAreaInfo) shows the person's stats from the start of the run to now; ends once
+// the card has closed (at once without it). Ports: "input" -> "output".
 class GraphResultPopupNode : public BaseNode {
   public:
     PersonType personType = PersonType::ActivePerson;
@@ -111,7 +124,8 @@ class GraphResultPopupNode : public BaseNode {
     GraphResultPopup* shownPopup_ = nullptr;
 };
 
-// The hot offer. Without an offer to show, the event goes on as if it was closed untaken.
+// The hot offer (useHardCurrency: for hardCurrencyPrice). No offer is shown yet: the event goes on as if
+// it was closed untaken. Ports: "input" -> "purchased" | "closed".
 class HotOfferPopupNode : public BaseNode {
   public:
     static constexpr const char* kPurchasedPort = "purchased";
@@ -124,9 +138,9 @@ class HotOfferPopupNode : public BaseNode {
     void Activate() override;
 };
 
-// Asks once per installation for a rating: "IsRateUsShowed" is written before the popup shows, so a game
-// that stops meanwhile does not ask again. Without the popup the event goes straight on and the question
-// is kept for later.
+// Asks once per installation for a rating, with a reward of kRewardMoney: "IsRateUsShowed" is written
+// before the popup shows, so a game that stops meanwhile does not ask again. Without the popup the event
+// goes straight on and the question is kept for later. Ports: "input" -> "output".
 class RateUsNode : public BaseNode {
   public:
     static constexpr const char* kShowedKey = "IsRateUsShowed";

@@ -7,8 +7,10 @@
 
 namespace hw::events {
 
-// Asks one question of the person's current job quiz in the quiz popup and goes on through "goodOutput"
-// for a right answer or "badOutput" for a wrong one; without a quiz to ask it is skipped through "badOutput".
+// Asks one question of the person's current job quiz in the quiz popup (questionIndex, from 0, wrapping
+// round the quiz's length) and goes on through "goodOutput" for a right answer or "badOutput" for a wrong
+// one; without a quiz to ask it is skipped through "badOutput". Ports: "input" -> "goodOutput" |
+// "badOutput".
 class QuizQuestionNode : public BaseNode {
   public:
     static constexpr const char* kGoodOutput = "goodOutput";

@@ -16,10 +16,10 @@ namespace hw::events {
 
 class PersonStatView;
 
-// Builds the dialogue, event and monologue popups under parent (hidden) and adds them to the manager's
-// scene popups. Node names are stable: "DialoguePopup/Answer0", "EventPopup/Text",
-// "MonologuePopup/TapToClose".
-void BuildEventPopups(ui::PopupManager& popupManager, platform::Transform& parent);
+// Builds the dialogue, event and monologue popups (and the rate-us, quiz, result and video-answer ones)
+// under the manager's object (hidden) and adds them to its scene popups. Node names are stable:
+// "DialoguePopup/Answer0", "EventPopup/Text", "MonologuePopup/TapToClose".
+void BuildEventPopups(ui::PopupManager& popupManager);
 
 // One stat bar, centred y above the parent's centre: the name with the change, the track with its back
 // and front fills, the percentage and the (hidden) boost button. Named "NAME/Label", "NAME/Track".

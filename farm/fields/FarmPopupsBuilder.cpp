@@ -7,16 +7,13 @@
 #include "farm/fields/plots/PlotUpgradePopup.h"
 #include "farm/fields/plots/RemoveGrowingPlotConfirmPopup.h"
 #include "farm/fields/plots/SetupGrowObjectPopup.h"
-#include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "ui/popups/PopupConfig.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/UiBuilders.h"
@@ -86,6 +83,8 @@ Button& PriceButton(RectTransform& parent, const char* name, Vector2 at, const c
     label = &AddText(Node("Price", node, {40, 0}, {240, 100}), 52);
     return button;
 }
+
+}  // namespace
 
 void BuildPlotUpgradePopup(GameObject& root, const nlohmann::json*) {
     StretchedRoot(root);
@@ -206,45 +205,6 @@ void BuildSeedPopup(ui::PopupManager& manager) {
         popup.cards.push_back(&card);
     }
     manager.popups.push_back(&popup);
-}
-
-constexpr struct {
-    ui::PopupId id;
-    const char* key;
-    void (*builder)(GameObject& root, const nlohmann::json* data);
-} kNumbered[] = {
-    {ui::PopupId::PlotUpgrade, "PlotUpgradePopup", BuildPlotUpgradePopup},
-    {ui::PopupId::Storage, "StoragePopup", BuildStoragePopup},
-    {ui::PopupId::RemoveGrowingPlotConfirm, "RemoveGrowingPlotConfirmPopup",
-     BuildRemoveGrowingPlotConfirmPopup},
-    {ui::PopupId::PlotExpansionFlowers, "PlotExpansionPopup", BuildPlotExpansionPopup},
-    {ui::PopupId::PlotExpansionVegetables, "PlotExpansionPopup", BuildPlotExpansionPopup},
-};
-
-}  // namespace
-
-void BuildFarmScenePopups(ui::PopupManager& manager) {
-    BuildSeedPopup(manager);
-}
-
-void RegisterFarmPopupTemplates(platform::AssetService& assets) {
-    for (const auto& popup : kNumbered) {
-        if (assets.HasKey(popup.key)) continue;
-        auto made = std::make_shared<platform::Template>(popup.key, popup.builder);
-        assets.Register<platform::Template>(popup.key, [made] { return made; });
-    }
-}
-
-std::vector<std::shared_ptr<const ui::PopupConfig>> FarmPopupConfigs() {
-    std::vector<std::shared_ptr<const ui::PopupConfig>> configs;
-    for (const auto& popup : kNumbered) {
-        auto config = std::make_shared<ui::PopupConfig>();
-        config->Id = popup.id;
-        config->AssetReference = core::AssetReference(popup.key);
-        config->IsLegacy = false;
-        configs.push_back(std::move(config));
-    }
-    return configs;
 }
 
 }  // namespace hw::farm

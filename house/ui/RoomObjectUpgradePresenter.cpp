@@ -12,29 +12,28 @@
 #include "house/ui/UpgradeRoomPopupController.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
-#include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Log.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/popups/IPopupService.h"
+#include "ui/popups/ScenePopups.h"
 
 namespace hw::house {
 
 RoomObjectUpgradePresenter::RoomObjectUpgradePresenter(
     std::shared_ptr<ui::IPopupService> popups, std::shared_ptr<FurnitureSkinsVisibilityService> visibility,
-    std::shared_ptr<ObjectsCustomizeDataController> owned,
-    std::shared_ptr<platform::IObjectResolver> resolver)
+    std::shared_ptr<ObjectsCustomizeDataController> owned, std::shared_ptr<ui::ScenePopups> scenePopups)
     : popups_(std::move(popups)),
       visibility_(std::move(visibility)),
       owned_(std::move(owned)),
-      resolver_(std::move(resolver)) {}
+      scenePopups_(std::move(scenePopups)) {}
 
 platform::Task<bool> RoomObjectUpgradePresenter::TryShow(RoomObject* roomObject, Area* area) {
     CustomizeModelController* model =
         roomObject ? roomObject->GetComponentInChildren<CustomizeModelController>(true) : nullptr;
     RoomFurnitureContainer* container = area ? area->roomFurnitureContainer : nullptr;
     ICustomizeLibraryService* library = CustomizeLibraryService::Instance();
-    if (!model || !container || !library || !popups_ || !visibility_) co_return false;
+    if (!model || !container || !library || !popups_ || !scenePopups_ || !visibility_) co_return false;
     const int houseIndex = core::HouseIndexContainer::Instance().HouseIndex();
     const std::string modelGuid = model->ModelGuid();
     const std::string objectGuid = library->GetObjectGuidByModel(houseIndex, modelGuid).value_or("");
@@ -68,8 +67,7 @@ platform::Task<bool> RoomObjectUpgradePresenter::TryShow(RoomObject* roomObject,
     platform::Task<> hidden =
         platform::WaitUntil([popups] { return popups->GetOpenView(ui::PopupId::UpgradeRoom) == nullptr; });
     co_await hidden;
-    platform::Task<ui::IPopupService::HandlePtr> show =
-        popups_->ShowAsync(ui::PopupId::UpgradeRoom, resolver_.get(), nullptr);
+    platform::Task<ui::IPopupService::HandlePtr> show = scenePopups_->ShowAsync(ui::PopupId::UpgradeRoom);
     ui::IPopupService::HandlePtr handle = co_await show;
     if (!handle) co_return false;
     auto controller = handle->GetController<UpgradeRoomPopupController>();

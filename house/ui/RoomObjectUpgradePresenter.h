@@ -5,12 +5,10 @@
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Task.h"
 
-namespace hw::platform {
-class IObjectResolver;
-}
 namespace hw::ui {
 class IPopupService;
-}
+class ScenePopups;
+}  // namespace hw::ui
 
 namespace hw::house {
 
@@ -24,11 +22,12 @@ class RoomObject;
 class RoomObjectUpgradePresenter {
   public:
     using Inject = platform::Deps<ui::IPopupService, FurnitureSkinsVisibilityService,
-                                  ObjectsCustomizeDataController, platform::IObjectResolver>;
+                                  ObjectsCustomizeDataController, ui::ScenePopups>;
+    // The offer opens through the house scene's popups, so its controller is the scene's.
     RoomObjectUpgradePresenter(std::shared_ptr<ui::IPopupService> popups,
                                std::shared_ptr<FurnitureSkinsVisibilityService> visibility,
                                std::shared_ptr<ObjectsCustomizeDataController> owned,
-                               std::shared_ptr<platform::IObjectResolver> resolver);
+                               std::shared_ptr<ui::ScenePopups> scenePopups);
 
     // True when an offer was shown and has closed; false when the piece is not offered.
     platform::Task<bool> TryShow(RoomObject* roomObject, Area* area);
@@ -37,7 +36,7 @@ class RoomObjectUpgradePresenter {
     std::shared_ptr<ui::IPopupService> popups_;
     std::shared_ptr<FurnitureSkinsVisibilityService> visibility_;
     std::shared_ptr<ObjectsCustomizeDataController> owned_;
-    std::shared_ptr<platform::IObjectResolver> resolver_;
+    std::shared_ptr<ui::ScenePopups> scenePopups_;
 };
 
 }  // namespace hw::house

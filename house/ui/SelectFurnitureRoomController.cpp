@@ -71,6 +71,8 @@ void ActivateFreeCamera() {
 
 }  // namespace
 
+// --- setup -------------------------------------------------------------------------------------------------
+
 SelectFurnitureRoomController::SelectFurnitureRoomController(
     std::shared_ptr<HousesContainer> houses,
     std::shared_ptr<FurnitureRoomsNotificationController> notifications,
@@ -156,6 +158,8 @@ void SelectFurnitureRoomController::Setup(BuyFurnitureButtonView* button, BuyFur
     });
 }
 
+// --- the button --------------------------------------------------------------------------------------------
+
 std::vector<Area*> SelectFurnitureRoomController::GetAvailableAreas() const {
     std::vector<Area*> listed;
     House* house = houses_ ? houses_->CurrentHouse() : nullptr;
@@ -207,6 +211,8 @@ void SelectFurnitureRoomController::CloseButton_OnClick() {
         ActivateFreeCamera();
     });
 }
+
+// --- the screen's levels -----------------------------------------------------------------------------------
 
 void SelectFurnitureRoomController::Reset() {
     ClearMarkers();
@@ -329,6 +335,8 @@ void SelectFurnitureRoomController::ActivatePiece(const SelectCustomizeData& ent
         screen->unlockNewHousesRoot->SetActive(container->HasLockedState(entry.objectGuid));
     if (screen->CustomizationPopup) screen->CustomizationPopup->SetActive(true);
 }
+
+// --- the skin panel ----------------------------------------------------------------------------------------
 
 void SelectFurnitureRoomController::AddModelRow(const std::string& objectGuid, const std::string& modelGuid,
                                                 int uniqueIndex, RoomFurnitureContainer& container) {

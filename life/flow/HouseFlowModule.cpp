@@ -1,5 +1,6 @@
 #include "life/flow/HouseFlowModule.h"
 #include "core/economy/MoneyController.h"
+#include "core/hud/IGameScreenHudOrchestrator.h"
 #include "events/GraphsActionSystemController.h"
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
@@ -54,7 +55,18 @@ void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
         .AsSelf();
     builder.Register<HudFlowRunner>(Lifetime::Singleton).AsSelf();
     builder.Register<EmptyHouseRecovery>(Lifetime::Singleton).AsSelf();
-    builder.Register<HouseFlowService>(Lifetime::Singleton).AsSelf();
+    // The HUD orchestrator when the scope has one.
+    builder
+        .RegisterFactory<HouseFlowService>(
+            [](platform::IObjectResolver& r) {
+                return std::make_shared<HouseFlowService>(
+                    r.Resolve<FtueFlowRunner>(), r.Resolve<HouseEntryFlowRunner>(),
+                    r.Resolve<HudFlowRunner>(), r.Resolve<ui::ScreenManager>(),
+                    r.Resolve<LoseConditionService>(), r.Resolve<EmptyHouseRecovery>(),
+                    r.TryResolve<core::IGameScreenHudOrchestrator>());
+            },
+            Lifetime::Singleton)
+        .AsSelf();
 }
 
 }  // namespace hw::life

@@ -6,7 +6,6 @@
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "life/hudflow/HudFlowRunner.h"
 #include "life/lose/LoseConditionService.h"
-#include "platform/runtime/IObjectResolver.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -17,17 +16,15 @@ HouseFlowService::HouseFlowService(std::shared_ptr<FtueFlowRunner> ftueFlowRunne
                                    std::shared_ptr<HudFlowRunner> hudFlowRunner,
                                    std::shared_ptr<ui::ScreenManager> screenManager,
                                    std::shared_ptr<LoseConditionService> loseConditionService,
-                                   std::shared_ptr<platform::IObjectResolver> resolver)
+                                   std::shared_ptr<EmptyHouseRecovery> emptyHouseRecovery,
+                                   std::shared_ptr<core::IGameScreenHudOrchestrator> hudOrchestrator)
     : ftueFlowRunner_(std::move(ftueFlowRunner)),
       houseEntryFlowRunner_(std::move(houseEntryFlowRunner)),
       hudFlowRunner_(std::move(hudFlowRunner)),
       screenManager_(std::move(screenManager)),
-      loseConditionService_(std::move(loseConditionService)) {
-    if (resolver) {
-        hudOrchestrator_ = resolver->TryResolve<core::IGameScreenHudOrchestrator>();
-        emptyHouseRecovery_ = resolver->TryResolve<EmptyHouseRecovery>();
-    }
-}
+      loseConditionService_(std::move(loseConditionService)),
+      hudOrchestrator_(std::move(hudOrchestrator)),
+      emptyHouseRecovery_(std::move(emptyHouseRecovery)) {}
 
 HouseFlowService::~HouseFlowService() {
     *alive_ = false;

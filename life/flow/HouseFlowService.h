@@ -3,11 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/runtime/Inject.h"
-
-namespace hw::platform {
-class IObjectResolver;
-}
 namespace hw::ui {
 class ScreenManager;
 }
@@ -28,15 +23,14 @@ class LoseConditionService;
 // state.
 class HouseFlowService {
   public:
-    // The HUD orchestrator and the empty-house recovery are taken when the container has them.
-    using Inject = platform::Deps<FtueFlowRunner, HouseEntryFlowRunner, HudFlowRunner, ui::ScreenManager,
-                                  LoseConditionService, platform::IObjectResolver>;
+    // The empty-house recovery and the HUD orchestrator may be absent (HouseFlowModule gives the scope's).
     HouseFlowService(std::shared_ptr<FtueFlowRunner> ftueFlowRunner,
                      std::shared_ptr<HouseEntryFlowRunner> houseEntryFlowRunner,
                      std::shared_ptr<HudFlowRunner> hudFlowRunner,
                      std::shared_ptr<ui::ScreenManager> screenManager,
                      std::shared_ptr<LoseConditionService> loseConditionService,
-                     std::shared_ptr<platform::IObjectResolver> resolver);
+                     std::shared_ptr<EmptyHouseRecovery> emptyHouseRecovery,
+                     std::shared_ptr<core::IGameScreenHudOrchestrator> hudOrchestrator = nullptr);
     ~HouseFlowService();
     HouseFlowService(const HouseFlowService&) = delete;
     HouseFlowService& operator=(const HouseFlowService&) = delete;

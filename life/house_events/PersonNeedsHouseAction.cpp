@@ -105,6 +105,8 @@ void ChangeStats(Person& person, const StatsReward& reward, int sign) {
 
 }  // namespace
 
+// --- setup -------------------------------------------------------------------------------------------------
+
 PersonNeedsHouseAction::PersonNeedsHouseAction(
     std::shared_ptr<progression::TrophyRoadController> trophyRoad,
     std::shared_ptr<core::MoneyController> money, std::shared_ptr<services::AnalyticsController> analytics,
@@ -150,6 +152,8 @@ const NeedsData* PersonNeedsHouseAction::GetNeedData(people::ActionType actionTy
     return nullptr;
 }
 
+// --- choosing the need -------------------------------------------------------------------------------------
+
 bool PersonNeedsHouseAction::IsNeedAction(const BaseLiveAction* liveAction, const Person* person) const {
     return isActive_.Value() && liveAction && liveAction == currentNeedsAction_.Get() && person &&
            person == needPerson_.Get();
@@ -181,6 +185,8 @@ BaseLiveAction* PersonNeedsHouseAction::GetNeedsAction(Person& person) {
     Refill();
     return TakeKind(available);
 }
+
+// --- a need's run ------------------------------------------------------------------------------------------
 
 void PersonNeedsHouseAction::Complete() {
     isTutorial_ = false;
@@ -374,6 +380,8 @@ void PersonNeedsHouseAction::Tick(const NeedsData& data) {
         if (platform::RectTransform* rect = bubble->RectTransform())
             follower->RefreshViewPosition(*rect, person->transform().position() + kBubbleOffset);
 }
+
+// --- the end and its result --------------------------------------------------------------------------------
 
 void PersonNeedsHouseAction::End(NeedResultType result) {
     if (ending_ || !isActive_.Value()) return;

@@ -75,6 +75,8 @@ bool VideoAvailable() {
 
 }  // namespace
 
+// --- the breakdown -----------------------------------------------------------------------------------------
+
 void SituationInteractiveObject::Activate(const SituationData& data, Callback callback) {
     if (!interactiveObjectToBreak) {
         platform::Log::Error("Interactive object is null for " + gameObject().name() + "!");
@@ -173,6 +175,8 @@ void SituationInteractiveObject::RefreshView(float fill) {
         if (platform::RectTransform* rect = view->RectTransform())
             follower->RefreshViewPosition(*rect, interactiveObjectToBreak->ViewsPoint().position());
 }
+
+// --- the options -------------------------------------------------------------------------------------------
 
 void SituationInteractiveObject::HandlePersonClick() {
     // The tap is not a walk order: the walk marker goes.
@@ -290,6 +294,8 @@ void SituationInteractiveObject::SetOptionsInteractable(bool interactable) {
         if (view->Button) view->Button->SetInteractable(interactable);
 }
 
+// --- the fix -----------------------------------------------------------------------------------------------
+
 void SituationInteractiveObject::RunVideoOption() {
     if (!running_ || isCompleting_ || videoPending_) return;
     SetOptionsInteractable(false);
@@ -372,6 +378,8 @@ void SituationInteractiveObject::DropSubscriptions() {
     timerView_ = {};
     HideOptions();
 }
+
+// --- the end -----------------------------------------------------------------------------------------------
 
 void SituationInteractiveObject::End(SituationResultType result) {
     if (isCompleting_ || !running_) return;

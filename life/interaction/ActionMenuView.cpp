@@ -54,10 +54,12 @@ platform::Button& ActionMenuView::AddButton(const std::string& label, platform::
     return *view.Button;
 }
 
-void ActionMenuView::AddLabel(RectTransform& parent, const std::string& text, float fontSize) {
+platform::Text& ActionMenuView::AddLabel(RectTransform& parent, const std::string& text, float fontSize) {
     RectTransform& node = platform::UiFactory::CreateNode("Label", &parent);
     platform::UiFactory::Stretch(node);
-    UiBuilders::AddText(node, fontSize).SetText(text);
+    platform::Text& label = UiBuilders::AddText(node, fontSize);
+    label.SetText(text);
+    return label;
 }
 
 void ActionMenuView::CancelOnEventOrPopup(platform::CompositeDisposable& watches,

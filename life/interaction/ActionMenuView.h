@@ -12,6 +12,7 @@ namespace hw::platform {
 class Button;
 class GameObject;
 class RectTransform;
+class Text;
 class Transform;
 }  // namespace hw::platform
 
@@ -38,8 +39,8 @@ class ActionMenuView {
     // Where the buttons hang, for views of their own; null while closed.
     platform::RectTransform* ButtonsRoot() const { return buttons_; }
 
-    // A text node filling the given node.
-    static void AddLabel(platform::RectTransform& parent, const std::string& text, float fontSize);
+    // A text node filling the given node; its text.
+    static platform::Text& AddLabel(platform::RectTransform& parent, const std::string& text, float fontSize);
     // Runs cancel when a scripted event starts or a popup opens, until the group is cleared.
     static void CancelOnEventOrPopup(platform::CompositeDisposable& watches,
                                      const std::function<void()>& cancel);

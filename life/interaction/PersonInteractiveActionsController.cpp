@@ -82,12 +82,9 @@ bool HasActivePopup() {
     return popups && popups->HasActivePopup().Value();
 }
 
-platform::Text& AddLabel(RectTransform& parent, float fontSize) {
-    ActionMenuView::AddLabel(parent, "", fontSize);
-    return *parent.gameObject().GetComponentInChildren<platform::Text>();
-}
-
 }  // namespace
+
+// --- setup -------------------------------------------------------------------------------------------------
 
 PersonInteractiveActionsController::PersonInteractiveActionsController() {
     instance_ = this;
@@ -119,6 +116,8 @@ void PersonInteractiveActionsController::Dispose() {
         if (GameObject* view = order.view.Get()) GameObject::Destroy(view);
     }
 }
+
+// --- the action menu ---------------------------------------------------------------------------------------
 
 RectTransform* PersonInteractiveActionsController::ViewRoot() const {
     ui::WorldToUIFollower* follower = ui::WorldToUIFollower::Instance();
@@ -220,6 +219,8 @@ void PersonInteractiveActionsController::Close(BaseLiveAction* chosen, bool /*im
     if (chosen) DoActionAndHandleProgress(chosen, menuPerson_.Get(), true);
 }
 
+// --- orders ------------------------------------------------------------------------------------------------
+
 bool PersonInteractiveActionsController::IsInteractivePerson(const Person* person) const {
     return person && std::any_of(orders_.begin(), orders_.end(),
                                  [person](const Order& order) { return order.person == person; });
@@ -248,6 +249,8 @@ void PersonInteractiveActionsController::RemoveOrder(const Person* person) {
     if (GameObject* view = order.view.Get()) GameObject::Destroy(view);
     order.disposables->Dispose();
 }
+
+// --- an action's run and its progress ----------------------------------------------------------------------
 
 void PersonInteractiveActionsController::DoActionAndHandleProgress(BaseLiveAction* liveAction, Person* person,
                                                                    bool allowTeleport,
@@ -325,7 +328,7 @@ void PersonInteractiveActionsController::CreateProgressView(Order& order, BaseLi
     RectTransform& fillNode = UiBuilders::Node("Fill", bubble, {}, kBubbleSize);
     order.fill = &UiBuilders::AddImage(
         fillNode, action.ActionSprite.empty() ? "house/action_progress_fill" : action.ActionSprite, false);
-    order.label = &AddLabel(bubble, 26);
+    order.label = &ActionMenuView::AddLabel(bubble, "", 26);
     order.view = WeakRef<GameObject>(&bubble.gameObject());
     bubble.gameObject().SetActive(false);
 
@@ -358,6 +361,8 @@ void PersonInteractiveActionsController::CreateProgressView(Order& order, BaseLi
         })
         .AddTo(*order.disposables);
 }
+
+// --- tooltips ----------------------------------------------------------------------------------------------
 
 void PersonInteractiveActionsController::ShowTooltipOnScene(Vector3 scenePoint, const std::string& text) {
     ui::ScreenManager* screens = ui::ScreenManager::Instance();

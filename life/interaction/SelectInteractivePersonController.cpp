@@ -26,7 +26,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
-#include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Observables.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/UiRaycaster.h"
@@ -100,11 +99,11 @@ void SelectInteractivePersonController::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void SelectInteractivePersonController::Construct(std::shared_ptr<platform::IObjectResolver> resolver) {
+void SelectInteractivePersonController::Construct(std::shared_ptr<P2PActionsController> p2pActionsController,
+                                                  std::shared_ptr<ui::WorldToUIFollower> worldToUIFollower) {
     instance_ = this;
-    if (!resolver) return;
-    p2pActionsController_ = resolver->TryResolve<P2PActionsController>();
-    worldToUIFollower_ = WeakRef<ui::WorldToUIFollower>(resolver->TryResolve<ui::WorldToUIFollower>().get());
+    p2pActionsController_ = std::move(p2pActionsController);
+    worldToUIFollower_ = WeakRef<ui::WorldToUIFollower>(worldToUIFollower.get());
 }
 
 void SelectInteractivePersonController::Setup() {

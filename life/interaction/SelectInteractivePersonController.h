@@ -15,9 +15,6 @@
 #include "platform/runtime/Subscription.h"
 #include "platform/runtime/Task.h"
 
-namespace hw::platform {
-class IObjectResolver;
-}
 namespace hw::people {
 class HousePeopleContainer;
 class Person;
@@ -40,7 +37,7 @@ class P2PActionsController;
 // person goes back to living alone after a while; so does a formerly controlled one once its action ends.
 class SelectInteractivePersonController : public platform::Component {
   public:
-    using Inject = platform::Deps<platform::IObjectResolver>;
+    using Inject = platform::Deps<P2PActionsController, ui::WorldToUIFollower>;
 
     // Taps farther than this from the camera reach nothing.
     static constexpr float kMaxTapDistance = 50.0f;
@@ -51,8 +48,9 @@ class SelectInteractivePersonController : public platform::Component {
 
     static SelectInteractivePersonController* Instance() { return instance_; }
 
-    // Takes the optional collaborators the container has.
-    void Construct(std::shared_ptr<platform::IObjectResolver> resolver);
+    // The house scene's person-to-person actions and its layer over the world.
+    void Construct(std::shared_ptr<P2PActionsController> p2pActionsController,
+                   std::shared_ptr<ui::WorldToUIFollower> worldToUIFollower);
     void SetP2PActionsController(std::shared_ptr<P2PActionsController> controller) {
         p2pActionsController_ = std::move(controller);
     }

@@ -5,7 +5,6 @@
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/PersonAgeInfoContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
-#include "platform/runtime/IObjectResolver.h"
 
 namespace hw::people {
 
@@ -19,22 +18,14 @@ std::shared_ptr<PersonMainData> MainRecord(AllPeopleDataContainer* people, int i
 
 }  // namespace
 
-HousePersonIdentityProvider::HousePersonIdentityProvider(std::shared_ptr<platform::IObjectResolver> resolver,
-                                                         std::shared_ptr<AllPeopleDataContainer> people,
+HousePersonIdentityProvider::HousePersonIdentityProvider(std::shared_ptr<AllPeopleDataContainer> people,
                                                          std::shared_ptr<PeopleCurrentClothContainer> clothes)
-    : resolver_(std::move(resolver)), people_(std::move(people)), clothes_(std::move(clothes)) {
+    : people_(std::move(people)), clothes_(std::move(clothes)) {
     WornClothes::SetStore(clothes_);
 }
 
-HousePeopleContainer* HousePersonIdentityProvider::Household() {
-    if (!household_ && resolver_) {
-        if (auto resolved = resolver_->TryResolve<HousePeopleContainer>()) household_ = resolved.get();
-    }
-    return household_ ? household_ : HousePeopleContainer::Instance();
-}
-
 std::optional<int> HousePersonIdentityProvider::GetPersonId(const Person& person) {
-    HousePeopleContainer* household = Household();
+    HousePeopleContainer* household = HousePeopleContainer::Instance();
     const int id = household ? household->GetPersonId(person) : -1;
     return id == -1 ? std::nullopt : std::optional<int>(id);
 }
@@ -68,7 +59,7 @@ void HousePersonIdentityProvider::SetupNewClothAndSave(const Person& person, Per
 
 bool HousePersonIdentityProvider::ShouldApplyCloth(const Person& person) {
     const std::optional<int> id = GetPersonId(person);
-    HousePeopleContainer* household = Household();
+    HousePeopleContainer* household = HousePeopleContainer::Instance();
     return id && household && household->IsPersonInHouse(*id);
 }
 

@@ -5,10 +5,6 @@
 #include "people/household/IPersonIdentityProvider.h"
 #include "platform/runtime/Inject.h"
 
-namespace hw::platform {
-class IObjectResolver;
-}
-
 namespace hw::people {
 
 class AllPeopleDataContainer;
@@ -16,13 +12,12 @@ class HousePeopleContainer;
 class PeopleCurrentClothContainer;
 
 // The household's identity provider: answers from the person store and the worn-clothes store by the id
-// the household gives the person. Created before the household container, which it finds on first use.
+// the household gives the person. Created before the household container of a house scene, which it
+// finds through HousePeopleContainer::Instance when asked.
 class HousePersonIdentityProvider final : public IPersonIdentityProvider {
   public:
-    using Inject =
-        platform::Deps<platform::IObjectResolver, AllPeopleDataContainer, PeopleCurrentClothContainer>;
-    HousePersonIdentityProvider(std::shared_ptr<platform::IObjectResolver> resolver,
-                                std::shared_ptr<AllPeopleDataContainer> people,
+    using Inject = platform::Deps<AllPeopleDataContainer, PeopleCurrentClothContainer>;
+    HousePersonIdentityProvider(std::shared_ptr<AllPeopleDataContainer> people,
                                 std::shared_ptr<PeopleCurrentClothContainer> clothes);
 
     std::optional<int> GetPersonId(const Person& person) override;
@@ -35,12 +30,8 @@ class HousePersonIdentityProvider final : public IPersonIdentityProvider {
     void ApplyClothToModel(const Person& person, PersonModel& model) override;
 
   private:
-    HousePeopleContainer* Household();
-
-    std::shared_ptr<platform::IObjectResolver> resolver_;
     std::shared_ptr<AllPeopleDataContainer> people_;
     std::shared_ptr<PeopleCurrentClothContainer> clothes_;
-    HousePeopleContainer* household_ = nullptr;
 };
 
 }  // namespace hw::people

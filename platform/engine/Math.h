@@ -7,6 +7,8 @@
 
 namespace hw::platform {
 
+// --- scalar helpers ----------------------------------------------------------------------------------------
+
 namespace Mathf {
 inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = PI / 180.0f;
@@ -109,6 +111,8 @@ inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
+
+// --- vectors -----------------------------------------------------------------------------------------------
 
 struct Vector2 {
     float x = 0, y = 0;
@@ -217,6 +221,8 @@ struct Vector2Int {
     int x = 0, y = 0;
     friend constexpr bool operator==(Vector2Int a, Vector2Int b) { return a.x == b.x && a.y == b.y; }
 };
+
+// --- rotations ---------------------------------------------------------------------------------------------
 
 // Rotations. Euler angles are in degrees and rotate about Z first, then X, then Y (q = Y * X * Z), so
 // yaw stays about the world up axis.
@@ -348,6 +354,8 @@ struct Quaternion {
         return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
     }
 };
+
+// --- colours, rectangles, bounds, rays and planes ----------------------------------------------------------
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -52,6 +52,8 @@ struct ComponentCalls {
     static void OnApplicationFocus(Component& c, bool v) { Call(c, &Component::OnApplicationFocus, v); }
 };
 
+// --- the world and its loop --------------------------------------------------------------------------------
+
 ObjectWorld::ObjectWorld() {
     persistent_.reset(new Scene("DontDestroyOnLoad", -1, nextHandle_++, true));
     persistent_->loaded_ = true;
@@ -137,6 +139,8 @@ void ObjectWorld::Clear(bool withCallbacks) {
     resetting_ = false;
 }
 
+// --- objects and components --------------------------------------------------------------------------------
+
 GameObject& ObjectWorld::NewObject(std::string name, Transform* parent, Transform* (*makeTransform)()) {
     if (parent && parent->gameObject_->destroying_) {
         Log::Error("Cannot create '" + name + "' under an object that is being destroyed");
@@ -193,6 +197,8 @@ void ObjectWorld::ReplaceTransform(GameObject& obj, std::unique_ptr<Component> c
     component.release();
     obj.components_[0].reset(next);
 }
+
+// --- destruction -------------------------------------------------------------------------------------------
 
 void ObjectWorld::RequestDestroy(GameObject* obj) {
     if (!obj || obj->destroyRequested_) return;
@@ -287,6 +293,8 @@ void ObjectWorld::FreeObject(GameObject* obj) {
     objects_.pop_back();
 }
 
+// --- activation --------------------------------------------------------------------------------------------
+
 void ObjectWorld::MakePersistent(GameObject* obj) {
     if (!obj || obj->destroying_) return;
     Transform& root = obj->transform_->root();
@@ -344,6 +352,8 @@ void ObjectWorld::RefreshComponent(Component& c) {
         ComponentCalls::OnDisable(c);
 }
 
+// --- tree changes ------------------------------------------------------------------------------------------
+
 void ObjectWorld::TreeChanged(const GameObject& obj) {
     ++treeVersion_;
     if (UnderWatched(obj.transform_)) ++watchedVersion_;
@@ -387,6 +397,8 @@ void ObjectWorld::NotifyChildrenChanged(Transform& parent) {
         if (c.awoken_ && !c.destroying_) ComponentCalls::OnTransformChildrenChanged(c);
     }
 }
+
+// --- the call lists ----------------------------------------------------------------------------------------
 
 void ObjectWorld::CallList::Add(Component& c, std::size_t Component::*place) {
     c.*place = items.size();
@@ -444,6 +456,8 @@ void ObjectWorld::CompactBehaviours() {
     lateUpdaters_.Compact(&Component::lateUpdateIndex_);
 }
 
+// --- the frame's phases ------------------------------------------------------------------------------------
+
 void ObjectWorld::RunUpdate() {
     // Components added during this pass start and update from the next frame.
     const std::size_t count = behaviours_.items.size();
@@ -494,6 +508,8 @@ void ObjectWorld::ProcessDestroys() {
         processing_.clear();
     }
 }
+
+// --- scenes and application messages -----------------------------------------------------------------------
 
 Scene& ObjectWorld::ActiveScene() {
     if (!active_) {

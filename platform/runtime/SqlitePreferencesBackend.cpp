@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// --- statements and rows -----------------------------------------------------------------------------------
+
 // Closes a statement used only while opening.
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -138,6 +140,8 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
+// --- faults ------------------------------------------------------------------------------------------------
+
 // A file is moved aside only for what SQLite says about its contents; a lock, a permission or an I/O
 // fault says nothing about the player's data, so such a file stays where it is.
 bool IsContentFault(int resultCode) {
@@ -158,6 +162,8 @@ bool LastSessionEndedCleanly(const fs::path& path) {
 }
 
 }  // namespace
+
+// --- opening the file --------------------------------------------------------------------------------------
 
 SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::Open(const fs::path& dataFolder,
                                                                     const StoreOpenOptions& options) {
@@ -339,6 +345,8 @@ SqlitePreferencesBackend::Refusal SqlitePreferencesBackend::Prepare(bool fullChe
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Refusal::None;
 }
+
+// --- reads, writes and syncs -------------------------------------------------------------------------------
 
 std::vector<PreferenceEntry> SqlitePreferencesBackend::ReadAll() {
     return std::move(loaded_);

@@ -7,6 +7,8 @@
 namespace hw::platform {
 namespace {
 
+// --- digits ------------------------------------------------------------------------------------------------
+
 // Digits of |value| with exactly `decimals` fraction digits, rounded half away from zero on the exact
 // binary value (ties only happen for exactly representable values).
 std::string FixedDigits(double absValue, int decimals) {
@@ -90,6 +92,8 @@ std::string Shortest(double v, bool single) {
     if (s == "-0") s = "-0";
     return s;
 }
+
+// --- numeric formats ---------------------------------------------------------------------------------------
 
 struct Number {
     bool isInteger = false;
@@ -301,6 +305,8 @@ bool FormatNumberImpl(const Number& n, std::string_view format, std::string& out
     return true;
 }
 
+// --- composite formatting ----------------------------------------------------------------------------------
+
 bool FormatArgument(const FormatArg& arg, std::string_view formatSpec, std::string& out) {
     switch (arg.kind) {
         case FormatArg::Kind::String:
@@ -398,6 +404,8 @@ bool TryFormat(std::string_view format, const std::vector<FormatArg>& args, std:
     }
     return ok;
 }
+
+// --- the entry points --------------------------------------------------------------------------------------
 
 std::string FormatList(std::string_view format, const std::vector<FormatArg>& args) {
     std::string out;

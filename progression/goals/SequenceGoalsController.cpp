@@ -52,6 +52,8 @@ const core::GoalsDataContainer* OwnedHouseChain(int houseIndex) {
 
 }  // namespace
 
+// --- setup and the stored states ---------------------------------------------------------------------------
+
 SequenceGoalsController::SequenceGoalsController(Services services, const core::GoalsDataContainer* chain)
     : services_(services), houseIndex_(core::HouseIndexContainer::PrefsHouseIndex()) {
     chain_ = chain ? chain : OwnedHouseChain(houseIndex_);
@@ -104,6 +106,8 @@ void SequenceGoalsController::Save() {
     prefs.Save();
 }
 
+// --- states ------------------------------------------------------------------------------------------------
+
 bool SequenceGoalsController::HasGoalsToClaim() const {
     return std::any_of(states_.begin(), states_.end(),
                        [](GoalState s) { return s != GoalState::AllClaimed; });
@@ -134,6 +138,8 @@ void SequenceGoalsController::Setup() {
 bool SequenceGoalsController::IsComplete(const core::BaseGoal& goal) const {
     return services_.completionCheck && services_.completionCheck->IsGoalComplete(goal);
 }
+
+// --- the chain ---------------------------------------------------------------------------------------------
 
 void SequenceGoalsController::SetUpChain(bool initialisation) {
     const auto& chain = GoalsData();
@@ -279,6 +285,8 @@ bool SequenceGoalsController::IsGlobalGoalReached(int houseIndex, int goalIndex)
     return states_[static_cast<std::size_t>(goalIndex)] != GoalState::None;
 }
 
+// --- the focus button --------------------------------------------------------------------------------------
+
 void SequenceGoalsController::FocusOnGoal() {
     if (!currentGoal_) return;
     switch (currentGoal_->Kind()) {
@@ -388,6 +396,8 @@ void SequenceGoalsController::FocusOnInteractive() {
                          (services_.interactiveFocus ? services_.interactiveFocus->ActionTypeName(action)
                                                      : std::to_string(action)));
 }
+
+// --- closing -----------------------------------------------------------------------------------------------
 
 void SequenceGoalsController::DeactivateRelationshipHint() {
     if (services_.marriedGoalHint) services_.marriedGoalHint->Deactivate();

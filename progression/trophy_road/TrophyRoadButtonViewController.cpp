@@ -1,7 +1,6 @@
 #include "progression/trophy_road/TrophyRoadButtonViewController.h"
 
 #include "core/feedback/UIButtonManager.h"
-#include "platform/runtime/IObjectResolver.h"
 #include "platform/ui/Button.h"
 #include "progression/TrophyRoadPopup.h"
 #include "progression/TrophyRoadPopupController.h"
@@ -9,6 +8,7 @@
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/popups/IPopupService.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/ListenClick.h"
@@ -24,10 +24,9 @@ ui::FreeCameraHandler* FreeCamera() {
 
 }  // namespace
 
-TrophyRoadButtonViewController::TrophyRoadButtonViewController(
-    std::shared_ptr<ui::ScreenManager> screens, std::shared_ptr<ui::IPopupService> popups,
-    std::shared_ptr<platform::IObjectResolver> resolver)
-    : screens_(std::move(screens)), popups_(std::move(popups)), resolver_(std::move(resolver)) {}
+TrophyRoadButtonViewController::TrophyRoadButtonViewController(std::shared_ptr<ui::ScreenManager> screens,
+                                                               std::shared_ptr<ui::ScenePopups> popups)
+    : screens_(std::move(screens)), popups_(std::move(popups)) {}
 
 TrophyRoadButtonViewController::~TrophyRoadButtonViewController() {
     alive_.reset();
@@ -57,7 +56,7 @@ platform::Task<> TrophyRoadButtonViewController::OpenPopup() {
     if (core::UIButtonManager* buttons = core::UIButtonManager::Instance()) buttons->OnClick();
     auto kept = std::make_shared<platform::WeakRef<TrophyRoadPopup>>();
     platform::Task<ui::IPopupService::HandlePtr> show =
-        popups_->ShowAsync(ui::PopupId::TrophyRoad, resolver_.get(), [kept](ui::BasePopup& popup) {
+        popups_->ShowAsync(ui::PopupId::TrophyRoad, [kept](ui::BasePopup& popup) {
             auto* road = dynamic_cast<TrophyRoadPopup*>(&popup);
             if (road == nullptr) return;
             *kept = platform::WeakRef<TrophyRoadPopup>(road);

@@ -7,11 +7,8 @@
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Task.h"
 
-namespace hw::platform {
-class IObjectResolver;
-}
 namespace hw::ui {
-class IPopupService;
+class ScenePopups;
 class ScreenManager;
 }  // namespace hw::ui
 
@@ -23,10 +20,9 @@ class TrophyRoadButtonView;
 // the money widget and the free camera out of the way while it is open.
 class TrophyRoadButtonViewController {
   public:
-    using Inject = platform::Deps<ui::ScreenManager, ui::IPopupService, platform::IObjectResolver>;
+    using Inject = platform::Deps<ui::ScreenManager, ui::ScenePopups>;
     TrophyRoadButtonViewController(std::shared_ptr<ui::ScreenManager> screens,
-                                   std::shared_ptr<ui::IPopupService> popups,
-                                   std::shared_ptr<platform::IObjectResolver> resolver);
+                                   std::shared_ptr<ui::ScenePopups> popups);
     ~TrophyRoadButtonViewController();
     TrophyRoadButtonViewController(const TrophyRoadButtonViewController&) = delete;
     TrophyRoadButtonViewController& operator=(const TrophyRoadButtonViewController&) = delete;
@@ -39,8 +35,7 @@ class TrophyRoadButtonViewController {
     static void ShowHud();
 
     std::shared_ptr<ui::ScreenManager> screens_;
-    std::shared_ptr<ui::IPopupService> popups_;
-    std::shared_ptr<platform::IObjectResolver> resolver_;
+    std::shared_ptr<ui::ScenePopups> popups_;
     platform::WeakRef<TrophyRoadButtonView> view_;
     platform::CompositeDisposable listeners_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

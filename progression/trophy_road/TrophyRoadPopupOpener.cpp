@@ -1,14 +1,12 @@
 #include "progression/trophy_road/TrophyRoadPopupOpener.h"
 
-#include "platform/runtime/IObjectResolver.h"
 #include "progression/TrophyRoadPopupController.h"
-#include "ui/popups/IPopupService.h"
+#include "ui/popups/ScenePopups.h"
 
 namespace hw::progression {
 
-TrophyRoadPopupOpener::TrophyRoadPopupOpener(std::shared_ptr<ui::IPopupService> popups,
-                                             std::shared_ptr<platform::IObjectResolver> resolver)
-    : popups_(std::move(popups)), resolver_(std::move(resolver)) {
+TrophyRoadPopupOpener::TrophyRoadPopupOpener(std::shared_ptr<ui::ScenePopups> popups)
+    : popups_(std::move(popups)) {
     Publish(this);
 }
 
@@ -24,8 +22,7 @@ void TrophyRoadPopupOpener::OpenAtStep(std::int32_t stepIndex) {
 platform::Task<> TrophyRoadPopupOpener::Open(std::int32_t stepIndex) {
     if (!popups_) co_return;
     std::weak_ptr<bool> alive = alive_;
-    ui::IPopupService::HandlePtr handle =
-        co_await popups_->ShowAsync(ui::PopupId::TrophyRoad, resolver_.get(), nullptr);
+    ui::IPopupService::HandlePtr handle = co_await popups_->ShowAsync(ui::PopupId::TrophyRoad);
     // Still loading from another tap, it gives no handle; already open, its own, which turns to the point.
     if (alive.expired() || !handle) co_return;
     if (auto controller = handle->GetController<TrophyRoadPopupController>()) {

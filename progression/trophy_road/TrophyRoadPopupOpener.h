@@ -7,11 +7,8 @@
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Task.h"
 
-namespace hw::platform {
-class IObjectResolver;
-}
 namespace hw::ui {
-class IPopupService;
+class ScenePopups;
 }
 
 namespace hw::progression {
@@ -22,9 +19,8 @@ class TrophyRoadPopupOpener final : public core::ITrophyRoadPopupOpener {
   public:
     static constexpr float kScrollDuration = 1.5f;
 
-    using Inject = platform::Deps<ui::IPopupService, platform::IObjectResolver>;
-    TrophyRoadPopupOpener(std::shared_ptr<ui::IPopupService> popups,
-                          std::shared_ptr<platform::IObjectResolver> resolver);
+    using Inject = platform::Deps<ui::ScenePopups>;
+    explicit TrophyRoadPopupOpener(std::shared_ptr<ui::ScenePopups> popups);
     ~TrophyRoadPopupOpener() override;
     TrophyRoadPopupOpener(const TrophyRoadPopupOpener&) = delete;
     TrophyRoadPopupOpener& operator=(const TrophyRoadPopupOpener&) = delete;
@@ -34,8 +30,7 @@ class TrophyRoadPopupOpener final : public core::ITrophyRoadPopupOpener {
   private:
     platform::Task<> Open(std::int32_t stepIndex);
 
-    std::shared_ptr<ui::IPopupService> popups_;
-    std::shared_ptr<platform::IObjectResolver> resolver_;
+    std::shared_ptr<ui::ScenePopups> popups_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -71,7 +71,7 @@ class EventPopupsTest : public ::testing::Test {
         auto& root = platform::UiFactory::CreateNode("Popups");
         manager_ = &root.gameObject().AddComponent<ui::PopupManager>();
         manager_->Construct(nullptr);
-        BuildEventPopups(*manager_, root);
+        BuildEventPopups(*manager_);
         root_ = &root;
         dialogue_ = manager_->GetPopup<DialoguePopup>();
         event_ = manager_->GetPopup<EventPopup>();
@@ -99,6 +99,8 @@ class EventPopupsTest : public ::testing::Test {
     MonologuePopup* monologue_ = nullptr;
     std::unique_ptr<core::MoneyController> money_;
 };
+
+// --- layout and taps ---------------------------------------------------------------------------------------
 
 TEST_F(EventPopupsTest, PanelsSitByTheNumberOfAnswers) {
     ASSERT_NE(dialogue_, nullptr);
@@ -166,6 +168,8 @@ TEST_F(EventPopupsTest, MonologueNeedsOneTapToFinishAndAnotherToClose) {
     loop_.RunFor(1.5, kFrame);
     EXPECT_TRUE(ActiveAt(*root_, "MonologuePopup/View/TapToClose"));
 }
+
+// --- answer badges and paid answers ------------------------------------------------------------------------
 
 TEST_F(EventPopupsTest, AnswerBadgesShowTheirKind) {
     AnswerData money = Plain("Sell");
@@ -310,6 +314,8 @@ TEST_F(EventPopupsTest, AVideoAnswerOffersTheHardCurrencyChoiceWhoseCloseAndPric
     core::HardCurrencySettings::ResetForTests();
 }
 
+// --- graphs through the cards ------------------------------------------------------------------------------
+
 // A whole event: the dialogue's chosen answer decides the branch, and the branch's money stays pending
 // until the event ends.
 TEST_F(EventPopupsTest, DialogueGraphContinuesFromTheChosenAnswer) {
@@ -432,6 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.card) + (info.param.stallsAtAnswer ? "_AtTheAnswer" : "_AtALaterCard");
     });
+
+// --- the shipped graphs ------------------------------------------------------------------------------------
 
 TEST(AuthoredGraphs, EveryGraphLoadsWithAStartAndAnEnd) {
     platform::NodeRegistry registry;

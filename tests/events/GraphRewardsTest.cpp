@@ -54,6 +54,8 @@ GraphRewardsGroup FiveRewards() {
     return group;
 }
 
+// --- the reward track --------------------------------------------------------------------------------------
+
 class GraphRewardsControllerTest : public ::testing::Test {
   protected:
     GraphRewardsControllerTest() {
@@ -127,6 +129,8 @@ TEST_F(GraphRewardsControllerTest, AnUnreadableRecordStartsTheTrackOverWithAWarn
     EXPECT_TRUE(log.Contains("[GraphRewards] unreadable"));
 }
 
+// --- the result card ---------------------------------------------------------------------------------------
+
 // The result card over its popups, with the track, money and energy as the game has them.
 class GraphResultPopupTest : public ::testing::Test {
   protected:
@@ -140,7 +144,7 @@ class GraphResultPopupTest : public ::testing::Test {
         auto& root = *platform::UiFactory::CreateCanvas("Popups").rectTransform();
         manager_ = &root.gameObject().AddComponent<ui::PopupManager>();
         manager_->Construct(nullptr);
-        BuildEventPopups(*manager_, root);
+        BuildEventPopups(*manager_);
         root_ = &root;
         money_->Setup();
         popup_ = manager_->GetPopup<GraphResultPopup>();
@@ -258,6 +262,8 @@ TEST_F(GraphResultPopupTest, EnergyOnTheTrackShowsAWindowAroundThePositionAndPay
     EXPECT_TRUE(track.CardsByPosition().at(7)->IsReceived()) << "once the line has reached its point";
 }
 
+// --- the track's window and drags --------------------------------------------------------------------------
+
 struct WindowCase {
     const char* name;
     int position;
@@ -367,6 +373,8 @@ TEST_F(GraphResultPopupTest, ARowThatFitsItsViewDoesNotMoveUnderADrag) {
     loop_.RunFor(0.6);
     EXPECT_FLOAT_EQ(Track().rewardViewsRoot->ScreenRect().x, x);
 }
+
+// --- cards, stats and the close ----------------------------------------------------------------------------
 
 TEST_F(GraphResultPopupTest, TheWholeListWithoutEnergyNumbersItsCardsFromOne) {
     energy_.featureToggle = false;

@@ -14,8 +14,10 @@
 #include "events/nodes/ConditionNodes.h"
 #include "events/nodes/ConfigApplicator.h"
 #include "events/nodes/ConfigsContainer.h"
+#include "events/nodes/EventStateNodes.h"
+#include "events/nodes/FamilyNodes.h"
 #include "events/nodes/FlowNodes.h"
-#include "events/nodes/PersonDataNodes.h"
+#include "events/nodes/PersonRecordNodes.h"
 #include "events/nodes/StatsChanceConfigContainer.h"
 #include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
@@ -118,6 +120,8 @@ constexpr const char* kTwoProbes = R"({"id":"good","type":"Probe"},{"id":"bad","
 constexpr const char* kToProbes =
     R"({"from":"n","port":"goodOutput","to":"good"},{"from":"n","port":"badOutput","to":"bad"})";
 
+// --- chance ------------------------------------------------------------------------------------------------
+
 TEST_F(NodesTest, ChanceRollIsGuaranteedAfterARunOfFailuresAndASuccessRestartsTheCount) {
     Build(std::string(R"({"id":"n","type":"ChanceNode","fields":{"goodChance":0}},)") + kTwoProbes,
           kToProbes);
@@ -202,6 +206,8 @@ TEST(StatsChanceConfig, BracketsScaleRoundHalfEvenAndClamp) {
         EXPECT_EQ(table.GetChance(c.chance, c.stat, c.value), c.expected) << c.chance << " at " << c.value;
 }
 
+// --- configs, random and joins -----------------------------------------------------------------------------
+
 TEST_F(NodesTest, ConfigRowScalesLossesByTheStatsAsTheyWereAndPaysPendingMoney) {
     multiplier_->statsToMultipliers = {{0, 0.5f}, {60, 1.0f}};
     auto person = MakePerson("A", 40, 70, 95);
@@ -246,6 +252,8 @@ TEST_F(NodesTest, JoinFiresOnTheLastIncomingBranchAndCountsAgain) {
     Fire("n");
     EXPECT_EQ(Reached().size(), 2u);
 }
+
+// --- conditions --------------------------------------------------------------------------------------------
 
 TEST_F(NodesTest, ConditionsAnswerThroughGoodOrBad) {
     auto person = MakePerson("A", 80, 20, 50);
@@ -298,6 +306,8 @@ TEST_F(NodesTest, ConditionsAnswerThroughGoodOrBad) {
         EXPECT_FALSE(condition.CanProcess());
     }
 }
+
+// --- counters, stats and money -----------------------------------------------------------------------------
 
 TEST_F(NodesTest, CustomIndexPicksThePortOfTheStoredCounter) {
     struct Case {
@@ -386,6 +396,8 @@ TEST_F(NodesTest, AddMoneyScalesCostsByTheBalance) {
     EXPECT_EQ(money_->GraphMoney(), 250);
 }
 
+// --- family ------------------------------------------------------------------------------------------------
+
 class FamilyNodesTest : public NodesTest {
   protected:
     FamilyNodesTest() { store_ = std::make_unique<people::AllPeopleDataContainer>(); }
@@ -455,6 +467,8 @@ TEST_F(FamilyNodesTest, RemovedPersonLeavesPartnerParentsAndChildren) {
     EXPECT_FALSE(store_->HasPersonId(gone));
     EXPECT_EQ(people_->GetPersonId(PersonType::ActivePerson), -1);
 }
+
+// --- answers, job choices and pets -------------------------------------------------------------------------
 
 // Answers with their extras wired to "additionalDataOutput", in the listed order.
 TEST_F(NodesTest, AnswerDataTakesItsBadgesFromTheExtrasInOrder) {
@@ -576,6 +590,8 @@ TEST_F(NodesTest, PetsAreGivenAndAskedFor) {
         EXPECT_EQ(Reached(), std::vector<std::string>{c.reached}) << c.given << c.checkPositive;
     }
 }
+
+// --- fields and the shipped tables -------------------------------------------------------------------------
 
 TEST_F(NodesTest, MalformedFieldsNameTheNode) {
     std::string error;

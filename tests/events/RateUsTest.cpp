@@ -37,7 +37,7 @@ class RateUsTest : public ::testing::Test {
         auto& root = platform::UiFactory::CreateNode("Popups");
         manager_ = &root.gameObject().AddComponent<ui::PopupManager>();
         manager_->Construct(nullptr);
-        BuildEventPopups(*manager_, root);
+        BuildEventPopups(*manager_);
         root_ = &root;
         money_->Setup();
         popup_ = manager_->GetPopup<RateUsPopup>();

@@ -9,7 +9,13 @@
 #include "core/house/ICustomActions.h"
 #include "events/EventNodeRegistry.h"
 #include "events/GraphActivePeopleContainer.h"
-#include "events/nodes/StagingNodes.h"
+#include "events/nodes/CameraNodes.h"
+#include "events/nodes/EffectNodes.h"
+#include "events/nodes/FlowNodes.h"
+#include "events/nodes/HouseStage.h"
+#include "events/nodes/PersonAnimationNodes.h"
+#include "events/nodes/PersonStagingNodes.h"
+#include "events/nodes/SetPieceNodes.h"
 #include "people/person/Person.h"
 #include "people/person/PersonMovementController.h"
 #include "people/person/PersonTemplates.h"
@@ -83,6 +89,8 @@ class StagingNodesTest : public ::testing::Test {
     std::unique_ptr<platform::NodeGraph> graph_;
     platform::FrameLoop loop_;
 };
+
+// --- walks, waits and the sound ----------------------------------------------------------------------------
 
 struct BadMove {
     const char* fields;
@@ -191,6 +199,8 @@ TEST_F(StagingNodesTest, AnEventSoundReplacesTheLastAndAWaitingOneStopsWhatPlays
     EXPECT_EQ(playing("Sounds/Doorbell"), 0);
 }
 
+// --- doors -------------------------------------------------------------------------------------------------
+
 // A door of the house whose sensor the node switches.
 class FakeDoor final : public IStageDoor {
   public:
@@ -268,6 +278,8 @@ TEST_F(StagingNodesTest, ToggleTwiceGivesTheSensorBack) {
     EXPECT_TRUE(door.IsSensorEnabled());
     HouseStageObjects::SetDoorsSource(nullptr);
 }
+
+// --- set pieces --------------------------------------------------------------------------------------------
 
 // A set piece of the house that ends when the test says so.
 class FakeCustomAction final : public IStageCustomAction {
@@ -384,6 +396,8 @@ TEST_F(StagingNodesTest, WithoutASourceTheHousesPublishedScenesPlayAndOneItLacks
     EXPECT_EQ(ReachedNode::reached, 3);
     EXPECT_EQ(scenes.played, (std::vector<int>{1, 30, 2}));
 }
+
+// --- effects and group scenes ------------------------------------------------------------------------------
 
 // An effect the run holds until a node (or the run's end) ends it; another kind is left alone.
 TEST_F(StagingNodesTest, RemoveEffectEndsTheHeldEffectOfItsKind) {

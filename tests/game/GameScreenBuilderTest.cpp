@@ -14,7 +14,7 @@
 #include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
-#include "game/PopupsBuilder.h"
+#include "game/FeatureViews.h"
 #include "hud/EnergyView.h"
 #include "hud/EnergyViewController.h"
 #include "hud/GameScreenBuilder.h"

@@ -112,6 +112,8 @@ class WorkPopupFixture : public GameFixture {
 
 class WorkInHouseTest : public WorkPopupFixture, public ::testing::WithParamInterface<QuizCase> {};
 
+// --- the quiz ----------------------------------------------------------------------------------------------
+
 // The quiz row plays the set's quiz question by question: a wrong answer ends it, and the right answers so
 // far pay from "job_quiz"; the quiz counts as played from its start, so its row goes.
 TEST_P(WorkInHouseTest, TheQuizRowPaysTheRightAnswersUntilTheFirstWrongOne) {
@@ -145,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, WorkInHouseTest,
                          ::testing::Values(QuizCase{"FirstWrong", 0, 0}, QuizCase{"SecondWrong", 1, 100},
                                            QuizCase{"AllRight", 2, 250}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- the button and the person tabs ------------------------------------------------------------------------
 
 // With nobody in work the button does not open the popup: a hand points at the event button, where jobs
 // are found, for three seconds.
@@ -313,6 +317,8 @@ TEST_F(WorkInHouseTest, TheChangePersonHintShowsOnceAtTheSecondTab) {
     EXPECT_FALSE(hand->gameObject().activeSelf());
 }
 
+// --- rows and presses --------------------------------------------------------------------------------------
+
 // "Find work" of a person without a job closes the popup, and a hand points at the event button for five
 // seconds.
 TEST_F(WorkInHouseTest, FindWorkClosesThePopupAndPointsAtTheEventButton) {
@@ -420,6 +426,8 @@ TEST_F(WorkInHouseTest, TheLockedTabSaysItIsComingForASecondAndAHalf) {
     ASSERT_TRUE(loop.RunUntil([&] { return !tooltip->gameObject().activeSelf(); }, 1.0));
     EXPECT_GE(loop.Time() - shownAt, work::WorkPopup::kLockedTabTooltipSeconds);
 }
+
+// --- timers over the workers -------------------------------------------------------------------------------
 
 // With hard currency off the timer over a working person skips by video: its button shows the video's
 // icon, or the ticket's once the player holds a skip ticket.
@@ -545,6 +553,8 @@ TEST_F(WorkInHouseTest, TheWaitForTheNextSetIsShownAndRemindedOf) {
                              platform::TimeSpan::kTicksPerSecond;
     EXPECT_NEAR(inSeconds, delay, 2.0);
 }
+
+// --- the career bar and quitting ---------------------------------------------------------------------------
 
 // The header's career bar: this status, the next, and the share of the claimed tasks the step needs
 // (truncated to a whole percent); the top of the ladder has no next status and an empty bar.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "hud/FullScreenPopupBehavior.h"
 #include "hud/HardCurrencyView.h"
+#include "hud/HudVisibility.h"
 #include "hud/MoneyView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
@@ -17,6 +17,7 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadPopup.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/FullScreenPopupBehavior.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/OpenPopupButton.h"
 #include "ui/popups/PopupManager.h"
@@ -257,6 +258,7 @@ class FullScreenTest : public PopupManagerTest {
         screens.Construct();
         GameObject& hud = platform::UiFactory::CreateNode("GameScreen").gameObject();
         screen_ = &hud.AddComponent<GameScreen>();
+        hud.AddComponent<hud::HudVisibility>();
         money_ = &platform::UiFactory::CreateNode("Money", &hud.transform())
                       .gameObject()
                       .AddComponent<hud::MoneyView>();
@@ -271,7 +273,7 @@ class FullScreenTest : public PopupManagerTest {
         GameObject& obj = platform::UiFactory::CreateNode("FullScreen").gameObject();
         obj.SetActive(false);
         popup_ = &obj.AddComponent<BasePopup>();
-        behavior_ = &obj.AddComponent<hud::FullScreenPopupBehavior>();
+        behavior_ = &obj.AddComponent<FullScreenPopupBehavior>();
     }
     static bool Visible(const BaseView* v) { return v->gameObject().activeSelf(); }
 
@@ -280,7 +282,7 @@ class FullScreenTest : public PopupManagerTest {
     hud::HardCurrencyView* gems_ = nullptr;
     BaseView* other_ = nullptr;
     BasePopup* popup_ = nullptr;
-    hud::FullScreenPopupBehavior* behavior_ = nullptr;
+    FullScreenPopupBehavior* behavior_ = nullptr;
 };
 
 TEST_F(FullScreenTest, HidesTheHudWhileShownKeepingCurrenciesWhenAsked) {

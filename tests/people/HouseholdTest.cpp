@@ -82,7 +82,7 @@ class HouseholdTest : public ::testing::Test {
 
         people_ = std::make_shared<AllPeopleDataContainer>();
         people_->Setup();
-        provider_ = std::make_shared<HousePersonIdentityProvider>(nullptr, people_, nullptr);
+        provider_ = std::make_shared<HousePersonIdentityProvider>(people_, nullptr);
         household_ = &GameObject::Create("Household").AddComponent<HousePeopleContainer>();
         household_->Construct(provider_);
     }
@@ -123,6 +123,8 @@ class HouseholdTest : public ::testing::Test {
     std::shared_ptr<HousePersonIdentityProvider> provider_;
     HousePeopleContainer* household_ = nullptr;
 };
+
+// --- spawn points and names --------------------------------------------------------------------------------
 
 struct SpawnCase {
     const char* saved;
@@ -173,6 +175,8 @@ TEST_P(HouseholdNamingNobodyTest, IsEveryoneTheStoreKnows) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, HouseholdNamingNobodyTest,
                          ::testing::Values("abc", "[-5]", "{}", "[]", "[2]", "", nullptr));
+
+// --- ages, models and slots --------------------------------------------------------------------------------
 
 TEST_F(HouseholdTest, ANewGameBeforeItsFirstPersonHasAnEmptyHouse) {
     MakeWorld(3);
@@ -287,6 +291,8 @@ TEST_F(HouseholdTest, IdentityProviderAnswersForAPersonOutsideTheHouse) {
     EXPECT_FALSE(provider_->GetModelPrefabAndSkin(*member).has_value());
 }
 
+// --- the person sent to the farm ---------------------------------------------------------------------------
+
 struct FarmCase {
     std::vector<int> ages;    // ids 1, 2, ...
     int active;               // 0: nobody is controlled
@@ -317,6 +323,8 @@ TEST_F(HouseholdTest, NoStoredFarmPersonReadsAsNobody) {
     MakeWorld(1);
     EXPECT_EQ(SelectedPersonForFarmPersistence::GetSelectedPersonIdForFarm(), -1);
 }
+
+// --- portraits ---------------------------------------------------------------------------------------------
 
 // Portraits of a household of three, the first one controlled, each camera with a target of its own.
 class PortraitsTest : public HouseholdTest {

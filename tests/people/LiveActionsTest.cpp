@@ -115,6 +115,8 @@ class LiveActionsTest : public ::testing::Test {
     std::vector<hw::platform::Subscription> watches_;
 };
 
+// --- an action's life --------------------------------------------------------------------------------------
+
 TEST_F(LiveActionsTest, AnActionGoesComingActiveCompletedDisposedAndThePersonEndsOnTheMovePoint) {
     hw::house::InteractiveObject& piece = MakePiece({4, 0, 0});
     PersonAnimationAction& action = ActionOf(piece);
@@ -280,6 +282,8 @@ TEST_F(LiveActionsTest, ConditionsAndTheExcludedSetRefuseAnAction) {
     EXPECT_EQ(failed, &nobody);
 }
 
+// --- durations ---------------------------------------------------------------------------------------------
+
 struct DurationCase {
     const char* name;
     PersonLiveActionController::ActionPlayType type;
@@ -316,6 +320,8 @@ INSTANTIATE_TEST_SUITE_P(PlayTypes, LiveActionDurationTest,
 }  // namespace
 
 namespace {
+
+// --- animation steps ---------------------------------------------------------------------------------------
 
 // A fridge door that a pause or a stop catches mid-swing is closed at once.
 TEST_F(LiveActionsTest, AFridgeDoorIsLeftClosedWhenTheActionIsPausedMidSwing) {
@@ -406,6 +412,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, AnimationStepCheckTest,
 
 namespace {
 
+// --- model changes -----------------------------------------------------------------------------------------
+
 // After a model swap the kept action moves the new model's chair or door.
 TEST_F(LiveActionsTest, AKeptActionTakesTheNewModelsChairOrDoor) {
     hw::house::InteractiveObject& kept = MakePiece({0, 0, 0});
@@ -429,6 +437,8 @@ TEST_F(LiveActionsTest, AKeptActionTakesTheNewModelsChairOrDoor) {
 }  // namespace
 
 namespace {
+
+// --- age conditions ----------------------------------------------------------------------------------------
 
 struct AgeCase {
     const char* name;

@@ -12,9 +12,7 @@
 #include "house/settings/SettingsContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsLoader.h"
-#include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/FrameLoop.h"
-#include "platform/runtime/LifetimeScope.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -26,6 +24,7 @@
 #include "progression/TrophyRoadRewardHandlers.h"
 #include "progression/TrophyRoadRewardProcessor.h"
 #include "services/ads/AdsSkipTicketsController.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace hw::progression {
 namespace {
@@ -106,9 +105,10 @@ class TrophyRoadTest : public ::testing::Test {
         container.houseSettings.emplace_back(settings);
     }
 
-    TrophyRoadController& Start(std::shared_ptr<platform::IObjectResolver> resolver = nullptr) {
-        road_ = std::make_unique<TrophyRoadController>(std::move(resolver));
-        road_->SetHudPort(hud_);
+    TrophyRoadController& Start(TrophyRoadController::Services deps = {}) {
+        deps.hudPort = hud_;
+        deps.analytics = std::make_shared<services::AnalyticsController>();
+        road_ = std::make_unique<TrophyRoadController>(std::move(deps));
         road_->Setup();
         return *road_;
     }
@@ -299,10 +299,9 @@ TEST_F(TrophyRoadTest, TheMilestoneOpensTheNextHouseAndHoldsTheScoreUntilTheNext
         std::vector<int> let;
         void StartRent(int houseIndex) override { let.push_back(houseIndex); }
     } leftHouses;
-    platform::ContainerBuilder builder;
-    builder.RegisterInstance<core::INewHouseListener>(flag);
-    std::shared_ptr<platform::LifetimeScope> scope = builder.Build();
-    TrophyRoadController& road = Start(scope);
+    TrophyRoadController::Services deps;
+    deps.newHouseListener = flag;
+    TrophyRoadController& road = Start(std::move(deps));
     road.AddTrophyScore(40, true);
     road.CollectReward(road.RewardData()[3], false, {}, false);
     EXPECT_FALSE(road.IsFeatureUnlocked(F::UnlockHouse2)) << "the handler leaves the house to SetupNewHouse";
@@ -654,9 +653,9 @@ TEST_P(TrophyRoadVariantTest, RemoteVariantMovesClaimsByStampOrRefuses) {
     (*houseZero.trophyRoadRewardVariants)[2].Set(slot);
     auto hardCurrency = std::make_shared<core::HardCurrencyController>();
     hardCurrency->Setup();
-    platform::ContainerBuilder builder;
-    builder.RegisterInstance(hardCurrency);
-    TrophyRoadController& road = Start(builder.Build());
+    TrophyRoadController::Services deps;
+    deps.hardCurrency = hardCurrency;
+    TrophyRoadController& road = Start(std::move(deps));
     road.ForceTrophyScores(10);
     ASSERT_NE(road.RewardData().size(), 0u);
     road.CollectReward(road.RewardData()[0], false, {}, false);

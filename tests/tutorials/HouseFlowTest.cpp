@@ -54,6 +54,8 @@ using platform::Preferences;
 using platform::ReactiveProperty;
 using platform::ReadOnlyReactiveProperty;
 
+// --- the HUD flow runner -----------------------------------------------------------------------------------
+
 // A HUD flow service under the test's control: it records its runs and keeps its completion callback.
 class FakeService : public IHudFlowService {
   public:
@@ -352,6 +354,8 @@ TEST_F(HudFlowRunnerTest, AfterDisposeNothingStartsAgain) {
     EXPECT_EQ(Runs(), std::vector<std::string>{"tutorial"});
 }
 
+// --- the interstitial gate ---------------------------------------------------------------------------------
+
 class FakeGate final : public IInterstitialDisplayGate {
   public:
     ReadOnlyReactiveProperty<bool> IsBlocking() const override { return blocking.AsReadOnly(); }
@@ -374,6 +378,8 @@ TEST(InterstitialDisplayGateAggregateTest, BlocksWhileAnyGateBlocks) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));  // only changes
     sub.Dispose();
 }
+
+// --- house entry steps -------------------------------------------------------------------------------------
 
 // An entry step that journals itself and completes when told.
 class FakeStep final : public IHouseEntryStep {
@@ -425,6 +431,8 @@ TEST(HouseEntryFlowRunnerTest, RunsRunnableStepsInOrderReadingEachWhenReached) {
     empty.Run([&] { ++done; });
     EXPECT_EQ(done, 2);
 }
+
+// --- the house flow ----------------------------------------------------------------------------------------
 
 class FakeLoseCondition final : public LoseConditionService {
   public:

@@ -86,6 +86,8 @@ class CameraRigTest : public ::testing::Test {
     int interrupts = 0;
 };
 
+// --- the free camera: drags, flicks and bounds -------------------------------------------------------------
+
 TEST_F(CameraRigTest, ActivationTakesOverTheCurrentViewWithoutDrift) {
     // A scripted move left the camera here; a glide was still running in the free camera.
     loop.Tick(kFrame);
@@ -191,6 +193,8 @@ TEST_F(CameraRigTest, DraggingPastTheBoundsLetsAThirdThroughThenSnapsBack) {
     EXPECT_NEAR(State().Pivot.x, limits.maxX, 1e-2f);
 }
 
+// --- pinches -----------------------------------------------------------------------------------------------
+
 struct PinchCase {
     const char* name;
     float spreadPixels;  // positive spreads the fingers (nearer)
@@ -263,6 +267,8 @@ TEST_F(CameraRigTest, ABlockedCollectDragDoesNotPanButStillZooms) {
     EXPECT_LT(State().TargetDistance, distance - 1);
 }
 
+// --- glides, follows and areas -----------------------------------------------------------------------------
+
 TEST_F(CameraRigTest, AGlideEndsWithinTheHeightLimitsAndCallsBack) {
     const std::array<std::pair<float, float>, 3> table{{{1, 6}, {100, 35}, {20, 20}}};
     for (auto [height, expected] : table) {
@@ -333,6 +339,8 @@ TEST_F(CameraRigTest, AnAreaTooLargeToFitGetsHalfwayAlongTheOffset) {
     EXPECT_LT(Vector3::Distance(camera->transform().position(), expected), 1e-2f);
 }
 
+// --- fades and hiding the world ----------------------------------------------------------------------------
+
 // A scene that waits for the black moment must not wait for ever on a camera without its pass.
 TEST_F(CameraRigTest, WithoutItsShaderAFadeStillCallsBack) {
     effects->shader.clear();
@@ -372,6 +380,8 @@ TEST_F(CameraRigTest, HidingTheWorldRemovesOnlyTheDefaultLayer) {
     controller->ChangeSceneRenderActivity(true);
     EXPECT_EQ(camera->cullingMask(), (1 << 0) | (1 << ui));
 }
+
+// --- the follow settings -----------------------------------------------------------------------------------
 
 // The game's follow values: a glide "with offset" ends looking at its point from the free camera's own
 // heading and tilt, so the point is in the middle of the view, and a follow catches up with its target.

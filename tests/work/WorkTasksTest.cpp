@@ -188,6 +188,8 @@ class WorkTasksTest : public ::testing::Test {
     std::vector<Report> reports_;
 };
 
+// --- task identifiers, levels and the stored form ----------------------------------------------------------
+
 // The identifier ranges of one job start at its work type's number, level after level.
 struct IdCase {
     TaskLevelType level;
@@ -250,6 +252,8 @@ TEST(WorkTasksData, WritesTheStoredFormAndReadsItBack) {
     EXPECT_EQ(WriteWorkTasksData(*read), text);
     EXPECT_FALSE(ReadWorkTasksData("{\"personId\":1}"));
 }
+
+// --- sets and claims ---------------------------------------------------------------------------------------
 
 TEST_F(WorkTasksTest, AJobGivesASetOfFourTasksOfRisingLevelAndAQuiz) {
     EXPECT_EQ(controller_->GetOrCreateTasksProcessData(2), nullptr);  // looking for work: no job data
@@ -385,6 +389,8 @@ TEST_F(WorkTasksTest, ASkipClaimsARunningTaskAtOncePaysFromTheSkipAndEndsTheRun)
     EXPECT_EQ(grants_.size(), 1u);
 }
 
+// --- runs and skips ----------------------------------------------------------------------------------------
+
 // The house shows a run on the person with what is left of it, after a restart too, and the person
 // leaves the spot cheering once it is done.
 TEST_F(WorkTasksTest, ARunShowsOnThePersonWithTheTimeLeftAndEndsWhenTheTaskIsDone) {
@@ -438,6 +444,8 @@ TEST_F(WorkTasksTest, ARunFinishedByTheTimersVideoIsDoneNextFrameAndPaidOnlyWhen
     EXPECT_EQ(grants_[0].placement, "job_claim");
     EXPECT_EQ(grants_[0].amount, 200);
 }
+
+// --- other people ------------------------------------------------------------------------------------------
 
 // A claim whose badge change makes a listener draw a set for a new worker (the work button does) still
 // finishes on the record it started with.

@@ -8,7 +8,6 @@
 
 namespace hw::platform {
 class Camera;
-class IObjectResolver;
 }  // namespace hw::platform
 
 namespace hw::ui {
@@ -23,8 +22,8 @@ struct TouchControllerSettings;
 // touch controller. One per scene, published as Instance when the scene's container injects it.
 class CameraController : public platform::Component {
   public:
-    // The resolver is not used: the root only needs to learn that its scene's container took it.
-    using Inject = platform::Deps<platform::IObjectResolver>;
+    // The root needs nothing of the container, only to learn that its scene's container took it.
+    using Inject = platform::Deps<>;
     ~CameraController() override;
 
     static CameraController* Instance() { return instance_; }
@@ -33,7 +32,7 @@ class CameraController : public platform::Component {
     // The current scene's camera glides to show a point of the house, and the free camera takes over again.
     static void FocusOn(platform::Vector3 point);
     static void FocusOn(platform::Vector3 point, float seconds);
-    void Construct(std::shared_ptr<platform::IObjectResolver> /*resolver*/ = nullptr) { instance_ = this; }
+    void Construct() { instance_ = this; }
 
     // Scene references; without a settings asset Setup takes the game's TouchControllerSettings.
     void SetTouchControllerSettings(const TouchControllerSettings* settings) {

@@ -12,6 +12,8 @@
 #include "platform/ui/UiFactory.h"
 #include "ui/views/BaseView.h"
 #include "ui/views/CanvasGroupShowable.h"
+#include "ui/views/NotificationCounter.h"
+#include "ui/views/PopupShowable.h"
 
 namespace hw::ui::UiBuilders {
 
@@ -65,12 +67,37 @@ platform::Text& AddStaticLabel(RectTransform& node, float fontSize, const std::s
     return text;
 }
 
+platform::GameObject& AddLook(RectTransform& parent, const std::string& name, const std::string& sprite,
+                              platform::Vector2 size) {
+    RectTransform& node = Node(name, parent, {0, 0}, size);
+    AddImage(node, sprite, false);
+    return node.gameObject();
+}
+
+NotificationCounter& AddBadge(RectTransform& button, float size, float fontSize, platform::Vector2 outset) {
+    RectTransform& badge = AnchoredNode("Badge", button, {1, 1}, outset, {size, size});
+    AddImage(badge, "hud/badge", false);
+    auto& counter = badge.gameObject().AddComponent<NotificationCounter>();
+    counter.counterLabel = &AddText(Node("Count", badge, {0, 0}, {size, size}), fontSize);
+    return counter;
+}
+
 void AddFade(BaseView& view) {
     platform::GameObject& obj = view.gameObject();
     auto& group = obj.AddComponent<platform::CanvasGroup>();
     auto& showable = obj.AddComponent<CanvasGroupShowable>();
     showable.canvasGroup = &group;
     view.showable = &showable;
+}
+
+PopupShowable& AddPopupShowable(BaseView& popup, RectTransform& body) {
+    platform::GameObject& obj = popup.gameObject();
+    auto& group = obj.AddComponent<platform::CanvasGroup>();
+    auto& showable = obj.AddComponent<PopupShowable>();
+    showable.canvasGroup = &group;
+    showable.viewRoot = &body;
+    popup.showable = &showable;
+    return showable;
 }
 
 }  // namespace hw::ui::UiBuilders

@@ -6,6 +6,7 @@
 
 namespace hw::platform {
 class Button;
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -15,6 +16,8 @@ class Transform;
 namespace hw::ui {
 
 class BaseView;
+class NotificationCounter;
+class PopupShowable;
 
 // The small builders every view built in code uses.
 namespace UiBuilders {
@@ -34,8 +37,17 @@ platform::Text& AddText(platform::RectTransform& node, float fontSize,
 // A text that shows a string-table entry and follows language changes.
 platform::Text& AddStaticLabel(platform::RectTransform& node, float fontSize, const std::string& entry,
                                const std::string& table = "UITable");
-// The view fades in and out with a canvas group of its own.
+
+// A picture that takes no taps, centred on its parent: one look of a view that switches between looks.
+platform::GameObject& AddLook(platform::RectTransform& parent, const std::string& name,
+                              const std::string& sprite, platform::Vector2 size);
+// The count on a button's top-right corner ("Badge" with its "Count"), moved out by outset.
+NotificationCounter& AddBadge(platform::RectTransform& button, float size, float fontSize,
+                              platform::Vector2 outset = {0, 0});
+// A HUD widget fades in and out with its canvas group.
 void AddFade(BaseView& view);
+// A popup opens and closes with its body scaling in and out.
+PopupShowable& AddPopupShowable(BaseView& popup, platform::RectTransform& body);
 
 }  // namespace UiBuilders
 }  // namespace hw::ui

@@ -74,6 +74,8 @@ std::string Fill(const char* entry, const std::string& value) {
 
 }  // namespace
 
+// --- setup and opening -------------------------------------------------------------------------------------
+
 WorkPopupController::WorkPopupController(
     std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<WorkTasksController> workTasks,
     std::shared_ptr<life::SelectInteractivePersonController> personSelection,
@@ -187,6 +189,8 @@ void WorkPopupController::Show(std::function<void()> hideCallback) {
     });
 }
 
+// --- the person shown --------------------------------------------------------------------------------------
+
 void WorkPopupController::OnPersonSelected(int personId) {
     SetupPersonTasksInfo(personId);
 }
@@ -247,6 +251,8 @@ void WorkPopupController::ActivateChangePersonTutorial() {
 void WorkPopupController::Close() {
     if (popup_) popup_->Hide();
 }
+
+// --- the rows ----------------------------------------------------------------------------------------------
 
 void WorkPopupController::UpdateViews() {
     if (popup_ == nullptr) return;
@@ -387,6 +393,8 @@ bool WorkPopupController::IsPersonAvailable() const {
     return person == nullptr || personSelection_ == nullptr || !personSelection_->IsPersonBusy(person);
 }
 
+// --- the quiz ----------------------------------------------------------------------------------------------
+
 void WorkPopupController::UpdateQuizView(const WorkTaskProcessData* record) {
     WorkTaskView& view = popup_->quizView;
     const events::QuizData* quiz = record && record->tasksInfo && workTasks_->IsQuizUnlocked() &&
@@ -453,6 +461,8 @@ void WorkPopupController::EndQuiz(int rightAnswers) {
     workTasks_->PayQuiz(QuizRewards().GetRewardForQuestions(rightAnswers));
     UpdateViews();
 }
+
+// --- the task presses --------------------------------------------------------------------------------------
 
 void WorkPopupController::OnClaimWithVideoPressed(int row) {
     WorkTaskProcessData* record = workTasks_->TryGetWorkTaskProcessData(latestSelectedPersonId_);
@@ -550,6 +560,8 @@ void WorkPopupController::OnLockedTabPressed() {
     else
         show();
 }
+
+// --- tooltips ----------------------------------------------------------------------------------------------
 
 void WorkPopupController::ShowBusy(platform::Button& button, platform::Transform* point) {
     if (core::UIButtonManager* feedback = core::UIButtonManager::Instance()) feedback->OnInvalidClick(button);

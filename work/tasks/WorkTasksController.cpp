@@ -30,6 +30,8 @@ bool IsCounted(TaskStatusType status) {
 
 }  // namespace
 
+// --- setup -------------------------------------------------------------------------------------------------
+
 WorkTasksController::WorkTasksController(std::shared_ptr<IWorkTasksEnvironment> environment,
                                          GrantMoney grantMoney, ReportTask reportTask)
     : environment_(std::move(environment)),
@@ -91,6 +93,8 @@ void WorkTasksController::SetupLose() {
     records_.clear();
     runs_.clear();
 }
+
+// --- queries -----------------------------------------------------------------------------------------------
 
 WorkTaskProcessData* WorkTasksController::FindRecord(int personId) {
     for (WorkTaskProcessData& record : records_)
@@ -211,6 +215,8 @@ double WorkTasksController::GetRunDuration(const WorkTaskProcessData& record) co
         if (run.personId == record.personId) return run.duration;
     return 0;
 }
+
+// --- the sets and their runs -------------------------------------------------------------------------------
 
 WorkTaskProcessData* WorkTasksController::GetOrCreateTasksProcessData(int personId) {
     WorkTaskProcessData* record = FindRecord(personId);
@@ -334,6 +340,8 @@ const IWorkTaskRun* WorkTasksController::GetRun(int personId) const {
     return nullptr;
 }
 
+// --- the clock ---------------------------------------------------------------------------------------------
+
 void WorkTasksController::Tick() {
     // Runs are few (one per working person); the index loop survives a completion that ends a run.
     for (std::size_t i = 0; i < runs_.size();) {
@@ -354,6 +362,8 @@ void WorkTasksController::Tick() {
         CompleteTask(*record, *task);
     }
 }
+
+// --- completing and claiming -------------------------------------------------------------------------------
 
 void WorkTasksController::CompleteTask(WorkTaskProcessData& record, TaskInfo& task) {
     task.taskStatusType = TaskStatusType::Completed;
@@ -449,6 +459,8 @@ void WorkTasksController::SkipActiveTask(WorkTaskProcessData& record, int taskId
     EraseRun(personId, true);
 }
 
+// --- careers and people leaving ----------------------------------------------------------------------------
+
 void WorkTasksController::DoCharacterWorkStatusProgress(int personId) {
     people::PersonWorkData* work = environment_->GetWorkData(personId);
     if (work == nullptr) return;
@@ -487,6 +499,8 @@ void WorkTasksController::OnPersonLeftHouse(int personId) {
     if (removed > 0) Save();
     RefreshNotificationsCount();
 }
+
+// --- the badge, analytics and the save ---------------------------------------------------------------------
 
 void WorkTasksController::RefreshNotificationsCount() {
     if (!environment_->IsWorkCareerUnlocked()) return;

@@ -13,6 +13,8 @@ namespace {
 
 using namespace hw::platform;
 
+// --- test services -----------------------------------------------------------------------------------------
+
 // A journal the test types write to, so tests can check what happened in which order.
 std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
@@ -138,6 +140,8 @@ class ContainerTest : public ::testing::Test {
     ScopedLogCapture log_;
 };
 
+// --- lifetimes, bindings and collections -------------------------------------------------------------------
+
 TEST_F(ContainerTest, SingletonsAreLazyAndSharedAcrossTheirServicesTransientsAreNew) {
     ContainerBuilder builder;
     builder.Register<Store>(Lifetime::Singleton).As<IReader, IWriter>().AsSelf();
@@ -197,6 +201,8 @@ TEST_F(ContainerTest, CollectionsFollowRegistrationOrderWithModulesFirst) {
     EXPECT_EQ(scope->Resolve<IHandler>()->Id(), "A");  // a single resolve takes the last registration
     EXPECT_EQ(Journal(), (std::vector<std::string>{"newM", "newO", "initM", "initO", "startM", "startO"}));
 }
+
+// --- entry points, child scopes and disposal ---------------------------------------------------------------
 
 TEST_F(ContainerTest, EntryPointsAreMadeThenInitializedThenStartedThenTickedUntilDisposed) {
     ContainerBuilder builder;
@@ -302,6 +308,8 @@ TEST_F(ContainerTest, DisposingAScopeDisposesWhatItMadeNewestFirstAndNothingOfIt
     EXPECT_TRUE(second->IsDisposed());
 }
 
+// --- build errors ------------------------------------------------------------------------------------------
+
 class IMissing {
   public:
     virtual ~IMissing() = default;
@@ -381,6 +389,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Dependency cycle: (anonymous namespace)::CycleA -> (anonymous namespace)::CycleB -> "
                        "(anonymous namespace)::CycleA"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- children, resolve failures, parameters and components -------------------------------------------------
 
 struct NeedsCounted {
     using Inject = Deps<Counted>;

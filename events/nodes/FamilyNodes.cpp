@@ -1,23 +1,16 @@
-#include "events/nodes/PersonDataNodes.h"
+#include "events/nodes/FamilyNodes.h"
 
 #include <algorithm>
 
-#include "core/economy/DynamicGraphMultiplier.h"
-#include "core/economy/MoneyController.h"
 #include "core/house/HouseIndexContainer.h"
-#include "core/hud/INewPersonSetup.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/GraphActivePeopleContainer.h"
-#include "events/GraphsActionSystemController.h"
 #include "events/nodes/NodeFields.h"
-#include "events/selection/HotCategoryGroup.h"
 #include "people/household/HousePeopleContainer.h"
-#include "people/household/PeopleNamesContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
-#include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -63,132 +56,6 @@ people::PersonConnectPeopleData& Family(people::AllPersonData& person) {
 }
 
 }  // namespace
-
-bool BasePersonNode::Load(const nlohmann::json& fields, std::string& error) {
-    AddInputPort(kInputPort);
-    AddOutputPort(kOutputPort);
-    return Read(fields, "personType", personType, error) && LoadFields(fields, error);
-}
-
-bool PersonChangeAgeNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "ageToAdd", ageToAdd, error);
-}
-
-void PersonChangeAgeNode::Activate() {
-    if (auto person = Person(); person && person->personMainData)
-        person->personMainData->age = platform::SaturatingAdd(person->personMainData->age, ageToAdd);
-    Complete(kOutputPort);
-}
-
-bool PersonChangeStatsNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "healthToAdd", healthToAdd, error) &&
-           Read(fields, "intellectToAdd", intellectToAdd, error) &&
-           Read(fields, "happinessToAdd", happinessToAdd, error);
-}
-
-void PersonChangeStatsNode::Activate() {
-    auto person = Person();
-    if (person && person->personStatsData) {
-        people::PersonStatsData& stats = *person->personStatsData;
-        auto& multiplier = core::DynamicGraphMultiplier::Instance();
-        if (healthToAdd != 0) stats.AddHealth(multiplier.GetStatAfterMultiplier(stats.health, healthToAdd));
-        if (intellectToAdd != 0)
-            stats.AddIntellect(multiplier.GetStatAfterMultiplier(stats.intellect, intellectToAdd));
-        if (happinessToAdd != 0)
-            stats.AddHappiness(multiplier.GetStatAfterMultiplier(stats.happiness, happinessToAdd));
-    }
-    Complete(kOutputPort);
-}
-
-bool PersonEducationNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "educationType", educationType, error) && Read(fields, "level", level, error);
-}
-
-void PersonEducationNode::Activate() {
-    if (auto person = Person(); person && person->personEducationData) {
-        person->personEducationData->educationType = educationType;
-        person->personEducationData->educationLevel = level;
-    }
-    Complete(kOutputPort);
-}
-
-bool PersonWorkNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "workType", workType, error) && Read(fields, "workLevel", workLevel, error);
-}
-
-void PersonWorkNode::Activate() {
-    if (auto person = Person(); person && person->personWorkData) {
-        person->personWorkData->workType = workType;
-        person->personWorkData->workLevel = workLevel;
-    }
-    Complete(kOutputPort);
-}
-
-bool PersonWorkStatusNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "setupWorkStatusType", setupWorkStatusType, error);
-}
-
-void PersonWorkStatusNode::Activate() {
-    if (auto person = Person(); person && person->personWorkData) {
-        person->personWorkData->workStatusType = setupWorkStatusType;
-        person->personWorkData->statusScoreCount = 0;
-    }
-    Complete(kOutputPort);
-}
-
-bool PersonRelationshipDataNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "relationshipType", relationshipType, error) &&
-           Read(fields, "relationshipLevel", relationshipLevel, error);
-}
-
-void PersonRelationshipDataNode::Activate() {
-    if (auto person = Person(); person && person->personRealtionshipData) {
-        person->personRealtionshipData->relationshipType = relationshipType;
-        person->personRealtionshipData->relationshipLevel = relationshipLevel;
-    }
-    Complete(kOutputPort);
-}
-
-bool PersonIncomeNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "addIncome", addIncome, error);
-}
-
-void PersonIncomeNode::Activate() {
-    Complete(kOutputPort);
-}
-
-bool PersonSetGenderNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "genderType", genderType, error);
-}
-
-void PersonSetGenderNode::Activate() {
-    if (auto person = Person(); person && person->personMainData)
-        person->personMainData->genderType = genderType;
-    Complete(kOutputPort);
-}
-
-bool PersonSetNameNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "personName", personName, error) &&
-           Read(fields, "personSurname", personSurname, error);
-}
-
-void PersonSetNameNode::Activate() {
-    if (auto person = Person(); person && person->personMainData) {
-        person->personMainData->name = personName;
-        person->personMainData->surName = personSurname;
-    }
-    Complete(kOutputPort);
-}
-
-bool PersonSetReviveNode::LoadFields(const nlohmann::json& fields, std::string& error) {
-    return Read(fields, "wasRevived", wasRevived, error);
-}
-
-void PersonSetReviveNode::Activate() {
-    if (auto person = Person(); person && person->personMainData)
-        person->personMainData->wasRevived = wasRevived;
-    Complete(kOutputPort);
-}
 
 bool PersonAddToHouseNode::LoadFields(const nlohmann::json& fields, std::string& error) {
     return Read(fields, "analyticsAddHousePerson", analyticsAddHousePerson, error);
@@ -374,60 +241,6 @@ void IncrementModelIndexNode::Activate() {
     Complete(kOutputPort);
 }
 
-std::string CustomIndexKey(CustomIndexType indexType) {
-    return std::string("CustomIndex_") + (indexType == CustomIndexType::SelectWork ? "SelectWork" : "None");
-}
-
-bool CustomIndexNode::Load(const nlohmann::json& fields, std::string& error) {
-    AddInputPort(kInputPort);
-    AddOutputPort(kDefaultOutput);
-    if (!Read(fields, "indexType", indexType, error)) return false;
-    if (!node_fields::ReadListLength(fields, kIndexesOutputs, outputsCount_, error)) return false;
-    AddDynamicPorts(kIndexesOutputs, outputsCount_);
-    return true;
-}
-
-void CustomIndexNode::Activate() {
-    const int value = platform::Preferences::Current().GetInt(CustomIndexKey(indexType), 0);
-    if (value >= 0 && value < outputsCount_) {
-        Complete(DynamicPortName(kIndexesOutputs, value));
-    } else {
-        Complete(kDefaultOutput);
-    }
-}
-
-bool IncrementCustomIndexNode::Load(const nlohmann::json& fields, std::string& error) {
-    AddInputPort(kInputPort);
-    AddOutputPort(kOutputPort);
-    return Read(fields, "indexType", indexType, error);
-}
-
-void IncrementCustomIndexNode::Activate() {
-    platform::Preferences& prefs = platform::Preferences::Current();
-    const std::string key = CustomIndexKey(indexType);
-    prefs.SetInt(key, platform::SaturatingAdd(prefs.GetInt(key, 0), 1));
-    Complete(kOutputPort);
-}
-
-bool AddMoneyNode::Load(const nlohmann::json& fields, std::string& error) {
-    AddInputPort(kInputPort);
-    AddOutputPort(kOutputPort);
-    return Read(fields, "addMoney", addMoney, error);
-}
-
-void AddMoneyNode::Activate() {
-    if (core::MoneyController* money = core::MoneyController::Instance())
-        money->AddGraphMoney(core::DynamicGraphMultiplier::Instance().GetMoneyAfterMultiply(addMoney));
-    Complete(kOutputPort);
-}
-
-void PersonSetRandomNameNode::Activate() {
-    const people::PeopleNamesContainer* names = people::PeopleNamesContainer::Instance();
-    if (auto person = Person(); person && person->personMainData && names != nullptr)
-        person->personMainData->name = names->GetRandomName(person->personMainData->genderType);
-    Complete(kOutputPort);
-}
-
 bool ChangePersonModelActivityNode::LoadFields(const nlohmann::json& fields, std::string& error) {
     return Read(fields, "isActive", isActive, error);
 }
@@ -438,58 +251,6 @@ void ChangePersonModelActivityNode::Activate() {
     people::Person* person = house != nullptr && id != -1 ? house->GetPerson(id) : nullptr;
     auto* model = person ? person->GetPersonController<people::PersonModelController>() : nullptr;
     if (model != nullptr && model->Model() != nullptr) model->Model()->gameObject().SetActive(isActive);
-    Complete(kOutputPort);
-}
-
-void PersonSetupPopupNode::Activate() {
-    core::INewPersonSetup* setup = core::INewPersonSetup::Instance();
-    const int id = RolePersonId(*this, personType);
-    if (!setup || id <= 0 || !Person()) {
-        Complete(kOutputPort);
-        return;
-    }
-    if (services::AnalyticsController* analytics = services::AnalyticsController::Instance())
-        analytics->RecordTutorial("person_creation", "completed", core::TotalPlayTimeController::Current());
-    setup->Open(id, [this](const std::string& name) {
-        // The set-up proposes and takes "First Last": both fields, so the surname is not shown twice.
-        if (auto person = Person(); person && person->personMainData && !name.empty())
-            person->personMainData->SetFullName(name);
-        Complete(kOutputPort);
-    });
-}
-
-bool AddPetNode::Load(const nlohmann::json& fields, std::string& error) {
-    AddInputPort(kInputPort);
-    AddOutputPort(kOutputPort);
-    return Read(fields, "petType", petType, error);
-}
-
-void AddPetNode::Activate() {
-    if (people::PetsController* pets = people::PetsController::Instance()) pets->AddPet(petType);
-    Complete(kOutputPort);
-}
-
-bool UnlockHotCategoryNode::Load(const nlohmann::json&, std::string&) {
-    AddInputPort(kInputPort);
-    AddOutputPort(kOutputPort);
-    return true;
-}
-
-void UnlockHotCategoryNode::Activate() {
-    const GraphsActionSystemController* graphs = GraphsActionSystemController::Instance();
-    if (auto hot = std::dynamic_pointer_cast<HotCategoryGroup>(graphs ? graphs->ActiveCategory() : nullptr))
-        hot->SetUnlocked();
-    Complete(kOutputPort);
-}
-
-bool DebugNode::Load(const nlohmann::json&, std::string&) {
-    AddInputPort(kInputPort);
-    AddOutputPort(kOutputPort);
-    return true;
-}
-
-void DebugNode::Activate() {
-    platform::Log::Info("hi");
     Complete(kOutputPort);
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace hw::platform {
+class GameObject;
+}
+namespace hw::ui {
+class GameScreen;
+class PopupManager;
+}  // namespace hw::ui
+
+namespace hw::house {
+
+// The upgrade-room popup's template under `root`: Dimmer, Content/Body (RoomName, Progress, Cards, Close,
+// Shop).
+void BuildUpgradeRoomPopup(platform::GameObject& root, const nlohmann::json* data);
+
+// The HUD's furniture button, bottom left, with its lock and its badge.
+void BuildFurnitureButton(ui::GameScreen& screen);
+
+// The furniture popup over the house (taps outside its nodes reach the house and the camera): the room
+// and piece buttons, a title with the back button at the top, the close button, and the skin panel below.
+void BuildBuyFurniturePopup(ui::PopupManager& manager);
+
+// The purchase popup of a room stage under the scene-popup canvas:
+//
+//   BuyAreaPopup      Blocker (a tap outside the body closes),
+//                     Content/Body (RoomName, Stage, Buy with the price)
+//
+// It is not full-screen: the purchase flow itself keeps the money counter and hides the rest of the HUD.
+void BuildBuyAreaPopup(ui::PopupManager& manager);
+
+}  // namespace hw::house
