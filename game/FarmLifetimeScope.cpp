@@ -83,6 +83,7 @@
 #include "ui/camera/CameraModule.h"
 #include "ui/camera/FarmCameraView.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/MovePointFeedbackView.h"
 #include "ui/views/WorldToUIFollower.h"
@@ -212,6 +213,8 @@ void Configure(ContainerBuilder& builder, const FarmSceneObjects& objects,
     builder.Register<farm::FarmIntersGate>(Lifetime::Singleton).As<farm::IFarmIntersGate>();
     builder.RegisterEntryPoint<farm::FarmIntersRunner>().AsSelf();
 
+    // The farm's numbered popups open through this scene's container, and so do the trophy road's.
+    builder.Register<ui::ScenePopups>(Lifetime::Singleton);
     // The farm's popup ids exist only while its container lives.
     PopupInstaller::RegisterPopupController<farm::PlotUpgradePopupController>(builder,
                                                                               ui::PopupId::PlotUpgrade);
