@@ -36,6 +36,16 @@
 #include "hud/PersonDataButtonViewController.h"
 #include "life/interaction/GhostObject.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "minigames/coloring/data/IColoringBookData.h"
+#include "minigames/coloring/data/IRegionData.h"
+#include "minigames/coloring/gameplay/ColoringBookView.h"
+#include "minigames/coloring/gameplay/RegionDataView.h"
+#include "minigames/cooking/C_Item.h"
+#include "minigames/cooking/SimonSays.h"
+#include "minigames/exercise/EventCard.h"
+#include "minigames/exercise/QuickTimeButton.h"
+#include "minigames/exercise/QuickTimeEvent.h"
+#include "minigames/naming/NR_Buttons.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
@@ -49,9 +59,10 @@
 #include "platform/runtime/LifetimeScope.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
-#include "shop/EnergyPopup.h"
-#include "shop/ShopPopup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/SettingsToggleButtonView.h"
 
 namespace hw::app {
@@ -292,7 +303,57 @@ std::string WhatObjectIs(const GameObject& object) {
         return "locked: the room after the one on sale";
     if (object.GetComponentInParent<house::HouseFloor>()) return "floor: sends the selected person there";
     if (object.GetComponentInParent<house::RoomObject>()) return "furniture";
+    if (auto* item = object.GetComponent<minigames::C_Item>()) {
+        bool lit = item->_highlighter && item->_highlighter->activeSelf();
+        return "ingredient " + std::string(minigames::NameOf(item->_type)) + (lit ? ", lit" : "") +
+               (item->_interactable ? "" : ", not to be tapped now");
+    }
+    if (object.GetComponent<minigames::SimonSays>()) return "the kitchen table (tap an ingredient instead)";
     return "object";
+}
+
+// The regions of the painting on show, each at the point its colour number shows at.
+void DescribeRegions(std::ostringstream& shown) {
+    for (const auto* view : platform::FindObjectsOfType<minigames::coloring::ColoringBookView>()) {
+        const auto* book = view->ColoringBookData();
+        if (!book) continue;
+        for (const auto* region : view->Regions()) {
+            auto point = PaintingTapPoint(region->gameObject());
+            if (!point || !region->RegionData()) continue;
+            int number = book->ColorIndex(region->RegionData()->MainColor()) + 1;
+            shown << region->gameObject().name() << "  at " << platform::FormatNumber(point->x, "0") << ","
+                  << platform::FormatNumber(point->y, "0") << "  region of colour " << number << ", "
+                  << static_cast<int>(region->FillPercent() * 100) << "% painted\n";
+        }
+    }
+}
+
+// What a mini-game picture shows, read off its sprite: "minigame/pose/arms_up_card" shows "arms up".
+std::string PictureWord(const platform::Image* image) {
+    if (!image) return {};
+    std::string word = image->sprite().substr(image->sprite().rfind('/') + 1);
+    constexpr std::string_view kCard = "_card";
+    if (word.ends_with(kCard)) word.resize(word.size() - kCard.size());
+    std::replace(word.begin(), word.end(), '_', ' ');
+    return word;
+}
+
+// The workout's pose cards on their way to the hit window, the nearest first.
+void DescribePoseCards(std::ostringstream& shown) {
+    const auto games = platform::FindObjectsOfType<minigames::QuickTimeEvent>();
+    if (games.empty()) return;
+    const platform::Vector2 window = games.front()->_hitRange;
+    std::vector<std::pair<float, const minigames::EventCard*>> cards;
+    for (const auto* card : platform::FindObjectsOfType<minigames::EventCard>())
+        if (!card->isMissed) cards.emplace_back(card->transform().localPosition().x, card);
+    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [x, card] : cards) {
+        shown << "pose card " << (card->IsHidden() ? "(hidden)" : PictureWord(card->_eventImage)) << "  ";
+        if (x <= window.y)
+            shown << "in the hit window\n";
+        else
+            shown << platform::FormatNumber(x - window.y, "0") << " px before the hit window\n";
+    }
 }
 
 std::string DescribeWorld() {
@@ -314,6 +375,8 @@ std::string DescribeWorld() {
             hidden << (name.empty() ? object.name() : name) << "  " << what << "\n";
         }
     }
+    DescribeRegions(shown);
+    DescribePoseCards(shown);
     std::string text = shown.str();
     if (text.empty()) text = "(no world object is on the screen)\n";
     if (!hidden.str().empty()) text += "off the screen:\n" + hidden.str();
@@ -326,33 +389,37 @@ bool Is(const platform::Button* button, const GameObject& object) {
     return button && &button->gameObject() == &object;
 }
 
-// The shop has nothing to press but its close button.
-bool ShopIsEmpty() {
-    auto* popups = ui::PopupManager::Instance();
-    auto* shop = popups ? popups->GetPopup<shop::ShopPopup>() : nullptr;
-    if (!shop) return false;
-    for (platform::Button* button : shop->gameObject().GetComponentsInChildren<platform::Button>(true))
-        if (button != shop->closeButton) return false;
-    return true;
-}
-
-UiNote ShopNote() {
-    return ShopIsEmpty() ? UiNote{"leads nowhere yet: the shop has nothing for sale", false} : UiNote{};
-}
-
-// The HUD currency widgets show their plus sign while their shop button opens the shop.
+// The HUD currency widgets show their plus sign while their shop button opens the shop; while it is
+// closed the money and hard-currency buttons' locked overlay takes the taps, and says so. The energy
+// widget's opens it either way.
 template <class View>
-bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButton, UiNote& note) {
+bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButton, UiNote& note,
+                     bool opensWhenLocked = false) {
     auto* view = button.GetComponentInParent<View>();
-    if (!view || !Is(view->*shopButton, button)) return false;
-    if (view->openShopImage && !view->openShopImage->activeSelf())
+    if (!view || !(view->*shopButton)) return false;
+    const ui::LockedFeatureView* locked = view->shopLockedView;
+    const bool isOverlay = locked && Is(locked->lockedButton, button);
+    if (!Is(view->*shopButton, button) && !isOverlay) return false;
+    if (!opensWhenLocked && view->openShopImage && !view->openShopImage->activeSelf() &&
+        (isOverlay || !locked))
         note = {"locked: the shop opens later", false};
-    else
-        note = ShopNote();
     return true;
 }
 
 }  // namespace
+
+std::optional<platform::Vector2> PaintingTapPoint(const GameObject& object) {
+    const auto* region = object.GetComponent<minigames::coloring::RegionDataView>();
+    const auto* view = region ? region->View() : nullptr;
+    if (!region || !view || !view->Rect() || !region->RegionData() || !object.activeInHierarchy())
+        return std::nullopt;
+    platform::Vector2 size = view->Size();
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    platform::Rect screen = view->Rect()->ScreenRect();
+    platform::Vector2Int label = region->RegionData()->ColorIndexLocation();
+    return platform::Vector2{screen.x + (static_cast<float>(label.x) + 0.5f) / size.x * screen.width,
+                             screen.y + (static_cast<float>(label.y) + 0.5f) / size.y * screen.height};
+}
 
 std::string DescribeGame(GameListing which) {
     switch (which) {
@@ -369,7 +436,7 @@ std::string DescribeGame(GameListing which) {
 UiNote NoteOnButton(const GameObject& button) {
     UiNote note;
     if (IsHudShopButton(button, &hud::MoneyView::goToShopSectionButton, note) ||
-        IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note) ||
+        IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note, true) ||
         IsHudShopButton(button, &hud::HardCurrencyView::goToShopButton, note))
         return note;
     // The person button gives its feedback only until the house has a person choice to open.
@@ -381,11 +448,13 @@ UiNote NoteOnButton(const GameObject& button) {
             return {"leads nowhere yet: there is no person choice", false};
     }
     // A settings switch says where it stands.
+    // The mini-games' pictures say what they show.
+    if (auto* pose = button.GetComponent<minigames::QuickTimeButton>())
+        return {"pose " + PictureWord(pose->_buttonUnderlay), false};
+    if (auto* picture = button.GetComponent<minigames::NR_ImageButton>())
+        return {"picture of " + PictureWord(picture->_image), false};
     if (auto* toggle = button.GetComponent<ui::SettingsToggleButtonView>(); toggle && toggle->IsActive())
         return {toggle->IsActive()->Value() ? "on" : "off", false};
-    if (auto* energy = button.GetComponentInParent<shop::EnergyPopup>();
-        energy && Is(energy->shopButton, button))
-        return ShopNote();
     if (auto* answer = button.GetComponent<events::QuestionAnswerButtonView>();
         answer && answer->CanBePicked() && answer->IsHardCurrencyAnswer())
         return {"costs " + std::to_string(answer->HardCurrencyCost()) + " hard currency", false};

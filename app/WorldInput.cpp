@@ -1,6 +1,7 @@
 #include "app/WorldInput.h"
 
 #include "app/Command.h"
+#include "app/GameListings.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -26,6 +27,11 @@ bool OnScreen(float x, float y) {
 }  // namespace
 
 std::optional<Vector2> WorldInput::ScreenPointOf(const GameObject& object, std::string& error) {
+    if (auto point = PaintingTapPoint(object)) {
+        if (OnScreen(point->x, point->y)) return point;
+        error = "'" + object.name() + "' is not on the screen";
+        return std::nullopt;
+    }
     Camera* camera = Camera::main();
     if (!camera) {
         error = "no camera shows '" + object.name() + "'";

@@ -19,8 +19,9 @@ class WorldInput {
   public:
     explicit WorldInput(platform::FrameLoop& loop) : loop_(&loop) {}
 
-    // Where a tap on the object lands: the centre of its collider (else its position) through the main
-    // camera. nullopt with the reason when no camera shows it or it lies off the screen.
+    // Where a tap on the object lands: a painting's region at its colour number, anything else at the
+    // centre of its collider (else its position) through the main camera. nullopt with the reason when no
+    // camera shows it or it lies off the screen.
     static std::optional<platform::Vector2> ScreenPointOf(const platform::GameObject& object,
                                                           std::string& error);
 

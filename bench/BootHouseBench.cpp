@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -339,6 +340,12 @@ const EventScripts* Events() {
     return ok ? &scripts : nullptr;
 }
 
+double CpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void RunEvents(benchmark::State& state, bool withUntil) {
     const EventScripts* scripts = Events();
     if (!scripts) return state.SkipWithError("the hundred events could not be recorded");
@@ -347,14 +354,20 @@ void RunEvents(benchmark::State& state, bool withUntil) {
         HouseCopy house(kFullHouse);
         Game game(house.Path());
         auto start = Clock::now();
+        const double cpuStart = CpuSeconds();
         const std::uint64_t syncsBefore = Preferences::Current().SyncCount();
         for (const auto& line : lines)
             if (!game.Run(line)) return state.SkipWithError(("the replay failed at: " + line).c_str());
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const double cpu = CpuSeconds() - cpuStart;
+        state.SetIterationTime(wall);
         // The file syncs of the play itself (the boot's and the closing checkpoint's are not in it).
         state.counters["syncs"] = static_cast<double>(Preferences::Current().SyncCount() - syncsBefore);
-        state.counters["realtime_x"] = scripts->frames * static_cast<double>(FrameLoop::kDefaultFrame) /
-                                       std::chrono::duration<double>(Clock::now() - start).count();
+        const double played = scripts->frames * static_cast<double>(FrameLoop::kDefaultFrame);
+        state.counters["realtime_x"] = played / wall;
+        // The same on the process's CPU time, which other work on a shared machine does not stretch.
+        state.counters["cpu_ms"] = cpu * 1000;
+        state.counters["realtime_x_cpu"] = played / cpu;
     }
     state.counters["frames"] = scripts->frames;
     state.counters["commands"] = static_cast<double>(lines.size());

@@ -1,5 +1,7 @@
 #include "debug/CheatsController.h"
 
+#include <limits>
+
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/utils/DeviceTierDetector.h"
@@ -111,12 +113,16 @@ void CheatsController::AddTickets() {
 void CheatsController::AddHardCurrency() {
     auto amount = ParseAmount(hardCurrencyInputField);
     if (!amount || !hardCurrencyController_) return;
-    // Spending hard currency does not exist yet: only grants are made.
-    if (*amount <= 0) {
-        platform::Log::Warning("[Cheats] Hard currency can only be added for now");
+    if (*amount > 0) {
+        hardCurrencyController_->Add(*amount, Vector3::Zero(), true);
         return;
     }
-    hardCurrencyController_->Add(*amount, Vector3::Zero(), true);
+    // 0 or below spends the opposite (the lowest number spends the most there is); the controller refuses
+    // a spend the balance does not cover, and one of 0.
+    const std::int32_t spend = *amount == std::numeric_limits<std::int32_t>::min()
+                                   ? std::numeric_limits<std::int32_t>::max()
+                                   : -*amount;
+    hardCurrencyController_->Spend(spend, core::HardCurrencySource::Cheat, Vector3::Zero(), true);
 }
 
 void CheatsController::AddTrophyScore() {

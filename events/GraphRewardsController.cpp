@@ -1,6 +1,7 @@
 #include "events/GraphRewardsController.h"
 
 #include <string>
+#include <utility>
 
 #include "core/time/TimeProviderRegistry.h"
 #include "platform/runtime/Json.h"
@@ -60,6 +61,12 @@ const std::vector<GraphRewardsGroup::RewardData>& GraphRewardsController::GetCur
     return index < graphRewardsGroups_.size() ? graphRewardsGroups_[index].Data : graphRewardsGroups_[0].Data;
 }
 
+int GraphRewardsController::GetRewardIndexInRound() const {
+    const int length = static_cast<int>(GetCurrentRewardsGroup().size());
+    if (length == 0) return 0;
+    return ((currentSaveData_.rewardIndex % length) + length) % length;
+}
+
 bool GraphRewardsController::IsTimerActive() const {
     return UtcNow() < currentSaveData_.unlockDateTime;
 }
@@ -90,12 +97,15 @@ void GraphRewardsController::SetRewardClaimed(bool warpIndex) {
 }
 
 void GraphRewardsController::Save() {
-    if (!hasChangesToSave_) return;
-    hasChangesToSave_ = false;
-    const StoredRewardsData stored{
-        currentSaveData_.groupIndex, currentSaveData_.rewardIndex,
-        currentSaveData_.unlockDateTime.SpecifyKind(platform::DateTimeKind::Utc).ToIsoString()};
-    platform::Preferences::Current().SetString(SaveKey, platform::Dump(stored));
+    if (hasChangesToSave_) {
+        hasChangesToSave_ = false;
+        const StoredRewardsData stored{
+            currentSaveData_.groupIndex, currentSaveData_.rewardIndex,
+            currentSaveData_.unlockDateTime.SpecifyKind(platform::DateTimeKind::Utc).ToIsoString()};
+        platform::Preferences::Current().SetString(SaveKey, platform::Dump(stored));
+    }
+    for (std::function<void()>& pay : std::exchange(heldPayments_, {}))
+        if (pay) pay();
 }
 
 void GraphRewardsController::SetProgress(int currentRewardIndex,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "events/GraphRewardsGroup.h"
@@ -46,11 +47,19 @@ class GraphRewardsController {
     // Loads the saved position and takes the reward list of the house the game starts in (once per
     // process: a house change is picked up at the next start). Null: no list.
     void Setup(const GraphRewardsGroup* currentHouseGroup);
-    // Writes the position when a claim changed it (end of event).
+    // Writes the position when a claim changed it (end of event), then pays what the claimed cards hold
+    // until then.
     void Save();
+    // What a claimed card pays beyond money and stats (hard currency, tickets) waits for the event's end,
+    // as the money does: paid by Save, in the same save as the position, so a game quit with the card open
+    // pays it neither early nor twice.
+    void HoldUntilEventEnd(std::function<void()> pay) { heldPayments_.push_back(std::move(pay)); }
 
     const std::vector<GraphRewardsGroup::RewardData>& GetCurrentRewardsGroup() const;
     int GetCurrentRewardIndex() const { return currentSaveData_.rewardIndex; }
+    // The index within the current list: with energy in use the index grows past its end, and the track
+    // goes round it again (0 for an empty list).
+    int GetRewardIndexInRound() const;
     bool IsTimerActive() const;
     // True, with the seconds left, while the cool-down runs; false with 0 otherwise.
     bool TryGetRemainingTime(float& secondsLeft) const;
@@ -72,6 +81,7 @@ class GraphRewardsController {
     std::vector<RemoteRewardDataGroup> graphRewardsGroups_;
     SaveData currentSaveData_;
     bool hasChangesToSave_ = false;
+    std::vector<std::function<void()>> heldPayments_;
     platform::EngineEvent<> onRefreshProgress_;
 };
 

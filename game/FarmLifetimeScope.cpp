@@ -78,7 +78,7 @@
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
-#include "shop/LowCashOfferManager.h"
+#include "shop/offers/LowCashOfferManager.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraModule.h"
 #include "ui/camera/FarmCameraView.h"

@@ -5,12 +5,14 @@
 #include "events/popups/EventPopupsBuilder.h"
 #include "farm/fields/FarmPopupsBuilder.h"
 #include "farm/orders/shell/hud/FarmHudBuilder.h"
+#include "game/HouseServicesInstaller.h"
 #include "house/ui/HouseViewsBuilder.h"
 #include "hud/CurrencySetupInPopup.h"
 #include "hud/GoalsButtonsBuilder.h"
 #include "hud/HudPopupsBuilder.h"
 #include "hud/customization/CustomizationViewsBuilder.h"
 #include "life/ui/LifePopupsBuilder.h"
+#include "minigames/MiniGameScene.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
@@ -40,14 +42,18 @@ constexpr void (*kGameScreenViews[])(ui::GameScreen&) = {
     hud::BuildGoalsButtons,
     progression::BuildTrophyRoadButton,
     progression::BuildDailyLoginButton,
+    minigames::BuildOpenSceneButton,
     house::BuildFurnitureButton,
+    shop::BuildShopButton,
+    shop::BuildAdOfferButton,
     farm::BuildFarmHud,
 };
 
 // The scene popups, in the order they are made: a later one lies over an earlier one.
 constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     shop::BuildEnergyPopup,
-    shop::BuildShopPopup,
+    // The HUD's currency bar comes into the shop while it is open.
+    [](ui::PopupManager& manager) { shop::BuildShopPopup(manager, hud::CurrencySetupInPopup::AddTo); },
     hud::BuildAdsSkipTicketsTutorialPopup,
     life::BuildGameIntersPopup,
     hud::BuildDeeplinkPopup,
@@ -67,10 +73,11 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     progression::BuildDailyLoginPopup,
     // The scripted events' dialogue, event and monologue cards sit with the other scene popups.
     events::BuildEventPopups,
-    house::BuildBuyAreaPopup,
+    [](ui::PopupManager& manager) { house::BuildBuyAreaPopup(manager, BuyAreaPopupLinks()); },
     hud::BuildPersonCustomizationPopup,
     house::BuildBuyFurniturePopup,
     farm::BuildSeedPopup,
+    shop::BuildWelcomeBackPopup,
     // Over every other popup: the trips between house and farm pass under it.
     [](ui::PopupManager& manager) { ui::BuildScenesTransitionPopup(manager); },
 };
@@ -84,6 +91,7 @@ struct NumberedPopup {
 
 constexpr NumberedPopup kNumberedPopups[] = {
     {ui::PopupId::UpgradeRoom, "UpgradeRoomPopup", house::BuildUpgradeRoomPopup},
+    {ui::PopupId::LowCashOffer, "LowCashOfferPopup", shop::BuildLowCashOfferPopup},
     // The HUD's currency bar comes into the trophy road's popup while it is open.
     {ui::PopupId::TrophyRoad, "TrophyRoadPopup",
      [](platform::GameObject& root, const nlohmann::json*) {

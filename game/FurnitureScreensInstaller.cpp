@@ -1,7 +1,12 @@
 #include "game/FurnitureScreensInstaller.h"
 
+#include "core/audio/SoundsManager.h"
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/feedback/HapticManager.h"
+#include "core/feedback/UIButtonManager.h"
+#include "core/hud/IShopOpener.h"
+#include "core/progression/ITrophyRoadFeatures.h"
 #include "core/progression/ITrophyRoadPopupOpener.h"
 #include "game/PopupInstaller.h"
 #include "game/TrophyRoadFeatures.h"

@@ -7,7 +7,6 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectTemplates.h"
-#include "core/effects/EffectsManager.h"
 #include "core/effects/Outline.h"
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
@@ -26,7 +25,9 @@
 #include "debug/IGameRestart.h"
 #include "debug/PrefsConfigManager.h"
 #include "events/GraphsActionSystemController.h"
+#include "events/nodes/HouseStage.h"
 #include "events/selection/SelectPersonForCategory.h"
+#include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "game/DailyLoginInstaller.h"
 #include "game/FarmInstaller.h"
 #include "game/FarmLifetimeScope.h"
@@ -44,6 +45,8 @@
 #include "game/SdkInit.h"
 #include "game/TrophyRoadInstaller.h"
 #include "game/WorkInstaller.h"
+#include "game/loading/HouseAssetsPreparation.h"
+#include "game/loading/LoadingPipelineFactory.h"
 #include "house/House.h"
 #include "house/HouseTemplates.h"
 #include "house/HousesContainer.h"
@@ -59,7 +62,9 @@
 #include "hud/OpenSettingsButtonView.h"
 #include "hud/PersonDataButtonViewController.h"
 #include "hud/StatChangeVisualController.h"
+#include "hud/customization/PersonCustomizeButtonViewController.h"
 #include "life/DaySystemController.h"
+#include "life/Door.h"
 #include "life/HouseStreetContext.h"
 #include "life/LosePopupController.h"
 #include "life/P2PActionsController.h"
@@ -80,6 +85,9 @@
 #include "life/sleep/HousePeopleSleepController.h"
 #include "life/street/CarModel.h"
 #include "life/street/StreetWalker.h"
+#include "minigames/MiniGameScene.h"
+#include "minigames/shell/MinigameManager.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -113,6 +121,8 @@
 #include "progression/TrophyRoadPopupController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
+#include "shop/offers/CommonHudOffersModule.h"
+#include "shop/triggers/ShopHouseFlowModule.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
@@ -123,6 +133,7 @@
 #include "ui/popups/ScenePopups.h"
 #include "ui/screens/GameplayStateChecker.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/screens/ViewsHudActivityService.h"
 #include "ui/views/MovePointFeedbackView.h"
 #include "ui/views/PeopleScreenPositionFollower.h"
 #include "ui/views/WorldToUIFollower.h"
@@ -130,6 +141,7 @@
 #include "work/locations/LocationsViewsBuilder.h"
 #include "work/rent/RentHouseTutorial.h"
 #include "work/tasks/HouseWorkActionsContainer.h"
+#include "work/tasks/WorkTasksController.h"
 
 namespace hw::game {
 
@@ -202,6 +214,8 @@ void BuildCameraRoot() {
     auto& freeCamera = root.AddComponent<ui::FreeCameraHandler>();
     auto& follow = root.AddComponent<ui::FollowCameraHandler>();
     auto& effects = root.AddComponent<ui::CameraEffects>();
+    // The full-screen pass: the fades of the cut scenes and the grey-out behind the lose popup.
+    effects.shader = "CameraEffects";
     auto& controller = root.AddComponent<ui::CameraController>();
     freeCamera.SetFollowCameraHandler(&follow);
     follow.SetFreeCameraHandler(&freeCamera);
@@ -351,7 +365,6 @@ HouseSceneObjects BuildHouseSceneObjects() {
     rain.AddComponent<core::RainMusicHandler>();
     rain.SetActive(false);
     street.AddComponent<life::HouseStreetContext>().rainContainer = &rain;
-    GameObject::Create("EffectsManager").AddComponent<core::EffectsManager>();
     BuildInteractiveHelper();
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
@@ -383,14 +396,19 @@ void BuildGameScene(Scene& scene) {
     // The code modules, after the scene's own module; they must outlive the container's build.
     tutorials::FtueFlowLifeTimeModule ftue;
     life::HouseEntryFlowModule houseEntry;
+    // After the house's own entry steps: the welcome back is the last of them.
+    shop::ShopHouseFlowModule shopFlow;
     life::TutorialsFlowModule tutorials;
     life::HouseActionsModule houseActions;
+    shop::CommonHudOffersModule hudOffers;
     HouseScopeSlot() = GlobalLifetimeScope::CreateSceneScope(scene, [&](ContainerBuilder& builder) {
         builder.AddModule(*objects.houseFlow);
         builder.AddModule(ftue);
         builder.AddModule(houseEntry);
+        builder.AddModule(shopFlow);
         builder.AddModule(tutorials);
         builder.AddModule(houseActions);
+        builder.AddModule(hudOffers);
         // The house's popup ids exist only while its container lives; its popups open in its scope.
         PopupInstaller::RegisterPopupController<life::LosePopupController>(builder, ui::PopupId::Lose);
         builder.Register<ui::ScenePopups>(Lifetime::Singleton);
@@ -420,16 +438,28 @@ void BuildGameScene(Scene& scene) {
                 street->config = config->GetStreetConfig(core::HouseIndexContainer::Instance().HouseIndex());
             if (street) street->BuildPaths(core::HouseIndexContainer::Instance().HouseIndex());
         });
-        RegisterSceneComponent<core::EffectsManager>(builder, scene, "EffectsManager");
+        // The house's own HUD rule (and the farm-tutorial policy it asks): the views the house's services
+        // register follow the house's popups and events; the global services keep the global rule.
+        builder.Register<farm::FarmTutorialHudVisibilityPolicy>(Lifetime::Singleton)
+            .As<ui::IFarmTutorialHudVisibilityPolicy>();
+        builder.Register<ui::ViewsHudActivityService>(Lifetime::Singleton);
+        builder.RegisterBuildCallback(
+            [](IObjectResolver& resolver) { resolver.Resolve<ui::ViewsHudActivityService>(); });
         // The household takes its identity provider by hand: it declares no injection of its own.
         people::HousePeopleContainer* household = objects.household;
         builder.RegisterInstance(household);
         // Portraits follow the household of this scene.
         people::PersonIconDrawController* portraits = objects.portraits;
+        builder.RegisterComponent(portraits);
         builder.RegisterBuildCallback(
             [portraits, household](IObjectResolver&) { portraits->Setup(household); });
         builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
             household->Construct(resolver.Resolve<people::HousePersonIdentityProvider>());
+        });
+        // The HUD's customise button counts the new clothes of this household's people.
+        builder.RegisterBuildCallback([household](IObjectResolver& resolver) {
+            if (auto button = resolver.TryResolve<hud::PersonCustomizeButtonViewController>())
+                button->WatchHousehold(*household);
         });
         builder.Register<hud::EnergyViewController>(Lifetime::Singleton);
         builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
@@ -460,6 +490,17 @@ void BuildGameScene(Scene& scene) {
         FarmInstaller::InstallHouseScene(builder);
         TrophyRoadInstaller::InstallScene(builder);
         DailyLoginInstaller::InstallScene(builder);
+        builder.RegisterFactory<HouseAssetsPreparation>(
+            [](IObjectResolver& resolver) {
+                auto factory = std::dynamic_pointer_cast<LoadingPipelineFactory>(
+                    resolver.TryResolve<core::ILoadingPipelineFactory>());
+                return std::make_shared<HouseAssetsPreparation>([factory](int houseIndex) {
+                    if (!BuildableAreas()) BuildableAreas() = house::BuildableAreasContainer::Load();
+                    return factory ? factory->HouseAssetSteps(houseIndex, BuildableAreas().get())
+                                   : std::vector<std::shared_ptr<core::ILoadingStep>>{};
+                });
+            },
+            Lifetime::Singleton);
         builder.RegisterEntryPoint<HouseSceneEntryPoint>();
         RegisterSceneComponent<ui::WorldToUIFollower>(builder, scene, "WorldToUIFollower");
         PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(
@@ -471,6 +512,14 @@ void BuildGameScene(Scene& scene) {
     });
 }
 
+// Entered from the house HUD's mini-games button, left for the house: both without the loading scene.
+void BuildMiniGameScene(Scene& scene) {
+    minigames::BuildMiniGameScene(scene);
+    GlobalLifetimeScope::CreateSceneScope(scene, [&scene](ContainerBuilder& builder) {
+        RegisterSceneComponent<minigames::MinigameManager>(builder, scene, "MinigameManager");
+    });
+}
+
 }  // namespace
 
 // --- the game's start and stop -----------------------------------------------------------------------------
@@ -479,6 +528,7 @@ void RegisterGameScenes() {
     SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);
     SceneManager::RegisterScene(1, "Game", BuildGameScene);
     SceneManager::RegisterScene(2, FarmLifetimeScope::kSceneName, FarmLifetimeScope::BuildScene);
+    SceneManager::RegisterScene(3, "MiniGameScene", BuildMiniGameScene);
 }
 
 bool StartGame() {
@@ -487,6 +537,15 @@ bool StartGame() {
         std::make_shared<life::P2PActionUses>(std::make_shared<people::FurnitureLiveActions>())));
     house::SetHouseTemplateExtension([](house::House& house, const house::HouseLayout& layout) {
         work::HouseWorkActionsContainer::Build(house, layout);
+        // The doors the house's template places, for the scenes that switch their sensors.
+        house.doors = house.GetComponentsInChildren<life::Door>(true);
+    });
+    events::HouseStageObjects::SetDoorsSource([] {
+        std::vector<events::IStageDoor*> doors;
+        house::HousesContainer* houses = house::HousesContainer::Instance();
+        if (house::House* current = houses ? houses->CurrentHouse() : nullptr)
+            for (life::Door* door : current->Doors()) doors.push_back(door);
+        return doors;
     });
     house::RegisterHouseTemplates(TemplateRegistry::Global(), AssetService::Default());
     RegisterPopupTemplates(AssetService::Default());

@@ -13,6 +13,7 @@
 #include "core/economy/NotEnoughFlowConfig.h"
 #include "core/economy/SkipTimerPricingService.h"
 #include "core/economy/StatItemsApplier.h"
+#include "core/effects/EffectsManager.h"
 #include "core/events/IEventGraphPlayer.h"
 #include "core/events/IEventResultParticipant.h"
 #include "core/events/IGraphActivity.h"
@@ -33,6 +34,7 @@
 #include "events/GraphRewardsController.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/popups/GraphResultPopup.h"
+#include "events/popups/QuizPopup.h"
 #include "events/popups/RateUsPopup.h"
 #include "events/selection/BaseCategoryGroup.h"
 #include "events/selection/CategoriesScopeModule.h"
@@ -100,6 +102,8 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/ContainerException.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+#include "platform/sdk/StoreSdk.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
@@ -118,11 +122,25 @@
 #include "services/config/RemoteConfigSdkProvider.h"
 #include "services/config/ServicesRemoteAppliers.h"
 #include "services/notifications/NotificationManager.h"
-#include "shop/LowCashOfferManager.h"
 #include "shop/OfferController.h"
 #include "shop/ShopController.h"
+#include "shop/ShopOpening.h"
+#include "shop/ShopSettings.h"
+#include "shop/ShopTicketsService.h"
 #include "shop/StarterPackOfferController.h"
+#include "shop/grants/CashPackPurchaseStrategy.h"
+#include "shop/grants/EmptyPurchaseStrategy.h"
+#include "shop/grants/LowCashPurchaseStrategy.h"
+#include "shop/grants/OfferPurchase.h"
+#include "shop/offers/AdOfferSettings.h"
+#include "shop/offers/DefaultLowCashOfferShowCondition.h"
+#include "shop/offers/LowCashOfferManager.h"
+#include "shop/offers/LowCashOfferPopupController.h"
 #include "shop/offers/WeddingProgressService.h"
+#include "shop/popup/EnergyPopup.h"
+#include "shop/popup/ShopPopup.h"
+#include "shop/popup/ShopSectionsOrderRemoteApplier.h"
+#include "shop/triggers/WelcomeBackPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/popups/TimerSkipPopup.h"
@@ -142,6 +160,7 @@
 #include "work/WorkRvController.h"
 #include "work/rent/RentIncomeContainer.h"
 #include "work/tasks/WorkRvCapRemoteApplier.h"
+#include "work/tasks/WorkTasksController.h"
 
 namespace hw::game {
 
@@ -169,6 +188,8 @@ GameObject& BuildTree() {
     GameObject::Create("InitializationManager", &tree.transform())
         .AddComponent<core::InitializationManager>();
     GameObject::Create("SoundsManager", &tree.transform()).AddComponent<core::SoundsManager>();
+    // Effects are pooled for the whole run: the house and the farm play them alike.
+    GameObject::Create("EffectsManager", &tree.transform()).AddComponent<core::EffectsManager>();
     core::MusicManager::Create(tree.transform(), core::MusicPlaylist::Instance());
     // Turns the frame's touches into taps on the persistent canvases (and every scene's).
     GameObject::Create("EventSystem", &tree.transform()).AddComponent<EventSystem>();
@@ -218,6 +239,22 @@ void AddEventResult(ContainerBuilder& builder, std::function<void(int)> save) {
         std::make_shared<core::EventResultParticipant>(std::move(save)));
 }
 
+// A store of items the trophy road locks (clothes, furniture skins) reads the road's rewards, builds its
+// locks again when the catalogue changes, and lets collected rewards go when the road's popup closes.
+template <class Store>
+void ListenToTrophyRoadLocks(progression::TrophyRoadController& road, const std::shared_ptr<Store>& store) {
+    progression::TrophyRoadController* source = &road;
+    store->SetTrophyRoad({[source] { return source->RewardData(); },
+                          [source](std::int32_t index) { return source->IsTrophyRoadCollected(index); }});
+    std::weak_ptr<Store> weak = store;
+    road.OnRewardsCatalogChanged().Add([weak] {
+        if (auto alive = weak.lock()) alive->OnTrophyRoadRewardsCatalogChanged();
+    });
+    road.OnPopupClosed().Add([weak] {
+        if (auto alive = weak.lock()) alive->TrophyRoadPopup_OnClose();
+    });
+}
+
 // What an event's end saves, in this order (never during a rent visit).
 void RegisterEventResults(ContainerBuilder& builder) {
     AddEventResult<people::AllPeopleDataContainer>(builder, [](auto& store, int) { store.Save(); });
@@ -250,8 +287,7 @@ void AddLoseReset(ContainerBuilder& builder, std::function<void()> reset) {
         std::make_shared<core::LoseResetParticipant>(std::move(reset)));
 }
 
-// What a lose sets back for the new family, in this order. Work tasks and pets keep nothing a lose
-// clears yet.
+// What a lose sets back for the new family, in this order.
 void RegisterLoseReset(ContainerBuilder& builder) {
     AddLoseReset(builder, [] {
         if (!ui::TutorialViewController::Instance()) return;
@@ -268,11 +304,20 @@ void RegisterLoseReset(ContainerBuilder& builder) {
             household->SetupLose();
     });
     AddLoseReset<people::AllPeopleDataContainer>(builder, [](auto& store) { store.SetupLose(); });
+    // The work tasks belong to the house scene; the repeat during the next load finds only their record,
+    // which the new first person (who takes the old first id) must not inherit.
+    AddLoseReset(builder, [] {
+        if (work::WorkTasksController* tasks = work::WorkTasksController::Instance())
+            tasks->SetupLose();
+        else
+            platform::Preferences::Current().DeleteKey(work::WorkTasksController::kPrefsKey);
+    });
     AddLoseReset(builder, [] {
         if (auto* registry = events::CategoryGroupRegistry::Instance())
             for (const auto& group : registry->GetAll())
                 if (group) group->SetupLose();
     });
+    AddLoseReset<people::PetsController>(builder, [](auto& pets) { pets.SetupLose(); });
     AddLoseReset<life::DaySystemController>(builder, [](auto& clock) { clock.SetupLose(); });
     AddLoseReset<events::SelectPersonForCategory>(builder, [](auto& rotation) { rotation.SetupLose(); });
 }
@@ -296,6 +341,58 @@ void RegisterRemoteAppliers(ContainerBuilder& builder) {
             core::HardCurrencySkipConfig::kRemoteKey))
         .As<services::IRemoteApplier>();
     builder.RegisterInstance(std::make_shared<work::WorkRvCapRemoteApplier>()).As<services::IRemoteApplier>();
+    builder.RegisterInstance(std::make_shared<shop::ShopSectionsOrderRemoteApplier>())
+        .As<services::IRemoteApplier>();
+    for (auto& applier : shop::ShopTicketsService::CreateRemoteAppliers(shop::ShopSettings::Instance()))
+        builder.RegisterInstance(applier).As<services::IRemoteApplier>();
+}
+
+// The shop: its services, the grant steps of its packs and offers, the store that a take asks to pay
+// (the stand-in approves every purchase), and what its popup's sections share.
+void RegisterShop(ContainerBuilder& builder) {
+    builder.Register<shop::ShopTicketsService>(Lifetime::Singleton);
+    builder.Register<shop::ShopController>(Lifetime::Singleton);
+    builder.Register<shop::DefaultLowCashOfferShowCondition>(Lifetime::Singleton)
+        .As<shop::ILowCashOfferShowCondition>();
+    builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
+    builder.RegisterInstance(std::make_shared<shop::OfferPurchase>(
+        [](const std::string& offerKey, std::function<void(bool)> paid) {
+            platform::StoreSdk::Instance().Purchase(offerKey, paid);
+        }));
+    builder.Register<shop::EmptyPurchaseStrategy>(Lifetime::Singleton);
+    builder.Register<shop::CashPackPurchaseStrategy>(Lifetime::Singleton);
+    builder.RegisterFactory<shop::LowCashPurchaseStrategy>(
+        [](IObjectResolver& r) {
+            return std::make_shared<shop::LowCashPurchaseStrategy>(r.Resolve<core::MoneyController>(),
+                                                                   r.TryResolve<shop::LowCashOfferManager>());
+        },
+        Lifetime::Singleton);
+    PopupInstaller::RegisterPopupController<shop::LowCashOfferPopupController>(builder,
+                                                                               ui::PopupId::LowCashOffer);
+    builder.RegisterInstance(&shop::AdOfferSettings::Instance());
+    builder.RegisterFactory<shop::ShopPopupDependencies>(
+        [](IObjectResolver& r) {
+            auto dependencies = std::make_shared<shop::ShopPopupDependencies>();
+            dependencies->AdsSkipTicketsController = r.TryResolve<services::AdsSkipTicketsController>();
+            dependencies->HardCurrencyController = r.TryResolve<core::HardCurrencyController>();
+            dependencies->RewardVideoController = r.TryResolve<services::RewardVideoController>();
+            dependencies->EnergyController = r.TryResolve<progression::EnergyController>();
+            dependencies->MoneyController = r.TryResolve<core::MoneyController>();
+            dependencies->UIButtonManager = r.TryResolve<core::UIButtonManager>();
+            dependencies->ShopController = r.TryResolve<shop::ShopController>();
+            dependencies->ScreenManager = r.TryResolve<ui::ScreenManager>();
+            dependencies->PopupManager = r.TryResolve<ui::PopupManager>();
+            dependencies->TrophyRoadController = r.TryResolve<progression::TrophyRoadController>();
+            dependencies->StatItemsApplier = r.TryResolve<core::StatItemsApplier>();
+            dependencies->ShopTicketsService = r.TryResolve<shop::ShopTicketsService>();
+            dependencies->OfferPurchase = r.TryResolve<shop::OfferPurchase>();
+            dependencies->CashPackPurchaseStrategy = r.TryResolve<shop::CashPackPurchaseStrategy>();
+            dependencies->EmptyPurchaseStrategy = r.TryResolve<shop::EmptyPurchaseStrategy>();
+            return dependencies;
+        },
+        Lifetime::Singleton);
+    // The special offers' kinds each add a card maker here.
+    builder.RegisterInstance(std::make_shared<shop::ShopSpecialOffers>());
 }
 
 void Configure(ContainerBuilder& builder, GameObject& tree) {
@@ -348,6 +445,17 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         Lifetime::Singleton);
 
     builder.Register<work::WorkJobOfferController>(Lifetime::Singleton);
+    // The quiz takes one wrong answer away at once for the owner of the job-center offer.
+    builder.RegisterBuildCallback([](IObjectResolver& r) {
+        auto popups = r.TryResolve<ui::PopupManager>();
+        events::QuizPopup* quiz = popups ? popups->GetPopup<events::QuizPopup>() : nullptr;
+        if (!quiz) return;
+        std::weak_ptr<work::WorkJobOfferController> offer = r.Resolve<work::WorkJobOfferController>();
+        quiz->isJobOfferPurchased = [offer] {
+            auto owned = offer.lock();
+            return owned && owned->IsPurchased().Value();
+        };
+    });
     builder.Register<work::DoubleRentController>(Lifetime::Singleton);
     builder.Register<life::DaySystemController>(Lifetime::Singleton).AsSelf().As<core::IDayClock>();
     builder.Register<people::AllPeopleDataContainer>(Lifetime::Singleton);
@@ -356,7 +464,15 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
         .As<people::IPersonIdentityProvider>()
         .AsSelf();
     builder.Register<core::MoneyController>(Lifetime::Singleton);
-    builder.Register<house::ObjectsCustomizeDataController>(Lifetime::Singleton);
+    // The owned skins learn which trophy-road rewards still lock skins, as the bought clothes do.
+    builder.RegisterFactory<house::ObjectsCustomizeDataController>(
+        [](IObjectResolver& r) {
+            auto owned = std::make_shared<house::ObjectsCustomizeDataController>(
+                r.Resolve<house::ICustomizeLibraryService>());
+            ListenToTrophyRoadLocks(*r.Resolve<progression::TrophyRoadController>(), owned);
+            return owned;
+        },
+        Lifetime::Singleton);
     builder.Register<events::GraphsActionSystemController>(Lifetime::Singleton)
         .AsSelf()
         .As<core::IGraphActivity>();
@@ -380,23 +496,11 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.RegisterFactory<people::AvailableClothContainer>(
         [](IObjectResolver& r) {
             auto clothes = std::make_shared<people::AvailableClothContainer>();
-            std::shared_ptr<progression::TrophyRoadController> trophyRoad =
-                r.Resolve<progression::TrophyRoadController>();
-            progression::TrophyRoadController* road = trophyRoad.get();
-            clothes->SetTrophyRoad(
-                {[road] { return road->RewardData(); },
-                 [road](std::int32_t index) { return road->IsTrophyRoadCollected(index); }});
-            std::weak_ptr<people::AvailableClothContainer> weak = clothes;
-            road->OnRewardsCatalogChanged().Add([weak] {
-                if (auto alive = weak.lock()) alive->OnTrophyRoadRewardsCatalogChanged();
-            });
-            road->OnPopupClosed().Add([weak] {
-                if (auto alive = weak.lock()) alive->TrophyRoadPopup_OnClose();
-            });
+            ListenToTrophyRoadLocks(*r.Resolve<progression::TrophyRoadController>(), clothes);
             return clothes;
         },
         Lifetime::Singleton);
-    builder.Register<shop::LowCashOfferManager>(Lifetime::Singleton);
+    builder.Register<shop::ShopOpener>(Lifetime::Singleton).As<core::IShopOpener>();
     builder.Register<core::HardCurrencyController>(Lifetime::Singleton);
     builder.Register<core::SkipTimerPricingService>(Lifetime::Singleton)
         .AsSelf()
@@ -471,7 +575,11 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<hud::SelectGenderPopup>(builder, components, "SelectGenderPopup");
     RegisterTreeComponent<hud::PersonDataPopup>(builder, components, "PersonDataPopup");
     RegisterTreeComponent<life::SelectPersonPopup>(builder, components, "SelectPersonPopup");
+    RegisterTreeComponent<shop::ShopPopup>(builder, components, "ShopPopup");
+    RegisterTreeComponent<shop::EnergyPopup>(builder, components, "EnergyPopup");
+    RegisterTreeComponent<shop::WelcomeBackPopup>(builder, components, "WelcomeBackPopup");
     RegisterTreeComponent<core::SoundsManager>(builder, components, "SoundsManager");
+    RegisterTreeComponent<core::EffectsManager>(builder, components, "EffectsManager");
     RegisterTreeComponent<core::MusicManager>(builder, components, "MusicManager");
     RegisterTreeComponent<ui::TutorialViewController>(builder, components, "TutorialViewController");
     RegisterTreeComponent<ui::TutorialFocusWindow>(builder, components, "TutorialFocusWindow");
@@ -507,7 +615,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     // The farm reads whom the house sent.
     builder.Register<people::SelectedPersonForFarmPersistenceService>(Lifetime::Singleton)
         .As<people::ISelectedPersonForFarmPersistence>();
-    builder.Register<shop::ShopController>(Lifetime::Singleton);
+    RegisterShop(builder);
     builder.RegisterFactory<house::FurniturePrefsController>(
         [](IObjectResolver& r) {
             return std::make_shared<house::FurniturePrefsController>(

@@ -5,6 +5,7 @@
 #include "core/loading/ISceneTransitionReveal.h"
 #include "events/selection/SelectPersonForCategory.h"
 #include "game/WorkInstaller.h"
+#include "game/loading/HouseAssetsPreparation.h"
 #include "game/loading/HouseLoadingSteps.h"
 #include "house/HousesContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
@@ -50,7 +51,7 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
     std::shared_ptr<hud::HardCurrencyViewController> hardCurrencyView, std::shared_ptr<HouseWork> workTasks,
     std::shared_ptr<people::PetsController> pets, std::shared_ptr<hud::BuyPetsButtonViewController> buyPets,
     std::shared_ptr<life::HousePeopleSleepController> sleep,
-    std::shared_ptr<life::DayVisualController> dayVisual)
+    std::shared_ptr<life::DayVisualController> dayVisual, std::shared_ptr<HouseAssetsPreparation> assets)
     : houses_(std::move(houses)),
       camera_(std::move(camera)),
       addressables_(std::move(addressables)),
@@ -68,6 +69,7 @@ HouseSceneEntryPoint::HouseSceneEntryPoint(
       buyPets_(std::move(buyPets)),
       sleep_(std::move(sleep)),
       dayVisual_(std::move(dayVisual)),
+      assets_(std::move(assets)),
       householdRef_(parts_.household.get()),
       rentRef_(parts_.rent.get()),
       screensRef_(screens_.get()) {}
@@ -78,6 +80,11 @@ void HouseSceneEntryPoint::Initialize() {
 
 Task<> HouseSceneEntryPoint::InitializeAsync() {
     std::shared_ptr<bool> alive = alive_;
+    // Entered straight from another scene (the mini-games), the house's assets are not in yet.
+    if (auto assets = assets_) {
+        co_await assets->EnsureLoaded();
+        if (!*alive) co_return;
+    }
     // The clock is read again for this house; the house's trophy-road data follows the house index.
     if (parts_.daySystem) parts_.daySystem->Setup();
     if (parts_.trophyRoad) parts_.trophyRoad->LoadCurrentHouseData();
@@ -147,6 +154,7 @@ void HouseSceneEntryPoint::Dispose() {
     if (pets_) pets_->RemovePets();
     if (ui::ScreenManager* screens = screensRef_.Get()) screens->HideCurrentScreen(true);
     if (addressables_) addressables_->UnloadScope(PreloadFurnitureStep::ScopeId);
+    PreparedHouseAssets::Index() = -1;
     auto& index = core::HouseIndexContainer::Instance();
     if (skinMaterials_)
         skinMaterials_->UnloadHouseMaterials(index.PreviousHouseIndex() >= 0 ? index.PreviousHouseIndex()

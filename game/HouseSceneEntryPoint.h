@@ -56,6 +56,7 @@ class ISkinMaterialsService;
 
 namespace hw::game {
 
+class HouseAssetsPreparation;
 class HouseWork;
 
 // Started after the house scene's container is built: sets up the day clock and the camera, instantiates
@@ -63,14 +64,16 @@ class HouseWork;
 // scene it clears what the scene created.
 class HouseSceneEntryPoint final : public platform::IInitializable, public platform::IDisposable {
   public:
-    using Inject = platform::Deps<
-        house::HousesContainer, ui::CameraController, core::IAddressableService, house::ISkinMaterialsService,
-        ui::ScreenManager, hud::EnergyViewController, hud::MoneyViewController, people::HousePeopleContainer,
-        life::SelectInteractivePersonController, events::SelectPersonForCategory,
-        people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
-        progression::TrophyRoadController, core::ISceneTransitionReveal, work::RentHouseController,
-        ui::GameplayStateChecker, hud::HardCurrencyViewController, HouseWork, people::PetsController,
-        hud::BuyPetsButtonViewController, life::HousePeopleSleepController, life::DayVisualController>;
+    using Inject =
+        platform::Deps<house::HousesContainer, ui::CameraController, core::IAddressableService,
+                       house::ISkinMaterialsService, ui::ScreenManager, hud::EnergyViewController,
+                       hud::MoneyViewController, people::HousePeopleContainer,
+                       life::SelectInteractivePersonController, events::SelectPersonForCategory,
+                       people::PeopleGrowUpController, life::HouseFlowService, life::DaySystemController,
+                       progression::TrophyRoadController, core::ISceneTransitionReveal,
+                       work::RentHouseController, ui::GameplayStateChecker, hud::HardCurrencyViewController,
+                       HouseWork, people::PetsController, hud::BuyPetsButtonViewController,
+                       life::HousePeopleSleepController, life::DayVisualController, HouseAssetsPreparation>;
     HouseSceneEntryPoint(std::shared_ptr<house::HousesContainer> houses,
                          std::shared_ptr<ui::CameraController> camera,
                          std::shared_ptr<core::IAddressableService> addressables,
@@ -92,7 +95,8 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
                          std::shared_ptr<HouseWork> workTasks, std::shared_ptr<people::PetsController> pets,
                          std::shared_ptr<hud::BuyPetsButtonViewController> buyPets,
                          std::shared_ptr<life::HousePeopleSleepController> sleep = nullptr,
-                         std::shared_ptr<life::DayVisualController> dayVisual = nullptr);
+                         std::shared_ptr<life::DayVisualController> dayVisual = nullptr,
+                         std::shared_ptr<HouseAssetsPreparation> assets = nullptr);
 
     void Initialize() override;
     void Dispose() override;
@@ -132,6 +136,7 @@ class HouseSceneEntryPoint final : public platform::IInitializable, public platf
     std::shared_ptr<hud::BuyPetsButtonViewController> buyPets_;
     std::shared_ptr<life::HousePeopleSleepController> sleep_;
     std::shared_ptr<life::DayVisualController> dayVisual_;
+    std::shared_ptr<HouseAssetsPreparation> assets_;
     // The scene's objects are destroyed before its container is disposed: these tell which are left.
     platform::WeakRef<people::HousePeopleContainer> householdRef_;
     platform::WeakRef<work::RentHouseController> rentRef_;

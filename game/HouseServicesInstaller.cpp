@@ -12,17 +12,22 @@
 #include "house/HousesContainer.h"
 #include "house/areas/AreasController.h"
 #include "house/areas/IAPAreaCostSettings.h"
+#include "house/buying/BuyAreaController.h"
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedNextAreaUIService.h"
 #include "house/settings/PeopleHousePointsContainer.h"
+#include "hud/MoneyView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/Log.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/goals/SequenceGoalsController.h"
+#include "shop/ShopOpening.h"
 #include "ui/camera/CameraController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/tutorial/TutorialFocusWindow.h"
 #include "ui/tutorial/TutorialViewController.h"
@@ -67,6 +72,11 @@ void BuildHouseTree(GameObject& tree) {
 
 void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
     (void)tree;
+    // The room purchase names a stage by the story goal that asks for it.
+    house::BuyAreaController::CurrentGoalsChain = []() -> const std::vector<core::GoalsDataHouseEntry>* {
+        const progression::SequenceGoalsController* goals = progression::SequenceGoalsController::Instance();
+        return goals ? &goals->GoalsData() : nullptr;
+    };
     // The money part of a stage price comes from the scripted-event tuning when that asset is there.
     house::AreasController::RoomCostMultiplierSource = []() -> std::optional<float> {
         const core::DynamicGraphMultiplier& tuning = core::DynamicGraphMultiplier::Instance();
@@ -94,6 +104,24 @@ void InstallHouseServices(ContainerBuilder& builder, GameObject& tree) {
         house::IAPAreaCostSettings::IsJobOfferPurchased = nullptr;
         house::IAPAreaCostSettings::IsDoubleRentIncomePurchased = nullptr;
     });
+}
+
+house::BuyAreaPopup::Links BuyAreaPopupLinks() {
+    house::BuyAreaPopup::Links links;
+    links.isShopUnlocked = [] {
+        const progression::TrophyRoadController* trophyRoad = progression::TrophyRoadController::Instance();
+        return trophyRoad && trophyRoad->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::Shop);
+    };
+    links.openShop = [] {
+        shop::OpenShopAtSection(ui::PopupManager::Instance(), core::ShopSectionType::Money);
+    };
+    links.blinkNotEnoughMoney = [] {
+        ui::ScreenManager* screens = ui::ScreenManager::Instance();
+        ui::GameScreen* hud = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        if (hud::MoneyView* money = hud ? hud->GetView<hud::MoneyView>() : nullptr)
+            money->BlinkNotEnoughMoney();
+    };
+    return links;
 }
 
 void InstallHouseSceneServices(ContainerBuilder& builder, Scene& scene) {

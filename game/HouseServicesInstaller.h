@@ -1,5 +1,7 @@
 #pragma once
 
+#include "house/buying/BuyAreaPopup.h"
+
 namespace hw::platform {
 class ContainerBuilder;
 class GameObject;
@@ -14,5 +16,8 @@ namespace hw::game {
 void BuildHouseTree(platform::GameObject& tree);
 void InstallHouseServices(platform::ContainerBuilder& builder, platform::GameObject& tree);
 void InstallHouseSceneServices(platform::ContainerBuilder& builder, platform::Scene& scene);
+// What the room-purchase bubble asks of the game above the house: whether the shop is open, the shop at
+// its money section, and the HUD money widget's blink.
+house::BuyAreaPopup::Links BuyAreaPopupLinks();
 
 }  // namespace hw::game

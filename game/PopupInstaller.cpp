@@ -2,7 +2,6 @@
 
 #include "life/LosePopupController.h"
 #include "platform/engine/Transform.h"
-#include "shop/offers/LowCashOfferPopupController.h"
 #include "ui/popups/PopupCache.h"
 #include "ui/popups/PopupFactory.h"
 #include "ui/popups/PopupService.h"
@@ -18,8 +17,6 @@ void PopupInstaller::RegisterPopupSystem(platform::ContainerBuilder& builder,
     auto controllerMap = std::make_shared<ui::PopupControllerMap>();
     controllerMap->Register<life::LosePopupController>(ui::PopupId::Lose);
     builder.Register<life::LosePopupController>(platform::Lifetime::Transient).AsSelf();
-    controllerMap->Register<shop::LowCashOfferPopupController>(ui::PopupId::LowCashOffer);
-    builder.Register<shop::LowCashOfferPopupController>(platform::Lifetime::Transient).AsSelf();
     builder.RegisterInstance(controllerMap).AsSelf();
 
     builder.Register<ui::PopupFactory>(platform::Lifetime::Singleton).AsSelf();

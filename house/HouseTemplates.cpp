@@ -4,8 +4,10 @@
 #include <map>
 #include <set>
 
+#include "core/house/HouseIndexContainer.h"
 #include "core/lighting/AdditionalLight.h"
 #include "core/lighting/AdditionalLightController.h"
+#include "core/utils/AppearTweenController.h"
 #include "house/House.h"
 #include "house/HouseFloor.h"
 #include "house/areas/Area.h"
@@ -37,6 +39,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/TextFormat.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -49,97 +52,9 @@ using namespace hw::platform;
 
 namespace {
 
-using T = RoomObjectType;
-
 // The body of a piece of furniture that taps hit.
 constexpr float kFurnitureWidth = 0.9f;
 constexpr float kFurnitureHeight = 0.8f;
-
-// --- the houses' layouts -----------------------------------------------------------------------------------
-
-HouseLayoutFurniture Piece(std::string object, std::string model, RoomObjectType type, Vector3 position) {
-    return {std::move(object), std::move(model), type, position};
-}
-
-// The first house: six rooms bought in this order.
-HouseLayout FirstHouse() {
-    HouseLayout house;
-    house.houseIndex = 0;
-    house.rooms = {
-        {core::AreaType::H01BedRoom,
-         "h0-room-bedroom",
-         {0, 0, 0},
-         {6, 3, 5},
-         {{},
-          {Piece("h0-obj-bed", "h0-bed-classic", T::Bed, {1.5f, 0, 1.5f})},
-          {Piece("h0-obj-bedside", "h0-bedside-round", T::BedsideTable_Adult, {3, 0, 1}),
-           Piece("h0-obj-closet", "h0-closet-tall", T::Closet_Big_Adult, {5, 0, 4})}},
-         "complete_bedroom"},
-        {core::AreaType::H01StudyRoom,
-         "h0-room-study",
-         {6, 0, 0},
-         {5, 3, 5},
-         {{},
-          {Piece("h0-obj-computer", "h0-computer-desk", T::Computer, {1, 0, 1})},
-          {Piece("h0-obj-bookshelf", "h0-bookshelf-wide", T::Bookshelf, {4, 0, 4}),
-           Piece("h0-obj-chair", "h0-chair-wood", T::Chair, {1, 0, 2})}}},
-        {core::AreaType::H01KitchenRoom,
-         "h0-room-kitchen",
-         {11, 0, 0},
-         {5, 3, 5},
-         {{},
-          {Piece("h0-obj-fridge", "h0-fridge-steel", T::Fridge, {0.5f, 0, 4.5f}),
-           Piece("h0-obj-stove", "h0-stove-gas", T::Stove, {2, 0, 4.5f})},
-          {Piece("h0-obj-kitchen", "h0-kitchen-counter", T::KitchenFurniture, {3.5f, 0, 4.5f})}}},
-        {core::AreaType::H01BathRoom,
-         "h0-room-bath",
-         {0, 0, 5},
-         {4, 3, 4},
-         {{},
-          {Piece("h0-obj-toilet", "h0-toilet-white", T::Toilet, {0.5f, 0, 3.5f}),
-           Piece("h0-obj-sink", "h0-sink-round", T::Sink, {2, 0, 3.5f})},
-          {Piece("h0-obj-shower", "h0-shower-glass", T::Shower, {3.5f, 0, 0.5f})}}},
-        {core::AreaType::H01DiningRoom,
-         "h0-room-dining",
-         {4, 0, 5},
-         {6, 3, 4},
-         {{},
-          {Piece("h0-obj-table", "h0-table-oak", T::Table, {3, 0, 2}),
-           Piece("h0-obj-chair", "h0-chair-wood", T::Chair, {2, 0, 2}),
-           Piece("h0-obj-chair", "h0-chair-wood", T::Chair, {4, 0, 2})}}},
-        {core::AreaType::H01LivingRoom,
-         "h0-room-living",
-         {10, 0, 5},
-         {6, 3, 4},
-         {{},
-          {Piece("h0-obj-sofa", "h0-sofa-classic", T::Sofa, {3, 0, 1}),
-           Piece("h0-obj-tv", "h0-tv-flat", T::TV, {3, 0, 3.5f})},
-          {Piece("h0-obj-armchair", "h0-armchair-soft", T::Armchair, {1, 0, 2}),
-           Piece("h0-obj-tvtable", "h0-tvtable-low", T::TV_Table, {3, 0, 3.6f})},
-          {Piece("h0-obj-painting", "h0-painting-sea", T::Painting, {5.5f, 1.5f, 2})}}},
-    };
-    return house;
-}
-
-// The later houses start with a bedroom and a bathroom each.
-HouseLayout LaterHouse(int houseIndex, core::AreaType bedroom, core::AreaType bathroom) {
-    std::string h = "h" + std::to_string(houseIndex);
-    HouseLayout house;
-    house.houseIndex = houseIndex;
-    house.rooms = {
-        {bedroom,
-         h + "-room-bedroom",
-         {0, 0, 0},
-         {6, 3, 5},
-         {{}, {Piece(h + "-obj-bed", h + "-bed-classic", T::Bed, {1.5f, 0, 1.5f})}}},
-        {bathroom,
-         h + "-room-bath",
-         {6, 0, 0},
-         {4, 3, 4},
-         {{}, {Piece(h + "-obj-toilet", h + "-toilet-white", T::Toilet, {0.5f, 0, 3.5f})}}},
-    };
-    return house;
-}
 
 // --- the house and its rooms -------------------------------------------------------------------------------
 
@@ -198,11 +113,15 @@ void BuildArea(GameObject& root, const HouseLayoutRoom& room) {
         Vector3 boxAt =
             pieces.empty() ? Vector3{room.size.x / 2, 0, room.size.z / 2} : pieces.front().position;
         GameObject& box = Child(packed, "Boxes_" + std::to_string(s), boxAt);
-        boxes[static_cast<std::size_t>(s)] = &box.AddComponent<AreaObject>();
+        AreaObject& boxGroup = box.AddComponent<AreaObject>();
+        boxes[static_cast<std::size_t>(s)] = &boxGroup;
         Child(box, "Box");
+        // The boxes leave, and each stage's pieces come in, one after another (the room's waves).
+        boxGroup.TweenController = &box.AddComponent<core::AppearTweenController>();
 
         GameObject& group = Child(unpacked, "Furniture_" + std::to_string(s));
         AreaObject& object = group.AddComponent<AreaObject>();
+        object.TweenController = &group.AddComponent<core::AppearTweenController>();
         int index = 0;
         for (const HouseLayoutFurniture& piece : pieces) {
             GameObject& point = Child(group, piece.modelGuid + "_" + std::to_string(index++), piece.position);
@@ -295,8 +214,8 @@ void BuildHouse(GameObject& root, const HouseLayout& layout) {
     controller.buyAreaController = &Child(areas, "BuyArea").AddComponent<BuyAreaController>();
     controller.buyAreaController->showEffect = core::EffectType::UpgradeArea;
 
-    const HouseLayoutRoom& first = layout.rooms.front();
-    Vector3 firstCentre = Centre(first);
+    // A house without rooms is a content fault the content test names; it still builds, empty.
+    const Vector3 firstCentre = layout.rooms.empty() ? Vector3{} : Centre(layout.rooms.front());
     GameObject& people = Child(root, "PeoplePoints");
     PeopleHousePointsContainer& points = people.AddComponent<PeopleHousePointsContainer>();
     for (int i = 0; i < 4; ++i)
@@ -450,16 +369,6 @@ std::vector<std::shared_ptr<FurnitureSkinData>> WallSkins(const std::string& roo
             Skin(roomGuid + "-brick", UnlockFurnitureType::Money, 400)};
 }
 
-// Extra models offered in place of the ones the rooms start with.
-const std::map<std::string, std::vector<std::string>>& AlternativeModels() {
-    static const std::map<std::string, std::vector<std::string>> models = {
-        {"h0-obj-bed", {"h0-bed-modern"}},
-        {"h0-obj-sofa", {"h0-sofa-corner"}},
-        {"h0-obj-chair", {"h0-chair-metal"}},
-    };
-    return models;
-}
-
 std::shared_ptr<HouseFurnitureContainerSO> Catalogue(const HouseLayout& layout) {
     auto catalogue = std::make_shared<HouseFurnitureContainerSO>();
     catalogue->HouseIndex = layout.houseIndex;
@@ -479,8 +388,7 @@ std::shared_ptr<HouseFurnitureContainerSO> Catalogue(const HouseLayout& layout) 
                 object->Models = std::make_shared<ModelsContainerSO>();
                 object->Skins = std::make_shared<SkinsContainerSO>();
                 std::vector<std::string> models{piece.modelGuid};
-                if (auto more = AlternativeModels().find(piece.objectGuid); more != AlternativeModels().end())
-                    models.insert(models.end(), more->second.begin(), more->second.end());
+                models.insert(models.end(), piece.alternativeModels.begin(), piece.alternativeModels.end());
                 for (const std::string& model : models) {
                     object->Models->entries.push_back(
                         {model, RoomObjectTemplate(model, piece.type), core::AssetReference(model)});
@@ -513,14 +421,14 @@ std::shared_ptr<SkinMaterialsSO> SkinMaterials(const std::string& skinGuid) {
 // --- the registered houses ---------------------------------------------------------------------------------
 
 const std::vector<HouseLayout>& HouseLayouts() {
-    static const std::vector<HouseLayout> layouts = {
-        FirstHouse(),
-        LaterHouse(1, core::AreaType::H02BedRoom, core::AreaType::H02BathRoom),
-        LaterHouse(2, core::AreaType::H03Bedroom1, core::AreaType::H03WC1),
-        LaterHouse(3, core::AreaType::H04_1_Bedroom_1, core::AreaType::H04_2_MasterWC),
-        LaterHouse(4, core::AreaType::H05_1_Bedroom, core::AreaType::H05_2_WC_1),
-        LaterHouse(5, core::AreaType::H06_1_BedRoom_1, core::AreaType::H06_2_BathRoom_1),
-    };
+    static const std::vector<HouseLayout> layouts = [] {
+        std::vector<HouseLayout> all(static_cast<std::size_t>(core::HouseIndexContainer::HousesCount));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            SettingsLoader::LoadInto(Format(HouseLayout::kAssetFormat, static_cast<int>(i)), all[i]);
+            all[i].houseIndex = static_cast<int>(i);
+        }
+        return all;
+    }();
     return layouts;
 }
 
@@ -571,9 +479,8 @@ void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {
             for (const auto& stage : room.stages)
                 for (const HouseLayoutFurniture& piece : stage) {
                     models.emplace(piece.modelGuid, piece.type);
-                    if (auto more = AlternativeModels().find(piece.objectGuid);
-                        more != AlternativeModels().end())
-                        for (const std::string& model : more->second) models.emplace(model, piece.type);
+                    for (const std::string& model : piece.alternativeModels)
+                        models.emplace(model, piece.type);
                 }
         }
     }
@@ -603,7 +510,7 @@ void RegisterHouseTemplates(TemplateRegistry& templates, AssetService& assets) {
 
 std::shared_ptr<CustomizeHousesRegistrySO> CreateCustomizeRegistry() {
     auto registry = std::make_shared<CustomizeHousesRegistrySO>();
-    registry->houses.push_back(Catalogue(HouseLayouts().front()));
+    for (const HouseLayout& layout : HouseLayouts()) registry->houses.push_back(Catalogue(layout));
     return registry;
 }
 

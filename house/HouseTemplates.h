@@ -8,6 +8,8 @@
 #include "core/model/AreaType.h"
 #include "house/customize/RoomObjectType.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/SettingsLoader.h"
+#include "platform/runtime/Json.h"
 
 namespace hw::platform {
 class AssetService;
@@ -21,14 +23,18 @@ struct CustomizeHousesRegistrySO;
 class House;
 class IRoomObjectUsesBuilder;
 
-// The authored layout of the houses: every house's rooms in unlock order, each room's stages and the
-// furniture each stage unpacks. The house, room and furniture templates are built from it.
+// The authored layout of the houses (content/settings/HouseLayout_HouseN.json): every house's rooms in
+// unlock order, each room's stages and the furniture each stage unpacks. The house, room and furniture
+// templates and the furniture catalogue are built from it.
 struct HouseLayoutFurniture {
     std::string objectGuid;
     std::string modelGuid;  // also the key of the model's room-object template
     house::RoomObjectType type = house::RoomObjectType::None;
     platform::Vector3 position;  // in the room
+    // Further models the furniture screens offer in place of the one the room starts with.
+    std::vector<std::string> alternativeModels{};
 };
+HW_JSON_RECORD(HouseLayoutFurniture, objectGuid, modelGuid, type, position, alternativeModels)
 
 struct HouseLayoutRoom {
     core::AreaType areaType = core::AreaType::None;
@@ -41,13 +47,18 @@ struct HouseLayoutRoom {
     // none.
     std::string playGraphOnComplete{};
 };
+HW_JSON_RECORD(HouseLayoutRoom, areaType, roomGuid, position, size, stages, playGraphOnComplete)
 
 struct HouseLayout {
+    static constexpr const char* kAssetFormat = "HouseLayout_House{0}";
+
     int houseIndex = 0;
     std::vector<HouseLayoutRoom> rooms;
 };
+HW_JSON_RECORD(HouseLayout, rooms)
 
-// Every house's layout, position = house index.
+// Every house's layout, position = house index, read once; a house whose file is missing or malformed
+// (logged) has no rooms.
 const std::vector<HouseLayout>& HouseLayouts();
 
 // The pooled ground views of the purchase flow.

@@ -5,11 +5,13 @@
 #include "progression/TrophyRoadController.h"
 #include "shop/ShopOpening.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/LockedFeatureView.h"
 
 namespace hw::hud {
 
 void CurrencyShopButton::Bind(platform::Button* button, platform::GameObject* plusSign,
-                              shop::ShopSectionType section, Services services) {
+                              ui::LockedFeatureView* locked, core::ShopSectionType section,
+                              Services services) {
     Unbind();
     if (button) {
         listener_ = button->onClick().AddListener([services, section] {
@@ -19,8 +21,10 @@ void CurrencyShopButton::Bind(platform::Button* button, platform::GameObject* pl
         button_ = button;
     }
     shop::ShopAvailableFromHud(services.trophyRoad.get(), services.shopGate.get())
-        .Subscribe([sign = platform::WeakRef<platform::GameObject>(plusSign)](bool active) {
+        .Subscribe([sign = platform::WeakRef<platform::GameObject>(plusSign),
+                    lock = platform::WeakRef<ui::LockedFeatureView>(locked)](bool active) {
             if (platform::GameObject* s = sign.Get()) s->SetActive(active);
+            if (ui::LockedFeatureView* l = lock.Get()) active ? l->SetUnlocked() : l->SetLocked();
         })
         .AddTo(plusSign_);
 }

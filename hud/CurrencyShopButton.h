@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/model/ShopSectionType.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/ui/Button.h"
-#include "shop/ShopSectionType.h"
 
 namespace hw::core {
 class IFarmTutorialHudCurrencyShopGate;
@@ -17,8 +17,9 @@ namespace hw::progression {
 class TrophyRoadController;
 }
 namespace hw::ui {
+class LockedFeatureView;
 class PopupManager;
-}
+}  // namespace hw::ui
 
 namespace hw::hud {
 
@@ -35,9 +36,10 @@ class CurrencyShopButton {
 
     ~CurrencyShopButton() { Unbind(); }
 
-    // `plusSign` may be empty; a missing button binds only the plus sign.
-    void Bind(platform::Button* button, platform::GameObject* plusSign, shop::ShopSectionType section,
-              Services services);
+    // `plusSign` and `locked` (the locked look while the shop is closed) may be empty; a missing button
+    // binds only those.
+    void Bind(platform::Button* button, platform::GameObject* plusSign, ui::LockedFeatureView* locked,
+              core::ShopSectionType section, Services services);
     void Unbind();
 
   private:

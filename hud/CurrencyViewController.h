@@ -84,7 +84,8 @@ void CurrencyViewController<Derived, Controller, ViewT, Event>::Initialize() {
     if (!self.ShowView(*view)) return;
     Derived::SetBalance(*view, self.Balance(), true);
 
-    shopButton_.Bind(Derived::ShopButton(*view), view->openShopImage, Derived::kShopSection, shop_);
+    shopButton_.Bind(Derived::ShopButton(*view), view->openShopImage, view->shopLockedView,
+                     Derived::kShopSection, shop_);
     self.Changes().Subscribe([this](const Event& event) { OnChanged(event); }).AddTo(disposables_);
 }
 

@@ -1,6 +1,7 @@
 #include "hud/EnergyViewController.h"
 
 #include "core/feedback/HapticManager.h"
+#include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "core/time/ITimer.h"
 #include "hud/EnergyView.h"
 #include "platform/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "shop/ShopOpening.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/views/LockedFeatureView.h"
 
 namespace hw::hud {
 
@@ -66,7 +68,10 @@ void EnergyViewController::Initialize() {
     }
     shop::ShopAvailableFromHud(trophyRoadController_.get(), shopGate_.get())
         .Subscribe([ref](bool active) {
-            if (EnergyView* v = ref.Get()) v->ChangeOpenShopActivity(active);
+            EnergyView* v = ref.Get();
+            if (!v) return;
+            v->ChangeOpenShopActivity(active);
+            if (v->shopLockedView) active ? v->shopLockedView->SetUnlocked() : v->shopLockedView->SetLocked();
         })
         .AddTo(disposables_);
 }
@@ -108,11 +113,11 @@ void EnergyViewController::OnEnergyChanged(const progression::EnergyChangedEvent
     count();
 }
 
-// Held to the same gates as the money button: the shop must be unlocked and not blocked by the farm
-// tutorial.
+// The energy widget opens the shop whether or not the trophy road has shown it yet (as the energy popup's
+// shop button does); only the farm tutorial, which leads the player elsewhere, holds it closed.
 void EnergyViewController::OnShopClicked() {
-    if (!shop::CanOpenShopFromHud(trophyRoadController_.get(), shopGate_.get())) return;
-    shop::OpenShopAtSection(popupManager_.get(), shop::ShopSectionType::Energy);
+    if (shopGate_ && shopGate_->IsShopOpeningBlocked()) return;
+    shop::OpenShopAtSection(popupManager_.get(), core::ShopSectionType::Energy);
 }
 
 }  // namespace hw::hud

@@ -45,6 +45,7 @@
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/DayClock.h"
 #include "ui/views/GhostNotificationView.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/RollingCounter.h"
 #include "ui/views/SituationActionsNotificationView.h"
 #include "ui/views/ToolTipBuilder.h"
@@ -125,13 +126,19 @@ Text& AddChangeLabel(RectTransform& widget) {
     return text;
 }
 
-// The currency widgets' shop button with its plus sign (shown while the shop can be opened).
-Button& AddShopButton(RectTransform& widget, GameObject*& plusSign) {
+// The shop button of a currency widget; while the shop is closed its plus sign is away and a tap says
+// what opens it.
+// `locked` (the locked look over the button while the shop is closed) is left out where the button opens
+// the shop either way.
+Button& AddShopButton(RectTransform& widget, GameObject*& plusSign, ui::LockedFeatureView** locked) {
     RectTransform& node = AnchoredNode("Shop", widget, kRight, {-10, 0}, {90, 90});
     Button& button = AddButton(node, "hud/shop_button");
     RectTransform& plus = AnchoredNode("Plus", node, kCentre, {0, 0}, {50, 50});
     AddImage(plus, "hud/plus", false);
     plusSign = &plus.gameObject();
+    if (locked)
+        *locked = &ui::LockedFeatureView::AddTo(node, core::TrophyRoadUnlockFeatureType::Shop, 0,
+                                                ui::UIToolTipView::DirectionType::Up);
     return button;
 }
 
@@ -151,7 +158,7 @@ MoneyView& BuildMoney(RectTransform& screen) {
     view.parentRectTransform = &screen;
     view.addMoneyLabel = &AddChangeLabel(node);
     view.addMoneyRectTransform = view.addMoneyLabel->rectTransform();
-    view.goToShopSectionButton = &AddShopButton(node, view.openShopImage);
+    view.goToShopSectionButton = &AddShopButton(node, view.openShopImage, &view.shopLockedView);
     view.moneyToTarget = &AddFlyIn(node, screen, icon, "MoneyParticle", "hud/money_icon");
     // More coins for bigger amounts, never more than the emitter holds.
     view.remapVisualMoney = {{10, 1}, {50, 3}, {200, 5}, {1000, 8}, {1000000, 10}};
@@ -170,7 +177,7 @@ HardCurrencyView& BuildHardCurrency(RectTransform& screen) {
     RectTransform& label = AnchoredNode("Label", node, kCentre, {0, 0}, {200, 70});
     view.amountLabel = &AddText(label, 48);
     view.parentRectTransform = &screen;
-    view.goToShopButton = &AddShopButton(node, view.openShopImage);
+    view.goToShopButton = &AddShopButton(node, view.openShopImage, &view.shopLockedView);
     view.particlesToTarget = &AddFlyIn(node, screen, icon, "HardCurrencyParticle", "hud/hard_currency_icon");
     view.remapVisualAmount = {{5, 1}, {20, 3}, {100, 5}, {1000000, 8}};
     return view;
@@ -211,7 +218,7 @@ EnergyView& BuildEnergy(RectTransform& screen) {
     view.timerShownPosition = view.hiddenTimerPosition + Vector3{0, -85, 0};
     timer.gameObject().SetActive(false);
 
-    view.goToShopSectionButton = &AddShopButton(node, view.openShopImage);
+    view.goToShopSectionButton = &AddShopButton(node, view.openShopImage, nullptr);
     view.energyToTarget = &AddFlyIn(node, screen, icon, "EnergyParticle", "hud/energy_icon");
     view.remapVisualEnergy = {{5, 1}, {20, 3}, {100, 5}, {1000000, 8}};
 

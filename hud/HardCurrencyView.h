@@ -23,6 +23,10 @@ namespace hw::ui {
 class UIParticlesToTarget;
 }  // namespace hw::ui
 
+namespace hw::ui {
+class LockedFeatureView;
+}
+
 namespace hw::hud {
 
 // The HUD hard-currency counter: counts towards each new balance and flies gems in for a grant. Shown
@@ -41,6 +45,7 @@ class HardCurrencyView : public ui::BaseView {
     ui::UIParticlesToTarget* particlesToTarget = nullptr;
     platform::Button* goToShopButton = nullptr;
     platform::GameObject* openShopImage = nullptr;
+    ui::LockedFeatureView* shopLockedView = nullptr;  // over the shop button while the shop is closed
 
     platform::Button* GoToShopButton() const { return goToShopButton; }
     // The number the label shows.

@@ -49,7 +49,7 @@ class HardCurrencyViewController final : public HardCurrencyViewControllerBase {
   private:
     friend HardCurrencyViewControllerBase;
 
-    static constexpr shop::ShopSectionType kShopSection = shop::ShopSectionType::HardCurrency;
+    static constexpr core::ShopSectionType kShopSection = core::ShopSectionType::HardCurrency;
     static platform::Button* ShopButton(HardCurrencyView& view);
     static void SetBalance(HardCurrencyView& view, std::int32_t amount, bool immediately);
     static std::int32_t Current(const core::HardCurrencyChangedEvent& event);

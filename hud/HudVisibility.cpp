@@ -53,6 +53,16 @@ void HudVisibility::HideAllButMoney() {
     if (ui::GameScreen* screen = Screen()) screen->HideViews({ui::ViewTypeOf<MoneyView>()}, false);
 }
 
+void HudVisibility::HideAllButMoneyAndTickets() {
+    ui::GameScreen* screen = Screen();
+    if (screen == nullptr) return;
+    std::vector<ui::ViewType> keep = {ui::ViewTypeOf<MoneyView>()};
+    const progression::TrophyRoadController* trophy = progression::TrophyRoadController::Instance();
+    if (trophy && trophy->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::AdsSkipTickets))
+        keep.push_back(ui::ViewTypeOf<AdsSkipTicketsView>());
+    screen->HideViews(keep, false);
+}
+
 void HudVisibility::HideMoney(bool immediately) {
     ui::GameScreen* screen = Screen();
     if (MoneyView* money = screen ? screen->GetView<MoneyView>() : nullptr) money->Hide(immediately);

@@ -18,6 +18,7 @@ class HudVisibility final : public platform::Component, public core::IHudVisibil
     void HideForEvent() override;
     void ShowAfterEvent() override;
     void HideAllButMoney() override;
+    void HideAllButMoneyAndTickets() override;
     void HideMoney(bool immediately) override;
     void ShowBalance(Balance balance) override;
     bool HideForFullScreenPopup(bool keepBalances) override;

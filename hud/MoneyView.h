@@ -23,6 +23,10 @@ namespace hw::ui {
 class UIParticlesToTarget;
 }  // namespace hw::ui
 
+namespace hw::ui {
+class LockedFeatureView;
+}
+
 namespace hw::hud {
 
 // The HUD money counter: counts towards each new balance, flies coins in for a gain and shows a change
@@ -41,6 +45,7 @@ class MoneyView : public ui::BaseView {
     std::vector<core::RemapValue> remapVisualMoney;
     platform::Button* goToShopSectionButton = nullptr;
     platform::GameObject* openShopImage = nullptr;
+    ui::LockedFeatureView* shopLockedView = nullptr;  // over the shop button while the shop is closed
     platform::Text* addMoneyLabel = nullptr;
     platform::RectTransform* addMoneyRectTransform = nullptr;
     platform::Color defaultMoneyColor = platform::Color::White();

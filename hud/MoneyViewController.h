@@ -50,7 +50,7 @@ class MoneyViewController final : public MoneyViewControllerBase {
   private:
     friend MoneyViewControllerBase;
 
-    static constexpr shop::ShopSectionType kShopSection = shop::ShopSectionType::Money;
+    static constexpr core::ShopSectionType kShopSection = core::ShopSectionType::Money;
     static platform::Button* ShopButton(MoneyView& view);
     static void SetBalance(MoneyView& view, std::int32_t money, bool immediately);
     static std::int32_t Current(const core::MoneyChangedEvent& event);

@@ -57,7 +57,7 @@ void NotEnoughFlow::CheckAndProcess(std::int32_t price, platform::Vector3 positi
         ShowRefill(config_.adRewardAmount, position, std::move(onRefillSuccess));
         return;
     }
-    shop::OpenShopAtSection(popupManager_.get(), shop::ShopSectionType::HardCurrency);
+    shop::OpenShopAtSection(popupManager_.get(), core::ShopSectionType::HardCurrency);
 }
 
 void NotEnoughFlow::ShowRefill(std::int32_t reward, platform::Vector3 position,

@@ -9,13 +9,16 @@
 #include "hud/PersonDataButtonView.h"
 #include "life/interaction/SelectInteractivePersonController.h"
 #include "life/ui/SelectPersonPopup.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
+#include "people/person/PersonIconDrawController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
 #include "people/records/PersonMainData.h"
 #include "people/records/PersonStatsData.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Observables.h"
 #include "platform/ui/Button.h"
@@ -26,6 +29,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "work/tasks/WorkTasksController.h"
 
 namespace hw::hud {
 
@@ -41,26 +45,34 @@ std::shared_ptr<people::AllPersonData> SavedData(const people::AllPeopleDataCont
 
 PersonDataButtonViewController::PersonDataButtonViewController(
     std::shared_ptr<ui::ScreenManager> screenManager, std::shared_ptr<core::IGraphActivity> graphs,
+    std::shared_ptr<work::WorkTasksController> workTasks,
+    std::shared_ptr<people::PeopleCurrentClothContainer> clothes,
     std::shared_ptr<people::HousePeopleContainer> housePeople,
-    std::shared_ptr<people::AllPeopleDataContainer> allPeople, std::shared_ptr<ui::PopupManager> popupManager,
-    std::shared_ptr<core::UIButtonManager> buttons,
+    std::shared_ptr<people::AllPeopleDataContainer> allPeople,
+    std::shared_ptr<people::PersonIconDrawController> portraits,
+    std::shared_ptr<ui::PopupManager> popupManager, std::shared_ptr<core::UIButtonManager> buttons,
     std::shared_ptr<progression::TrophyRoadController> trophyRoad,
     std::shared_ptr<life::SelectInteractivePersonController> selection)
     : screenManager_(std::move(screenManager)),
       graphs_(std::move(graphs)),
+      workTasks_(std::move(workTasks)),
+      clothes_(std::move(clothes)),
       housePeople_(housePeople.get()),
       allPeople_(std::move(allPeople)),
+      portraits_(portraits.get()),
       popupManager_(popupManager.get()),
       buttons_(std::move(buttons)),
       trophyRoad_(std::move(trophyRoad)),
       selection_(selection.get()) {
     instance_ = this;
     core::IPersonStatsVisual::Publish(this);
+    people::IPersonDataButton::Publish(this);
 }
 
 PersonDataButtonViewController::~PersonDataButtonViewController() {
     Dispose();
     core::IPersonStatsVisual::Withdraw(this);
+    people::IPersonDataButton::Withdraw(this);
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -97,6 +109,15 @@ void PersonDataButtonViewController::Setup() {
                 if (!active) RefreshPersonStats();
             })
             .AddTo(disposables_);
+    // A lost job and new clothes of the person shown: the labels, and the person again.
+    if (workTasks_)
+        loseJobListener_ = workTasks_->OnPersonLoseJob().Add([this](int personId) {
+            if (personId == ActivePersonId()) RefreshPersonStats();
+        });
+    if (clothes_)
+        clothesListener_ = clothes_->OnRefreshClothes().Add([this](int personId) {
+            if (personId == ActivePersonId()) ShowActivePerson(false);
+        });
 }
 
 void PersonDataButtonViewController::Dispose() {
@@ -105,10 +126,18 @@ void PersonDataButtonViewController::Dispose() {
             view->Button->onClick().RemoveListener(clickListener_);
         if (life::SelectInteractivePersonController* selection = selection_.Get())
             selection->OnSelectPerson().Remove(selectListener_);
+        if (workTasks_) workTasks_->OnPersonLoseJob().Remove(loseJobListener_);
+        if (clothes_) clothes_->OnRefreshClothes().Remove(clothesListener_);
         bound_ = false;
     }
     disposables_.Clear();
     personSaves_.Dispose();
+    portraitSteps_.Clear();
+}
+
+bool PersonDataButtonViewController::ShowsPerson(const people::Person& person) const {
+    life::SelectInteractivePersonController* selection = selection_.Get();
+    return selection && selection->ActivePerson() == &person;
 }
 
 int PersonDataButtonViewController::ActivePersonId() const {
@@ -120,7 +149,6 @@ int PersonDataButtonViewController::ActivePersonId() const {
 }
 
 void PersonDataButtonViewController::ShowActivePerson(bool forceRedraw) {
-    (void)forceRedraw;  // there is no portrait renderer yet: the picture is the placeholder
     const int personId = ActivePersonId();
     if (personId < 0) return;
     RefreshHappiness();
@@ -132,7 +160,32 @@ void PersonDataButtonViewController::ShowActivePerson(bool forceRedraw) {
             });
         }
     }
+    DrawPortrait(personId, forceRedraw);
     RefreshPersonStats();
+}
+
+void PersonDataButtonViewController::DrawPortrait(int personId, bool forceRedraw) {
+    portraitSteps_.Clear();
+    people::PersonIconDrawController* portraits = portraits_.Get();
+    if (!portraits) return;
+    portraits->DrawPerson(personId, forceRedraw);
+    // The camera's picture goes into the image on the next frame; the frame after, the camera stops.
+    platform::WeakRef<people::PersonIconDrawController> drawn(portraits);
+    platform::WeakRef<PersonDataButtonView> shown(view_.Get());
+    platform::Observables::Timer(0, true)
+        .Subscribe([this, drawn, shown](platform::Unit) {
+            people::PersonIconDrawController* camera = drawn.Get();
+            PersonDataButtonView* view = shown.Get();
+            if (camera && view && view->RawImage)
+                if (auto texture = camera->GetTextureFromCamera(kPreviewSize))
+                    view->RawImage->SetTexture(texture->name);
+            platform::Observables::Timer(0, true)
+                .Subscribe([drawn](platform::Unit) {
+                    if (people::PersonIconDrawController* stopped = drawn.Get()) stopped->StopDraw();
+                })
+                .AddTo(portraitSteps_);
+        })
+        .AddTo(portraitSteps_);
 }
 
 void PersonDataButtonViewController::RefreshHappiness() {

@@ -21,9 +21,14 @@ class SelectInteractivePersonController;
 namespace hw::people {
 class AllPeopleDataContainer;
 class HousePeopleContainer;
+class PeopleCurrentClothContainer;
+class PersonIconDrawController;
 }  // namespace hw::people
 namespace hw::progression {
 class TrophyRoadController;
+}
+namespace hw::work {
+class WorkTasksController;
 }
 namespace hw::ui {
 class BasePopup;
@@ -42,14 +47,22 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
                                              public core::IPersonStatsVisual,
                                              public platform::IDisposable {
   public:
-    using Inject = platform::Deps<ui::ScreenManager, core::IGraphActivity, people::HousePeopleContainer,
-                                  people::AllPeopleDataContainer, ui::PopupManager, core::UIButtonManager,
-                                  progression::TrophyRoadController, life::SelectInteractivePersonController>;
+    using Inject = platform::Deps<ui::ScreenManager, core::IGraphActivity, work::WorkTasksController,
+                                  people::PeopleCurrentClothContainer, people::HousePeopleContainer,
+                                  people::AllPeopleDataContainer, people::PersonIconDrawController,
+                                  ui::PopupManager, core::UIButtonManager, progression::TrophyRoadController,
+                                  life::SelectInteractivePersonController>;
+
+    // The size of the portrait texture.
+    static constexpr platform::Vector2 kPreviewSize{150, 150};
 
     PersonDataButtonViewController(std::shared_ptr<ui::ScreenManager> screenManager,
                                    std::shared_ptr<core::IGraphActivity> graphs,
+                                   std::shared_ptr<work::WorkTasksController> workTasks,
+                                   std::shared_ptr<people::PeopleCurrentClothContainer> clothes,
                                    std::shared_ptr<people::HousePeopleContainer> housePeople,
                                    std::shared_ptr<people::AllPeopleDataContainer> allPeople,
+                                   std::shared_ptr<people::PersonIconDrawController> portraits,
                                    std::shared_ptr<ui::PopupManager> popupManager,
                                    std::shared_ptr<core::UIButtonManager> buttons,
                                    std::shared_ptr<progression::TrophyRoadController> trophyRoad,
@@ -64,7 +77,8 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
     void Setup();
     void Dispose() override;
     // The selected person again, redrawn.
-    void ForceReDrawPerson() { ShowActivePerson(true); }
+    void ForceReDrawPerson() override { ShowActivePerson(true); }
+    bool ShowsPerson(const people::Person& person) const override;
     // The selected person's first name and age.
     void RefreshPersonStats() override;
     // A stat reward's icons fly into the button (the event reward track's stat cards).
@@ -79,14 +93,18 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
 
   private:
     void ShowActivePerson(bool forceRedraw);
+    void DrawPortrait(int personId, bool forceRedraw);
     void RefreshHappiness();
     int ActivePersonId() const;
 
     static inline PersonDataButtonViewController* instance_ = nullptr;
     std::shared_ptr<ui::ScreenManager> screenManager_;
     std::shared_ptr<core::IGraphActivity> graphs_;
+    std::shared_ptr<work::WorkTasksController> workTasks_;
+    std::shared_ptr<people::PeopleCurrentClothContainer> clothes_;
     platform::WeakRef<people::HousePeopleContainer> housePeople_;
     std::shared_ptr<people::AllPeopleDataContainer> allPeople_;
+    platform::WeakRef<people::PersonIconDrawController> portraits_;
     platform::WeakRef<ui::PopupManager> popupManager_;
     std::shared_ptr<core::UIButtonManager> buttons_;
     std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
@@ -96,9 +114,12 @@ class PersonDataButtonViewController final : public people::IPersonDataButton,
     platform::WeakRef<PersonDataButtonView> view_;
     platform::UiEvent<>::ListenerId clickListener_{};
     platform::EngineEvent<>::Id selectListener_{};
+    platform::EngineEvent<int>::Id loseJobListener_{};
+    platform::EngineEvent<int>::Id clothesListener_{};
     bool bound_ = false;
     platform::CompositeDisposable disposables_;
-    platform::Disposable personSaves_;  // the save event of the person shown last
+    platform::Disposable personSaves_;             // the save event of the person shown last
+    platform::CompositeDisposable portraitSteps_;  // the picture next frame, the stop the frame after
 };
 
 }  // namespace hw::hud

@@ -1,5 +1,7 @@
 #include "hud/SelectNamePopup.h"
 
+#include <utility>
+
 #include "core/audio/SoundsManager.h"
 #include "core/feedback/HapticManager.h"
 #include "core/utils/NicknameSanitizer.h"
@@ -10,6 +12,7 @@
 #include "platform/runtime/Observables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "ui/popups/PopupManager.h"
 
 namespace hw::hud {
 
@@ -23,6 +26,7 @@ void SelectNamePopup::Construct(std::shared_ptr<people::PeopleNamesContainer> na
 
 void SelectNamePopup::Awake() {
     BasePopup::Awake();
+    Publish(this);
     platform::WeakRef<SelectNamePopup> self(this);
     if (refreshNameButton)
         refreshNameButton->onClick().AddListener([self] {
@@ -32,6 +36,34 @@ void SelectNamePopup::Awake() {
         confirmButton->onClick().AddListener([self] {
             if (SelectNamePopup* popup = self.Get()) popup->Confirm();
         });
+}
+
+void SelectNamePopup::OnDestroy() {
+    closing_.Dispose();
+    Withdraw(this);
+}
+
+void SelectNamePopup::AskName(people::GenderType genderType,
+                              std::function<void(const std::string& name)> onClosed) {
+    // A question still open is answered first with what it holds.
+    if (std::function<void(const std::string&)> open = std::exchange(onAnswered_, nullptr)) {
+        UnsubscribeOnClose(answeredId_);
+        open(inputName_);
+    }
+    Initialize(genderType);
+    onAnswered_ = std::move(onClosed);
+    platform::WeakRef<SelectNamePopup> self(this);
+    answeredId_ = SubscribeOnClose([self] {
+        SelectNamePopup* popup = self.Get();
+        if (!popup) return;
+        popup->UnsubscribeOnClose(popup->answeredId_);
+        if (std::function<void(const std::string&)> answer = std::exchange(popup->onAnswered_, nullptr))
+            answer(popup->inputName_);
+    });
+    if (ui::PopupManager* popups = ui::PopupManager::Instance())
+        popups->ShowPopup(this);
+    else
+        Show();
 }
 
 void SelectNamePopup::Initialize(people::GenderType genderType) {

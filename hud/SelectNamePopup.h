@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "people/household/IPersonNameChoice.h"
 #include "people/types/GenderType.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Subscription.h"
@@ -24,8 +26,8 @@ namespace hw::hud {
 
 // Asks for a new person's name, prefilled with a random one for the person's gender; the caller reads
 // InputName when the popup closes. Without any name to offer (empty name lists) the error is logged and
-// the popup closes at once, InputName left as it was.
-class SelectNamePopup : public ui::BasePopup {
+// the popup closes at once, InputName left as it was. It is the question a scripted event asks for a name.
+class SelectNamePopup : public ui::BasePopup, public people::IPersonNameChoice {
   public:
     using Inject = platform::Deps<people::PeopleNamesContainer, core::SoundsManager, core::HapticManager>;
 
@@ -43,9 +45,13 @@ class SelectNamePopup : public ui::BasePopup {
     // The last confirmed name, sanitised.
     const std::string& InputName() const { return inputName_; }
 
+    // Set up for the gender and shown on the popup stack; onClosed gets InputName once it has closed.
+    void AskName(people::GenderType genderType,
+                 std::function<void(const std::string& name)> onClosed) override;
+
   protected:
     void Awake() override;
-    void OnDestroy() override { closing_.Dispose(); }
+    void OnDestroy() override;
 
   private:
     // The first name for the gender, a space and a surname; "" when there is no first name or surname.
@@ -60,6 +66,8 @@ class SelectNamePopup : public ui::BasePopup {
     people::GenderType currentGenderType_{};
     std::string inputName_;
     platform::Subscription closing_;
+    std::function<void(const std::string&)> onAnswered_;
+    EventId answeredId_{};
 };
 
 }  // namespace hw::hud

@@ -143,6 +143,10 @@ void SequenceGoalsButtonView::PlayNewGoalAnimation() {
     if (animator && animator->gameObject().activeInHierarchy()) animator->SetTrigger("Bounce");
 }
 
+platform::Vector3 SequenceGoalsButtonView::ClaimPosition() const {
+    return ClaimButton ? ClaimButton->transform().position() : transform().position();
+}
+
 void SequenceGoalsButtonView::SetClaimInteractable(bool interactable) {
     if (ClaimButton) ClaimButton->SetInteractable(interactable);
 }

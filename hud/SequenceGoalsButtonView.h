@@ -51,6 +51,7 @@ class SequenceGoalsButtonView : public ui::BaseView, public progression::ISequen
     void SetFullProgressState() override;
     void PlayNewGoalAnimation() override;
     void SetClaimInteractable(bool interactable) override;
+    platform::Vector3 ClaimPosition() const override;
     void SetClaimHandler(std::function<void()> onClaim) override;
     void SetFocusHandler(std::function<void()> onFocus) override;
     // The focus face's own click feedback.

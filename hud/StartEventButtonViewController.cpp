@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/EnergyController.h"
-#include "shop/EnergyPopup.h"
+#include "shop/popup/EnergyPopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hw::hud {
@@ -126,7 +126,7 @@ void StartEventButtonViewController::ShowRewardCounter() {
     if (waitingForRewardNotificationRoot) waitingForRewardNotificationRoot->SetActive(false);
     if (activeRewardsLabel && graphRewards_) {
         activeRewardsLabel->SetText(
-            platform::Format("{0}/{1}", graphRewards_->GetCurrentRewardIndex(),
+            platform::Format("{0}/{1}", graphRewards_->GetRewardIndexInRound(),
                              static_cast<int>(graphRewards_->GetCurrentRewardsGroup().size())));
     }
 }

@@ -1,7 +1,6 @@
 #include "life/P2PActionsController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -20,6 +19,8 @@
 #include "people/person/BaseLiveAction.h"
 #include "people/person/Person.h"
 #include "people/person/PersonLiveActionController.h"
+#include "people/person/PersonModel.h"
+#include "people/person/PersonModelController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -39,21 +40,11 @@ using people::Person;
 namespace {
 
 constexpr float kCameraBackSeconds = 0.5f;
-constexpr float kPi = 3.14159265f;
 
 std::string Localized(const std::string& entry) {
     if (entry.empty()) return {};
     std::string text = core::LocalizationUtils::GetLocalizedText("UITable", entry);
     return text.empty() ? entry : text;
-}
-
-// Entry i of n on the half ellipse over the person, from the left to the right.
-platform::Vector2 MenuOffset(std::size_t index, std::size_t count) {
-    const float t = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.5f;
-    const float angle = kPi * (0.85f - 0.7f * t);
-    return {P2PActionsController::kMenuRadiusX * std::cos(angle),
-            P2PActionsController::kMenuAbovePerson + P2PActionsController::kMenuRadiusY * std::sin(angle) -
-                P2PActionsController::kMenuRadiusY / 2};
 }
 
 std::string AnalyticsName(std::string id) {
@@ -90,7 +81,7 @@ P2PActionsController::P2PActionsController(std::shared_ptr<services::AnalyticsCo
 P2PActionsController::P2PActionsController(std::shared_ptr<services::AnalyticsController> analytics,
                                            std::shared_ptr<core::StatItemsApplier> statItemsApplier,
                                            const P2PActionsSettings& settings)
-    : analytics_(std::move(analytics)) {
+    : analytics_(std::move(analytics)), layout_(settings.layoutSettings) {
     instance_ = this;
     selectPersonController_ =
         std::make_unique<SelectPersonP2PActionController>(settings.selectPersonController, analytics_);
@@ -163,7 +154,12 @@ void P2PActionsController::HandleActivationTouch(Person* clickedPerson, bool isB
     ui::CameraController* camera = ui::CameraController::Instance();
     if (platform::Camera* scene = camera ? camera->SceneCamera() : nullptr)
         cameraPosition_ = scene->transform().position();
-    if (!menu_.Open("PersonMenu", clickedPerson->transform(), [this] { Finish(nullptr); })) return;
+    // The menu hangs round the person's head (the feet of a person without a model).
+    platform::Transform* head = nullptr;
+    if (auto* model = clickedPerson->GetPersonController<people::PersonModelController>())
+        if (model->Model()) head = model->Model()->ActivePersonStatus();
+    if (!menu_.Open("PersonMenu", head ? *head : clickedPerson->transform(), [this] { Finish(nullptr); }))
+        return;
     clickedPerson_ = platform::WeakRef<Person>(clickedPerson);
     subjectPerson_ = platform::WeakRef<Person>(selected);
     entries_ = GetAvailableActionData(*clickedPerson, *selected, isBusyPerson);
@@ -171,11 +167,16 @@ void P2PActionsController::HandleActivationTouch(Person* clickedPerson, bool isB
         follow->FollowTarget(clickedPerson->transform(), false);
 
     buttons_.clear();
+    std::vector<platform::Transform*> views;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const P2PActionSettings& settings = entries_[i].action->Settings();
-        buttons_.push_back(&menu_.AddButton(Localized(settings.actionName), MenuOffset(i, entries_.size()),
-                                            entries_[i].inactive, [this, i] { Press(i); }));
+        platform::Button& button = menu_.AddButton(
+            Localized(settings.actionName), {0, 0}, entries_[i].inactive, [this, i] { Press(i); },
+            settings.actionSprite, i == 0);
+        buttons_.push_back(&button);
+        views.push_back(&button.transform());
     }
+    layout_.ApplyLayout(views, static_cast<int>(views.size()));
     // A scripted event or a popup cancels the menu.
     ActionMenuView::CancelOnEventOrPopup(cancelWatches_, [this] { Finish(nullptr); });
 }

@@ -18,6 +18,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Subject.h"
 #include "services/analytics/AnalyticsController.h"
+#include "ui/views/RadialSegmentButtonLayout.h"
 
 namespace hw::people {
 class Person;
@@ -44,11 +45,6 @@ class P2PActionsController : public core::IP2PActionsController {
         people::Person* person = nullptr;
         bool isBusyPerson = false;
     };
-
-    // The menu lays its entries on a half ellipse above the tapped person, this wide and high.
-    static constexpr float kMenuRadiusX = 300;
-    static constexpr float kMenuRadiusY = 220;
-    static constexpr float kMenuAbovePerson = 200;
 
     // Without actions (tests that only follow the taps).
     P2PActionsController();
@@ -142,6 +138,7 @@ class P2PActionsController : public core::IP2PActionsController {
     std::shared_ptr<services::AnalyticsController> analytics_;
     std::unique_ptr<BaseCustomP2PActionController> selectPersonController_;
     std::vector<std::unique_ptr<BaseCustomP2PActionController>> controllers_;
+    ui::RadialSegmentButtonLayout layout_{ui::RadialSegmentLayoutSettings{}};
 
     ActionMenuView menu_;
     ActionTooltip tooltip_;

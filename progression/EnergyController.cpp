@@ -198,6 +198,7 @@ bool EnergyController::TrySpendEnergy(std::int32_t amount, platform::Vector3 cla
     if (amount < 0 || amount > energy_.Value()) return false;
     SetEnergy(energy_.Value() - amount, -amount, claimPos, isScenePos, std::move(target), immediately);
     EvaluateRechargeState();
+    StoreChange();
     return true;
 }
 
@@ -212,12 +213,14 @@ void EnergyController::AddEnergy(std::int32_t energyCount, platform::Vector3 cla
     SetEnergy(platform::SaturatingAdd(energy_.Value(), energyCount), energyCount, claimPos, isScenePos,
               std::move(target), false);
     EvaluateRechargeState();
+    StoreChange();
 }
 
 void EnergyController::AddEnergyImmediately(std::int32_t energyCount) {
     if (energyCount <= 0) return;
     SetEnergy(platform::SaturatingAdd(energy_.Value(), energyCount), energyCount, {}, false, {}, true);
     EvaluateRechargeState();
+    StoreChange();
 }
 
 void EnergyController::ResetToMaxEnergy() {
@@ -229,16 +232,29 @@ void EnergyController::ResetToMaxEnergy() {
     SaveState();
 }
 
-void EnergyController::SaveState() {
-    if (!timeProvider_) return;  // not set up: nothing to save yet
+void EnergyController::WriteState(DateTime lastUpdate) {
     Preferences& prefs = Preferences::Current();
     prefs.SetInt(kEnergyCountKey, energy_.Value());
     if (energy_.Value() < currentConfig_.MaxEnergy) {
-        prefs.SetString(kEnergyLastUpdateUtcKey, UtcNow().ToIsoString());
+        prefs.SetString(kEnergyLastUpdateUtcKey, lastUpdate.ToIsoString());
     } else {
         prefs.DeleteKey(kEnergyLastUpdateUtcKey);
     }
-    prefs.Save();
+}
+
+// A spend or an addition reaches the store with the store's next save, like every other change, so a kill
+// soon after a press neither refunds it nor loses a reward. The instant written is the running cycle's
+// start, where a restart takes the cycle up.
+void EnergyController::StoreChange() {
+    if (!timeProvider_ || !rechargeTimer_) return;  // not set up: nothing to store yet
+    const TimeSpan done = Cycle() - rechargeTimer_->RemainingTime();
+    WriteState(tick_ && done > TimeSpan::Zero() ? UtcNow() - done : UtcNow());
+}
+
+void EnergyController::SaveState() {
+    if (!timeProvider_) return;  // not set up: nothing to save yet
+    WriteState(UtcNow());
+    Preferences::Current().Save();
 }
 
 }  // namespace hw::progression

@@ -111,6 +111,9 @@ class EnergyController {
     platform::TimeSpan Cycle() const;
     platform::DateTime UtcNow() const;
     void OnPause(bool paused);
+    // Sets "EnergyCount", and lastUpdate while below the maximum (else deletes it), without a flush.
+    void WriteState(platform::DateTime lastUpdate);
+    void StoreChange();
 
     platform::ReactiveProperty<std::int32_t> energy_{0};
     platform::ReactiveProperty<bool> isFree_{false};

@@ -27,6 +27,7 @@ void TrophyRoadPopup::SetInputBlocked(bool blocked) {
 void TrophyRoadPopup::Show(bool immediately, Callback callback) {
     SceneCoveringPopup::Show(immediately, std::move(callback));
     if (currencySetupInPopup) currencySetupInPopup->ActivateSetup();
+    onOpen_.Invoke();
 }
 
 void TrophyRoadPopup::Hide(bool immediately, Callback callback) {

@@ -13,6 +13,9 @@ class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace hw::platform
+namespace hw::ui {
+class Showable;
+}
 
 namespace hw::progression {
 
@@ -38,7 +41,7 @@ class TrophyRoadPopup : public ui::SceneCoveringPopup {
     float MilestoneSize = 416;
     platform::Button* OpenInfoButton = nullptr;
     platform::Button* CloseInfoButton = nullptr;
-    platform::GameObject* InfoPanel = nullptr;
+    ui::Showable* InfoPopupShowable = nullptr;  // the info panel about the road
     platform::Button* CloseButton = nullptr;
     platform::GameObject* FtueTooltip = nullptr;
     PointsViewRecycledController* pointsViewRecycledController = nullptr;
@@ -46,6 +49,8 @@ class TrophyRoadPopup : public ui::SceneCoveringPopup {
 
     platform::EngineEvent<>& OnProgressRefreshCompleteEvent() { return onProgressRefreshComplete_; }
     void NotifyProgressRefreshComplete() { onProgressRefreshComplete_.Invoke(); }
+    // Raised each time the popup is shown.
+    platform::EngineEvent<>& OnOpenEvent() { return onOpen_; }
     // The live view of the highest reached point, or nullptr.
     TrophyRoadPointView* CurrentPointView() const;
     void SetCloseButtonActivity(bool active);
@@ -58,6 +63,7 @@ class TrophyRoadPopup : public ui::SceneCoveringPopup {
 
   private:
     platform::EngineEvent<> onProgressRefreshComplete_;
+    platform::EngineEvent<> onOpen_;
 };
 
 }  // namespace hw::progression

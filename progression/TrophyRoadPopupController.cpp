@@ -26,6 +26,7 @@
 #include "ui/tutorial/TutorialHandView.h"
 #include "ui/tutorial/TutorialViewController.h"
 #include "ui/views/ListenClick.h"
+#include "ui/views/Showable.h"
 
 namespace hw::progression {
 
@@ -36,8 +37,6 @@ using platform::TweenManager;
 using platform::Vector2;
 using platform::Vector3;
 
-// The milestone of the first house's road; the first-open layout of a later house starts from it.
-constexpr std::int32_t kMilestoneFocusIndex = 7;
 constexpr float kProgressDuration = 1.0f;
 constexpr float kScrollToUnclaimedDuration = 1.5f;
 
@@ -104,10 +103,10 @@ void TrophyRoadPopupController::OnViewCreated() {
         Close();
     }));
     subscriptions_.Add(ui::ListenClick(View->OpenInfoButton, [this] {
-        if (View && View->InfoPanel) View->InfoPanel->SetActive(true);
+        if (View && View->InfoPopupShowable) View->InfoPopupShowable->Show(false, nullptr);
     }));
     subscriptions_.Add(ui::ListenClick(View->CloseInfoButton, [this] {
-        if (View && View->InfoPanel) View->InfoPanel->SetActive(false);
+        if (View && View->InfoPopupShowable) View->InfoPopupShowable->Hide(false, nullptr);
     }));
     if (PointsViewRecycledController* list = View->pointsViewRecycledController)
         claimId_ = list->OnClaimPointInfoView().Add([this] { OnClaim(); });
@@ -176,9 +175,8 @@ void TrophyRoadPopupController::SetProgressOnOpen(bool focusOnMilestone) {
     if (list == nullptr || list->List() == nullptr) return;
     const TrophyRoadCatalogue& catalogue = trophyRoad_->RewardData();
     const std::int32_t i =
-        focusOnMilestone
-            ? std::min<std::int32_t>(kMilestoneFocusIndex, static_cast<std::int32_t>(catalogue.size()) - 1)
-            : Geometry::FirstPointAtOrAbove(catalogue, trophyRoad_->LastOpenedTrophyScore());
+        focusOnMilestone ? MilestoneFocusIndex()
+                         : Geometry::FirstPointAtOrAbove(catalogue, trophyRoad_->LastOpenedTrophyScore());
     const Vector3 position = list->List()->GetPointViewElementPosition(i);
     SetContentPosition(*View, {ContentPosition(*View).x, position.y});
     list->List()->ForceScroll(i + 4);

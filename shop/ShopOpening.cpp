@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Observables.h"
 #include "progression/TrophyRoadController.h"
-#include "shop/ShopPopup.h"
+#include "shop/popup/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hw::shop {
@@ -29,7 +29,7 @@ platform::Observable<bool> ShopAvailableFromHud(const progression::TrophyRoadCon
         unlocked, blocked, [](bool isUnlocked, bool isBlocked) { return isUnlocked && !isBlocked; });
 }
 
-void OpenShopAtSection(ui::PopupManager* popupManager, shop::ShopSectionType section) {
+void OpenShopAtSection(ui::PopupManager* popupManager, core::ShopSectionType section) {
     if (popupManager == nullptr) return;
     shop::ShopPopup* shopPopup = popupManager->GetPopup<shop::ShopPopup>();
     if (shopPopup == nullptr) return;

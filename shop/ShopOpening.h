@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "core/hud/IShopOpener.h"
+#include "core/model/ShopSectionType.h"
+#include "platform/runtime/Inject.h"
 #include "platform/runtime/Observable.h"
-#include "shop/ShopSectionType.h"
 
 namespace hw::core {
 class IFarmTutorialHudCurrencyShopGate;
@@ -25,6 +29,20 @@ platform::Observable<bool> ShopAvailableFromHud(const progression::TrophyRoadCon
                                                 const core::IFarmTutorialHudCurrencyShopGate* shopGate);
 
 // Opens the scene's shop popup (initialized on its first opening) at a section.
-void OpenShopAtSection(ui::PopupManager* popupManager, shop::ShopSectionType section);
+void OpenShopAtSection(ui::PopupManager* popupManager, core::ShopSectionType section);
+
+// The same, for the folders below the shop.
+class ShopOpener final : public core::IShopOpener {
+  public:
+    using Inject = platform::Deps<ui::PopupManager>;
+    explicit ShopOpener(std::shared_ptr<ui::PopupManager> popupManager)
+        : popupManager_(std::move(popupManager)) {}
+    void OpenShopAtSection(core::ShopSectionType section) override {
+        shop::OpenShopAtSection(popupManager_.get(), section);
+    }
+
+  private:
+    std::shared_ptr<ui::PopupManager> popupManager_;
+};
 
 }  // namespace hw::shop

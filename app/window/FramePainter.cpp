@@ -17,6 +17,7 @@ const platform::DrawList& FramePainter::Build(const DebugOverlay* overlay) {
     if (projector_.Begin()) {
         farm_.Add(list_, projector_);
         house_.Add(list_, projector_);
+        minigames_.Add(list_, projector_);
     }
     ui_.Build(list_);
     if (overlay) overlay->Add(list_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Texture2D.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Looks.h"
 
@@ -31,6 +32,50 @@ SDL_FRect WindowRect(const platform::Rect& r, const WindowMapping& m) {
 
 SdlRaster::SdlRaster(SDL_Renderer* renderer, const platform::Looks& looks)
     : renderer_(renderer), texts_(renderer, looks.fonts()) {}
+
+SdlRaster::~SdlRaster() {
+    for (auto& [id, picture] : pictures_)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+}
+
+SDL_Texture* SdlRaster::PictureTexture(const platform::Texture2D& source) {
+    const int w = source.width(), h = source.height();
+    if (w <= 0 || h <= 0) return nullptr;
+    Picture& picture = pictures_[source.id()];
+    picture.used = true;
+    if (picture.texture && picture.version == source.version()) return picture.texture;
+    if (!picture.texture) {
+        picture.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!picture.texture) return nullptr;
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    }
+    // RGBA rows, top first as SDL has them (the texture keeps the bottom row first).
+    upload_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = &upload_[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4];
+        for (int x = 0; x < w; ++x) {
+            SDL_Color c = ToSdl(source.GetPixel(x, y));
+            row[x * 4] = c.r, row[x * 4 + 1] = c.g, row[x * 4 + 2] = c.b, row[x * 4 + 3] = c.a;
+        }
+    }
+    SDL_UpdateTexture(picture.texture, nullptr, upload_.data(), w * 4);
+    picture.version = source.version();
+    return picture.texture;
+}
+
+void SdlRaster::DropUnusedPictures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (!it->second.used) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+            continue;
+        }
+        it->second.used = false;
+        ++it;
+    }
+}
 
 void SdlRaster::Fan(const Vector2* points, int count, SDL_Color color, const WindowMapping& mapping) {
     vertices_.clear();
@@ -90,6 +135,15 @@ void SdlRaster::Draw(const platform::DrawList& list, const WindowMapping& mappin
                 SDL_RenderCopyF(renderer_, texture.texture, nullptr, &at);
                 break;
             }
+            case DrawKind::Picture: {
+                SDL_Texture* texture = op.picture ? PictureTexture(*op.picture) : nullptr;
+                if (!texture) break;
+                SDL_FRect r = WindowRect(op.rect, mapping);
+                SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+                SDL_SetTextureAlphaMod(texture, color.a);
+                SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+                break;
+            }
             case DrawKind::Clip: {
                 if (!op.clipOn) {
                     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -106,6 +160,7 @@ void SdlRaster::Draw(const platform::DrawList& list, const WindowMapping& mappin
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
+    DropUnusedPictures();
 }
 
 }  // namespace hw::app

@@ -1,10 +1,14 @@
 #include "core/audio/MainMusicSequence.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Tween.h"
 #include "platform/engine/TweenManager.h"
 #include "platform/engine/WeakRef.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
 namespace hw::core {
@@ -60,20 +64,29 @@ std::shared_ptr<platform::Tween> MainMusicSequence::FadeVolume(float from, float
 }
 
 platform::Task<> MainMusicSequence::Playlist(platform::WeakRef<MainMusicSequence> self) {
+    // Tracks the resources lack: named once in the log and left out of the draws from then on.
+    std::set<std::string, std::less<>> missing;
     while (true) {
         MainMusicSequence* sequence = self.Get();
-        if (!sequence || !sequence->audioSource || sequence->soundsData.empty()) co_return;
+        if (!sequence || !sequence->audioSource) co_return;
+        std::vector<const SoundDataByName*> rows;
+        for (const SoundDataByName& row : sequence->soundsData)
+            if (!missing.contains(row.clipName)) rows.push_back(&row);
+        if (rows.empty()) co_return;
         sequence->audioSource->Stop();
-        const int index = PlaylistRandom().Next(static_cast<int>(sequence->soundsData.size()));
-        const SoundDataByName row = sequence->soundsData[static_cast<std::size_t>(index)];
+        const int index = PlaylistRandom().Next(static_cast<int>(rows.size()));
+        const SoundDataByName row = *rows[static_cast<std::size_t>(index)];
 
         AudioClipPtr clip;
         if (auto cached = CachedClips().find(row.clipName); cached != CachedClips().end()) {
             clip = cached->second;
         } else {
             clip = co_await platform::AudioClips::LoadResourceAsync(kMusicFolder + row.clipName);
-            // A track the resources lack leaves the music silent for good.
-            if (!clip) co_return;
+            if (!clip) {
+                platform::Log::Error("Failed to load music clip: " + row.clipName);
+                missing.insert(row.clipName);
+                continue;
+            }
             CachedClips()[row.clipName] = clip;
         }
 

@@ -8,17 +8,15 @@
 
 namespace hw::core {
 
-// Waits until a deep-link action may run: the barrier is open and the UI is ready.
+// Waits until a deep-link action may run: the barrier is open and the UI is ready, however long the
+// screen stays taken (an event, the first-time steps, a popup).
 class DeepLinkGate {
   public:
-    // A link whose UI never becomes ready gives up after this long instead of waiting for ever.
-    static constexpr double kReadyLimitSeconds = 60.0;
-
     DeepLinkGate(std::shared_ptr<IUiManager> ui, std::shared_ptr<DeepLinkExecutionBarrier> barrier)
         : ui_(std::move(ui)), barrier_(std::move(barrier)) {}
 
-    // False when the UI was still not ready after `limitSeconds` of unscaled time.
-    platform::Task<bool> WaitReadyAsync(double limitSeconds = kReadyLimitSeconds);
+    // False only without a UI to wait for.
+    platform::Task<bool> WaitReadyAsync();
 
   private:
     std::shared_ptr<IUiManager> ui_;

@@ -30,9 +30,7 @@ platform::Task<> OpenPopup(std::shared_ptr<DeepLinkGate> gate, std::shared_ptr<I
         bool ready = true;
         if (gate) ready = co_await gate->WaitReadyAsync();
         if (!ready) {
-            if (log)
-                log->Error("Gave up on routeId=" + routeId + ": the interface was not ready within " +
-                           std::to_string(static_cast<int>(DeepLinkGate::kReadyLimitSeconds)) + " s");
+            if (log) log->Error("No interface to open routeId=" + routeId + " in");
             co_return;
         }
         const std::string name(DeepLinkText::Trim(

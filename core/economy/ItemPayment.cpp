@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/economy/HardCurrencyController.h"
+#include "core/economy/ILowCashOffer.h"
 #include "core/economy/MoneyController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/MultiRewardVideoHandler.h"
@@ -31,7 +32,7 @@ void ItemPayment::Pay(const ItemPrice& price, std::function<void()> grant, std::
         case ItemPrice::Kind::Money:
             if (price.amount < 0) break;  // a catalogue price below zero would pay the player
             if (!money_ || money_->Money().Value() < price.amount) {
-                done(Result::NotEnough);
+                done(ILowCashOffer::TryShowCurrent() ? Result::LowCashOffer : Result::NotEnough);
                 return;
             }
             money_->AddMoney(price.moneySource, -price.amount, {}, false);

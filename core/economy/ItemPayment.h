@@ -35,18 +35,20 @@ struct ItemPrice {
 class ItemPayment {
   public:
     enum class Result {
-        Granted,      // paid in full and granted
-        Counted,      // one more video counted; more are needed
-        NotEnough,    // the balance is short: nothing was taken
-        NoVideo,      // neither a video nor a ticket: nothing counted
-        VideoFailed,  // the video did not complete: nothing counted
-        NotForSale,   // not sold this way (owned, a kind the shop does not sell, a price below zero)
+        Granted,       // paid in full and granted
+        Counted,       // one more video counted; more are needed
+        NotEnough,     // the balance is short: nothing was taken
+        LowCashOffer,  // the money is short and the low-cash offer opens instead: nothing else happens
+        NoVideo,       // neither a video nor a ticket: nothing counted
+        VideoFailed,   // the video did not complete: nothing counted
+        NotForSale,    // not sold this way (owned, a kind the shop does not sell, a price below zero)
     };
 
     ItemPayment(MoneyController* money, HardCurrencyController* hardCurrency,
                 services::RewardVideoController* rewardVideo, services::AdsSkipTicketsController* tickets);
 
-    // grant runs before done(Granted); done runs once, maybe at once (for a video, when it ends).
+    // grant runs before done(Granted); done runs once, maybe at once (for a video, when it ends). A money
+    // price the balance does not cover asks the low-cash offer first.
     void Pay(const ItemPrice& price, std::function<void()> grant, std::function<void(Result)> done);
 
     static std::int32_t WatchedCount(const std::string& watchId);

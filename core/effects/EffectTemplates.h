@@ -17,11 +17,12 @@ namespace hw::core {
 struct EffectTemplate {
     std::string key;
     bool loop = false;
-    float lifetime = 1.0f;  // of each particle
-    int burst = 20;         // particles emitted at the start
-    float animation = 0;    // seconds; 0 = no animation
+    float lifetime = 1.0f;    // of each particle
+    int burst = 20;           // particles emitted at the start
+    float animation = 0;      // seconds; 0 = no animation
+    bool talkBubble = false;  // a bubble with an icon, placed beside the person who talks
 };
-HW_JSON_RECORD(EffectTemplate, key, loop, lifetime, burst, animation)
+HW_JSON_RECORD(EffectTemplate, key, loop, lifetime, burst, animation, talkBubble)
 
 // The effect templates as content; Register makes each one instantiable by its key.
 struct EffectTemplates : platform::ScriptableSingleton<EffectTemplates> {

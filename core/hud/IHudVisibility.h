@@ -13,6 +13,9 @@ class IHudVisibility {
     virtual void ShowAfterEvent() = 0;
     // Everything but the money widget, e.g. while a room purchase is offered.
     virtual void HideAllButMoney() = 0;
+    // Everything but the money widget and, once the trophy road has opened the tickets, the tickets
+    // widget (the furniture and customisation screens).
+    virtual void HideAllButMoneyAndTickets() = 0;
     virtual void HideMoney(bool immediately) = 0;
     // One balance widget shown (animated) over a hidden HUD, e.g. before a trophy-road claim pays into it.
     enum class Balance { Money, HardCurrency, Tickets };

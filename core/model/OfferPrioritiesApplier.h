@@ -8,7 +8,7 @@
 namespace hw::core {
 
 // The offer priority tables. The remote table ("hud_left_offer_priorities") is not read by anything yet,
-// so only the built-in one exists.
+// so only the built-in ones exist.
 struct OfferPrioritiesApplier {
     struct Priority {
         PromoId id = PromoId::None;
@@ -20,6 +20,8 @@ struct OfferPrioritiesApplier {
 
         // The HUD offer column's table: at most five named offers at once.
         static Config GetDefaultHudConfig();
+        // The shop's special offers: at most five cards at once.
+        static Config GetDefaultShopConfig();
     };
 };
 HW_JSON_RECORD(OfferPrioritiesApplier::Priority, id, priority)

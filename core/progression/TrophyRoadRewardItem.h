@@ -51,8 +51,6 @@ struct TrophyRoadRewardItem {
     std::vector<std::string> PremiumUnlockClothNames() const { return ClothNames(true); }
     std::vector<std::string> UnlockSkinIds() const { return SkinIds(false); }
     std::vector<std::string> PremiumUnlockSkinIds() const { return SkinIds(true); }
-
-  private:
     std::vector<std::string> ClothNames(bool isPremium) const;
     std::vector<std::string> SkinIds(bool isPremium) const;
 };

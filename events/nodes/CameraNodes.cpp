@@ -3,6 +3,7 @@
 #include "events/nodes/NodeFields.h"
 #include "events/nodes/StagingSupport.h"
 #include "platform/engine/Transform.h"
+#include "platform/graph/NodeGraph.h"
 #include "platform/runtime/Log.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
@@ -27,7 +28,10 @@ void FollowCameraNode::Activate() {
     platform::Transform* target = nodeTargetSelector.GetTargetTransform(*this);
     ui::FollowCameraHandler* camera = FollowCamera();
     if (target == nullptr || camera == nullptr) {
-        if (target == nullptr) platform::Log::Error("no target in graph node " + id());
+        if (target == nullptr) {
+            const std::string graphName = graph() != nullptr ? graph()->name() : std::string();
+            platform::Log::Error("no target in graph " + graphName + " node " + id());
+        }
         Complete(kOutputPort);
         return;
     }

@@ -1,6 +1,7 @@
 #include "events/nodes/FlowNodes.h"
 
 #include "core/economy/DynamicGraphMultiplier.h"
+#include "events/EventGraphPlayer.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/graph/BaseGraph.h"
 #include "events/nodes/NodeFields.h"
@@ -9,6 +10,7 @@
 #include "events/popups/GraphResultPopup.h"
 #include "platform/engine/TweenManager.h"
 #include "platform/graph/NodePort.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "ui/popups/PopupManager.h"
@@ -113,6 +115,10 @@ void TeleportNode::SetGraphResolver(GraphResolver resolver) {
     GraphResolverSlot() = std::move(resolver);
 }
 
+std::shared_ptr<BaseGraph> TeleportNode::FindGraph(const std::string& graphName) {
+    return GraphResolverSlot() ? GraphResolverSlot()(graphName) : EventGraphPlayer::LoadGraph(graphName);
+}
+
 bool TeleportNode::Load(const nlohmann::json& fields, std::string& error) {
     AddInputPort(kInputPort);
     AddOutputPort(kOutputPort);
@@ -120,28 +126,33 @@ bool TeleportNode::Load(const nlohmann::json& fields, std::string& error) {
 }
 
 void TeleportNode::Activate() {
-    BaseGraph* graph = GraphResolverSlot() ? GraphResolverSlot()(graphToActivate) : nullptr;
+    std::shared_ptr<BaseGraph> graph = FindGraph(graphToActivate);
     if (graph == nullptr) {
         platform::Log::Error("[TeleportNode] graph not found: " + graphToActivate);
         Abandon();
         return;
     }
+    ReleaseGraph();
     activeGraph_ = graph;
     graph->Initialize();
     const int personId = RolePersonId(*this, PersonType::ActivePerson);
-    graph->Activate(personId, [this, graph](std::shared_ptr<GraphActivePeopleContainer>, bool) {
-        graph->Dispose();
-        if (activeGraph_ == graph) activeGraph_ = nullptr;
+    BaseGraph* played = graph.get();
+    graph->Activate(personId, [this, played](std::shared_ptr<GraphActivePeopleContainer>, bool) {
+        if (activeGraph_.get() == played) ReleaseGraph();
         Complete(kOutputPort);
     });
 }
 
+void TeleportNode::ReleaseGraph() {
+    std::shared_ptr<BaseGraph> graph = std::move(activeGraph_);
+    if (!graph) return;
+    graph->Dispose();
+    // The graph's own end step may still be on the way out: it goes at the next frame.
+    if (platform::FrameLoop* loop = platform::FrameLoop::Current()) loop->PostToMainThread([graph] {});
+}
+
 void TeleportNode::Dispose() {
-    if (activeGraph_ != nullptr) {
-        BaseGraph* graph = activeGraph_;
-        activeGraph_ = nullptr;
-        graph->Dispose();
-    }
+    ReleaseGraph();
     BaseNode::Dispose();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "events/nodes/BaseConditionNode.h"
 #include "events/nodes/NodePeople.h"
 #include "platform/engine/Tween.h"
@@ -61,18 +63,23 @@ class WhenAllNode : public BaseNode {
 // Ports: "input" -> "output".
 class TeleportNode : public BaseNode {
   public:
-    // The graph asset's name; the graph is looked up through SetGraphResolver.
+    // The graph asset's name (content/graphs/NAME.json).
     std::string graphToActivate;
-    using GraphResolver = std::function<BaseGraph*(const std::string& graphName)>;
-    // Who finds a graph by name (the graph catalogue, or a test).
+    using GraphResolver = std::function<std::shared_ptr<BaseGraph>(const std::string& graphName)>;
+    // Who finds a graph by name: the graph assets unless a test sets its own; an empty one restores them.
     static void SetGraphResolver(GraphResolver resolver);
+    // The graph of that name as the node would play it; nullptr when there is none.
+    static std::shared_ptr<BaseGraph> FindGraph(const std::string& graphName);
 
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
     void Dispose() override;
 
   private:
-    BaseGraph* activeGraph_ = nullptr;
+    // Disposes the inner graph, and frees it once nothing of it can still be running.
+    void ReleaseGraph();
+
+    std::shared_ptr<BaseGraph> activeGraph_;
 };
 
 // Ends the game in a lose with the authored loseReason; the run ends with it, and the node never hands on.

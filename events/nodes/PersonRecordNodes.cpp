@@ -4,7 +4,13 @@
 #include "core/hud/INewPersonSetup.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "events/nodes/NodeFields.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/household/IPersonNameChoice.h"
 #include "people/household/PeopleNamesContainer.h"
+#include "people/person/Person.h"
+#include "people/person/PersonModel.h"
+#include "people/person/PersonModelController.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace hw::events {
@@ -141,6 +147,36 @@ void PersonSetRandomNameNode::Activate() {
     const people::PeopleNamesContainer* names = people::PeopleNamesContainer::Instance();
     if (auto person = Person(); person && person->personMainData && names != nullptr)
         person->personMainData->name = names->GetRandomName(person->personMainData->genderType);
+    Complete(kOutputPort);
+}
+
+void PersonSelectNameNode::Activate() {
+    people::IPersonNameChoice* choice = people::IPersonNameChoice::Instance();
+    std::shared_ptr<people::AllPersonData> person = Person();
+    if (!choice || !person || !person->personMainData) {
+        Complete(kOutputPort);
+        return;
+    }
+    choice->AskName(person->personMainData->genderType, [this](const std::string& name) {
+        if (auto named = Person(); named && named->personMainData && !name.empty())
+            named->personMainData->name = name;
+        Complete(kOutputPort);
+    });
+}
+
+void PersonRandomClothesNode::Activate() {
+    const int id = RolePersonId(*this, personType);
+    people::HousePeopleContainer* house = people::HousePeopleContainer::Instance();
+    people::Person* person = house != nullptr && id != -1 ? house->GetPerson(id) : nullptr;
+    auto* modelController = person ? person->GetPersonController<people::PersonModelController>() : nullptr;
+    people::PersonModel* model = modelController ? modelController->Model() : nullptr;
+    people::PeopleCurrentClothContainer* clothes = people::PeopleCurrentClothContainer::Instance();
+    std::shared_ptr<people::AllPersonData> data = Person();
+    if (model && model->ClothController() && clothes && data && data->personMainData) {
+        clothes->SetupModelInRandCloth(*model, data->personMainData->genderType, -1, true, true);
+        clothes->SavePersonCloth(id, *model);
+        modelController->RefreshClothes();
+    }
     Complete(kOutputPort);
 }
 

@@ -144,15 +144,12 @@ class PersonSetRandomNameNode : public BasePersonNode {
     void Activate() override;
 };
 
-// A node whose work needs a part of the game that is not in yet (the name and customisation popups,
-// clothes): the person is left as it is and the event goes on.
-class PassOnPersonNode : public BasePersonNode {
+// Asks the player for the person's name (a random one of its gender offered) and stores the answer;
+// without the question on the screen, or for a role with no stored person, the name stays.
+class PersonSelectNameNode : public BasePersonNode {
   public:
-    void Activate() final { Complete(kOutputPort); }
+    void Activate() override;
 };
-
-// The player naming the person: passes on.
-class PersonSelectNameNode : public PassOnPersonNode {};
 
 // Lets the player set up the new person (gender, skin, name) and names it with what was chosen; ends when
 // the set-up closes. Without a set-up screen, or for a role with no stored person, the person is left as
@@ -162,7 +159,11 @@ class PersonSetupPopupNode : public BasePersonNode {
     void Activate() override;
 };
 
-// Clothes picked at random: passes on.
-class PersonRandomClothesNode : public PassOnPersonNode {};
+// Dresses a person of the house in a random outfit of its gender (new skin colour, every group filled)
+// and saves it; nothing for a person outside the house or a model without clothes.
+class PersonRandomClothesNode : public BasePersonNode {
+  public:
+    void Activate() override;
+};
 
 }  // namespace hw::events

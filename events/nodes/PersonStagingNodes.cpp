@@ -5,6 +5,7 @@
 #include "events/nodes/HouseStage.h"
 #include "events/nodes/NodeFields.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/household/NPCModelsContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
 #include "people/person/PersonLiveActionController.h"
@@ -199,9 +200,14 @@ void SpawnNPCNode::Activate() {
     house->AddHousePerson(id, false);
     spawned_.push_back(id);
     people::Person* person = nullptr;
-    if (house->TryGetPerson(id, person))
+    if (house->TryGetPerson(id, person)) {
         if (auto* live = person->GetPersonController<people::PersonLiveActionController>())
             live->StopCurrentLiveAction();
+        // A visitor of a known kind (a doctor, a thief) wears that kind's body.
+        const std::string* model = people::NPCModelsContainer::Instance().GetNPCModel(npcModelType);
+        if (auto* models = person->GetPersonController<people::PersonModelController>(); model && models)
+            models->SetModel(*model, 0);
+    }
     Complete(kOutputPort);
 }
 

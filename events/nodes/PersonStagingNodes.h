@@ -8,6 +8,7 @@
 #include "events/nodes/NodePeople.h"
 #include "people/person/HandObjectType.h"
 #include "people/person/PersonAnimationType.h"
+#include "people/types/NPCModelType.h"
 
 // The nodes that place people in a scene: walks, their own actions held, what they hold, visitors.
 namespace hw::events {
@@ -67,7 +68,7 @@ class PersonHandObjectNode : public BaseNode {
 class SpawnNPCNode : public BaseNode {
   public:
     PersonType personType = PersonType::GeneratedPerson1;
-    int npcModelType = 0;
+    people::NPCModelType npcModelType = people::NPCModelType::None;
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
     void Reset() override;

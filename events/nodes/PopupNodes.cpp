@@ -14,6 +14,8 @@
 #include "platform/graph/NodePort.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/notifications/NotificationManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ScenesTransitionPopup.h"
 
@@ -181,9 +183,19 @@ bool RequestNotificationPermissionNode::Load(const nlohmann::json&, std::string&
 }
 
 void RequestNotificationPermissionNode::Activate() {
-    // No notification manager exists in the scenes yet.
-    platform::Log::Warning("[Notifications] NotificationManager was not found. Skipping permission request.");
-    Complete(kOutputPort);
+    services::NotificationManager* notifications = services::NotificationManager::Instance();
+    if (notifications == nullptr) {
+        platform::Log::Warning(
+            "[Notifications] NotificationManager was not found. Skipping permission request.");
+        services::AnalyticsController::StartPushNotifications();
+        Complete(kOutputPort);
+        return;
+    }
+    // Asks for the permission the first time; ready at once afterwards.
+    notifications->Setup([this] {
+        services::AnalyticsController::StartPushNotifications();
+        Complete(kOutputPort);
+    });
 }
 
 bool GraphResultPopupNode::Load(const nlohmann::json& fields, std::string& error) {

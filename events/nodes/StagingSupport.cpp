@@ -11,7 +11,9 @@
 #include "platform/engine/ClipPlayer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TweenManager.h"
+#include "platform/graph/NodeGraph.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/TextFormat.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
@@ -101,6 +103,14 @@ void WarnNoSetPiece(CustomActionType type) {
                            std::to_string(static_cast<int>(type)) + "; the scene goes on.");
 }
 
+namespace {
+
+// A clip something else replaces (the person's own action, a walk) never reports its end: a second after
+// its length the scene goes on without it.
+constexpr float kAnimationEndSlackSeconds = 1.0f;
+
+}  // namespace
+
 bool PlayRoleAnimation(const BaseNode& node, PersonType type, people::PersonAnimationType animationType,
                        platform::TweenPtr& loopGuard,
                        const std::function<void(people::Person&, people::PersonAnimationController&)>& before,
@@ -120,6 +130,16 @@ bool PlayRoleAnimation(const BaseNode& node, PersonType type, people::PersonAnim
         onEnd();
     } else if (state->clip().loop) {
         loopGuard = platform::TweenManager::DelayedCall(state->Length(), std::move(onEnd));
+    } else {
+        const std::string graphName = node.graph() != nullptr ? node.graph()->name() : std::string();
+        loopGuard = platform::TweenManager::DelayedCall(
+            state->Length() + kAnimationEndSlackSeconds,
+            [onEnd = std::move(onEnd), graphName, nodeId = node.id(), animationType] {
+                platform::Log::Error(platform::Format(
+                    "[Graph] '{0}' node {1}: the animation {2} did not end; the event goes on", graphName,
+                    nodeId, people::EnumName(animationType)));
+                onEnd();
+            });
     }
     return true;
 }

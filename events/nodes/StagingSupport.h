@@ -50,8 +50,9 @@ void KillTween(platform::TweenPtr& tween);
 void WarnNoSetPiece(CustomActionType type);
 
 // The start the animation nodes share: the role's person plays the animation (before() first), and
-// onEnd follows its end, or one round of a looping clip, which never ends by itself. False when nothing
-// was started: no animation, or the person is not in the house (logged).
+// onEnd follows its end, or one round of a looping clip, which never ends by itself, or, when another
+// animation took the clip's place, a second after its length (logged). False when nothing was started:
+// no animation, or the person is not in the house (logged).
 bool PlayRoleAnimation(const BaseNode& node, PersonType type, people::PersonAnimationType animationType,
                        platform::TweenPtr& loopGuard,
                        const std::function<void(people::Person&, people::PersonAnimationController&)>& before,

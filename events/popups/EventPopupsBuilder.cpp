@@ -20,8 +20,10 @@
 #include "events/popups/QuizPopup.h"
 #include "events/popups/RateUsPopup.h"
 #include "events/popups/RvAnswerMiniPopup.h"
+#include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -217,6 +219,15 @@ RateUsPopup& BuildRateUs(Transform& parent) {
     ui::UiBuilders::AddStaticLabel(Node("Label", yes, {0, 0}, {480, 110}), 48, "rate_us_yes");
     popup.closeButton =
         &ui::UiBuilders::AddButton(Node("Close", panel, {400, 400}, {110, 110}), "popups/close");
+    // Three balloons beside the card that rise once it has shown.
+    const float balloonX[] = {-380, 380, -300};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& balloon = Node("Balloon" + std::to_string(i), root, {balloonX[i], -520}, {90, 120});
+        ui::UiBuilders::AddImage(balloon, "popups/balloon", false);
+        popup.balloons.push_back({&balloon.gameObject().AddComponent<platform::ClipPlayer>(),
+                                  platform::AnimationClip{"BalloonRise", 2.5f, false}});
+        balloon.gameObject().SetActive(false);
+    }
     return popup;
 }
 
@@ -411,14 +422,28 @@ QuizPopup& BuildQuiz(Transform& parent) {
     popup.totalRewardValueLabel = &Label("Total", panel, {250, 480}, {300, 70});
     popup.rewardPerTaskValueLabel = &Label("PerQuestion", panel, {250, 410}, {300, 60});
     popup.questionLabel = &Label("Question", panel, {0, 250}, {800, 220});
+    RectTransform& portrait = Node("Portrait", panel, {-360, 380}, {120, 120});
+    ui::UiBuilders::AddImage(portrait, "hud/person_portrait", false);
+    popup.personPreviewView = &portrait.gameObject().AddComponent<ui::PersonPreviewView>();
     RectTransform& answers = Node("Answers", panel, {0, -150}, {800, 600});
     for (int i = 0; i < QuizPopup::kAnswerCount; ++i) {
         RectTransform& answer = Node("Answer" + std::to_string(i), answers,
                                      {0, 210 - 140.0f * static_cast<float>(i)}, {800, 120});
-        answer.gameObject().AddComponent<Image>().SetSprite("popups/button_green");
+        answer.gameObject().AddComponent<Image>().SetSprite("quiz/answer");
+        answer.gameObject().AddComponent<platform::CanvasGroup>();
         popup.answerButtons[static_cast<std::size_t>(i)] = &answer.gameObject().AddComponent<Button>();
         popup.answerLabels[static_cast<std::size_t>(i)] = &Label("Label", answer, {0, 0}, {760, 100});
     }
+    // Takes wrong answers away for a ticket or a video; greyed with a spinner while neither is ready.
+    RectTransform& remove = Node("RemoveWrong", panel, {0, -490}, {560, 96});
+    popup.rvButtonBackground = &ui::UiBuilders::AddImage(remove, "popups/button_green", true);
+    popup.removeUnCorrectAnswerButton = &remove.gameObject().AddComponent<Button>();
+    popup.removeIncorrectAnswerLabel = &Label("Label", remove, {40, 0}, {440, 90});
+    popup.rvImage = &ui::UiBuilders::AddImage(Node("RvIcon", remove, {-220, 0}, {70, 70}), "icon_rv", false);
+    RectTransform& loading = Node("Loading", remove, {220, 0}, {60, 60});
+    ui::UiBuilders::AddImage(loading, "quiz/loading", false);
+    popup.loadingIcon = &loading.gameObject();
+    popup.tooltipNoRvPoint = &Node("ToolTipPoint", remove, {0, 60}, {10, 10});
     return popup;
 }
 

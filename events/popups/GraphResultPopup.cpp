@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLength.h"
 #include "ui/views/PersonPreviewView.h"
 
 namespace hw::events {
@@ -72,7 +73,7 @@ void GraphResultPopup::Initialize(int personId, const std::string& textArea, con
     if (messageLabel != nullptr) messageLabel->SetText(textArea);
     if (messageRoot != nullptr) {
         const float height =
-            textArea.size() <= kShortMessageLength ? kShortMessageHeight : kLongMessageHeight;
+            platform::TextLength(textArea) <= kShortMessageLength ? kShortMessageHeight : kLongMessageHeight;
         messageRoot->SetSizeDelta({messageRoot->sizeDelta().x, height});
     }
     ShowActiveCategoryHeader(categoryLabel, headerImage, categoryIcon);

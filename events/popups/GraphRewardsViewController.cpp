@@ -362,13 +362,21 @@ void GraphRewardsViewController::Claim(int position, bool energyOn) {
             if (core::MoneyController* money = core::MoneyController::Instance())
                 money->AddGraphMoney(reward.AddMoney);
             break;
+        // Paid, and flown from the card's place, when the event ends.
         case core::StatType::HardCurrency:
-            if (core::HardCurrencyController* hard = core::HardCurrencyController::Instance())
-                hard->Add(reward.StatAddCount, from, false);
+            if (GraphRewardsController* rewards = GraphRewardsController::Instance())
+                rewards->HoldUntilEventEnd([count = reward.StatAddCount, from] {
+                    if (core::HardCurrencyController* hard = core::HardCurrencyController::Instance())
+                        hard->Add(count, from, false);
+                });
             break;
         case core::StatType::Tickets:
-            if (services::AdsSkipTicketsController* tickets = services::AdsSkipTicketsController::Instance())
-                tickets->AddTickets(reward.StatAddCount, from, false);
+            if (GraphRewardsController* rewards = GraphRewardsController::Instance())
+                rewards->HoldUntilEventEnd([count = reward.StatAddCount, from] {
+                    if (services::AdsSkipTicketsController* tickets =
+                            services::AdsSkipTicketsController::Instance())
+                        tickets->AddTickets(count, from, false);
+                });
             break;
         default: {
             // Kept in memory: the event's end saves the person.

@@ -145,11 +145,10 @@ void QuestionAnswerButtonView::PayRv() {
     services::RewardVideoController* videos = services::RewardVideoController::Instance();
     if (!videos) return;
     platform::WeakRef<QuestionAnswerButtonView> self(this);
-    videos->TryShowRewardVideo(services::AnalyticsString(services::AdsSource::Question),
-                               [self](bool rewarded) {
-                                   QuestionAnswerButtonView* view = self.Get();
-                                   if (rewarded && view) view->Select();
-                               });
+    videos->TryShowRewardVideo(QuestionAnswerButtonView::kVideoPlacement, [self](bool rewarded) {
+        QuestionAnswerButtonView* view = self.Get();
+        if (rewarded && view) view->Select();
+    });
 }
 
 // With the hard-currency choice switched on, a video answer opens the choice instead of the video.

@@ -26,6 +26,9 @@ class QuestionAnswerMoneyView;
 // reports the pick.
 class QuestionAnswerButtonView : public platform::Component {
   public:
+    // The rewarded video of a video answer; its "{placement}_wcount" counts the views.
+    static constexpr const char* kVideoPlacement = "question_answer";
+
     using SelectCallback = std::function<void()>;
 
     // Authored.

@@ -7,6 +7,7 @@
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
+#include "platform/runtime/Observables.h"
 #include "platform/sdk/SystemIntents.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/AnalyticsController.h"
@@ -44,6 +45,7 @@ void RateUsPopup::Awake() {
 
 void RateUsPopup::OnDestroy() {
     RemoveHandlers();
+    balloonWaits_.Clear();
 }
 
 void RateUsPopup::RemoveHandlers() {
@@ -64,7 +66,28 @@ void RateUsPopup::Initialize(std::int32_t rewardMoneyCount, std::function<void()
         if (popup->analytics_) popup->analytics_->RecordRateUsPopup("shown");
         if (popup->sounds_) (void)popup->sounds_->PlaySound(core::SoundContainer::Instance().SpawnConfetti);
         if (popup->haptics_) popup->haptics_->PlayHaptic(core::HapticTypes::Success);
+        popup->PlayBalloons();
     });
+}
+
+void RateUsPopup::PlayBalloons() {
+    balloonWaits_.Clear();
+    for (std::size_t i = 0; i < balloons.size(); ++i) {
+        const Balloon balloon = balloons[i];
+        if (!balloon.animation) continue;
+        platform::WeakRef<platform::ClipPlayer> player(balloon.animation);
+        platform::Observables::Timer(kBalloonsDelay + kBalloonsInterval * static_cast<double>(i))
+            .Subscribe([player, clip = balloon.clip](platform::Unit) {
+                platform::ClipPlayer* alive = player.Get();
+                if (!alive) return;
+                // Seen while it rises.
+                alive->gameObject().SetActive(true);
+                alive->Play(clip).SetOnEnd([player] {
+                    if (platform::ClipPlayer* risen = player.Get()) risen->gameObject().SetActive(false);
+                });
+            })
+            .AddTo(balloonWaits_);
+    }
 }
 
 void RateUsPopup::OnYes() {
@@ -94,6 +117,7 @@ void RateUsPopup::CompleteAnswer() {
     Hide(false, [self] {
         RateUsPopup* popup = self.Get();
         if (popup == nullptr) return;
+        popup->balloonWaits_.Clear();
         std::function<void()> callback = std::move(popup->closeCallback_);
         popup->closeCallback_ = nullptr;
         if (callback) callback();

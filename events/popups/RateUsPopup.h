@@ -4,7 +4,11 @@
 #include <functional>
 #include <memory>
 
+#include <vector>
+
+#include "platform/engine/ClipPlayer.h"
 #include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
 #include "platform/ui/Button.h"
 #include "ui/popups/BasePopup.h"
@@ -30,6 +34,15 @@ class RateUsPopup : public ui::BasePopup {
   public:
     static constexpr const char* kStorePageUrl = "https://hearthwick.example/store";
     static constexpr const char* kRewardPlacement = "rate_us";
+    // The balloons rise this long after the popup has shown, one after another this far apart.
+    static constexpr double kBalloonsDelay = 1.25;
+    static constexpr double kBalloonsInterval = 0.5;
+
+    // One balloon: the clip its player plays.
+    struct Balloon {
+        platform::ClipPlayer* animation = nullptr;
+        platform::AnimationClip clip;
+    };
 
     using Inject = platform::Deps<core::MoneyController, services::AnalyticsController, core::UIButtonManager,
                                   core::HapticManager, core::SoundsManager>;
@@ -38,6 +51,7 @@ class RateUsPopup : public ui::BasePopup {
     platform::Text* rewardCountLabel = nullptr;
     platform::Button* yesButton = nullptr;
     platform::Button* closeButton = nullptr;
+    std::vector<Balloon> balloons;
 
     void Construct(std::shared_ptr<core::MoneyController> money,
                    std::shared_ptr<services::AnalyticsController> analytics,
@@ -56,6 +70,7 @@ class RateUsPopup : public ui::BasePopup {
     void OnClose();
     void CompleteAnswer();
     void RemoveHandlers();
+    void PlayBalloons();
 
     std::shared_ptr<core::MoneyController> money_;
     std::shared_ptr<services::AnalyticsController> analytics_;
@@ -68,6 +83,7 @@ class RateUsPopup : public ui::BasePopup {
     platform::WeakRef<platform::Button> closeListened_;
     platform::UiEvent<>::ListenerId yesListener_ = 0;
     platform::UiEvent<>::ListenerId closeListener_ = 0;
+    platform::CompositeDisposable balloonWaits_;
 };
 
 }  // namespace hw::events

@@ -3,6 +3,7 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/feedback/UIButtonManager.h"
 #include "events/GoButtonRvOptionService.h"
+#include "events/popups/QuestionAnswerButtonView.h"
 #include "events/popups/RvAvailability.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sequence.h"
@@ -152,7 +153,7 @@ void RvAnswerMiniPopup::OnRvClick() {
             buttons->OnClick(*rvButton, nullptr, core::HapticTypes::MediumImpact);
         platform::WeakRef<RvAnswerMiniPopup> self(this);
         services::RewardVideoController::Instance()->TryShowRewardVideo(
-            services::AnalyticsString(services::AdsSource::Question), [self](bool rewarded) {
+            QuestionAnswerButtonView::kVideoPlacement, [self](bool rewarded) {
                 RvAnswerMiniPopup* popup = self.Get();
                 if (!rewarded || popup == nullptr) return;
                 if (GoButtonRvOptionService* used = GoButtonRvOptionService::Instance()) used->RecordRvUsed();

@@ -83,8 +83,12 @@ void QuizCategoryGroup::Save() {
     platform::Preferences::Current().SetString(kPrefsKey, platform::Dump(quizData_));
 }
 
+// The running game's progress goes too: kept, the next quiz's save would bring it back for the new family.
 void QuizCategoryGroup::SetupLose() {
     platform::Preferences::Current().DeleteKey(kPrefsKey);
+    quizData_ = {};
+    currentQuizData_ = nullptr;
+    currentWorkType_.reset();
 }
 
 void QuizCategoryGroup::Dispose() {

@@ -6,7 +6,7 @@ namespace hw::farm {
 class ILowCashOffer {
   public:
     virtual ~ILowCashOffer() = default;
-    // True when the offer was shown.
+    // True when the offer is opening (the caller says nothing more).
     virtual bool TryShowOffer() = 0;
 };
 

@@ -29,6 +29,11 @@ namespace hw::game {
 
 using namespace hw::platform;
 
+int& PreparedHouseAssets::Index() {
+    static int index = -1;
+    return index;
+}
+
 Task<> PrepareInitialStateStep::ExecuteAsync(core::LoadingContext& context) {
     (void)context;
     auto& houseIndex = core::HouseIndexContainer::Instance();
@@ -160,6 +165,7 @@ Task<> PreloadSkinMaterialsStep::ExecuteAsync(core::LoadingContext& context) {
     if (!roomGuids_) {
         Log::Warning("[PreloadSkinMaterialsStep] RoomGuidsContainer is null, falling back to full preload.");
         co_await skins_->PreloadHouseMaterialsAsync(houseIndex_);
+        PreparedHouseAssets::Index() = houseIndex_;
         co_return;
     }
     std::set<std::string> equipped =
@@ -170,6 +176,7 @@ Task<> PreloadSkinMaterialsStep::ExecuteAsync(core::LoadingContext& context) {
     co_await skins_->PreloadEquippedMaterialsAsync(houseIndex_, std::move(guids));
     Log::Info(
         Format("[PreloadSkinMaterialsStep] Equipped skin materials preloaded for house {0}.", houseIndex_));
+    PreparedHouseAssets::Index() = houseIndex_;
 }
 
 float LoadGraphsStep::TargetProgress() {

@@ -27,6 +27,12 @@ class ISkinMaterialsService;
 
 namespace hw::game {
 
+// Which house's furniture and skin materials the loading steps last brought in (-1: none); the house
+// scene clears it when it lets them go, so a house entered without the loading scene knows to load them.
+struct PreparedHouseAssets {
+    static int& Index();
+};
+
 // Hands the loading intent over: releases the house being left, runs a pending lose reset, hides the banner.
 class PrepareInitialStateStep final : public core::ILoadingStep {
   public:

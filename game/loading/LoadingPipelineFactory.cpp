@@ -48,16 +48,21 @@ std::unique_ptr<core::LoadingPipeline> LoadingPipelineFactory::CreatePipeline(
     }
     int houseIndex = core::HouseIndexContainer::Instance().HouseIndex();
     pipeline->AddStep(std::make_shared<core::GarbageCollectionStep>())
-        .AddStep(std::make_shared<PrepareInitialStateStep>(intent_))
-        .AddStep(std::make_shared<PreloadTrafficStep>(houseConfig_, houseIndex))
-        .AddStep(std::make_shared<LoadHouseStep>(houseIndex, houseService_))
-        .AddStep(std::make_shared<PreloadFurnitureStep>(houseIndex, houseService_, buildableAreas,
-                                                        addressables_, customizeLibrary_))
-        .AddStep(std::make_shared<PreloadSkinMaterialsStep>(houseIndex, skinMaterials_, roomGuids_))
-        .AddStep(std::make_shared<LoadGraphsStep>(categoryGroupsLoader_))
-        .AddStep(std::make_shared<core::LoadSceneAsyncStep>("Game"))
+        .AddStep(std::make_shared<PrepareInitialStateStep>(intent_));
+    for (auto& step : HouseAssetSteps(houseIndex, buildableAreas)) pipeline->AddStep(std::move(step));
+    pipeline->AddStep(std::make_shared<core::LoadSceneAsyncStep>("Game"))
         .AddStep(std::make_shared<core::ActivateSceneStep>());
     return pipeline;
+}
+
+std::vector<std::shared_ptr<core::ILoadingStep>> LoadingPipelineFactory::HouseAssetSteps(
+    int houseIndex, const house::BuildableAreasContainer* buildableAreas) const {
+    return {std::make_shared<PreloadTrafficStep>(houseConfig_, houseIndex),
+            std::make_shared<LoadHouseStep>(houseIndex, houseService_),
+            std::make_shared<PreloadFurnitureStep>(houseIndex, houseService_, buildableAreas, addressables_,
+                                                   customizeLibrary_),
+            std::make_shared<PreloadSkinMaterialsStep>(houseIndex, skinMaterials_, roomGuids_),
+            std::make_shared<LoadGraphsStep>(categoryGroupsLoader_)};
 }
 
 }  // namespace hw::game

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/loading/ILoadingPipelineFactory.h"
 #include "core/loading/ILoadingSessionIntent.h"
+#include "core/loading/ILoadingStep.h"
 
 namespace hw::house {
 class HouseConfig;
@@ -39,6 +41,10 @@ class LoadingPipelineFactory final : public core::ILoadingPipelineFactory {
 
     std::unique_ptr<core::LoadingPipeline> CreatePipeline(
         core::ILoadingProgressView* view, const house::BuildableAreasContainer* buildableAreas) override;
+    // The house list's steps that bring the house's assets in: traffic, the house, its furniture and
+    // skin materials, the graphs.
+    std::vector<std::shared_ptr<core::ILoadingStep>> HouseAssetSteps(
+        int houseIndex, const house::BuildableAreasContainer* buildableAreas) const;
 
   private:
     std::shared_ptr<core::ILoadingSessionIntent> intent_;

@@ -1,13 +1,18 @@
 #include "house/areas/Area.h"
 
-#include "core/lighting/AdditionalLightController.h"
-
 #include <algorithm>
 
+#include "core/audio/SoundContainer.h"
+#include "core/audio/SoundsManager.h"
+#include "core/lighting/AdditionalLightController.h"
+#include "core/utils/ATweenController.h"
+#include "core/utils/AppearTweenController.h"
 #include "core/utils/DeviceTierDetector.h"
 #include "house/areas/AreaSettings.h"
 #include "house/customize/CustomizeModelController.h"
 #include "house/customize/RoomFurnitureContainer.h"
+#include "house/rooms/ILiveActionState.h"
+#include "house/rooms/InteractiveObject.h"
 #include "house/rooms/RoomObjectLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -46,16 +51,15 @@ int Area::ClampStage(int stageIndex) const {
 Task<> Area::InitializeArea(core::AreaType areaType, int stageIndex) {
     areaType_ = areaType;
     roomObjectsHandlers_.clear();
-    if (auto* light = GetComponent<core::AdditionalLightController>()) light->Initialize(areaType);
     // The walls are registered before any furniture: the pieces' saved indexes follow that order.
     if (roomFurnitureContainer) {
         roomFurnitureContainer->Initialize(this);
         roomFurnitureContainer->SetRoomSkin();
     }
-    if (areasStages.empty()) co_return;
     const int stage = ClampStage(stageIndex);
-
     ActivateStageImmediately(stage);
+    if (auto* light = GetComponent<core::AdditionalLightController>()) light->Initialize(areaType);
+    if (areasStages.empty()) co_return;
 
     if (core::DeviceTierDetector::CurrentTier() == core::DeviceTier::UltraLow)
         for (GameObject* object : lowDeviceDisableObjects)
@@ -171,16 +175,27 @@ Task<> Area::LoadAndAnimateNewStagesAsync(std::vector<AreaObject*> added, Callba
     });
 }
 
+// Nobody keeps using furniture that leaves: its users stop and go back to the house's life, in the order
+// they were found (someone found twice is sent back twice).
 void Area::RemoveOldRoomObjects(const std::vector<AreaObject*>& removed) {
+    std::vector<ILiveActionUser*> users;
     for (AreaObject* object : removed) {
         if (!object) continue;
         for (RoomObject* roomObject : object->GetActiveRoomObjects()) {
+            for (InteractiveObject* spot : roomObject->InteractiveObjects)
+                if (spot)
+                    for (const ILiveActionState* action : spot->GetComponents<ILiveActionState>())
+                        if (ILiveActionUser* user = action->ActiveUser()) users.push_back(user);
             auto handler = std::find_if(roomObjectsHandlers_.begin(), roomObjectsHandlers_.end(),
                                         [roomObject](const std::shared_ptr<RoomObjectHandler>& h) {
                                             return h && h->RoomObject() == roomObject;
                                         });
             if (handler != roomObjectsHandlers_.end()) roomObjectsHandlers_.erase(handler);
         }
+    }
+    for (ILiveActionUser* user : users) {
+        user->StopCurrentLiveAction();
+        user->SimulateHouseActions();
     }
 }
 
@@ -199,6 +214,8 @@ void Area::AddNewRoomObjects(const std::vector<AreaObject*>& added) {
             // The registration order numbers pieces of the same object: it is part of the saved data.
             if (roomFurnitureContainer) roomFurnitureContainer->AddNewRoomObject(roomObject);
         }
+        if (auto* light = object->GetComponent<core::AdditionalLightController>())
+            light->Initialize(areaType_);
     }
 }
 
@@ -207,15 +224,55 @@ void Area::PlayAllAndWaitLast(const std::vector<AreaObject*>& objects, bool isRe
         if (onComplete) onComplete();
         return;
     }
+    const AreaSettings& settings = AreaSettings::Instance();
+    platform::WeakRef<Area> self(this);
+    // Each piece that has flown in or out, in either wave, is heard.
+    auto pieceSound = [self] {
+        core::SoundsManager* sounds = core::SoundsManager::Instance();
+        if (Area* area = self.Get(); area && sounds)
+            (void)sounds->PlaySound(core::SoundContainer::Instance().SpawnAreaFurniture, &area->gameObject());
+    };
     if (useNewTween) {
-        const AreaSettings& settings = AreaSettings::Instance();
+        const float maxInterval =
+            isRemoving ? settings.FurnitureRemoveMaxInterval : settings.FurnitureSpawnMaxInterval;
         const float duration =
             isRemoving ? settings.FurnitureRemoveDuration : settings.FurnitureSpawnDuration;
-        // The pieces carry no staggered children of their own, so the wave is one piece long.
-        const float delay = 0.f;
-        RunAfterUnscaled(static_cast<double>(delay + duration + 0.3f), platform::WeakRef<Area>(this),
-                         std::move(onComplete))
-            .Forget();
+        const float total =
+            isRemoving ? settings.FurnitureRemoveTotalDuration : settings.FurnitureSpawnTotalDuration;
+        const platform::AnimationCurve moveCurve =
+            (isRemoving ? settings.FurnitureRemoveMoveCurve : settings.FurnitureSpawnMoveCurve).Curve();
+        const platform::AnimationCurve scaleCurve =
+            (isRemoving ? settings.FurnitureRemoveScaleCurve : settings.FurnitureSpawnScaleCurve).Curve();
+        // The wave's controllers: each object's, then those of its pieces.
+        auto controllersOf = [](AreaObject& object) {
+            std::vector<core::AppearTweenController*> controllers;
+            if (object.TweenController) controllers.push_back(object.TweenController);
+            for (RoomObject* piece : object.GetActiveRoomObjects())
+                if (piece->TweenController) controllers.push_back(piece->TweenController);
+            return controllers;
+        };
+        int count = 0;
+        for (AreaObject* object : objects)
+            if (object)
+                for (core::AppearTweenController* controller : controllersOf(*object))
+                    count += controller->GetTweenDataCount();
+        const float interval = count > 0 ? std::min((total - duration) / count, maxInterval) : maxInterval;
+        float delay = 0;
+        for (AreaObject* object : objects) {
+            if (!object) continue;
+            // An object's own parts and all its pieces start together; the next object waits one interval
+            // for each controller played before it.
+            float next = delay;
+            for (core::AppearTweenController* controller : controllersOf(*object)) {
+                controller->SetupSettings(interval, duration, settings.FurnitureStartOffset, moveCurve,
+                                          settings.FurnitureStartScale, scaleCurve, true);
+                controller->PlayTween(
+                    nullptr, [pieceSound](platform::Vector3) { pieceSound(); }, isRemoving, delay);
+                next += interval;
+            }
+            delay = next;
+        }
+        RunAfterUnscaled(static_cast<double>(delay + duration + 0.3f), self, std::move(onComplete)).Forget();
         return;
     }
     int present = 0;
@@ -225,8 +282,13 @@ void Area::PlayAllAndWaitLast(const std::vector<AreaObject*>& objects, bool isRe
     auto endAction = [completed, present, onComplete]() {
         if (++*completed == present && onComplete) onComplete();
     };
-    for (AreaObject* object : objects)
-        if (object) object->Simulate(nullptr, endAction, nullptr);
+    const platform::AnimationCurve curve =
+        (isRemoving ? settings.FurnitureRemoveACurve : settings.FurnitureSpawnACurve).Curve();
+    for (AreaObject* object : objects) {
+        if (!object) continue;
+        if (object->SpawnTweenController) object->SpawnTweenController->SetCurve(curve);
+        object->Simulate(nullptr, endAction, pieceSound);
+    }
     if (present == 0 && onComplete) onComplete();
 }
 

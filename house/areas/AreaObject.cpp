@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/utils/ATweenController.h"
+
 namespace hw::house {
 
 std::vector<RoomObject*> AreaObject::GetActiveRoomObjects() const {
@@ -21,9 +23,14 @@ void AreaObject::CollectNavMeshObstacles() {
 
 void AreaObject::Simulate(const std::function<void()>& startAction, const std::function<void()>& endAction,
                           const std::function<void()>& tweenCallback) {
-    (void)startAction;
-    (void)tweenCallback;
-    if (endAction) endAction();
+    if (!SpawnTweenController) {
+        if (endAction) endAction();
+        return;
+    }
+    if (startAction) startAction();
+    SpawnTweenController->Simulate(endAction, [tweenCallback](int) {
+        if (tweenCallback) tweenCallback();
+    });
 }
 
 }  // namespace hw::house

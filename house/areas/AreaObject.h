@@ -9,6 +9,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/NavMeshObstacle.h"
 
+namespace hw::core {
+class AppearTweenController;
+class ATweenController;
+}  // namespace hw::core
+
 namespace hw::house {
 
 // An object of a room template, visible at some of the room's stages. Carries furniture placed in the
@@ -20,12 +25,16 @@ class AreaObject : public platform::Component {
     std::vector<RoomObject*> RoomObjects;
     // Entries may be empty.
     std::vector<std::shared_ptr<RoomObjectPointData>> RoomObjectPoints;
+    // May be absent: the older tweens of the object, and the staggered appear animation of its children.
+    core::ATweenController* SpawnTweenController = nullptr;
+    core::AppearTweenController* TweenController = nullptr;
 
     // The spawned pieces in point order, then the placed ones not already listed.
     std::vector<RoomObject*> GetActiveRoomObjects() const;
     // Every obstacle of the hierarchy, inactive ones included.
     void CollectNavMeshObstacles();
-    // Runs the object's own appear tween between the actions; the object has none, so the end comes at once.
+    // With its older tweens: runs startAction, then plays them, tweenCallback as each starts, then
+    // endAction. Without them the end comes at once.
     void Simulate(const std::function<void()>& startAction, const std::function<void()>& endAction,
                   const std::function<void()>& tweenCallback);
 };

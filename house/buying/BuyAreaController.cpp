@@ -2,12 +2,14 @@
 
 #include "core/audio/SoundContainer.h"
 #include "core/audio/SoundsManager.h"
+#include "core/economy/ILowCashOffer.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectsManager.h"
 #include "core/feedback/HapticManager.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/hud/IHudVisibility.h"
 #include "core/localization/LocalizedStringExtensions.h"
+#include "core/progression/GoalsDataContainer.h"
 #include "core/settings/AreaTypeToLocalizedName.h"
 #include "core/tutorial/FtueProgress.h"
 #include "house/House.h"
@@ -39,6 +41,9 @@ using platform::Preferences;
 using platform::WeakRef;
 
 namespace {
+
+// The string table of the story goals' names.
+constexpr const char* kGoalsTable = "GoalsTable";
 
 ui::GameScreen* Hud() {
     ui::ScreenManager* screens = ui::ScreenManager::Instance();
@@ -189,6 +194,10 @@ void BuyAreaController::HandleClick() {
     const core::AreaType areaType = currentArea_->areaType;
     const int level = currentArea_->unlockedLevel;
     const std::int32_t price = currentCost_;
+    // Short of money: the low-cash offer, when it opens, takes the place of the purchase.
+    if (core::MoneyController* money = core::MoneyController::Instance();
+        money && money->Money().Value() < price && core::ILowCashOffer::TryShowCurrent())
+        return;
 
     purchaseInProgress_ = true;
     platform::Transform* buyPoint = nullptr;
@@ -201,21 +210,27 @@ void BuyAreaController::HandleClick() {
     if (buyButton_) buyButton_->transform().SetPosition(buyPoint->position());
     const int stages = areas->GetAreaStagesCount(areaType);
 
+    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideAllButMoney();
     ui::PopupManager* popups = ui::PopupManager::Instance();
     popup_ = popups ? popups->ShowPopup<house::BuyAreaPopup>() : nullptr;
     if (!popup_) {
         Log::Error("[BuyAreaController] No BuyAreaPopup in the scene.");
+        if (ui::GameScreen* hud = Hud()) hud->ShowViews(false);
         purchaseInProgress_ = false;
         return;
     }
-    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideAllButMoney();
 
-    std::string roomName;
-    if (auto name = core::AreaTypeToLocalizedName::Instance().GetData(areaType))
-        roomName = core::LocalizedStringExtensions::GetFixedLocalizedString(*name);
-    const platform::Vector3 buttonPosition =
-        buyButton_ ? buyButton_->transform().position() : buyPoint->position();
-    popup_->Initialize(std::move(roomName), false, level, stages, price, buttonPosition);
+    // A stage a story goal asks for goes by the goal's name; any other by the room's.
+    platform::LocalizedString roomName;
+    const core::GoalsDataHouseEntry* goal = FindCurrentAreaGoal(areaType, level);
+    if (goal) {
+        roomName = platform::LocalizedString(kGoalsTable, goal->goal.LocalizedGoalName);
+    } else if (auto name = core::AreaTypeToLocalizedName::Instance().GetData(areaType)) {
+        roomName = *name;
+    }
+    platform::Transform& followPoint = buyButton_ ? buyButton_->transform() : *buyPoint;
+    const platform::Vector3 buttonPosition = followPoint.position();
+    popup_->Initialize(std::move(roomName), goal != nullptr, level, stages, price, &followPoint);
 
     purchaseArea_ = areaType;
     purchasePrice_ = price;
@@ -295,6 +310,18 @@ void BuyAreaController::FinishPurchase() {
     popup_ = nullptr;
     purchaseInProgress_ = false;
     SetAreaDataToBuy(true);
+}
+
+const core::GoalsDataHouseEntry* BuyAreaController::FindCurrentAreaGoal(core::AreaType areaType,
+                                                                        int areaCurrentProgress) {
+    const std::vector<core::GoalsDataHouseEntry>* chain = CurrentGoalsChain ? CurrentGoalsChain() : nullptr;
+    if (!chain || areaCurrentProgress < 0) return nullptr;
+    int position = 0;
+    for (const core::GoalsDataHouseEntry& entry : *chain) {
+        if (!entry.goal.Is(core::GoalKind::AreaGoal) || entry.goal.AreaType != areaType) continue;
+        if (position++ == areaCurrentProgress) return &entry;
+    }
+    return nullptr;
 }
 
 }  // namespace hw::house

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/effects/EffectType.h"
 #include "house/areas/AreaProgressData.h"
@@ -9,7 +11,11 @@
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"
+#include "platform/ui/LocalizedString.h"
 
+namespace hw::core {
+struct GoalsDataHouseEntry;
+}
 namespace hw::house {
 class BuyAreaPopup;
 }  // namespace hw::house
@@ -43,6 +49,13 @@ class BuyAreaController : public platform::Component {
     const std::optional<AreaProgressData>& CurrentArea() const { return currentArea_; }
 
     static bool IsRoomsBuildingUnlocked();
+
+    // The current story-goal chain of the house, which the story goals publish here (none: no chain).
+    static inline std::function<const std::vector<core::GoalsDataHouseEntry>*()> CurrentGoalsChain;
+    // The chain's goal of buying this area at this level: among its area goals for the area, the one at
+    // position `areaCurrentProgress` (from 0); none when there are not that many.
+    static const core::GoalsDataHouseEntry* FindCurrentAreaGoal(core::AreaType areaType,
+                                                                int areaCurrentProgress);
 
   protected:
     void Awake() override;

@@ -40,6 +40,13 @@ ObjectsCustomizeDataController::~ObjectsCustomizeDataController() {
 
 void ObjectsCustomizeDataController::Setup() {
     Load();
+    locks_.Build();
+}
+
+int ObjectsCustomizeDataController::IndexOfSkinBlockedByTrophyRoad(std::string_view /*objectGuid*/,
+                                                                   std::string_view /*modelGuid*/,
+                                                                   std::string_view skinGuid) const {
+    return locks_.IndexOf(skinGuid);
 }
 
 ModelData* ObjectsCustomizeDataController::GetOrAddObjectModelData(std::string_view objectGuid,

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/progression/TrophyRoadRewardLocks.h"
 #include "house/customize/CustomizeObjectData.h"
 #include "house/customize/ICustomizeLibraryService.h"
 #include "platform/engine/EngineEvent.h"
@@ -15,7 +16,8 @@ namespace hw::house {
 class ICustomizeLibraryService;
 
 // The furniture and wall skins the player owns, per object and model ("AllCustomizeData"). The free skins
-// of a model are owned from the first time the model is looked at; others are granted once obtained.
+// of a model are owned from the first time the model is looked at; others are granted once obtained. The
+// skins of trophy-road furniture rewards stay locked until their reward is collected.
 class ObjectsCustomizeDataController {
   public:
     static constexpr const char* kAllCustomizeDataKey = "AllCustomizeData";
@@ -28,7 +30,13 @@ class ObjectsCustomizeDataController {
 
     static ObjectsCustomizeDataController* Instance() { return instance_; }
 
-    // Loads the owned skins and converts records of the older index-based format.
+    // Where the trophy-road rewards and their collected state come from (the trophy road is a later layer).
+    void SetTrophyRoad(core::TrophyRoadRewardLocks::Source trophyRoad) {
+        locks_.SetSource(std::move(trophyRoad));
+    }
+
+    // Loads the owned skins, converts records of the older index-based format, and locks the skins of
+    // the trophy-road rewards not collected yet.
     void Setup();
     void Dispose() {}
 
@@ -37,11 +45,14 @@ class ObjectsCustomizeDataController {
     void AddUnlockedSkin(std::string_view objectGuid, std::string_view modelGuid, std::string_view skinGuid);
     // Makes the room's walls record once, with its free wall skins.
     void TryAddRoomSkinsData(std::string_view roomGuid, const SkinList& wallSkins);
-    // The trophy-road reward that still holds the skin; the trophy road's furniture rewards hold none yet.
-    int IndexOfSkinBlockedByTrophyRoad(std::string_view /*objectGuid*/, std::string_view /*modelGuid*/,
-                                       std::string_view /*skinGuid*/) const {
-        return -1;
-    }
+    // The index (over every house's road) of the first uncollected trophy-road reward that holds the skin,
+    // or -1. The rewards name their skins by skin GUID, which is unique over the catalogue.
+    int IndexOfSkinBlockedByTrophyRoad(std::string_view objectGuid, std::string_view modelGuid,
+                                       std::string_view skinGuid) const;
+    // The reward catalogue changed: the locked rewards are built again.
+    void OnTrophyRoadRewardsCatalogChanged() { locks_.Build(); }
+    // The trophy-road popup closed: rewards collected meanwhile stop locking their skins.
+    void TrophyRoadPopup_OnClose() { locks_.ReleaseCollected(); }
     platform::EngineEvent<>& OnBuySkin() { return onBuySkin_; }
     const std::vector<CustomizeObjectData>& Data() const { return data_; }
 
@@ -55,6 +66,8 @@ class ObjectsCustomizeDataController {
     std::shared_ptr<ICustomizeLibraryService> customizeService_;
     std::vector<CustomizeObjectData> data_;
     platform::EngineEvent<> onBuySkin_;
+    core::TrophyRoadRewardLocks locks_{core::TrophyRoadUnlockFeatureType::NewFurniture,
+                                       &core::TrophyRoadRewardItem::SkinIds};
 };
 
 }  // namespace hw::house

@@ -5,6 +5,7 @@
 #include "core/lighting/AdditionalLightController.h"
 #include "house/areas/AreaObject.h"
 #include "house/rooms/IActionSwappable.h"
+#include "house/rooms/IInteractiveObjectsUser.h"
 #include "house/rooms/InteractiveHelper.h"
 #include "house/rooms/RoomObject.h"
 #include "platform/engine/GameObject.h"
@@ -25,32 +26,54 @@ void CopyLiveActions(const InteractiveObject& from, InteractiveObject& to) {
         kept[i]->TryCopyFrom(dynamic_cast<platform::Component*>(fresh[i]));
 }
 
-// The new model keeps the current spots: each current one takes the place of the new one at its index,
-// the new ones are destroyed, and current ones beyond the new model's count are appended.
-template <class Spot>
-void MergeSpots(const std::vector<Spot*>& current, std::vector<Spot*>& fresh, Transform& newParent) {
+platform::Component* AsComponent(InteractiveObject* spot) {
+    return spot;
+}
+
+platform::Component* AsComponent(ISituationSpot* spot) {
+    return dynamic_cast<platform::Component*>(spot);
+}
+
+void MoveUnder(platform::Component* spot, Transform& newParent) {
+    if (spot) spot->transform().SetParent(&newParent, true);
+}
+
+void DestroySpot(platform::Component* spot) {
+    if (spot && !spot->gameObject().IsDestroyed()) GameObject::Destroy(&spot->gameObject());
+}
+
+// The new model keeps the current spots: each current one takes the place of the new one at its index
+// (taking over from it first), the new ones are destroyed, and current ones beyond the new model's count
+// are appended.
+template <class Spot, class TakeOver>
+void MergeSpots(const std::vector<Spot*>& current, std::vector<Spot*>& fresh, Transform& newParent,
+                TakeOver takeOver) {
     std::size_t common = std::min(current.size(), fresh.size());
     for (std::size_t i = 0; i < common; ++i) {
         Spot* c = current[i];
         Spot* n = fresh[i];
-        if (c) c->transform().SetParent(&newParent, true);
-        if (c && n) CopyLiveActions(*n, *c);
-        // The kept spot's marker takes the new model's mesh (the old model goes with the old piece).
-        if (c && n && c->Helper() && n->Helper()) c->Helper()->SetupMeshFilter(n->Helper()->ViewMesh);
-        if (n) GameObject::Destroy(&n->gameObject());
+        MoveUnder(AsComponent(c), newParent);
+        if (c && n) takeOver(*c, *n);
+        DestroySpot(AsComponent(n));
         fresh[i] = c;
     }
     if (current.size() < fresh.size()) {
-        for (std::size_t i = current.size(); i < fresh.size(); ++i)
-            if (fresh[i]) GameObject::Destroy(&fresh[i]->gameObject());
+        for (std::size_t i = current.size(); i < fresh.size(); ++i) DestroySpot(AsComponent(fresh[i]));
         fresh.resize(current.size());
     } else {
         for (std::size_t i = fresh.size(); i < current.size(); ++i) {
             if (!current[i]) continue;
-            current[i]->transform().SetParent(&newParent, true);
+            MoveUnder(AsComponent(current[i]), newParent);
             fresh.push_back(current[i]);
         }
     }
+}
+
+// The kept spot takes over the new model's live actions, and its marker the new model's mesh (the old
+// model goes with the old piece).
+void TakeOverInteractive(InteractiveObject& kept, const InteractiveObject& fresh) {
+    CopyLiveActions(fresh, kept);
+    if (kept.Helper() && fresh.Helper()) kept.Helper()->SetupMeshFilter(fresh.Helper()->ViewMesh);
 }
 
 }  // namespace
@@ -74,7 +97,19 @@ house::RoomObject* RoomObjectHandler::HandleRoomObjectChange(const platform::Tem
     }
     built->transform().SetSiblingIndex(currentTransform.GetSiblingIndex() + 1);
 
-    MergeSpots(current->InteractiveObjects, fresh->InteractiveObjects, fresh->transform());
+    const std::vector<InteractiveObject*> builtSpots = fresh->InteractiveObjects;
+    MergeSpots(current->InteractiveObjects, fresh->InteractiveObjects, fresh->transform(),
+               TakeOverInteractive);
+    MergeSpots(current->SituationsInteractiveObjects, fresh->SituationsInteractiveObjects, fresh->transform(),
+               [](ISituationSpot& kept, ISituationSpot& replaced) { kept.HandleSwap(replaced); });
+    // The current set-up (whose checks name the kept spots) replaces the new model's.
+    DestroySpot(fresh->SexInteractiveObjectSetup);
+    fresh->SexInteractiveObjectSetup = nullptr;
+    if (platform::Component* setup = current->SexInteractiveObjectSetup) {
+        MoveUnder(setup, fresh->transform());
+        fresh->SexInteractiveObjectSetup = setup;
+        current->SexInteractiveObjectSetup = nullptr;
+    }
 
     if (AreaObject* areaObject = areaObject_.Get()) {
         auto placed = std::find(areaObject->RoomObjects.begin(), areaObject->RoomObjects.end(), current);
@@ -90,12 +125,21 @@ house::RoomObject* RoomObjectHandler::HandleRoomObjectChange(const platform::Tem
         }
     }
 
+    // What the new model's own parts named of its spots now names the kept ones.
+    for (IInteractiveObjectsUser* user : built->GetComponentsInChildren<IInteractiveObjectsUser>(true))
+        for (std::size_t i = 0; i < builtSpots.size(); ++i) {
+            InteractiveObject* kept =
+                i < fresh->InteractiveObjects.size() ? fresh->InteractiveObjects[i] : nullptr;
+            if (builtSpots[i] && builtSpots[i] != kept) user->ReplaceInteractiveObject(builtSpots[i], kept);
+        }
+
     // The new model takes the fill light of the room the old one had.
     if (auto* lit = current->GetComponent<core::AdditionalLightController>())
         if (auto* light = fresh->GetComponent<core::AdditionalLightController>())
             light->Initialize(lit->layer);
 
     current->InteractiveObjects.clear();
+    current->SituationsInteractiveObjects.clear();
     GameObject::Destroy(&current->gameObject());
     roomObject_ = fresh;
     return fresh;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/NotificationCounter.h"
 
 namespace hw::house {
@@ -10,6 +11,7 @@ void BuyFurnitureButtonView::SetUnlocked(bool unlocked) {
     isUnlocked_ = unlocked;
     if (lockedLook) lockedLook->SetActive(!unlocked);
     if (Button) Button->SetInteractable(unlocked);
+    if (lockedFeatureView) unlocked ? lockedFeatureView->SetUnlocked() : lockedFeatureView->SetLocked();
 }
 
 void BuyFurnitureButtonView::SetNotificationStatus(int count) {

@@ -8,8 +8,9 @@ class Button;
 class GameObject;
 }  // namespace hw::platform
 namespace hw::ui {
+class LockedFeatureView;
 class NotificationCounter;
-}
+}  // namespace hw::ui
 
 namespace hw::house {
 
@@ -21,6 +22,7 @@ class BuyFurnitureButtonView : public ui::BaseView {
     platform::Button* Button = nullptr;
     ui::NotificationCounter* notificationCounter = nullptr;
     platform::GameObject* lockedLook = nullptr;
+    ui::LockedFeatureView* lockedFeatureView = nullptr;  // may be empty
 
     void SetUnlocked(bool unlocked);
     bool IsUnlocked() const { return isUnlocked_; }

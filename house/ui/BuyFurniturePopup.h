@@ -11,6 +11,10 @@ class RectTransform;
 class Text;
 }  // namespace hw::platform
 
+namespace hw::ui {
+class UIClickDetector;
+}
+
 namespace hw::house {
 
 // The furniture screen over the house: the room buttons, then a room's piece buttons, then the skin panel
@@ -20,6 +24,9 @@ class BuyFurniturePopup : public ui::BasePopup {
     // Authored.
     platform::Button* CloseButton = nullptr;
     platform::Button* BackButton = nullptr;
+    // A tap on the background: back, on the room and piece levels; off on the room list, so taps reach
+    // the house and the camera there.
+    ui::UIClickDetector* BackClickDetector = nullptr;
     platform::RectTransform* SelectRoomsViewRoot = nullptr;
     platform::GameObject* RoomNameRoot = nullptr;
     platform::Text* RoomNameLabel = nullptr;

@@ -24,6 +24,16 @@ void FurnitureMarkerView::Hide() {
     followPoint_.Reset();
 }
 
+void FurnitureMarkerView::SetLabelBinding(std::shared_ptr<platform::IDisposable> binding) {
+    if (labelBinding_) labelBinding_->Dispose();
+    labelBinding_ = std::move(binding);
+}
+
+void FurnitureMarkerView::OnDestroy() {
+    if (labelBinding_) labelBinding_->Dispose();
+    labelBinding_.reset();
+}
+
 void FurnitureMarkerView::LateUpdate() {
     platform::Transform* point = followPoint_.Get();
     if (!point) return;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"
+#include "platform/runtime/Disposable.h"
 
 namespace hw::platform {
 class Button;
@@ -28,13 +31,17 @@ class FurnitureMarkerView : public platform::Component {
     // Follows `point`, starting from `fromPoint`; a lerpSpeed of 0 stands on the point at once.
     void Show(platform::Transform& fromPoint, platform::Transform& point, float lerpSpeed);
     void Hide();
+    // Keeps the label's binding to its text (a room's name that follows the language) while it lives.
+    void SetLabelBinding(std::shared_ptr<platform::IDisposable> binding);
 
   protected:
     void LateUpdate() override;
+    void OnDestroy() override;
 
   private:
     void Place();
 
+    std::shared_ptr<platform::IDisposable> labelBinding_;
     platform::WeakRef<platform::Transform> followPoint_;
     platform::Vector3 movePosition_{};
     float lerpSpeed_ = 0;

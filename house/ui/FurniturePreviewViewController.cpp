@@ -214,6 +214,7 @@ void FurniturePreviewViewController::ClickBuy() {
                 if (card->furniturePreviewView)
                     card->furniturePreviewView->ShowTooltip(FurnitureText("no_video_available"));
                 break;
+            case FurnitureSkinPurchase::Result::LowCashOffer:
             case FurnitureSkinPurchase::Result::VideoFailed:
             case FurnitureSkinPurchase::Result::NotForSale:
                 break;

@@ -6,13 +6,17 @@
 #include "house/ui/UpgradeRoomPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/input/UIClickDetector.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/views/CanvasGroupShowable.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/NotificationCounter.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/UiBuilders.h"
@@ -53,7 +57,8 @@ void BuildUpgradeRoomPopup(GameObject& root, const nlohmann::json*) {
     RectTransform& shop = Node("Shop", body, {-440, 330}, {120, 100});
     popup.ShopButton = &AddButton(shop, "hud/shop_button");
     popup.shopRoot = &shop.gameObject();
-    AddStaticLabel(Node("Offer", body, {0, -320}, {900, 60}), 34, "upgrade_room_offer", "FurnitureTable");
+    popup.descriptionLabel = &AddStaticLabel(Node("Offer", body, {0, -320}, {900, 60}), 34,
+                                             "upgrade_room_offer", "FurnitureTable");
 
     AddPopupShowable(popup, content);
 }
@@ -71,6 +76,10 @@ void BuildFurnitureButton(ui::GameScreen& screen) {
     RectTransform& lock = Node("Lock", node, {0, 10}, {80, 80});
     AddImage(lock, "hud/lock", false);
     view.lockedLook = &lock.gameObject();
+    // Customization is on no trophy road of the first house.
+    view.lockedFeatureView =
+        &ui::LockedFeatureView::AddTo(node, core::TrophyRoadUnlockFeatureType::Customization, 1,
+                                      ui::UIToolTipView::DirectionType::DownLeft);
     RectTransform& badge = Node("Badge", node, {70, 70}, {60, 60});
     AddImage(badge, "hud/badge", false);
     auto& counter = badge.gameObject().AddComponent<ui::NotificationCounter>();
@@ -86,6 +95,13 @@ void BuildBuyFurniturePopup(ui::PopupManager& manager) {
     obj.SetActive(false);
     UiFactory::Stretch(root);
     auto& popup = obj.AddComponent<BuyFurniturePopup>();
+    // Behind the buttons: a tap on the background goes back a level.
+    RectTransform& background = UiFactory::CreateNode("Background", &root);
+    UiFactory::Stretch(background);
+    auto& detector = background.gameObject().AddComponent<ui::UIClickDetector>();
+    detector.image = &AddImage(background, "furniture/background", true);
+    detector.SetRaycastActivity(false);
+    popup.BackClickDetector = &detector;
     RectTransform& markers = UiFactory::CreateNode("Markers", &root);
     UiFactory::Stretch(markers);
     popup.SelectRoomsViewRoot = &markers;
@@ -108,37 +124,49 @@ void BuildBuyFurniturePopup(ui::PopupManager& manager) {
     manager.popups.push_back(&popup);
 }
 
-void BuildBuyAreaPopup(ui::PopupManager& manager) {
+void BuildBuyAreaPopup(ui::PopupManager& manager, BuyAreaPopup::Links links) {
     RectTransform& root = UiFactory::CreateNode("BuyAreaPopup", &manager.transform());
     GameObject& obj = root.gameObject();
     obj.SetActive(false);
     UiFactory::Stretch(root);
+    auto& popup = obj.AddComponent<BuyAreaPopup>();
+    auto& group = obj.AddComponent<CanvasGroup>();
+    auto& showable = obj.AddComponent<ui::CanvasGroupShowable>();
+    showable.canvasGroup = &group;
+    popup.showable = &showable;
 
     RectTransform& blocker = UiFactory::CreateNode("Blocker", &root);
     UiFactory::Stretch(blocker);
-    Button& outside = AddButton(blocker, "");
-    blocker.gameObject().GetComponent<Image>()->SetColor(Color{0, 0, 0, 0.01f});
+    Image& backdrop = AddImage(blocker, "", true);
+    backdrop.SetColor(Color{0, 0, 0, 0.01f});
+    auto& outside = blocker.gameObject().AddComponent<ui::UIClickDetector>();
+    outside.image = &backdrop;
+    popup.closeDetector = &outside;
 
-    // The animator slides its view root to the middle; the body sits low inside it, so the tap outside
-    // can land above it.
     RectTransform& content = UiFactory::CreateNode("Content", &root);
     UiFactory::Stretch(content);
-    RectTransform& body = Node("Body", content, {0, -500}, {900, 620});
-    body.gameObject().AddComponent<Image>().SetSprite("popups/body");
-    Text& roomName = AddText(Node("RoomName", body, {0, 200}, {800, 90}), 56);
-    Text& stage = AddText(Node("Stage", body, {0, 90}, {400, 70}), 44);
-    RectTransform& buyNode = Node("Buy", body, {0, -160}, {520, 150});
-    Button& buy = AddButton(buyNode, "popups/button_green");
-    Text& cost = AddText(Node("Cost", buyNode, {0, 0}, {480, 110}), 52);
-
-    auto& popup = obj.AddComponent<BuyAreaPopup>();
-    AddPopupShowable(popup, content);
-    popup.buyButton = &buy;
-    popup.closeButton = &outside;
-    popup.roomNameLabel = &roomName;
-    popup.stageLabel = &stage;
-    popup.costLabel = &cost;
-    popup.buySentence = LocalizedString(kHouseTable, "buy_area_sentence");
+    auto& contentFade = content.gameObject().AddComponent<ui::CanvasGroupShowable>();
+    contentFade.canvasGroup = &content.gameObject().AddComponent<CanvasGroup>();
+    popup.popupShowable = &contentFade;
+    RectTransform& body = Node("Body", content, {0, 0}, {760, 420});
+    body.SetPivot({0.5f, -0.3f});
+    AddImage(body, "popups/body", true);
+    popup.rectTransform = &body;
+    popup.parentRectTransform = &root;
+    popup.TutorialRectTransform = &body;
+    popup.upgradeLabel = &AddText(Node("RoomName", body, {0, 110}, {700, 90}), 52);
+    RectTransform& buyNode = Node("Buy", body, {0, -80}, {420, 140});
+    popup.buyButton = &AddButton(buyNode, "popups/button_green");
+    popup.costLabel = &AddText(Node("Cost", buyNode, {0, 0}, {380, 110}), 52);
+    popup.enoughMoneySprite = "popups/button_green";
+    popup.notEnoughMoneySprite = "popups/button_grey";
+    RectTransform& shopNode = Node("Shop", body, {300, -80}, {130, 130});
+    popup.shopButton = &AddButton(shopNode, "hud/shop_button");
+    AddImage(Node("Plus", shopNode, {0, 0}, {60, 60}), "hud/plus", false);
+    popup.shopRoot = &shopNode.gameObject();
+    shopNode.gameObject().SetActive(false);
+    popup.buyLocalizedString = LocalizedString(kHouseTable, "buy_area_sentence");
+    popup.links = std::move(links);
     manager.popups.push_back(&popup);
 }
 

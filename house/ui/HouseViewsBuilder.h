@@ -2,6 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "house/buying/BuyAreaPopup.h"
+
 namespace hw::platform {
 class GameObject;
 }
@@ -23,12 +25,14 @@ void BuildFurnitureButton(ui::GameScreen& screen);
 // and piece buttons, a title with the back button at the top, the close button, and the skin panel below.
 void BuildBuyFurniturePopup(ui::PopupManager& manager);
 
-// The purchase popup of a room stage under the scene-popup canvas:
+// The purchase bubble of a room stage under the scene-popup canvas:
 //
-//   BuyAreaPopup      Blocker (a tap outside the body closes),
-//                     Content/Body (RoomName, Stage, Buy with the price)
+//   BuyAreaPopup      Blocker (a tap outside the bubble closes it),
+//                     Content/Body: the bubble over the ground button, its bottom edge a little above the
+//                     button (RoomName, Buy with the price, and Shop while the balance is short)
 //
 // It is not full-screen: the purchase flow itself keeps the money counter and hides the rest of the HUD.
-void BuildBuyAreaPopup(ui::PopupManager& manager);
+// `links` are what it asks of the game above the house (the shop, the HUD's money blink).
+void BuildBuyAreaPopup(ui::PopupManager& manager, BuyAreaPopup::Links links);
 
 }  // namespace hw::house

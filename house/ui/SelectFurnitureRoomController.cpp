@@ -1,8 +1,12 @@
 #include "house/ui/SelectFurnitureRoomController.h"
 
+#include "core/audio/SoundContainer.h"
+#include "core/audio/SoundsManager.h"
+#include "core/feedback/HapticManager.h"
+#include "core/feedback/UIButtonManager.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/hud/IHudVisibility.h"
-#include "core/localization/LocalizedStringExtensions.h"
+#include "core/localization/TextLabelExtensions.h"
 #include "core/progression/ITrophyRoadFeatures.h"
 #include "core/settings/AreaTypeToLocalizedName.h"
 #include "house/House.h"
@@ -20,9 +24,11 @@
 #include "house/ui/FurniturePreviewViewController.h"
 #include "house/ui/FurniturePreviewViewControllerFactory.h"
 #include "house/ui/FurnitureRoomsNotificationController.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +36,7 @@
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
+#include "ui/input/UIClickDetector.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -47,10 +54,13 @@ namespace {
 
 using Feature = core::TrophyRoadUnlockFeatureType;
 
-std::string RoomName(core::AreaType type) {
+// The room's name in the label, following the language; the area type's own name without an entry.
+std::shared_ptr<platform::IDisposable> ShowRoomName(platform::Text* label, core::AreaType type) {
+    if (!label) return nullptr;
     if (auto name = core::AreaTypeToLocalizedName::Instance().GetData(type))
-        return core::LocalizedStringExtensions::GetFixedLocalizedString(*name);
-    return std::string(EnumName(type));
+        return core::TextLabelExtensions::BindTo(*name, label);
+    label->SetText(std::string(EnumName(type)));
+    return nullptr;
 }
 
 // A piece's button reads the last word of its object ("bed" of "h0-obj-bed"); the walls read "walls".
@@ -79,14 +89,17 @@ SelectFurnitureRoomController::SelectFurnitureRoomController(
     std::shared_ptr<core::ITrophyRoadFeatures> features,
     std::shared_ptr<IFurniturePreviewViewControllerFactory> cards,
     std::shared_ptr<ObjectsCustomizeDataController> owned,
-    std::shared_ptr<ISkinMaterialsService> skinMaterials, std::shared_ptr<ui::ScreenManager> screens)
+    std::shared_ptr<ISkinMaterialsService> skinMaterials, std::shared_ptr<ui::ScreenManager> screens,
+    std::shared_ptr<core::UIButtonManager> buttons, std::shared_ptr<core::SoundsManager> sounds,
+    std::shared_ptr<core::HapticManager> haptics)
     : houses_(std::move(houses)),
       notifications_(std::move(notifications)),
       features_(std::move(features)),
       cards_(std::move(cards)),
       owned_(std::move(owned)),
       skinMaterials_(std::move(skinMaterials)),
-      screens_(std::move(screens)) {}
+      screens_(std::move(screens)),
+      feedback_{std::move(buttons), std::move(sounds), std::move(haptics)} {}
 
 SelectFurnitureRoomController::~SelectFurnitureRoomController() {
     Dispose();
@@ -103,6 +116,7 @@ void SelectFurnitureRoomController::Dispose() {
         screen->StopInactivityTimer();
         if (screen->CloseButton) screen->CloseButton->onClick().RemoveAllListeners();
         if (screen->BackButton) screen->BackButton->onClick().RemoveAllListeners();
+        if (screen->BackClickDetector) screen->BackClickDetector->OnClick().Clear();
         if (screen->gameObject().activeSelf()) screen->Hide(true);
     }
     button_.Reset();
@@ -144,18 +158,34 @@ void SelectFurnitureRoomController::Setup(BuyFurnitureButtonView* button, BuyFur
             });
         if (screen->BackButton)
             screen->BackButton->onClick().AddListener([this, alive] {
-                if (!*alive) return;
-                // One level up: from a piece's panel to its room, from a room to the room list.
-                if (!panelObjectGuid_.empty()) {
-                    Area* area = lastShownArea_.Get();
-                    Reset();
-                    if (area) ActivateRoom(area);
-                    return;
-                }
-                Reset();
-                Activate();
+                if (*alive) Back();
+            });
+        if (screen->BackClickDetector)
+            screen->BackClickDetector->OnClick().Add([this, alive] {
+                if (*alive) Back();
             });
     });
+}
+
+void SelectFurnitureRoomController::Back() {
+    BuyFurniturePopup* screen = popup_.Get();
+    // Only the room and piece levels have a way back.
+    if (!screen || !screen->BackButton || !screen->BackButton->gameObject().activeSelf()) return;
+    if (!panelObjectGuid_.empty()) {
+        if (feedback_.sounds) (void)feedback_.sounds->PlaySound(core::SoundContainer::Instance().PopupClose);
+        if (feedback_.haptics) feedback_.haptics->PlayHaptic(core::HapticTypes::Selection);
+        Area* area = lastShownArea_.Get();
+        Reset();
+        if (area) ActivateRoom(area);
+        return;
+    }
+    Click();
+    Reset();
+    Activate();
+}
+
+void SelectFurnitureRoomController::Click() const {
+    if (feedback_.buttons) feedback_.buttons->OnClick(static_cast<platform::Transform*>(nullptr));
 }
 
 // --- the button --------------------------------------------------------------------------------------------
@@ -184,7 +214,8 @@ void SelectFurnitureRoomController::RefreshNotificationStatus() {
 void SelectFurnitureRoomController::BuyButton_OnClick() {
     BuyFurniturePopup* screen = popup_.Get();
     if (!screen) return;
-    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideAllButMoney();
+    Click();
+    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideAllButMoneyAndTickets();
     // Through the scene's popups, so the house knows a popup is open (its ground buttons step aside).
     if (ui::PopupManager* popups = screen->GetComponentInParent<ui::PopupManager>(true))
         popups->ShowPopup(screen);
@@ -199,16 +230,22 @@ void SelectFurnitureRoomController::BuyButton_OnClick() {
 }
 
 void SelectFurnitureRoomController::CloseButton_OnClick() {
+    Click();
     ActivateFreeCamera();
     Reset();
     BuyFurniturePopup* screen = popup_.Get();
     if (!screen) return;
     screen->StopInactivityTimer();
     std::shared_ptr<ui::ScreenManager> screens = screens_;
-    screen->Hide(false, [screens] {
+    const platform::Vector3 before = cameraPosBeforeOpen_;
+    screen->Hide(false, [screens, before] {
         if (ui::GameScreen* game = screens ? screens->GetScreen<ui::GameScreen>() : nullptr)
             game->ShowViews(false, false);
-        ActivateFreeCamera();
+        // The camera glides back to where the last level had it.
+        if (ui::FollowCameraHandler* follow = FollowCamera())
+            follow->FollowTarget(before, false, kBackSeconds, [] { ActivateFreeCamera(); });
+        else
+            ActivateFreeCamera();
     });
 }
 
@@ -217,9 +254,12 @@ void SelectFurnitureRoomController::CloseButton_OnClick() {
 void SelectFurnitureRoomController::Reset() {
     ClearMarkers();
     ResetPanel();
+    if (roomNameBinding_) roomNameBinding_->Dispose();
+    roomNameBinding_.reset();
     if (BuyFurniturePopup* screen = popup_.Get()) {
         if (screen->RoomNameRoot) screen->RoomNameRoot->SetActive(false);
         if (screen->BackButton) screen->BackButton->gameObject().SetActive(false);
+        if (screen->BackClickDetector) screen->BackClickDetector->SetRaycastActivity(true);
     }
 }
 
@@ -230,7 +270,6 @@ void SelectFurnitureRoomController::ClearMarkers() {
 }
 
 FurnitureMarkerView& SelectFurnitureRoomController::AddMarker(const std::string& name,
-                                                              const std::string& text,
                                                               platform::Vector2 size) {
     BuyFurniturePopup& screen = *popup_.Get();
     platform::RectTransform& node = Node(name, *screen.SelectRoomsViewRoot, {0, 0}, size);
@@ -239,7 +278,6 @@ FurnitureMarkerView& SelectFurnitureRoomController::AddMarker(const std::string&
     marker.SelectButton = &AddButton(node, "furniture/marker");
     marker.Icon = node.gameObject().GetComponent<platform::Image>();
     marker.label = &AddText(Node("Label", node, {0, 0}, {size.x - 10, size.y - 20}), size.y * 0.35f);
-    marker.label->SetText(text);
     platform::RectTransform& dot = Node("New", node, {size.x / 2 - 10, size.y / 2 - 10}, {40, 40});
     AddImage(dot, "hud/badge", false);
     marker.marker = &dot.gameObject();
@@ -250,60 +288,98 @@ FurnitureMarkerView& SelectFurnitureRoomController::AddMarker(const std::string&
 void SelectFurnitureRoomController::Activate() {
     BuyFurniturePopup* screen = popup_.Get();
     if (!screen || !screen->SelectRoomsViewRoot) return;
+    if (screen->CloseButton) screen->CloseButton->gameObject().SetActive(false);
     ClearMarkers();
+    if (screen->BackClickDetector) screen->BackClickDetector->SetRaycastActivity(false);
     if (screen->BackButton) screen->BackButton->gameObject().SetActive(false);
     House* house = houses_ ? houses_->CurrentHouse() : nullptr;
     std::shared_ptr<bool> alive = alive_;
+    std::vector<std::pair<platform::WeakRef<FurnitureMarkerView>, platform::WeakRef<Area>>> rooms;
     for (Area* area : GetAvailableAreas()) {
         platform::Transform& point = area->roomFurnitureContainer->CameraFocusPoint();
-        FurnitureMarkerView& marker = AddMarker("Room_" + std::string(EnumName(area->AreaType())),
-                                                RoomName(area->AreaType()), {300, 110});
+        FurnitureMarkerView& marker =
+            AddMarker("Room_" + std::string(EnumName(area->AreaType())), {300, 110});
+        marker.SetLabelBinding(ShowRoomName(marker.label, area->AreaType()));
         marker.Show(point, point, 0);
         const bool showed = !notifications_ || notifications_->IsNotificationShowed(area->AreaType());
         if (marker.marker) marker.marker->SetActive(!showed);
-        platform::WeakRef<Area> room(area);
-        marker.SelectButton->onClick().AddListener([this, alive, room] {
-            if (!*alive) return;
-            Area* chosen = room.Get();
-            if (!chosen) return;
-            Reset();
-            if (notifications_ && notifications_->SetNotificationShowed(chosen->AreaType(), true))
-                RefreshNotificationStatus();
-            ActivateRoom(chosen);
-        });
+        rooms.emplace_back(&marker, area);
     }
-    // The camera goes to the whole house, at its usual distance; the player may pan and zoom there.
+    // The room buttons take taps, and the close button shows, once the camera has arrived.
+    auto arrived = [this, alive, rooms] {
+        if (!*alive) return;
+        ActivateFreeCamera();
+        for (const auto& [view, room] : rooms) {
+            FurnitureMarkerView* marker = view.Get();
+            if (!marker || !marker->SelectButton) continue;
+            platform::WeakRef<Area> chosenRoom = room;
+            marker->SelectButton->onClick().AddListener([this, alive, chosenRoom] {
+                if (!*alive) return;
+                Area* chosen = chosenRoom.Get();
+                if (!chosen) return;
+                Click();
+                Reset();
+                if (notifications_ && notifications_->SetNotificationShowed(chosen->AreaType(), true))
+                    RefreshNotificationStatus();
+                ActivateRoom(chosen);
+            });
+        }
+        if (BuyFurniturePopup* shown = popup_.Get(); shown && shown->CloseButton)
+            shown->CloseButton->gameObject().SetActive(true);
+    };
+    ui::CameraController* camera = ui::CameraController::Instance();
+    if (platform::Camera* scene = camera ? camera->SceneCamera() : nullptr)
+        cameraPosBeforeOpen_ = scene->transform().position();
+    // The camera goes to the whole house, at its usual distance (the zoom point stands on the ground); the
+    // player may pan and zoom there.
     if (ui::FollowCameraHandler* follow = FollowCamera(); follow && house && house->FurnitureZoomPoint())
-        follow->FollowTarget(house->FurnitureZoomPoint()->position(), true, 0.5f,
-                             [] { ActivateFreeCamera(); });
+        follow->FollowTarget(house->FurnitureZoomPoint()->position(), true, kOverviewSeconds, arrived);
+    else
+        arrived();
 }
 
 void SelectFurnitureRoomController::ActivateRoom(Area* area) {
     BuyFurniturePopup* screen = popup_.Get();
-    if (!screen || !area || !area->roomFurnitureContainer) return;
+    if (!screen || !area) return;
     lastShownArea_ = area;
     if (screen->BackButton) screen->BackButton->gameObject().SetActive(true);
     if (screen->RoomNameRoot) screen->RoomNameRoot->SetActive(true);
-    if (screen->RoomNameLabel) screen->RoomNameLabel->SetText(RoomName(area->AreaType()));
+    if (roomNameBinding_) roomNameBinding_->Dispose();
+    roomNameBinding_ = ShowRoomName(screen->RoomNameLabel, area->AreaType());
+    // The camera keeps the room in view: its furniture, else the point where its next stage is bought.
+    platform::Transform* target =
+        area->roomFurnitureContainer ? &area->roomFurnitureContainer->CameraFocusPoint() : nullptr;
+    if (!target) {
+        House* house = houses_ ? houses_->CurrentHouse() : nullptr;
+        if (AreasController* areas = house ? house->AreasController() : nullptr)
+            areas->TryGetAreaBuyPoint(area->AreaType(), target);
+    }
+    if (!target) {
+        platform::Log::Error(platform::Format("[{0}] Can't focus camera: missing buy point for area {1}.",
+                                              "SelectFurnitureInRoomController", EnumName(area->AreaType())));
+        return;
+    }
+    if (ui::FollowCameraHandler* follow = FollowCamera()) follow->FollowTarget(*target, false, 0);
+    if (!area->roomFurnitureContainer) return;
     RoomFurnitureContainer& container = *area->roomFurnitureContainer;
-    platform::Transform& target = container.CameraFocusPoint();
-    if (ui::FollowCameraHandler* follow = FollowCamera()) follow->FollowTarget(target, false, 0);
     const RoomFurnitureSettings& settings = RoomFurnitureSettings::Instance();
     std::shared_ptr<bool> alive = alive_;
+    Click();
     int index = 0;
     for (const SelectCustomizeData& entry : container.SelectCustomizeDatas()) {
         if (!entry.furnitureViewPoint) continue;
         const bool walls = entry.objectGuid == container.RoomGuid();
-        FurnitureMarkerView& marker =
-            AddMarker("Piece_" + std::to_string(index++), PieceLabel(entry.objectGuid, walls), {170, 70});
+        FurnitureMarkerView& marker = AddMarker("Piece_" + std::to_string(index++), {170, 70});
+        if (marker.label) marker.label->SetText(PieceLabel(entry.objectGuid, walls));
         if (marker.marker) marker.marker->SetActive(false);
         if (const std::string* icon = settings.GetRoomObjectIcon(entry.roomObjectType); icon && marker.Icon)
             marker.Icon->SetSprite(*icon);
-        marker.Show(target, *entry.furnitureViewPoint, settings.FurnitureViewLerpMoveSpeed);
+        marker.Show(*target, *entry.furnitureViewPoint, settings.FurnitureViewLerpMoveSpeed);
         SelectCustomizeData chosen = entry;
         platform::WeakRef<RoomFurnitureContainer> room(&container);
         marker.SelectButton->onClick().AddListener([this, alive, chosen, room] {
             if (!*alive || !room.IsAlive()) return;
+            Click();
             ActivatePiece(chosen);
         });
     }

@@ -1,5 +1,6 @@
 #include "house/ui/UpgradeRoomSkinsCreator.h"
 
+#include "core/feedback/UIButtonManager.h"
 #include "core/house/HouseIndexContainer.h"
 #include "house/customize/FurnitureSkinsVisibilityService.h"
 #include "house/customize/ISkinMaterialsService.h"
@@ -8,6 +9,8 @@
 #include "house/ui/FurniturePreviewViewController.h"
 #include "house/ui/FurniturePreviewViewControllerFactory.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TransformTweens.h"
+#include "platform/engine/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/RectTransform.h"
@@ -18,10 +21,11 @@ namespace hw::house {
 UpgradeRoomSkinsCreator::UpgradeRoomSkinsCreator(
     std::shared_ptr<IFurniturePreviewViewControllerFactory> factory,
     std::shared_ptr<FurnitureSkinsVisibilityService> visibility,
-    std::shared_ptr<ISkinMaterialsService> skinMaterials)
+    std::shared_ptr<ISkinMaterialsService> skinMaterials, std::shared_ptr<core::UIButtonManager> buttons)
     : factory_(std::move(factory)),
       visibility_(std::move(visibility)),
-      skinMaterials_(std::move(skinMaterials)) {}
+      skinMaterials_(std::move(skinMaterials)),
+      buttons_(std::move(buttons)) {}
 
 void UpgradeRoomSkinsCreator::Initialize(platform::RectTransform& previewsRoot, const std::string& objectGuid,
                                          const std::string& modelGuid, int uniqueIndex,
@@ -37,10 +41,8 @@ void UpgradeRoomSkinsCreator::Initialize(platform::RectTransform& previewsRoot, 
     modelGuid_ = modelGuid;
     uniqueIndex_ = uniqueIndex;
     if (!factory_) return;
-    // Three cards or fewer stand centred; more start at the left edge. The offer shows them a little smaller
-    // than the furniture screen, so four fit its width.
-    constexpr float kScale = 0.8f;
-    const float step = FurniturePreviewViewControllerFactory::kCardWidth * kScale + 16;
+    // Three cards or fewer stand centred; more start at the left edge.
+    const float step = FurniturePreviewViewControllerFactory::kCardWidth * kCardScale + 16;
     const std::size_t n = currentSkins_.size();
     const float first =
         n < 4 ? -step * static_cast<float>(n - 1) / 2 : -previewsRoot.sizeDelta().x / 2 + step / 2;
@@ -50,7 +52,7 @@ void UpgradeRoomSkinsCreator::Initialize(platform::RectTransform& previewsRoot, 
         if (!card) continue;
         if (auto* rect = dynamic_cast<platform::RectTransform*>(&card->transform())) {
             rect->SetAnchoredPosition({first + step * static_cast<float>(i), 0});
-            rect->SetLocalScale({kScale, kScale, 1});
+            rect->SetLocalScale({kCardScale, kCardScale, 1});
         }
         int position = -1;
         for (std::size_t j = 0; j < all.size(); ++j)
@@ -69,10 +71,39 @@ void UpgradeRoomSkinsCreator::Initialize(platform::RectTransform& previewsRoot, 
     }
 }
 
+void UpgradeRoomSkinsCreator::PlaySpawnEffect() {
+    std::weak_ptr<core::UIButtonManager> buttons = buttons_;
+    for (std::size_t i = 0; i < controllers_.size(); ++i) {
+        FurniturePreviewViewController* card = controllers_[i].Get();
+        if (!card) continue;
+        platform::Transform& view = card->transform();
+        view.SetLocalScale({0, 0, 0});
+        platform::TransformTweens::Scale(view, {kCardScale, kCardScale, 1}, 0.15f)
+            ->SetDelay(kCardStagger * static_cast<float>(i))
+            .OnComplete([buttons] {
+                if (auto feedback = buttons.lock())
+                    feedback->OnClick(static_cast<platform::Transform*>(nullptr));
+            });
+    }
+}
+
+void UpgradeRoomSkinsCreator::PlayBlickEffect() {
+    for (std::size_t i = 0; i < controllers_.size(); ++i) {
+        FurniturePreviewViewController* card = controllers_[i].Get();
+        if (!card) continue;
+        const float pulse = kCardScale * 1.05f;
+        platform::TransformTweens::Scale(card->transform(), {pulse, pulse, 1}, 0.15f)
+            ->SetDelay(kCardStagger * static_cast<float>(i))
+            .SetLoops(2, platform::LoopType::Yoyo);
+    }
+}
+
 void UpgradeRoomSkinsCreator::DeleteAndUnload() {
     for (const auto& card : controllers_)
-        if (FurniturePreviewViewController* alive = card.Get())
+        if (FurniturePreviewViewController* alive = card.Get()) {
+            platform::TweenManager::KillAll(&alive->transform());
             platform::GameObject::Destroy(&alive->gameObject());
+        }
     controllers_.clear();
     const int houseIndex = core::HouseIndexContainer::Instance().HouseIndex();
     RoomFurnitureContainer* container = container_.Get();

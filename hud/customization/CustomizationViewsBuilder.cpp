@@ -26,6 +26,7 @@
 #include "platform/ui/UiFactory.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/CanvasGroupShowable.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/UiBuilders.h"
 
@@ -174,7 +175,11 @@ PersonCustomizeButtonView& BuildPersonCustomizeButton(RectTransform& screen) {
     RectTransform& lock = Node("Lock", node, {40, -40}, {44, 44});
     AddImage(lock, "popups/close", false);
     view.lockedIcon = &lock.gameObject();
+    // Customisation of people is on no trophy road of the first house.
+    view.lockedFeatureView = &ui::LockedFeatureView::AddTo(
+        node, core::TrophyRoadUnlockFeatureType::PersonCustomize, 1, ui::UIToolTipView::DirectionType::Right);
     view.notificationCounter = &Badge(node, {45, 45});
+    view.SetUnlocked(false);  // until its controller has looked at the trophy road
     node.gameObject().AddComponent<PersonCustomizeButtonViewController>().view = &view;
     return view;
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/views/LockedFeatureView.h"
 
 namespace hw::hud {
 
@@ -12,6 +13,7 @@ void PersonCustomizeButtonView::SetUnlocked(bool unlocked) {
     unlocked_ = unlocked;
     if (lockedIcon) lockedIcon->SetActive(!unlocked);
     if (Button) Button->SetInteractable(unlocked);
+    if (lockedFeatureView) unlocked ? lockedFeatureView->SetUnlocked() : lockedFeatureView->SetLocked();
     if (!unlocked) SetNotificationActivity(0);
 }
 

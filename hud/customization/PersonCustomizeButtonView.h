@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/ui/LocalizedString.h"
 #include "ui/views/BaseView.h"
 
 namespace hw::platform {
 class Button;
 class Text;
 }  // namespace hw::platform
+namespace hw::ui {
+class LockedFeatureView;
+}
 
 namespace hw::hud {
 
@@ -17,6 +21,9 @@ class PersonCustomizeButtonView : public ui::BaseView {
     platform::Button* Button = nullptr;
     platform::Text* notificationCounter = nullptr;
     platform::GameObject* lockedIcon = nullptr;
+    // Said over the button when a tap finds nobody to customise.
+    platform::LocalizedString NoPeopleTooltipText{"UITable", "person_customize_no_people_tooltip"};
+    ui::LockedFeatureView* lockedFeatureView = nullptr;  // may be empty
 
     void SetUnlocked(bool unlocked);
     // Shows count while unlocked, and nothing while locked.

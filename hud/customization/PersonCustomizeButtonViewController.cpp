@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/feedback/UIButtonManager.h"
+#include "core/hud/IHudVisibility.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
-#include "hud/MoneyView.h"
+#include "core/time/IDayClock.h"
 #include "hud/customization/PersonCustomizationPopup.h"
 #include "hud/customization/PersonCustomizeButtonView.h"
 #include "life/interaction/SelectInteractivePersonController.h"
@@ -24,6 +26,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/views/UIToolTipView.h"
 
 namespace hw::hud {
 
@@ -47,11 +50,31 @@ void PersonCustomizeButtonViewController::Construct(
     std::shared_ptr<progression::TrophyRoadController> trophyRoad,
     std::shared_ptr<people::AvailableClothContainer> available,
     std::shared_ptr<people::ClothNotificationController> seen,
-    std::shared_ptr<people::PeopleCurrentClothContainer> worn) {
+    std::shared_ptr<people::PeopleCurrentClothContainer> worn, std::shared_ptr<core::IDayClock> dayClock,
+    std::shared_ptr<core::UIButtonManager> buttons) {
     trophyRoad_ = std::move(trophyRoad);
     available_ = std::move(available);
     seen_ = std::move(seen);
     worn_ = std::move(worn);
+    dayClock_ = std::move(dayClock);
+    buttons_ = std::move(buttons);
+}
+
+void PersonCustomizeButtonViewController::WatchHousehold(people::HousePeopleContainer& household) {
+    householdListeners_.Clear();
+    platform::WeakRef<PersonCustomizeButtonViewController> self(this);
+    auto recount = [self](people::Person*) {
+        if (auto* controller = self.Get()) controller->RefreshBadge();
+    };
+    platform::WeakRef<people::HousePeopleContainer> watched(&household);
+    const auto added = household.OnAddPersonToHouse().Add(recount);
+    const auto removed = household.OnRemovePersonFromHouse().Add(recount);
+    householdListeners_.Add(platform::Disposable([watched, added, removed] {
+        if (people::HousePeopleContainer* people = watched.Get()) {
+            people->OnAddPersonToHouse().Remove(added);
+            people->OnRemovePersonFromHouse().Remove(removed);
+        }
+    }));
 }
 
 void PersonCustomizeButtonViewController::Start() {
@@ -69,6 +92,12 @@ void PersonCustomizeButtonViewController::Start() {
             if (auto* controller = self.Get()) controller->RefreshBadge();
         });
     }
+    // A new day may have grown someone into clothes of another group.
+    if (dayClock_) {
+        dayListener_ = dayClock_->OnRefresh().Add([self] {
+            if (auto* controller = self.Get()) controller->RefreshBadge();
+        });
+    }
     if (!trophyRoad_) return;
     featureUnlock_ = trophyRoad_->WaitFeatureUnlockObservable(kFeature).Subscribe([self](bool unlocked) {
         PersonCustomizeButtonViewController* controller = self.Get();
@@ -81,6 +110,8 @@ void PersonCustomizeButtonViewController::Start() {
 void PersonCustomizeButtonViewController::OnDestroy() {
     featureUnlock_.Dispose();
     if (available_ && unblockListener_ != 0) available_->OnUnblockClothes().Remove(unblockListener_);
+    if (dayClock_ && dayListener_ != 0) dayClock_->OnRefresh().Remove(dayListener_);
+    householdListeners_.Clear();
     if (view && view->Button) view->Button->onClick().RemoveAllListeners();
 }
 
@@ -124,9 +155,18 @@ void PersonCustomizeButtonViewController::RefreshBadge() {
 }
 
 void PersonCustomizeButtonViewController::OnClick() {
+    if (buttons_) buttons_->OnClick(static_cast<platform::Transform*>(nullptr));
     ui::PopupManager* popups = ui::PopupManager::Instance();
     PersonCustomizationPopup* popup = popups ? popups->GetPopup<PersonCustomizationPopup>() : nullptr;
-    if (!popup || PersonCustomizationPopup::GetCustomizePeopleCount() == 0) return;
+    if (!popup) return;
+    if (PersonCustomizationPopup::GetCustomizePeopleCount() == 0) {
+        ui::GameScreen* screen = Screen();
+        if (ui::UIToolTipView* tooltip = screen ? screen->ToolTipView() : nullptr;
+            tooltip && view && view->Button)
+            tooltip->ShowToolTip(view->NoPeopleTooltipText, &view->Button->transform(), false,
+                                 ui::UIToolTipView::DirectionType::Down, nullptr, 1, false);
+        return;
+    }
     // The selected person, else the first of the household: the popup starts its search there.
     int personId = -1;
     people::HousePeopleContainer* household = people::HousePeopleContainer::Instance();
@@ -138,7 +178,7 @@ void PersonCustomizeButtonViewController::OnClick() {
         if (!ids.empty()) personId = ids.front();
     }
     popup->Setup(personId, false);
-    if (ui::GameScreen* screen = Screen()) screen->HideViews({ui::ViewTypeOf<MoneyView>()});
+    if (core::IHudVisibility* hud = core::IHudVisibility::Current()) hud->HideAllButMoneyAndTickets();
     ui::CameraController::SetFreeCameraActive(false);
     platform::WeakRef<PersonCustomizeButtonViewController> self(this);
     platform::WeakRef<PersonCustomizationPopup> shown(popup);

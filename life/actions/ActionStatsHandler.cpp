@@ -1,11 +1,11 @@
 #include "life/actions/ActionStatsHandler.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 #include <utility>
 
 #include "core/economy/StatItemsApplier.h"
+#include "core/time/PackedUtcTicks.h"
 #include "core/time/TimeProviderRegistry.h"
 #include "core/time/Timer.h"
 #include "platform/runtime/DateTime.h"
@@ -17,8 +17,6 @@ namespace hw::life {
 
 namespace {
 
-constexpr std::int64_t kTicksMask = (std::int64_t{1} << 62) - 1;
-
 // A range with one whole number in it draws nothing, so the seeded sequence the rest of the game reads
 // is the same with or without these actions.
 std::int32_t Draw(IntRange range) {
@@ -27,18 +25,6 @@ std::int32_t Draw(IntRange range) {
 }
 
 }  // namespace
-
-std::string ActionStatsHandler::PackUtc(std::int64_t ticks) {
-    return std::to_string((ticks & kTicksMask) | kUtcFlag);
-}
-
-std::optional<std::int64_t> ActionStatsHandler::UnpackUtc(const std::string& text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value & kTicksMask;
-}
 
 void ActionStatsHandler::Initialize(const std::string& actionAnalyticsId,
                                     std::shared_ptr<core::StatItemsApplier> applier) {
@@ -70,19 +56,19 @@ void ActionStatsHandler::LoadTimer() {
         return;
     }
     const std::string text = prefs.GetString(timerKey_);
-    std::optional<std::int64_t> ticks = UnpackUtc(text);
-    if (!ticks || *ticks > platform::DateTime::kMaxTicks) {
+    std::optional<platform::DateTime> expiry = core::PackedUtcTicks::UnpackDate(text);
+    if (!expiry) {
         platform::Log::Error("Failed to load and parse timer data for key '" + timerKey_ +
                              "'. Resetting timer. Error: '" + text + "' is not a packed date");
         timer_->SetExpiryUtc(platform::DateTime::MinValue());
         return;
     }
-    timer_->SetExpiryUtc(platform::DateTime(*ticks, platform::DateTimeKind::Utc));
+    timer_->SetExpiryUtc(*expiry);
 }
 
 void ActionStatsHandler::SaveTimer() {
     if (!timer_) return;
-    platform::Preferences::Current().SetString(timerKey_, PackUtc(timer_->ExpiryUtc().Ticks()));
+    platform::Preferences::Current().SetString(timerKey_, core::PackedUtcTicks::Pack(timer_->ExpiryUtc()));
 }
 
 void ActionStatsHandler::LoadUsages() {

@@ -42,7 +42,6 @@ class ActionStatsHandler {
     core::BetterTimeSpan cooldown;
 
     static constexpr const char* kPlacement = "p2p_action";
-    static constexpr std::int64_t kUtcFlag = std::int64_t{1} << 62;
 
     void Initialize(const std::string& actionAnalyticsId, std::shared_ptr<core::StatItemsApplier> applier);
     bool CanApplyStats();
@@ -51,10 +50,6 @@ class ActionStatsHandler {
     std::int32_t UsagesLeft() const { return usagesLeft_; }
     const std::string& TimerKey() const { return timerKey_; }
     const std::string& UsagesKey() const { return usagesKey_; }
-
-    // The packed form of a UTC instant (ticks with bit 62 set), and back; nullopt for text that is not one.
-    static std::string PackUtc(std::int64_t ticks);
-    static std::optional<std::int64_t> UnpackUtc(const std::string& text);
 
   private:
     void ApplyStats(const platform::Vector3* applyPoint, bool isScenePos);

@@ -11,6 +11,13 @@ bool P2PActionSetup::AreObjectsFree(const people::Person* a, const people::Perso
     return true;
 }
 
+void P2PActionSetup::ReplaceInteractiveObject(const house::InteractiveObject* replaced,
+                                              house::InteractiveObject* replacement) {
+    for (house::InteractiveObject*& object : InteractiveObjectsToCheckAvailability)
+        if (object == replaced) object = replacement;
+    std::erase(InteractiveObjectsToCheckAvailability, nullptr);
+}
+
 void P2PActionSetup::Start() {
     if (P2PActionsController* controller = P2PActionsController::Instance()) {
         announced_ = true;

@@ -38,6 +38,7 @@ TSetup& Setup(house::RoomObject& piece, const char* name) {
 
 void BedForTwo(house::RoomObject& piece) {
     auto& setup = Setup<SexInteractiveObjectSetup>(piece, "PlaceForTwo");
+    piece.SexInteractiveObjectSetup = &setup;
     setup.Priority = 1;
     setup.MaleInteractionSide = InteractionSide::Right;
     setup.interactiveObjectsHolder = &Holder<SexRelatedInteractiveObjectsHolder>(

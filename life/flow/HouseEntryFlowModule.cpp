@@ -12,7 +12,6 @@
 #include "life/hudflow/LoseEntryStep.h"
 #include "life/hudflow/LoseRestartEntryStep.h"
 #include "life/hudflow/NewHouseCutSceneEntryStep.h"
-#include "life/hudflow/WelcomeBackHouseEntryStep.h"
 #include "platform/runtime/ContainerBuilder.h"
 
 namespace hw::life {
@@ -24,7 +23,6 @@ void HouseEntryFlowModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<LoseRestartEntryStep>(Lifetime::Singleton).As<IHouseEntryStep>();
     builder.Register<LoseEntryStep>(Lifetime::Singleton).As<IHouseEntryStep>();
     builder.Register<NewHouseCutSceneEntryStep>(Lifetime::Singleton).As<IHouseEntryStep>();
-    builder.Register<WelcomeBackHouseEntryStep>(Lifetime::Singleton).As<IHouseEntryStep>();
     builder.Register<HouseEntryFlowRunner>(Lifetime::Singleton).AsSelf();
 }
 

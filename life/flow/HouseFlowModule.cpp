@@ -35,8 +35,9 @@ void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<LoseExecutionService>(Lifetime::Singleton).AsSelf();
     // The HUD flow services register here as IHudFlowService, in this order, as they are built:
     // GameIntersService (also as its interfaces and itself), LoseHudService, FeatureTutorialHudService,
-    // PopupHudFlowService, TutorialUnlockNewHouse, HouseActionsLoopService (its interfaces and itself).
-    // A source the scope lacks never blocks the adverts.
+    // TutorialUnlockNewHouse, HouseActionsLoopService (its interfaces and itself). The shop's module adds
+    // the queued offer popups' service; no other has its priority, so its place among them does not
+    // matter. A source the scope lacks never blocks the adverts.
     builder
         .RegisterFactory<GameIntersService>(
             [](platform::IObjectResolver& r) {

@@ -402,6 +402,13 @@ void SituationInteractiveObject::End(SituationResultType result) {
     if (callback) callback(result);
 }
 
+void SituationInteractiveObject::HandleSwap(house::ISituationSpot& other) {
+    auto* replaced = dynamic_cast<SituationInteractiveObject*>(&other);
+    if (!replaced) return;
+    if (statLiveAction) statLiveAction->TryCopyFrom(replaced->statLiveAction);
+    if (rvLiveAction) rvLiveAction->TryCopyFrom(replaced->rvLiveAction);
+}
+
 void SituationInteractiveObject::Dispose() {
     DropSubscriptions();
     running_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/effects/EffectType.h"
+#include "house/rooms/ISituationSpot.h"
 #include "life/house_events/SituationsSettings.h"
 #include "life/interaction/ActionMenuView.h"
 #include "life/interaction/MenuCameraMove.h"
@@ -35,7 +36,7 @@ namespace hw::life {
 // counts down; a tap shows the ways to fix it: send the selected person, whose stat is the chance of
 // success, or a video (or a ticket) for a sure fix. Running out of time, a failed fix, or the fixer giving
 // up or leaving the house ends it with its result.
-class SituationInteractiveObject final : public platform::Component {
+class SituationInteractiveObject final : public platform::Component, public house::ISituationSpot {
   public:
     using Callback = std::function<void(SituationResultType)>;
     // Said over the piece when the person's fix is held for no condition of its own.
@@ -60,6 +61,8 @@ class SituationInteractiveObject final : public platform::Component {
     void SetTutorialState(bool active) { isTutorialState_ = active; }
     // Drops the running situation without a result (the scene is going away).
     void Dispose();
+    // The piece changed model: both fixes take over what the new model's fixes move.
+    void HandleSwap(house::ISituationSpot& other) override;
 
     ui::PersonSituationTimerView* TimerView() const { return timerView_.Get(); }
     // The ways to fix shown now: the person's first, then the video's; empty while they are closed.

@@ -78,6 +78,7 @@ void SituationUses::BuildUses(house::RoomObject& piece, house::RoomObjectType ty
         situation.objectToShow = &look;
         situation.situationType = entry.situation;
         situation.effectToShow = entry.effect;
+        piece.SituationsInteractiveObjects.push_back(&situation);
         return;
     }
 }

@@ -19,6 +19,7 @@
 #include "people/person/PersonAgingController.h"
 #include "people/person/PersonAnimationController.h"
 #include "people/person/PersonAnimationType.h"
+#include "people/person/PersonLiveActionController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
@@ -89,6 +90,8 @@ void LoseRestartEntryStep::Run(std::function<void()> onComplete) {
     const int personId = ChoosePersonId();
 
     if (Person* person = HousePerson(personId)) {
+        if (auto* life = person->GetPersonController<people::PersonLiveActionController>())
+            life->StopCurrentLiveAction();
         person->gameObject().SetActive(false);
         house::House* house =
             house::HousesContainer::Instance() ? house::HousesContainer::Instance()->CurrentHouse() : nullptr;
@@ -154,10 +157,14 @@ void LoseRestartEntryStep::Finish(int personId) {
     if (selection) selection->SetActivity(false);
 
     std::weak_ptr<bool> alive = alive_;
-    auto complete = [this, alive] {
+    auto complete = [this, alive, personId] {
         auto token = alive.lock();
         if (!token || !*token) return;
         if (auto* selection = SelectInteractivePersonController::Instance()) selection->SetActivity(true);
+        // The new first person goes about the house on their own from here.
+        if (Person* shown = HousePerson(personId))
+            if (auto* life = shown->GetPersonController<people::PersonLiveActionController>())
+                life->SimulateHouseActions();
         if (auto onComplete = std::exchange(onComplete_, nullptr)) onComplete();
     };
     auto* animation = person ? person->GetPersonController<people::PersonAnimationController>() : nullptr;

@@ -46,10 +46,11 @@ bool ActionMenuView::Open(const std::string& name, platform::Transform& anchor,
 }
 
 platform::Button& ActionMenuView::AddButton(const std::string& label, platform::Vector2 offset, bool inactive,
-                                            std::function<void()> onClick, const std::string& icon) {
+                                            std::function<void()> onClick, const std::string& icon,
+                                            bool unique) {
     ui::InteractiveActionView& view = ui::InteractiveActionView::Create(*buttons_, offset, kButtonSize);
     view.gameObject().SetName("Action" + std::to_string(count_++));
-    view.Initialize(icon, label, false, inactive);
+    view.Initialize(icon, label, unique, inactive);
     view.OnClick().AddListener(std::move(onClick));
     return *view.Button;
 }

@@ -31,9 +31,11 @@ class ActionMenuView {
     // False without the interface over the house.
     bool Open(const std::string& name, platform::Transform& anchor, std::function<void()> onBackTap);
     // A labelled button at an offset (screen units) from the anchor, with the icon when there is one;
-    // greyed when inactive. onClick runs once the press feedback has played.
+    // greyed when inactive, on the distinct background when unique. onClick runs once the press feedback
+    // has played.
     platform::Button& AddButton(const std::string& label, platform::Vector2 offset, bool inactive,
-                                std::function<void()> onClick, const std::string& icon = {});
+                                std::function<void()> onClick, const std::string& icon = {},
+                                bool unique = false);
     void Close();
     bool IsOpen() const { return root_.IsAlive(); }
     // Where the buttons hang, for views of their own; null while closed.

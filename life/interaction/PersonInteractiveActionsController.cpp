@@ -264,6 +264,13 @@ void PersonInteractiveActionsController::DoActionAndHandleProgress(BaseLiveActio
     if (house::InteractiveObject* object = liveAction->InteractiveObject()) {
         for (BaseLiveAction* action : ActionsOf(*object))
             if (Person* user = action->ActivePerson(); user && user != person) displaced.push_back(user);
+        // Then those holding it for something of their own (a pair's scene at it).
+        if (auto* household = people::HousePeopleContainer::Instance())
+            for (const Person* holder : object->PeopleOccupyingWithoutAction())
+                for (Person* member : household->GetAllHousePeople())
+                    if (member == holder && member != person &&
+                        std::find(displaced.begin(), displaced.end(), member) == displaced.end())
+                        displaced.push_back(member);
     }
     for (Person* user : displaced)
         if (PersonLiveActionController* userLive = LiveActions(user)) userLive->StopCurrentLiveAction();

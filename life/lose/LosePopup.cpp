@@ -3,6 +3,8 @@
 #include "core/feedback/UIButtonManager.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/CameraEffects.h"
 
 namespace hw::life {
 
@@ -21,6 +23,13 @@ void LosePopup::Awake() {
         else
             close();
     });
+}
+
+void LosePopup::Show(bool immediately, Callback callback) {
+    if (ui::CameraController* camera = ui::CameraController::Instance())
+        if (ui::CameraEffects* effects = camera->CameraEffects())
+            effects->ShowGrayScaleEffect(1, kGreyOutSeconds);
+    ui::BasePopup::Show(immediately, std::move(callback));
 }
 
 }  // namespace hw::life

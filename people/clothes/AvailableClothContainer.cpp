@@ -7,19 +7,8 @@
 
 namespace hw::people {
 
-namespace {
-
-// A tier holds one payload, so a reward's clothes come in a clothes payload rather than beside a
-// NewClothes feature unlock: either marks a clothes reward.
-bool IsClothesReward(const core::TrophyRoadRewardItem& reward) {
-    return reward.unlockFeatureType() == core::TrophyRoadUnlockFeatureType::NewClothes ||
-           reward.PremiumUnlockFeatureType() == core::TrophyRoadUnlockFeatureType::NewClothes ||
-           !reward.UnlockClothNames().empty() || !reward.PremiumUnlockClothNames().empty();
-}
-
-}  // namespace
-
-AvailableClothContainer::AvailableClothContainer() {
+AvailableClothContainer::AvailableClothContainer()
+    : locks_(core::TrophyRoadUnlockFeatureType::NewClothes, &core::TrophyRoadRewardItem::ClothNames) {
     instance_ = this;
 }
 
@@ -38,7 +27,7 @@ void AvailableClothContainer::Setup() {
         }
     }
     if (granted) bought_.Save();
-    BuildLockedRewards();
+    locks_.Build();
 }
 
 bool AvailableClothContainer::IsClothInInventory(const SlotData& slotData) const {
@@ -50,34 +39,11 @@ void AvailableClothContainer::AddBoughtCloth(std::string_view clothName) {
 }
 
 std::int32_t AvailableClothContainer::IndexOfClothBlockedByTrophyRoad(std::string_view clothName) const {
-    for (const LockedReward& reward : locked_) {
-        if (std::find(reward.clothNames.begin(), reward.clothNames.end(), clothName) !=
-            reward.clothNames.end())
-            return reward.index;
-    }
-    return -1;
-}
-
-void AvailableClothContainer::BuildLockedRewards() {
-    locked_.clear();
-    if (!trophyRoad_.rewards || !trophyRoad_.isCollected) return;
-    const std::vector<core::TrophyRoadRewardItem> rewards = trophyRoad_.rewards();
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        const auto index = static_cast<std::int32_t>(i);
-        if (!IsClothesReward(rewards[i]) || trophyRoad_.isCollected(index)) continue;
-        LockedReward locked{index, rewards[i].UnlockClothNames()};
-        for (std::string& name : rewards[i].PremiumUnlockClothNames())
-            locked.clothNames.push_back(std::move(name));
-        locked_.push_back(std::move(locked));
-    }
+    return locks_.IndexOf(clothName);
 }
 
 void AvailableClothContainer::TrophyRoadPopup_OnClose() {
-    if (!trophyRoad_.isCollected) return;
-    const auto before = locked_.size();
-    std::erase_if(locked_,
-                  [this](const LockedReward& reward) { return trophyRoad_.isCollected(reward.index); });
-    if (locked_.size() != before) onUnblockClothes_.Invoke();
+    if (locks_.ReleaseCollected()) onUnblockClothes_.Invoke();
 }
 
 }  // namespace hw::people

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/progression/TrophyRoadRewardItem.h"
+#include "core/progression/TrophyRoadRewardLocks.h"
 #include "people/clothes/ClothNameList.h"
 #include "platform/engine/EngineEvent.h"
 
@@ -28,11 +28,8 @@ class AvailableClothContainer {
     static AvailableClothContainer* Instance() { return instance_; }
 
     // Where the trophy-road rewards and their collected state come from (the trophy road is a later layer).
-    struct TrophyRoad {
-        std::function<std::vector<core::TrophyRoadRewardItem>()> rewards;  // every house's, in order
-        std::function<bool(std::int32_t index)> isCollected;
-    };
-    void SetTrophyRoad(TrophyRoad trophyRoad) { trophyRoad_ = std::move(trophyRoad); }
+    using TrophyRoad = core::TrophyRoadRewardLocks::Source;
+    void SetTrophyRoad(TrophyRoad trophyRoad) { locks_.SetSource(std::move(trophyRoad)); }
 
     void Setup();
     void Dispose() {}
@@ -45,7 +42,7 @@ class AvailableClothContainer {
     std::int32_t IndexOfClothBlockedByTrophyRoad(std::string_view clothName) const;
 
     // The reward catalogue changed: the locked rewards are built again.
-    void OnTrophyRoadRewardsCatalogChanged() { BuildLockedRewards(); }
+    void OnTrophyRoadRewardsCatalogChanged() { locks_.Build(); }
     // The trophy-road popup closed: rewards collected meanwhile stop blocking their clothes.
     void TrophyRoadPopup_OnClose();
     platform::EngineEvent<>& OnUnblockClothes() { return onUnblockClothes_; }
@@ -53,16 +50,9 @@ class AvailableClothContainer {
     const std::vector<std::string>& BoughtClothes() const { return bought_.Names(); }
 
   private:
-    struct LockedReward {
-        std::int32_t index = -1;
-        std::vector<std::string> clothNames;
-    };
-    void BuildLockedRewards();
-
     static inline AvailableClothContainer* instance_ = nullptr;
     ClothNameList bought_{kBoughtClothesKey};
-    TrophyRoad trophyRoad_;
-    std::vector<LockedReward> locked_;
+    core::TrophyRoadRewardLocks locks_;
     platform::EngineEvent<> onUnblockClothes_;
 };
 

@@ -6,6 +6,7 @@
 #include "people/person/BaseActionCondition.h"
 #include "people/person/NotForHouseSimulationActionsContainer.h"
 #include "people/person/Person.h"
+#include "people/person/PersonLiveActionController.h"
 #include "people/person/PersonMovementController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -138,6 +139,10 @@ std::string BaseLiveAction::GetActionName() const {
     if (ActionLabel.empty()) return {};
     if (actionName.IsEmpty()) return "Localized String Not Set";
     return core::LocalizedStringExtensions::GetFixedLocalizedString(actionName);
+}
+
+house::ILiveActionUser* BaseLiveAction::ActiveUser() const {
+    return activePerson_ ? activePerson_->GetPersonController<PersonLiveActionController>() : nullptr;
 }
 
 }  // namespace hw::people

@@ -71,6 +71,7 @@ class BaseLiveAction : public platform::Component,
     virtual void SetPaused();
     bool TryCopyFrom(platform::Component* /*other*/) override { return false; }
     bool IsIdle() const override { return actionState_.Value() == people::ActionState::Available; }
+    house::ILiveActionUser* ActiveUser() const override;
 
     void SetCustomDuration(float duration, float remainDuration) {
         actionDuration_ = duration;

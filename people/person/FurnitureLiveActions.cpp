@@ -60,6 +60,10 @@ const std::vector<PieceUses>& Catalogue() {
         {RoomObjectType::Table, false, false, {{A::KitchenTableClean, P::GatheringObjects}}},
         {RoomObjectType::Sofa, false, true, {{A::SofaSit, P::SittingYell}}},
         {RoomObjectType::TV, true, false, {{A::SofaWatchTV, P::Laughing}}},
+        {RoomObjectType::Treadmill, false, true, {{A::TreadmillRun, P::GymTraining, 8}}},
+        {RoomObjectType::YogaMat, false, true, {{A::YogaAction, P::WarmUp_01}}},
+        {RoomObjectType::Guitar, false, false, {{A::GuitarPlay, P::GuitarPlaying_01, 8}}},
+        {RoomObjectType::Grill, true, false, {{A::GrillMakeFood, P::GrillMakeFood, 13}}},
     };
     return pieces;
 }

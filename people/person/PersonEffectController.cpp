@@ -1,6 +1,8 @@
 #include "people/person/PersonEffectController.h"
 
 #include "core/effects/EffectsManager.h"
+#include "core/effects/PersonTalkEffect.h"
+#include "core/utils/IEnumerableExtensions.h"
 #include "people/person/Person.h"
 #include "people/person/PersonEffectsContainer.h"
 #include "people/person/PersonModel.h"
@@ -55,7 +57,11 @@ void PersonEffectController::PlayEffect(PersonTalkType type) {
             effect->transform().SetRotation(animator->transform().rotation());
         }
     }
-    // The bubble's icon is set by its own component once the talk-bubble effect exists.
+    // One of the kind's icons, in the bubble on the side the person faces; a kind with one icon draws no
+    // number, so the game's seeded runs stay as they were.
+    if (auto* talk = effect->GetComponent<core::PersonTalkEffect>())
+        talk->Init(data->talkIcons.size() == 1 ? data->talkIcons.front()
+                                               : core::IEnumerableExtensions::RandomObject(data->talkIcons));
     activeEffect_ = effect;
 }
 

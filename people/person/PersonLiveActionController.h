@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "house/rooms/ILiveActionState.h"
 #include "people/person/ActionType.h"
 #include "people/person/BasePersonController.h"
 #include "people/person/SelectedPersonMoveAction.h"
@@ -16,7 +17,7 @@ namespace hw::people {
 // Runs the person's live actions one at a time, keeps one paused action aside while something else
 // borrows the person and, in house simulation, keeps the person busy on its own: a random available
 // action anywhere in the house, then the next; with nothing available it looks again 5 seconds later.
-class PersonLiveActionController : public BasePersonController {
+class PersonLiveActionController : public BasePersonController, public house::ILiveActionUser {
   public:
     enum class ActionPlayType {
         None = 0,
@@ -50,9 +51,9 @@ class PersonLiveActionController : public BasePersonController {
     void DoAction(BaseLiveAction* action, bool allowTeleport, float duration,
                   std::function<void()> callback = nullptr, float remainDuration = -1);
     // One step of house simulation: an available action of the house, or another look in 5 seconds.
-    void SimulateHouseActions();
+    void SimulateHouseActions() override;
     // Lets the current action go without its callback; the person stops walking and stands idle.
-    void StopCurrentLiveAction();
+    void StopCurrentLiveAction() override;
     void SetupLiveActionForExecution(BaseLiveAction* action);
     // Sets the current action aside (only one stays paused) while someone borrows the person.
     void PauseCurrentAction();

@@ -4,10 +4,12 @@
 #include "people/clothes/PersonClothController.h"
 #include "people/clothes/WornClothes.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/household/IPersonDataButton.h"
 #include "people/household/IPersonIdentityProvider.h"
 #include "people/person/HandObjectsContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
+#include "people/person/PersonIconDrawController.h"
 #include "people/person/PersonModel.h"
 #include "people/person/PersonSkinController.h"
 #include "platform/engine/GameObject.h"
@@ -76,9 +78,16 @@ void PersonModelController::SetModel(const std::string& modelPrefab, int skinInd
             animation->SetAnimator(model_->Animator());
         }
     }
-    // Portrait caches and the HUD portrait of the selected person are redrawn by their own subsystems
-    // once they exist; a replaced model is what they listen for.
+    if (replacing) DropPortrait();
     onModelChanged_.Invoke(model_);
+}
+
+void PersonModelController::DropPortrait() {
+    if (!person_) return;
+    if (PersonIconDrawController* portraits = PersonIconDrawController::Instance())
+        portraits->RemovePerson(person_);
+    if (IPersonDataButton* button = IPersonDataButton::Instance(); button && button->ShowsPerson(*person_))
+        button->ForceReDrawPerson();
 }
 
 void PersonModelController::RefreshClothes() {
@@ -98,6 +107,7 @@ void PersonModelController::RefreshClothes() {
     }
     model_->Initialize(model_->GetRenderers());
     onModelChanged_.Invoke(model_);
+    DropPortrait();
 }
 
 void PersonModelController::SetHandObjects(const std::vector<HandObjectType>& types) {

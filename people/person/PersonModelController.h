@@ -48,6 +48,8 @@ class PersonModelController : public BasePersonController {
   private:
     // The person's id as the household knows it; -1 outside the house.
     int HouseholdId() const;
+    // The cached portrait goes, and the HUD button draws the person again when it shows them.
+    void DropPortrait();
 
     PersonModel* model_ = nullptr;
     platform::GameObject* modelObject_ = nullptr;

@@ -108,8 +108,9 @@ void PersonMovementController::CheckWalk(platform::Vector3 movePos, platform::Qu
             personAnimationController->PlayAnimation(PersonAnimationType::Idle, kFade);
         const float duration = std::max(AngleBetween(t.rotation(), rotation) / 90.0f * 0.35f, 0.15f);
         platform::TransformTweens::Move(t, movePos, duration)->SetTarget(this);
-        platform::TransformTweens::Rotate(t, rotation.EulerAngles(), duration)
-            ->SetTarget(this)
+        auto turn = platform::TransformTweens::Rotate(t, rotation.EulerAngles(), duration);
+        std::weak_ptr<platform::Tween> weakTurn = turn;
+        turn->SetTarget(this)
             .OnComplete([this, movePos, rotation, done] {
                 // The position tween ends in the same frame; make sure it is exact whichever runs last.
                 transform().SetPosition(movePos);
@@ -117,6 +118,13 @@ void PersonMovementController::CheckWalk(platform::Vector3 movePos, platform::Qu
                 onStopped_ = nullptr;  // arrived: this end is not a stop
                 Dispose();
                 if (done) done();
+            })
+            .OnKill([this, weakTurn] {
+                // Cut off from outside (every tween stopped at once): the walk ends short of its point,
+                // which is a stop its owner hears of.
+                std::shared_ptr<platform::Tween> ended = weakTurn.lock();
+                if (disposing_ || (ended && ended->IsComplete())) return;
+                Dispose();
             });
         return;
     }
@@ -139,7 +147,9 @@ void PersonMovementController::Teleport(platform::Vector3 movePos, platform::Qua
 
 void PersonMovementController::Dispose() {
     if (!isMovementActive_) return;
+    disposing_ = true;
     platform::TweenManager::KillAll(this);
+    disposing_ = false;
     moveDisposable_.Dispose();
     if (navmeshAgent) navmeshAgent->SetEnabled(false);
     isMovementActive_ = false;

@@ -64,6 +64,7 @@ class PersonMovementController : public BasePersonController {
     platform::Subscription moveDisposable_;
     std::function<void()> onStopped_;  // of the walk under way
     bool isMovementActive_ = false;
+    bool disposing_ = false;  // Dispose stops the walk's tweens itself
     bool isTeleportActive_ = true;
     PersonAnimationType movementAnimationType_ = PersonAnimationType::Walk;
 };

@@ -9,6 +9,7 @@
 #include "people/clothes/EyesColorizationController.h"
 #include "people/clothes/PersonBodySlicesController.h"
 #include "people/clothes/PersonClothController.h"
+#include "people/person/AdditionalLightPersonController.h"
 #include "people/person/HumanBodyBones.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAgingController.h"
@@ -70,6 +71,10 @@ void BuildPerson(GameObject& root, const nlohmann::json*) {
     movement.navmeshAgent = &agent;
     movement.personAnimationController = &animation;
     movement.spawnEffect = &spawnEffect;
+    // The fill light of the room the person stands in.
+    auto& light = root.AddComponent<AdditionalLightPersonController>();
+    light.personModelController = &model;
+    light.personMovementController = &movement;
 
     // The model controller first: the aging controller instantiates the model through it.
     auto& liveActions = root.AddComponent<PersonLiveActionController>();

@@ -18,7 +18,9 @@ namespace hw::people {
 
 // Stores one record of one person as JSON under "<type name>_id<person id>". Derived gives the type name
 // that begins the key (kTypeName, the save format's name, not the C++ one) and the record that stands in
-// when nothing is stored (DefaultRecord()). Writes are left in memory; the store's owners flush.
+// when nothing is stored (DefaultRecord()), and may check a record as it is read (a static
+// CheckStored(record, key) that mends values out of their range). Writes are left in memory; the store's
+// owners flush.
 template <class Derived, class Record>
 class PersonDataController : public IPersonDataController {
   public:
@@ -80,6 +82,7 @@ class PersonDataController : public IPersonDataController {
         for (const std::string& warning : warnings) {
             platform::Log::Warning(platform::Format("[PersonDataContainer] {0}: {1}", key, warning));
         }
+        if constexpr (requires { Derived::CheckStored(record, key); }) Derived::CheckStored(record, key);
         return record;
     }
 

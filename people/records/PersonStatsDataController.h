@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "people/records/PersonDataController.h"
 #include "people/records/PersonStatsData.h"
 
@@ -12,6 +14,9 @@ class PersonStatsDataController final
     static constexpr const char* kTypeName = "Gameplay.PersonSystem.Data.Stats.PersonStatsDataController";
 
     static PersonStatsData DefaultRecord();
+    // A stat outside 0..100 is pulled into it, with a warning naming the key: every add keeps the stats
+    // there, so only a damaged or edited save holds one, and the sums over it would overflow.
+    static void CheckStored(PersonStatsData& record, const std::string& key);
 };
 
 }  // namespace hw::people

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Colors.h"
 #include "platform/ui/UiPath.h"
@@ -50,6 +51,15 @@ void ForEachClipped(const std::vector<DrawOp>& ops, std::size_t end, F&& visit) 
     }
 }
 
+// The picture's pixel under the point (the picture stretched over its rect, bottom row first), tinted.
+Color PictureColorAt(const DrawOp& op, Vector2 point) {
+    const Texture2D& picture = *op.picture;
+    if (op.rect.width <= 0 || op.rect.height <= 0) return Color::Clear();
+    int x = static_cast<int>((point.x - op.rect.x) / op.rect.width * static_cast<float>(picture.width()));
+    int y = static_cast<int>((point.y - op.rect.y) / op.rect.height * static_cast<float>(picture.height()));
+    return Colors::Multiply(picture.GetPixel(x, y), op.color);
+}
+
 }  // namespace
 
 void DrawList::Clear(Vector2 screenSize, Color background) {
@@ -92,6 +102,13 @@ void DrawList::AddLine(Vector2 from, Vector2 to, float width, Color color, DrawS
     op.size = width;
 }
 
+void DrawList::AddPicture(Rect rect, const Texture2D& picture, Color tint, DrawSource kind,
+                          const GameObject* source) {
+    DrawOp& op = Push(DrawKind::Picture, tint, kind, source);
+    op.rect = rect;
+    op.picture = &picture;
+}
+
 void DrawList::AddText(Rect rect, std::string_view text, float fontSize, Color color, DrawSource kind,
                        const GameObject* source) {
     std::size_t begin = text_.size();
@@ -130,6 +147,7 @@ bool DrawList::Covers(const DrawOp& op, Vector2 point) {
     switch (op.kind) {
         case DrawKind::Rect:
         case DrawKind::Text:
+        case DrawKind::Picture:
             return Inside(op.rect, point);
         case DrawKind::Quad: {
             // Inside a convex polygon of either winding: on one side of every edge.
@@ -151,22 +169,26 @@ bool DrawList::Covers(const DrawOp& op, Vector2 point) {
 Color DrawList::ColorAt(Vector2 point, std::size_t end) const {
     end = std::min(end, ops_.size());
     auto paints = [&](const DrawOp& op) {
-        return (op.kind == DrawKind::Rect || op.kind == DrawKind::Quad) &&
+        return (op.kind == DrawKind::Rect || op.kind == DrawKind::Quad || op.kind == DrawKind::Picture) &&
                (op.clip < 0 || Inside(ops_[static_cast<std::size_t>(op.clip)].rect, point)) &&
                Covers(op, point);
+    };
+    // A picture's colour is its pixel under the point.
+    auto colorOf = [&](const DrawOp& op) {
+        return op.kind == DrawKind::Picture ? PictureColorAt(op, point) : op.color;
     };
     // An opaque item hides everything under it, exactly (blending it gives its own colour): the blend
     // starts at the topmost one that paints the point, so a label asks only about what lies near it.
     std::size_t from = 0;
     for (std::size_t i = end; i-- > 0;) {
-        if (ops_[i].color.a >= 1 && paints(ops_[i])) {
+        if (paints(ops_[i]) && colorOf(ops_[i]).a >= 1) {
             from = i;
             break;
         }
     }
     Color shown = background_.WithAlpha(1.0f);
     for (std::size_t i = from; i < end; ++i)
-        if (paints(ops_[i])) shown = Colors::Over(ops_[i].color, shown);
+        if (paints(ops_[i])) shown = Colors::Over(colorOf(ops_[i]), shown);
     return shown;
 }
 

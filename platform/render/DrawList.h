@@ -12,8 +12,9 @@
 namespace hw::platform {
 
 class GameObject;
+class Texture2D;
 
-enum class DrawKind : std::uint8_t { Rect, Quad, Text, Line, Clip };
+enum class DrawKind : std::uint8_t { Rect, Quad, Text, Line, Clip, Picture };
 // What an item was drawn for: a UI node (named by its path) or an object of the world (by its name).
 enum class DrawSource : std::uint8_t { None, UiNode, WorldObject };
 
@@ -26,13 +27,14 @@ struct DrawOp {
     DrawSource sourceKind = DrawSource::None;
     const GameObject* source = nullptr;
     Color color;
-    Rect rect;                                 // Rect; Text: the box it wraps in; Clip: the clip
+    Rect rect;                                 // Rect, Picture; Text: the box it wraps in; Clip: the clip
     std::array<Vector2, kMaxPoints> points{};  // Quad: a convex polygon; Line: its two ends
     int pointCount = 0;
     float size = 0;  // Text: the font size; Line: the width
     std::uint32_t textBegin = 0, textLength = 0;
-    bool clipOn = false;     // Clip: false lifts the clip
-    std::int32_t clip = -1;  // the index of the Clip item this one is drawn under, or -1
+    bool clipOn = false;                 // Clip: false lifts the clip
+    std::int32_t clip = -1;              // the index of the Clip item this one is drawn under, or -1
+    const Texture2D* picture = nullptr;  // Picture: its pixels stretched over rect, tinted by color
 };
 
 // The items of one frame, bottom first, as a front end paints them. Rebuilt every frame into the same
@@ -53,6 +55,9 @@ class DrawList {
     void AddQuad(std::span<const Vector2> points, Color color, DrawSource kind, const GameObject* source);
     void AddLine(Vector2 from, Vector2 to, float width, Color color, DrawSource kind,
                  const GameObject* source);
+    // A texture's pixels over the rect, multiplied by the tint. The texture must outlive the list's use.
+    void AddPicture(Rect rect, const Texture2D& picture, Color tint, DrawSource kind,
+                    const GameObject* source);
     // The text is copied; it wraps inside rect at the given font size (in pixels) and shrinks to fit.
     void AddText(Rect rect, std::string_view text, float fontSize, Color color, DrawSource kind,
                  const GameObject* source);
@@ -67,7 +72,7 @@ class DrawList {
     // Whether the item paints the point (its clip taken into account by the caller).
     static bool Covers(const DrawOp& op, Vector2 point);
     // What the frame shows at the point before item `end` (all items when end is past the list): the
-    // background with every rect and quad over it blended in order.
+    // background with every rect, quad and picture over it blended in order.
     Color ColorAt(Vector2 point, std::size_t end = SIZE_MAX) const;
 
     // Where a source shows: the centre of the box around its items, and whether any later item hides

@@ -86,6 +86,13 @@ void UiDrawPass::Visit(GameObject& obj, float alpha, DrawList& out) {
             if (auto* image = ComponentType::Cast<Image>(c)) {
                 DrawImage(*image, *rect, alpha, out);
             } else if (auto* raw = ComponentType::Cast<RawImage>(c)) {
+                if (const auto& picture = raw->picture()) {
+                    Color tint = raw->color();
+                    if (tint.a * alpha > 0)
+                        out.AddPicture(rect->ScreenRect(), *picture, tint.WithAlpha(tint.a * alpha),
+                                       DrawSource::UiNode, &obj);
+                    continue;
+                }
                 Color color = Colors::Multiply(raw->color(), looks_->SpriteColor(raw->texture()));
                 DrawColoredRect(obj, *rect, color.WithAlpha(color.a * alpha), out);
             } else if (auto* text = ComponentType::Cast<Text>(c)) {

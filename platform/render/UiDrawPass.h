@@ -16,8 +16,9 @@ class Text;
 
 // Draws the canvases as the UI model lays them out: root canvases bottom first, each tree top-down in
 // hierarchy order (a parent under its children, later siblings over earlier ones). Canvas groups fade
-// whole subtrees, RectMask2D clips them, an image is its sprite's placeholder colour tinted by its own,
-// and a label is kept readable against what lies under it. A popup's view without a picture of its
+// whole subtrees, RectMask2D clips them, an image is its sprite's placeholder colour tinted by its own
+// (a raw image showing a texture in memory is that texture's pixels), and a label is kept readable
+// against what lies under it. A popup's view without a picture of its
 // own gets a panel, and controls get an outline (fainter while they cannot be pressed).
 class UiDrawPass {
   public:

@@ -80,7 +80,8 @@ bool PreferencesSnapshot::Parse(std::string_view text, const std::string& name,
         for (char& c : typeName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         auto type = ParsePreferenceType(typeName);
         if (!type) {
-            error = where + ": unknown type '" + e["type"].get<std::string>() + "'";
+            // Export writes only these three types: another one is a damaged file, refused whole.
+            error = where + ": Unknown type: " + e["type"].get<std::string>();
             return false;
         }
         // Snapshots write every value as text; a bare JSON number is taken too.

@@ -28,6 +28,10 @@ class AnalyticsSdk {
     void SetUserAttribute(const std::string& key, const std::string& value);
     const std::map<std::string, std::string>& UserAttributes() const { return user_; }
 
+    // The service's push messages (the game asks for them once the player has allowed notifications).
+    void StartPushNotifications() { pushNotificationsStarted_ = true; }
+    bool PushNotificationsStarted() const { return pushNotificationsStarted_; }
+
     // The most recent events, oldest first (at most `count`).
     std::vector<AnalyticsEvent> Recent(std::size_t count) const;
     std::size_t EventCount() const { return total_; }
@@ -37,6 +41,7 @@ class AnalyticsSdk {
     std::map<std::string, std::string> user_;
     std::deque<AnalyticsEvent> recent_;
     std::size_t total_ = 0;
+    bool pushNotificationsStarted_ = false;
 };
 
 }  // namespace hw::platform

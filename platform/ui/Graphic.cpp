@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Material.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/RectTransform.h"
 
@@ -15,6 +16,11 @@ void Graphic::SetRaycastTarget(bool on) {
 
 RectTransform* Graphic::rectTransform() const {
     return ComponentType::Cast<RectTransform>(&transform());
+}
+
+Material& Graphic::material() {
+    if (!material_) material_ = std::make_shared<Material>("UI/Default");
+    return *material_;
 }
 
 }  // namespace hw::platform

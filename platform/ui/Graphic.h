@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
 namespace hw::platform {
 
+class Material;
 class RectTransform;
 
 // Something drawn on a canvas. With raycastTarget it also catches pointers over its rect (even when
@@ -16,8 +19,11 @@ class Graphic : public Component {
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on);
     RectTransform* rectTransform() const;
+    // The graphic's own material, made on first use (its main texture's offset and scale).
+    Material& material();
 
   private:
+    std::shared_ptr<Material> material_;
     Color color_ = Color::White();
     bool raycastTarget_ = true;
 };

@@ -19,6 +19,7 @@
 #include "progression/daily_login/DailyLoginPopup.h"
 #include "progression/daily_login/DailyLoginRewardsContainer.h"
 #include "progression/daily_login/IDailyLoginHousehold.h"
+#include "progression/goals/MoneyGoalsTracker.h"
 #include "services/notifications/NotificationManager.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FreeCameraHandler.h"
@@ -232,7 +233,10 @@ void DailyLoginController::Grant(std::int32_t day) {
     DailyLoginPopup* popup = dailyLoginPopup_.Get();
     switch (data.dailyLoginRewardType) {
         case DailyLoginRewardType::AddMoney:
-            if (money_) money_->AddMoney("daily_login", data.addMoney, ButtonPosition(popup), false);
+            // A gift, not money earned: the money-earn achievement does not count it.
+            if (money_)
+                MoneyGoalsTracker::PayGoalReward(*money_, "daily_login", data.addMoney,
+                                                 ButtonPosition(popup));
             break;
         case DailyLoginRewardType::AddTrophyScore:
             if (trophyRoad_) trophyRoad_->AddTrophyScore(data.addTrophyScore, true);

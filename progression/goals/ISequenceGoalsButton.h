@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Math.h"
+
 namespace hw::progression {
 
 // What the story goals ask of the HUD's story-goal button.
@@ -16,6 +18,8 @@ class ISequenceGoalsButton {
     virtual void SetFullProgressState() = 0;
     virtual void PlayNewGoalAnimation() = 0;
     virtual void SetClaimInteractable(bool interactable) = 0;
+    // Where the claim face is, in the world: the claimed points fly from there to the trophy road.
+    virtual platform::Vector3 ClaimPosition() const = 0;
     // The claim handler; the button calls it on a tap of its claim face. Empty removes it.
     virtual void SetClaimHandler(std::function<void()> onClaim) = 0;
     // The focus handler; the button calls it on a tap of its focus face, then gives its click feedback.

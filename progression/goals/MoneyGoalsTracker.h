@@ -28,7 +28,8 @@ class MoneyGoalsTracker final : public IGoalTracker {
     // While false, changes of the balance are not counted.
     static bool IsActive() { return isActive_; }
     static void SetIsActive(bool value) { isActive_ = value; }
-    // Pays a claimed goal's money with the tracker paused, so goal rewards never count as earned money.
+    // Pays a gift's money (a claimed goal, a daily-login day) with the tracker paused, so gifts never
+    // count as earned money.
     static void PayGoalReward(core::MoneyController& money, std::string placement, std::int32_t amount,
                               platform::Vector3 from);
 

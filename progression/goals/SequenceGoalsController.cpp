@@ -240,8 +240,14 @@ void SequenceGoalsController::Claim() {
     }
     states_[i] = GoalState::AllClaimed;
     if (currentGoal_->Is(core::GoalKind::RelationshipGoal)) DeactivateRelationshipHint();
-    if (TrophyRoadController* road = services_.trophyRoad)
+    if (TrophyRoadController* road = services_.trophyRoad) {
         road->AddTrophyScore(chain_->TrophyRoadScoreCountForGoal, true);
+        // The points fly from the claim to the trophy-road button, which then shows the new progress,
+        // its badge and the claim reminder.
+        road->AddTrophyScoreVisual(chain_->TrophyRoadScoreCountForGoal,
+                                   services_.button ? services_.button->ClaimPosition() : platform::Vector3{},
+                                   false, nullptr);
+    }
     if (services_.button) services_.button->Hide(true, [this] { ShowNextGoal(); });
     Save();
     progress_.OnNext({});

@@ -3,6 +3,7 @@
 #include "core/feedback/UIButtonManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/views/ListenClick.h"
 
@@ -17,9 +18,11 @@ void MilestoneExtraInfoPopup::OnDestroy() {
     listeners_.Clear();
 }
 
-void MilestoneExtraInfoPopup::Show(const core::TrophyRoadMilestoneDetailsData& data) {
+void MilestoneExtraInfoPopup::Show(const core::TrophyRoadMilestoneDetailsData& data,
+                                   const std::string& title) {
     // Plain numbers here, without the card's "+".
     details.Show(data, "");
+    if (titleImage && !title.empty()) titleImage->SetSprite(title);
     gameObject().SetActive(true);
 }
 

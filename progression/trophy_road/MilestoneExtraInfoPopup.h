@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/progression/TrophyRoadMilestoneDetailsData.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/Disposable.h"
@@ -7,6 +9,7 @@
 
 namespace hw::platform {
 class Button;
+class Image;
 class Text;
 }  // namespace hw::platform
 
@@ -20,8 +23,10 @@ class MilestoneExtraInfoPopup : public platform::Component {
     platform::Button* backImage = nullptr;
     platform::Button* closeButton = nullptr;
     MilestoneDetailsLabels details;
+    platform::Image* titleImage = nullptr;  // the next house's title
 
-    void Show(const core::TrophyRoadMilestoneDetailsData& data);
+    // The counts, under the title image of the milestone's kind (none leaves the title as it is).
+    void Show(const core::TrophyRoadMilestoneDetailsData& data, const std::string& title = {});
     void Hide();
 
     void Awake() override;

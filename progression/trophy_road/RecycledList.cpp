@@ -52,7 +52,7 @@ void RecycledList::EnsureRange(std::int32_t first, std::int32_t last) {
     for (const auto& [index, view] : live_)
         if (index < first || index > last) toRelease_.push_back(index);
     for (std::int32_t index : toRelease_) {
-        source_->TakePointViewToPool(live_[index], index);
+        Release(*live_[index], index);
         live_.erase(index);
     }
     for (std::int32_t index = first; index <= last; ++index) {
@@ -65,15 +65,24 @@ void RecycledList::EnsureRange(std::int32_t first, std::int32_t last) {
     }
 }
 
-void RecycledList::SetViewPosition(TrophyRoadPointView& view, std::int32_t index) const {
-    // Named after their step, so a tap or a test finds a point's cards by name.
-    const std::string step = std::to_string(index);
+void RecycledList::Name(TrophyRoadPointView& view, const std::string& step) {
     view.gameObject().SetName("Point" + step);
     // A milestone has one card of its own and no premium one.
     if (TrophyRoadPointInfoView* free = view.FreeInfoView())
         free->gameObject().SetName((view.PremiumInfoView() ? "Free" : "Milestone") + step);
     if (TrophyRoadPointInfoView* premium = view.PremiumInfoView())
         premium->gameObject().SetName("Premium" + step);
+}
+
+// A view back in its pool gives its step's names up: the next view shown at that step takes them.
+void RecycledList::Release(TrophyRoadPointView& view, std::int32_t index) {
+    Name(view, "");
+    source_->TakePointViewToPool(&view, index);
+}
+
+void RecycledList::SetViewPosition(TrophyRoadPointView& view, std::int32_t index) const {
+    // Named after their step, so a tap or a test finds a point's cards by name.
+    Name(view, std::to_string(index));
     const float y = stride_ * static_cast<float>(index);
     if (auto* rect = view.GetComponent<platform::RectTransform>())
         rect->SetAnchoredPosition({0, y + stride_ / 2});
@@ -110,7 +119,7 @@ TrophyRoadPointView* RecycledList::TryGetCurrentPointView(
 
 void RecycledList::ReleaseAllLiveToPool() {
     if (source_)
-        for (const auto& [index, view] : live_) source_->TakePointViewToPool(view, index);
+        for (const auto& [index, view] : live_) Release(*view, index);
     live_.clear();
 }
 

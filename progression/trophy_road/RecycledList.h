@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/progression/TrophyRoadRewardItem.h"
@@ -63,6 +64,8 @@ class RecycledList : public platform::Component {
     void OnScroll();
     void EnsureRange(std::int32_t first, std::int32_t last);
     void SetViewPosition(TrophyRoadPointView& view, std::int32_t index) const;
+    static void Name(TrophyRoadPointView& view, const std::string& step);
+    void Release(TrophyRoadPointView& view, std::int32_t index);
 
     float stride_ = 416;
     std::int32_t totalCount_ = 0;

@@ -6,6 +6,7 @@
 #include "core/audio/SoundsManager.h"
 #include "core/time/TimeProviderRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/TweenManager.h"
 #include "platform/runtime/TextFormat.h"
@@ -51,7 +52,10 @@ void TrophyRoadButtonView::UpdateProgress(std::int32_t minScore, std::int32_t ma
         });
     } else {
         sequence->Append(sliderTo(1, 0.5f));
-        sequence->AppendCallback([callback] {
+        platform::ClipPlayer* animation = hasRewardAnimation;
+        const platform::AnimationClip clip = hasRewardClip;
+        sequence->AppendCallback([callback, animation, clip] {
+            if (animation) animation->Play(clip);
             if (callback) callback();
         });
         sequence->AppendInterval(1.5f);
@@ -78,8 +82,14 @@ void TrophyRoadButtonView::AddScoreVisual(platform::Vector3 pos, std::int32_t ad
         if (callback) callback();
         return;
     }
-    trophyRoadCollect->Spawn(pos, count, std::move(callback),
-                             [] { PlaySound(core::SoundContainer::Instance().AddTrophyRoadScore); });
+    if (baseParticleEffect) baseParticleEffect->SetActive(true);
+    platform::ParticleSystem* burst =
+        baseParticleEffect ? baseParticleEffect->GetComponentInChildren<platform::ParticleSystem>(true)
+                           : nullptr;
+    trophyRoadCollect->Spawn(pos, count, std::move(callback), [burst] {
+        PlaySound(core::SoundContainer::Instance().AddTrophyRoadScore);
+        if (burst) burst->Emit(5);
+    });
 }
 
 void TrophyRoadButtonView::SetNotificationActivity(std::int32_t count) {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "core/utils/RemapValue.h"
+#include "platform/engine/ClipPlayer.h"
 #include "platform/engine/Math.h"
 #include "ui/views/BaseView.h"
 
 namespace hw::platform {
 class Button;
 class GameObject;
+class ParticleSystem;
 class Slider;
 class Text;
 class Transform;
@@ -35,6 +37,11 @@ class TrophyRoadButtonView : public ui::BaseView {
     std::vector<core::RemapValue> remapVisualScores;
     platform::GameObject* baseView = nullptr;
     platform::GameObject* hasRewardView = nullptr;
+    // Plays as the fill reaches a point.
+    platform::ClipPlayer* hasRewardAnimation = nullptr;
+    platform::AnimationClip hasRewardClip{"TrophyButtonReward", 0.6f, false};
+    // Bursts as the flown points arrive.
+    platform::GameObject* baseParticleEffect = nullptr;
     platform::Button* Button = nullptr;
     platform::Transform* TooltipViewPoint = nullptr;
 

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "core/localization/TextLabelExtensions.h"
 #include "core/progression/TrophyRoadRewardPayloads.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
+#include "progression/trophy_road/TrophyRoadPopupSettings.h"
 
 namespace hw::progression {
 
@@ -19,11 +22,6 @@ void SetShown(platform::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-// The card's icon row: one sprite per feature, and the currencies' own.
-std::string IconSprite(F feature) {
-    return "trophy/reward_" + std::to_string(static_cast<int>(feature));
-}
-
 std::string FeatureName(F feature) {
     return platform::LocalizedString("TrophyRoadTable", "reward_" + std::to_string(static_cast<int>(feature)))
         .GetLocalizedString();
@@ -33,40 +31,90 @@ std::string FeatureName(F feature) {
 
 void TrophyRoadPointInfoView::Initialize(const core::TrophyRoadRewardItem& point, bool isPremium) {
     isCollected_ = false;
+    if (!startDescriptionLocalized.IsEmpty() && descriptionLabel) BindDescription(startDescriptionLocalized);
     SetShown(claimButtonAnimation, true);
+    const TrophyRoadPopupSettings& settings = TrophyRoadPopupSettings::Instance();
     const core::ITrophyRoadRewardPayload* payload = point.Payload(isPremium);
-    F icon = point.GetFeatureType(isPremium);
+    const F feature = point.GetFeatureType(isPremium);
+    std::string icon = dynamic_cast<const core::WorkTypeRewardPayload*>(payload)
+                           ? settings.GetIconByType(F::NewWorkType)
+                           : settings.GetIconByType(feature);
+    BindFeatureName(nullptr);
+    SetShown(itemBackground, feature == F::NewClothes || feature == F::NewFurniture);
     std::string amount;
     if (const auto* money = dynamic_cast<const core::MoneyRewardPayload*>(payload)) {
-        icon = F::None;
+        icon = settings.GetIconByType(F::None);
         amount = std::to_string(money->amount);
     } else if (const auto* hard = dynamic_cast<const core::HardCurrencyRewardPayload*>(payload)) {
-        icon = F::HardCurrency;
+        icon = settings.GetIconByType(F::HardCurrency);
         amount = std::to_string(hard->amount);
     } else if (const auto* tickets = dynamic_cast<const core::TicketsRewardPayload*>(payload)) {
-        icon = F::Tickets;
+        icon = settings.GetIconByType(F::Tickets);
         amount = std::to_string(tickets->amount);
-    } else if (dynamic_cast<const core::WorkTypeRewardPayload*>(payload)) {
-        icon = F::NewWorkType;
-    } else if (dynamic_cast<const core::FarmPlotRewardPayload*>(payload)) {
-        icon = F::FarmPlots;
-    } else if (dynamic_cast<const core::FarmCropRewardPayload*>(payload)) {
-        icon = F::FarmCrop;
     }
-    if (featureIcon) featureIcon->SetSprite(IconSprite(icon));
     const bool isAmount = !amount.empty();
     if (moneyCountLabel) {
         moneyCountLabel->gameObject().SetActive(isAmount);
         moneyCountLabel->SetText(amount);
     }
-    if (featureNameLabel) {
-        featureNameLabel->gameObject().SetActive(!isAmount);
+    if (featureNameLabel) featureNameLabel->gameObject().SetActive(!isAmount);
+    if (const auto* crop = dynamic_cast<const core::FarmCropRewardPayload*>(payload)) {
+        // A crop the road names (its label) shows as a crop; one it does not name stays unknown.
         const std::string& label = point.Tier(isPremium).localizedLabel;
-        featureNameLabel->SetText(
-            isAmount || !payload ? std::string()
-            : !label.empty()     ? platform::LocalizedString("TrophyRoadTable", label).GetLocalizedString()
-                                 : FeatureName(icon));
+        if (!label.empty()) {
+            const platform::LocalizedString name("TrophyRoadTable", label);
+            BindFeatureName(&name);
+            icon = settings.GetIconByType(F::FarmCrop);
+        } else if (featureNameLabel) {
+            featureNameLabel->SetText(platform::Format("[TR] Error: config of type {0} not found!",
+                                                       static_cast<int>(crop->growObjectType)));
+        }
+    } else if (const auto* plot = dynamic_cast<const core::FarmPlotRewardPayload*>(payload)) {
+        const bool flowers = plot->plotFieldType == core::PlotFieldType::Flowers ||
+                             plot->plotFieldType == core::PlotFieldType::IAPFlowers;
+        BindFeatureName(flowers ? &settings.FarmPlotFlowersLabel : &settings.FarmPlotVegetablesLabel);
+        icon = flowers ? settings.FarmPlotFlowersSprite : settings.FarmPlotVegetableSprite;
+    } else if (!isAmount && featureNameLabel) {
+        const std::string& label = point.Tier(isPremium).localizedLabel;
+        if (!payload) {
+            featureNameLabel->SetText({});
+        } else if (!label.empty()) {
+            const platform::LocalizedString name("TrophyRoadTable", label);
+            BindFeatureName(&name);
+        } else {
+            featureNameLabel->SetText(FeatureName(feature));
+        }
+        if (feature == F::UnlockHouse3 && descriptionLabel && !descriptionLocalized.IsEmpty())
+            BindDescription(descriptionLocalized);
     }
+    for (platform::Image* image : {featureIcon, claimFeatureIcon, collectedFeatureIcon})
+        if (image) image->SetSprite(icon);
+}
+
+void TrophyRoadPointInfoView::BindDescription(const platform::LocalizedString& text) {
+    if (descriptionBinding_) descriptionBinding_->Dispose();
+    descriptionBinding_ = core::TextLabelExtensions::BindTo(text, descriptionLabel);
+}
+
+void TrophyRoadPointInfoView::BindFeatureName(const platform::LocalizedString* text) {
+    if (featureNameBinding_) featureNameBinding_->Dispose();
+    featureNameBinding_.reset();
+    if (!text || !featureNameLabel) return;
+    featureNameLabel->SetText(text->GetLocalizedString());
+    featureNameBinding_ = core::TextLabelExtensions::BindTo(*text, featureNameLabel, true);
+}
+
+void TrophyRoadPointInfoView::OnDestroy() {
+    if (descriptionBinding_) descriptionBinding_->Dispose();
+    if (featureNameBinding_) featureNameBinding_->Dispose();
+}
+
+void TrophyRoadPointInfoView::SetFocused(bool focused) {
+    if (!claimAnimation || isCollected_) return;
+    if (focused)
+        claimAnimation->Play(claimClip);
+    else
+        claimAnimation->Stop();
 }
 
 void TrophyRoadPointInfoView::SetState(TrophyRoadPointState state) {

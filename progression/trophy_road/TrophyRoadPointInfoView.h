@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "core/progression/TrophyRoadRewardItem.h"
+#include "platform/engine/ClipPlayer.h"
 #include "platform/engine/Component.h"
+#include "platform/runtime/Disposable.h"
+#include "platform/ui/LocalizedString.h"
 #include "progression/trophy_road/TrophyRoadPointState.h"
 
 namespace hw::platform {
@@ -30,6 +35,16 @@ class TrophyRoadPointInfoView : public platform::Component {
     platform::GameObject* claimState = nullptr;
     platform::GameObject* claimButtonAnimation = nullptr;
     platform::Button* Button = nullptr;
+    platform::Image* claimFeatureIcon = nullptr;
+    platform::Image* collectedFeatureIcon = nullptr;
+    platform::GameObject* itemBackground = nullptr;  // behind clothes and furniture
+    // The card's description (may be absent): the start text, and for the third house its own.
+    platform::Text* descriptionLabel = nullptr;
+    platform::LocalizedString startDescriptionLocalized;
+    platform::LocalizedString descriptionLocalized;
+    // The claim glow's pulse while the card has the focus.
+    platform::ClipPlayer* claimAnimation = nullptr;
+    platform::AnimationClip claimClip{"TrophyClaimPulse", 1.0f, true};
 
     virtual ~TrophyRoadPointInfoView() = default;
 
@@ -37,13 +52,21 @@ class TrophyRoadPointInfoView : public platform::Component {
     virtual void Initialize(const core::TrophyRoadRewardItem& point, bool isPremium);
     virtual void SetState(TrophyRoadPointState state);
     void SetRewardClaimAvailable(bool available);
+    // The claim glow pulses while focused; nothing on a claimed card.
+    void SetFocused(bool focused);
     bool IsCollected() const { return isCollected_; }
     TrophyRoadPointState State() const { return state_; }
 
   protected:
     void ApplyState(TrophyRoadPointState state);
+    void OnDestroy() override;
 
   private:
+    void BindDescription(const platform::LocalizedString& text);
+    void BindFeatureName(const platform::LocalizedString* text);
+
+    std::shared_ptr<platform::IDisposable> descriptionBinding_;
+    std::shared_ptr<platform::IDisposable> featureNameBinding_;
     bool hasClaimReward_ = false;
     bool isCollected_ = false;
     TrophyRoadPointState state_ = TrophyRoadPointState::Base;

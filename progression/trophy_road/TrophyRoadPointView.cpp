@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TransformTweens.h"
+#include "platform/engine/TweenManager.h"
 #include "platform/ui/Text.h"
 
 namespace hw::progression {
@@ -33,6 +36,12 @@ void TrophyRoadPointView::SetCurrent() {
 
 void TrophyRoadPointView::SetCollected() {
     ShowLook(collectedView);
+}
+
+void TrophyRoadPointView::PlayFilledAnimation() {
+    platform::TweenManager::KillAll(&transform());
+    transform().SetLocalScale({1, 1, 1});
+    platform::TransformTweens::PunchScale(transform(), {0.5f, 0.5f, 0.5f}, 0.2f, 10, 1);
 }
 
 }  // namespace hw::progression

@@ -32,6 +32,8 @@ class TrophyRoadPointView : public platform::Component {
     void SetBaseView();
     void SetCurrent();
     void SetCollected();
+    // A short punch of the marker as the fill passes it.
+    void PlayFilledAnimation();
 
   private:
     void ShowLook(const platform::GameObject* look);

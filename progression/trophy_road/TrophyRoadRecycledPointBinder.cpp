@@ -1,6 +1,7 @@
 #include "progression/trophy_road/TrophyRoadRecycledPointBinder.h"
 
 #include "core/feedback/UIButtonManager.h"
+#include "core/house/HouseIndexContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "progression/trophy_road/TrophyRoadFinishPointInfoView.h"
 #include "progression/trophy_road/TrophyRoadPointInfoView.h"
 #include "progression/trophy_road/TrophyRoadPointView.h"
+#include "progression/trophy_road/TrophyRoadPopupSettings.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/UIToolTipView.h"
@@ -157,6 +159,8 @@ void TrophyRoadRecycledPointBinder::ApplyMilestone(TrophyRoadPointInfoView& card
     if (milestone == nullptr) return;
     ClearListeners(milestone->Button);
     ClearListeners(milestone->ExtraInfoButton);
+    const TrophyRoadPopupSettings& looks = TrophyRoadPopupSettings::Instance();
+    milestone->UpdateTitle(looks.GetLabelRewardByType(point.unlockFeatureType()));
     if (trophyRoad_.IsTrophyRoadCollected(index)) {
         milestone->SetState(State::Collected);
         return;
@@ -179,11 +183,15 @@ void TrophyRoadRecycledPointBinder::ApplyMilestone(TrophyRoadPointInfoView& card
                 // Opens the next house; the list's claim event is not raised.
                 trophyRoad_.SetupNewHouse(house);
             });
+        // The first house shows the player where the next one is claimed.
+        if (core::HouseIndexContainer::Instance().HouseIndex() == 0) milestone->ShowHand();
     }
     if (milestone->ExtraInfoButton && milestoneExtraInfoPopup_) {
         MilestoneExtraInfoPopup* details = milestoneExtraInfoPopup_;
         const core::TrophyRoadMilestoneDetailsData data = point.milestoneDetailsData;
-        milestone->ExtraInfoButton->onClick().AddListener([details, data] { details->Show(data); });
+        const std::string title = looks.GetInfoPopupTitleByType(point.unlockFeatureType());
+        milestone->ExtraInfoButton->onClick().AddListener(
+            [details, data, title] { details->Show(data, title); });
     }
 }
 

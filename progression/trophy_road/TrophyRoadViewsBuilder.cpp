@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/hud/ICurrencySetupInPopup.h"
+#include "platform/engine/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -25,6 +27,7 @@
 #include "progression/trophy_road/TrophyRoadPointInfoView.h"
 #include "progression/trophy_road/TrophyRoadPointView.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/NotificationCounter.h"
 #include "ui/views/PopupShowable.h"
 #include "ui/views/ToolTipBuilder.h"
@@ -113,6 +116,7 @@ RectTransform& BuildCardBody(GameObject& root, TrophyRoadPointInfoView& card, Ve
     RectTransform& glow = Node("ClaimGlow", claim, {0, 0}, {size.x - 40, 96});
     AddImage(glow, "trophy/claim_glow", false);
     card.claimButtonAnimation = &glow.gameObject();
+    card.claimAnimation = &glow.gameObject().AddComponent<platform::ClipPlayer>();
     RectTransform& claimButton = Node("ClaimButton", claim, {0, 0}, {size.x - 60, 80});
     AddImage(claimButton, "popups/button_green", false);
     AddText(Node("Label", claimButton, {0, 0}, {size.x - 80, 70}), 40)
@@ -155,6 +159,9 @@ TrophyRoadPointInfoView* BuildMilestoneCard(platform::Transform& parent) {
         RectTransform& cell = Node(kinds[i], body, {-250 + 100.0f * static_cast<float>(i), -60}, {96, 60});
         *labels[i] = &AddText(cell, 34);
     }
+    // The next house's title, the same picture in every look.
+    RectTransform& title = Node("Title", body, {-200, 110}, {200, 56});
+    card.labelBase = card.labelCurrent = card.labelCollected = &AddImage(title, "", false);
     RectTransform& info = Node("Details", body, {300, 110}, {70, 70});
     card.ExtraInfoButton = &AddButton(info, "trophy/info");
     AddText(Node("Mark", info, {0, 0}, {70, 70}), 44).SetText("i");
@@ -173,6 +180,7 @@ MilestoneExtraInfoPopup& BuildMilestoneDetails(RectTransform& parent) {
     RectTransform& box = Node("Box", root, {0, 0}, {800, 900});
     AddImage(box, "popups/body", true);
     AddStaticLabel(Node("Title", box, {0, 360}, {700, 90}), 52, "milestone_details_title", kTable);
+    panel.titleImage = &AddImage(Node("TitleImage", box, {0, 290}, {260, 60}), "", false);
     const char* entries[] = {"details_rooms", "details_jobs",  "details_pets",
                              "details_kids",  "details_tasks", "details_features"};
     const auto labels = Slots(panel.details);
@@ -266,7 +274,9 @@ void BuildTrophyRoadPopup(GameObject& root, const AddCurrencyBar& addCurrencyBar
     AddImage(infoPanel, "popups/body", true);
     AddStaticLabel(Node("Text", infoPanel, {0, 40}, {820, 520}), 40, "info_text", kTable);
     popup.CloseInfoButton = &AddButton(Node("Close", infoPanel, {400, 300}, {100, 100}), "popups/close");
-    popup.InfoPanel = &infoPanel.gameObject();
+    auto& infoShowable = infoPanel.gameObject().AddComponent<ui::CanvasGroupShowable>();
+    infoShowable.canvasGroup = &infoPanel.gameObject().AddComponent<platform::CanvasGroup>();
+    popup.InfoPopupShowable = &infoShowable;
     infoPanel.gameObject().SetActive(false);
 
     points.milestoneExtraInfoPopup = &BuildMilestoneDetails(body);
@@ -315,6 +325,10 @@ void BuildTrophyRoadButton(ui::GameScreen& gameScreen) {
 
     view.notificationCounter = &AddBadge(node, 70, 36);
     view.newRewardParticles = &Node("NewReward", node, {0, 0}, {0, 0}).gameObject();
+    view.hasRewardAnimation = &view.gameObject().AddComponent<platform::ClipPlayer>();
+    RectTransform& burst = Node("Burst", node, {0, 0}, {0, 0});
+    burst.gameObject().AddComponent<platform::ParticleSystem>();
+    view.baseParticleEffect = &burst.gameObject();
     view.TooltipViewPoint = &Node("TooltipPoint", node, {0, -110}, {0, 0});
 
     // Earned score flies into the icon: more points for bigger amounts.

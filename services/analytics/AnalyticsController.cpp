@@ -41,6 +41,10 @@ void AnalyticsController::RecordHardCurrencyUse(std::string_view source, std::in
               {{"count", std::to_string(totalSpent)}, {"source", std::string(source)}});
 }
 
+void AnalyticsController::StartPushNotifications() {
+    platform::AnalyticsSdk::Instance().StartPushNotifications();
+}
+
 void AnalyticsController::RecordRateUsPopup(std::string_view state) {
     SendEvent("rate_us_popup", {{"state", std::string(state)}});
 }

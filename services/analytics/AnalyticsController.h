@@ -29,6 +29,8 @@ class AnalyticsController {
 
     void Setup() {}
     void Dispose() {}
+    // The analytics service's own push messages.
+    static void StartPushNotifications();
 
     // "money_change" with the balance after the change; nothing for a zero amount.
     void RecordMoneyChange(std::string_view placement, std::int32_t amount, std::int32_t balance);

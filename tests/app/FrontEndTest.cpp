@@ -122,7 +122,7 @@ TEST_F(FrontEndTest, MalformedImportLeavesTheStoreUntouched) {
     options.importFile = snapshot;
     Outcome run = RunScript("quit\n", options);
     EXPECT_EQ(run.code, -1);
-    EXPECT_NE(run.err.find("unknown type 'bool'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Unknown type: bool"), std::string::npos) << run.err;
     EXPECT_EQ(Preferences::OpenInFolder(dir_ / "data")->GetInt("Kept"), 5);
 }
 
@@ -202,7 +202,7 @@ TEST_F(FrontEndTest, TheWorldListingGivesPointsATapReachesAndNamesWhatIsOffScree
     // The same game again: a tap at the listed point opens the purchase the button offers.
     options.importFile.clear();
     Outcome tap =
-        RunScript("until $1500 20\nwait 2\ntap " + point + "\nuntil \"Build the Bedroom\" 2\n", options);
+        RunScript("until $1500 20\nwait 2\ntap " + point + "\nuntil \"Finish the bedroom\" 2\n", options);
     EXPECT_EQ(tap.code, 0) << tap.err;
 
     // Panned away, the button is no longer listed as visible.
@@ -231,10 +231,10 @@ TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
         "1\nui\n"
         "click Popups/EventPopup/View/Answers/Answer2\nwait 1\nuntil \"The fridge is empty.\" 1\nquit\n");
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("[1]   GameScreen/Money/Shop  (locked: the shop opens later)\n"),
+    EXPECT_NE(run.out.find("[1]   GameScreen/Money/Shop/LockedButton  (locked: the shop opens later)\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("> click 1\nGameScreen/Money/Shop  (locked: the shop opens later)\n"),
+    EXPECT_NE(run.out.find("> click 1\nGameScreen/Money/Shop/LockedButton  (locked: the shop opens later)\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("[3] * Popups/EventPopup/View/Answers/Answer1  \"The discount store\"\n"),

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <streambuf>
 #include <string>
@@ -19,6 +20,7 @@
 #include "events/GraphsActionSystemController.h"
 #include "game/GlobalLifetimeScope.h"
 #include "life/DaySystemController.h"
+#include "people/household/HousePeopleContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
@@ -26,6 +28,7 @@
 #include "platform/sdk/AdsSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
+#include "tests/support/Household.h"
 #include "tests/support/PopupAnswers.h"
 
 #if defined(__has_feature)
@@ -122,10 +125,15 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
     Log::AddSink(errors);
     Log::SetStderrEnabled(false);
     const auto started = std::chrono::steady_clock::now();
-    int answered = 0, daysPassed = 0, warmComponents = 0;
-    // The heap's peak over each half of the session: a peak is steadier than one reading, which catches
-    // whatever the event playing at that moment holds.
-    std::size_t firstHalfPeak = 0, secondHalfPeak = 0;
+    int answered = 0, daysPassed = 0, oldest = 0;
+    // The heap's peak and the live components over each half of the session, by the number of people in
+    // the house: the family grows and renews itself as it plays, and each person brings their own objects.
+    // A peak is steadier than one reading, which catches whatever the event playing at that moment holds.
+    struct Reading {
+        std::size_t heapPeak = 0;
+        int components = 0;
+    };
+    std::map<std::size_t, Reading> firstHalf, secondHalf;
     {
         app::FrontEnd frontEnd(options, out, std::cerr);
         std::string error;
@@ -137,7 +145,7 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
         const int warmAt = std::max(5, events / 2);
         // Between events a popup may stand in the way (a reward, a visit); half a minute of game time with
         // nothing to press is a house where nothing can be played.
-        int idle = 0;
+        int idle = 0, countedAt = -1;
         while ((answered < events || daysPassed < days) && errors->count_ == 0) {
             if (GoTakesTaps()) {
                 idle = 0;
@@ -157,23 +165,47 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
             }
             if (day() > lastDay) daysPassed += day() - lastDay;
             lastDay = day();
-            if (answered == warmAt && warmComponents == 0) warmComponents = LiveComponents();
-            std::size_t& peak = answered <= warmAt ? firstHalfPeak : secondHalfPeak;
-            peak = std::max(peak, HeapInUse());
+            oldest = std::max(oldest, test::OldestInTheHouse());
+            // The store's records, the log and analytics rings fill up in the first quarter.
+            if (answered < warmAt / 2) continue;
+            Reading& reading =
+                (answered <= warmAt
+                     ? firstHalf
+                     : secondHalf)[people::HousePeopleContainer::Instance()->GetAllHousePeopleIds().size()];
+            reading.heapPeak = std::max(reading.heapPeak, HeapInUse());
+            // Counting every object takes a while: after every tenth event is often enough.
+            if (answered % 10 == 0 && answered != countedAt) {
+                countedAt = answered;
+                reading.components = std::max(reading.components, LiveComponents());
+            }
         }
-        const int endComponents = LiveComponents();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << "soak: " << answered << " events over " << daysPassed << " days in " << seconds
-                  << " s; heap peak " << firstHalfPeak / 1024 << " KiB in the first half, "
-                  << secondHalfPeak / 1024 << " KiB in the second; components when warm " << warmComponents
-                  << ", at the end " << endComponents << "; peak resident " << PeakResidentKiB() << " KiB\n";
+                  << " s; peak resident " << PeakResidentKiB() << " KiB; the oldest reached " << oldest
+                  << "\n";
+        int compared = 0;
+        for (const auto& [people, late] : secondHalf) {
+            const auto early = firstHalf.find(people);
+            if (early == firstHalf.end()) continue;
+            ++compared;
+            std::cout << "  " << people << " people: heap peak " << early->second.heapPeak / 1024
+                      << " KiB, then " << late.heapPeak / 1024 << " KiB; components "
+                      << early->second.components << ", then " << late.components << "\n";
+            // What the session keeps is full by then. Two households of one size differ a little in what
+            // their people hold (a job's tasks, a child's records); a leak of a hundred bytes per event over
+            // the second half's five hundred still breaks this bound.
+            EXPECT_LE(late.heapPeak, early->second.heapPeak + 32 * 1024)
+                << "the heap grew while playing, with " << people << " people in the house";
+            EXPECT_LE(late.components, early->second.components + 20)
+                << "objects piled up while playing, with " << people << " people in the house";
+        }
         EXPECT_EQ(errors->count_, 0) << "first error: " << errors->first_;
         EXPECT_GE(answered, events);
-        // What the session keeps (the store's records, the log and analytics rings, the latest vibrations)
-        // is full by half-way; a leak of a hundred bytes per event breaks this bound.
-        EXPECT_LE(secondHalfPeak, firstHalfPeak + 16 * 1024) << "the heap grew while playing";
-        EXPECT_LE(endComponents, warmComponents + 20) << "objects piled up while playing";
+        // A life ends in old age, through the farewell events, when it passes 82: the household renews
+        // itself instead of ageing without end.
+        EXPECT_LE(oldest, 110) << "people in the house grow older without end";
+        EXPECT_GT(compared, 0) << "no household size came back in the second half to compare with";
         frontEnd.Shutdown();
     }
     Log::RemoveSink(errors);

@@ -198,14 +198,14 @@ TEST_F(DeepLinkPipelineTest, AColdStartAddressIsRoutedAtOnceAndItsPopupWaitsForT
     EXPECT_TRUE(log_.ContainsExactly("[DeepLink] Open popup type=sea"));
 }
 
-TEST_F(DeepLinkPipelineTest, ALinkWhoseUiNeverBecomesReadyGivesUpWithALogLine) {
+// A long event or a popup may hold the screen for minutes: the link waits until it is free.
+TEST_F(DeepLinkPipelineTest, ALinkWaitsForTheUiHoweverLongItTakes) {
     Start("hearthwick://event/sea");
-    loop_.RunFor(DeepLinkGate::kReadyLimitSeconds + 1.0, 0.5);
-    EXPECT_TRUE(log_.ContainsExactly(
-        "[DeepLink] Gave up on routeId=popup:sea: the interface was not ready within 60 s"));
+    loop_.RunFor(600.0, 0.5);
+    EXPECT_TRUE(ui_->shown.empty());
     ui_->ready = true;
     loop_.RunFrames(5);
-    EXPECT_TRUE(ui_->shown.empty());
+    EXPECT_EQ(ui_->shown, std::vector<std::string>{"sea"});
 }
 
 TEST_F(DeepLinkPipelineTest, TheSameAddressTwiceInARowIsHandledOnceUntilTheFilterIsCleared) {

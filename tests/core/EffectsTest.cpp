@@ -10,8 +10,11 @@
 #include "core/effects/EffectTemplates.h"
 #include "core/effects/EffectsContainer.h"
 #include "core/effects/EffectsManager.h"
+#include "core/effects/PersonTalkEffect.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
@@ -163,6 +166,47 @@ TEST_F(EffectsTest, AKindWithoutARowWarnsAndPlaysNothing) {
     EXPECT_TRUE(log_.ContainsExactly("Effect 'Fire' not found!"));
     EXPECT_EQ(manager_->transform().childCount(), 0);
 }
+
+// The talk bubble under a camera turned 45 degrees: on the side of the screen the person faces, 0.4 to the
+// right or 0.5 to the left and 1 along the view, mirrored on the left.
+struct TalkCase {
+    const char* name;
+    float personYaw;  // degrees; the camera looks along 45
+    platform::Vector3 bubble;
+    bool mirrored;
+};
+
+class TalkBubbleTest : public ::testing::TestWithParam<TalkCase> {};
+
+TEST_P(TalkBubbleTest, SitsOnTheSideThePersonFaces) {
+    constexpr const char* kTalk = "EffectsTest/Talk";
+    EffectTemplates templates;
+    templates.templates = {{kTalk, true, 1, 1, 0, true}};
+    templates.Register(platform::TemplateRegistry::Global());
+    platform::Camera& camera = GameObject::Create("Camera").AddComponent<platform::Camera>();
+    camera.SetTaggedMain(true);
+    camera.transform().SetRotation(platform::Quaternion::Euler(45, 45, 0));
+    GameObject* effect = platform::TemplateRegistry::Global().Instantiate(kTalk, nullptr);
+    ASSERT_NE(effect, nullptr);
+    effect->transform().SetRotation(platform::Quaternion::Euler(0, GetParam().personYaw, 0));
+    auto* talk = effect->GetComponent<PersonTalkEffect>();
+    ASSERT_NE(talk, nullptr);
+    talk->Init("TalkIcons/Bed");
+    EXPECT_EQ(talk->iconSpriteRenderer->sprite(), "TalkIcons/Bed");
+    const platform::Vector3 at = talk->bubbleSpriteRenderer->transform().localPosition();
+    EXPECT_NEAR(at.x, GetParam().bubble.x, 1e-4f);
+    EXPECT_NEAR(at.y, 0, 1e-4f);
+    EXPECT_NEAR(at.z, GetParam().bubble.z, 1e-4f);
+    EXPECT_EQ(talk->bubbleSpriteRenderer->flipX(), GetParam().mirrored);
+    GameObject::DestroyImmediate(effect);
+    GameObject::DestroyImmediate(&camera.gameObject());
+    platform::TemplateRegistry::Global().Unregister(kTalk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TalkBubbleTest,
+                         ::testing::Values(TalkCase{"FacingTheCamerasRight", 135, {-1, 0, 0.4f}, false},
+                                           TalkCase{"FacingTheCamerasLeft", -45, {1, 0, 0.5f}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The shipped catalogue: every kind has a row whose template exists.
 TEST(EffectsContentTest, EveryKindPlaysFromTheShippedContent) {

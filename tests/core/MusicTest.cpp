@@ -10,6 +10,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 
 namespace hw::core {
@@ -177,13 +178,30 @@ TEST_F(MusicTest, RainWhileMusicIsOffIsSilentUntilMusicComesOn) {
     EXPECT_FALSE(rain_->isPlaying());
 }
 
-TEST_F(MusicTest, AMissingTrackLeavesTheMusicSilent) {
+// A track the resources lack is named in the log once and left out; the others go on playing, and a
+// playlist of nothing but missing tracks falls silent.
+TEST_F(MusicTest, AMissingTrackIsLoggedAndLeftOutOfThePlaylist) {
+    platform::ScopedLogCapture log;
     MusicManager& music = Make("NoSuchTrack");
+    sequence_->soundsData.push_back({"Theme", 0.5f});
     music.Setup();
+    Run(70.0);  // enough draws to have met the missing track
+    EXPECT_TRUE(track_->isPlaying());
+    ASSERT_NE(track_->clip(), nullptr);
+    int named = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.message == "Failed to load music clip: NoSuchTrack") ++named;
+    EXPECT_EQ(named, 1);
+
+    platform::ScopedLogCapture silent;
+    MainMusicSequence::ClearCacheForTests();
+    MusicManager& none = Make("NoSuchTrack");
+    none.Setup();
     Run(2.0);
-    EXPECT_TRUE(music.IsMusicPlaying());
+    EXPECT_TRUE(none.IsMusicPlaying());
     EXPECT_FALSE(track_->isPlaying());
     EXPECT_EQ(track_->clip(), nullptr);
+    EXPECT_TRUE(silent.ContainsExactly("Failed to load music clip: NoSuchTrack"));
 }
 
 // The shipped playlist names only tracks the resources hold.

@@ -14,6 +14,7 @@
 #include "core/time/DaysTimerFormatter.h"
 #include "core/time/HmsTimerFormatter.h"
 #include "core/time/LocalizedTimerFormatter.h"
+#include "core/time/PackedUtcTicks.h"
 #include "core/time/TimeConverter.h"
 #include "core/time/TimeProviderRegistry.h"
 #include "core/time/Timer.h"
@@ -334,6 +335,16 @@ TEST_F(LocalizedTimerFormatterTest, WritesTheNonZeroPartsBelowADay) {
     formatter_.fallbackFormatter = std::make_shared<DaysTimerFormatter>();
     EXPECT_EQ(formatter_.Format(TimeSpan::FromDays(1.5)), "2 days");
     EXPECT_EQ(formatter_.Format(TimeSpan(1, 1, 0)), "1 h 1 min");
+}
+
+TEST(PackedUtcTicksTest, TheUtcFlagIsBit62AndReadingDropsIt) {
+    const std::int64_t ticks = DateTime::FromParts(2026, 1, 5, 9, 0, 0).Ticks();
+    const std::string text = PackedUtcTicks::Pack(ticks);
+    EXPECT_EQ(std::stoll(text), ticks | (std::int64_t{1} << 62));
+    EXPECT_EQ(PackedUtcTicks::Unpack(text), ticks);
+    EXPECT_FALSE(PackedUtcTicks::Unpack("12ab"));
+    EXPECT_FALSE(PackedUtcTicks::Unpack(""));
+    EXPECT_FALSE(PackedUtcTicks::UnpackDate(std::to_string(DateTime::kMaxTicks + 1)));
 }
 
 }  // namespace

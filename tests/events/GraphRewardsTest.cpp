@@ -225,6 +225,11 @@ TEST_F(GraphResultPopupTest, ALongResultTextGetsTheTallBox) {
     EXPECT_FLOAT_EQ(popup_->messageRoot->sizeDelta().y, 164);
     Open(std::string(71, 'a'));
     EXPECT_FLOAT_EQ(popup_->messageRoot->sizeDelta().y, 220);
+    // Characters count, not bytes: seventy umlauts (140 bytes) still fit the short box.
+    std::string umlauts;
+    for (int i = 0; i < 70; ++i) umlauts += "\xC3\xBC";
+    Open(umlauts);
+    EXPECT_FLOAT_EQ(popup_->messageRoot->sizeDelta().y, 164);
 }
 
 TEST_F(GraphResultPopupTest, TheStatBarsShowTheChangeSinceTheEventStarted) {

@@ -591,6 +591,20 @@ TEST_F(NodesTest, PetsAreGivenAndAskedFor) {
     }
 }
 
+// A jump finds its graph among the graph assets by name, as the events do, unless a resolver is set.
+TEST_F(NodesTest, AJumpFindsItsGraphAmongTheGraphAssets) {
+    TeleportNode::SetGraphResolver(nullptr);
+    EXPECT_NE(TeleportNode::FindGraph("daily_groceries"), nullptr);
+    platform::ScopedLogCapture log;
+    EXPECT_EQ(TeleportNode::FindGraph("no_such_graph"), nullptr);
+    Build(R"({"id":"n","type":"TeleportNode","fields":{"graphToActivate":"no_such_graph"}},
+             {"id":"done","type":"Probe"})",
+          R"({"from":"n","port":"output","to":"done"})");
+    Fire("n");
+    EXPECT_TRUE(log.Contains("[TeleportNode] graph not found: no_such_graph"));
+    EXPECT_TRUE(Reached().empty());
+}
+
 // --- fields and the shipped tables -------------------------------------------------------------------------
 
 TEST_F(NodesTest, MalformedFieldsNameTheNode) {

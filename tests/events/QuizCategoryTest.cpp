@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/ads/AdsSkipTicketsController.h"
 
 namespace hw::events {
 namespace {
@@ -83,6 +84,25 @@ TEST_F(QuizCategoryTest, AJobMovesToItsNextQuizOnlyOnceAQuizOfItWasPlayed) {
     EXPECT_EQ(CurrentQuestion(), "q0");  // the fourth quiz of three wraps
 }
 
+// A lose starts the quizzes over: the stored progress goes, and so does what the running game holds, so
+// the next quiz is the first again and its save does not bring the old progress back.
+TEST_F(QuizCategoryTest, ALoseStartsEveryJobsQuizzesOver) {
+    ASSERT_TRUE(group_->PrepareQuiz(1));
+    group_->MarkGraphCompleted(1, nullptr);
+    ASSERT_TRUE(group_->PrepareQuiz(1));
+    EXPECT_EQ(CurrentQuestion(), "q1");
+
+    group_->SetupLose();
+    EXPECT_FALSE(Preferences::Current().HasKey("QuizData"));
+    EXPECT_EQ(group_->CurrentQuizData(), nullptr);
+    ASSERT_TRUE(group_->PrepareQuiz(1));
+    EXPECT_EQ(CurrentQuestion(), "q0");
+    group_->MarkGraphCompleted(1, nullptr);
+    EXPECT_EQ(Preferences::Current().GetString("QuizData"),
+              R"({"quizProgressDatas":[{"workType":2,"index":1}],"rewardIndex":0,"negativeRewardIndex":0,)"
+              R"("welcomeIndex":0,"loseJobWelcomeIndex":0})");
+}
+
 TEST_F(QuizCategoryTest, NobodyIsQuizzedWhileQuizzesAreLockedOrWithoutAJob) {
     EXPECT_FALSE(group_->PrepareQuiz(2));
     unlocked_ = false;
@@ -131,13 +151,14 @@ class QuizPopupTest : public ::testing::Test {
 
 TEST_F(QuizPopupTest, TheRightAnswerIsTheAuthoredOneWhereverTheShuffleMovedIt) {
     Ask(3);
+    loop_.RunFrames(1);  // the answers' texts bind once loaded
     const int slot = popup_->CorrectAnswerIndex();
     ASSERT_GE(slot, 0);
     EXPECT_EQ(popup_->answerLabels[static_cast<std::size_t>(slot)]->text(), "q_a2");
     popup_->Answer(slot);
     popup_->Answer((slot + 1) % 4);  // only the first choice counts
-    loop_.RunFor(1.9);
-    EXPECT_TRUE(results_.empty());  // the reveal lasts two seconds
+    loop_.RunFor(2.2);
+    EXPECT_TRUE(results_.empty());  // four answers revealed 0.1 s apart, then two seconds
     loop_.RunFor(0.2);
     EXPECT_EQ(results_, std::vector<bool>{true});
 }
@@ -145,7 +166,7 @@ TEST_F(QuizPopupTest, TheRightAnswerIsTheAuthoredOneWhereverTheShuffleMovedIt) {
 TEST_F(QuizPopupTest, AWrongAnswerEndsThroughTheBadSide) {
     Ask(1);
     popup_->Answer((popup_->CorrectAnswerIndex() + 1) % 4);
-    loop_.RunFor(2.1);
+    loop_.RunFor(2.5);
     EXPECT_EQ(results_, std::vector<bool>{false});
 }
 
@@ -153,9 +174,51 @@ TEST_F(QuizPopupTest, AHiddenPopupReportsNothing) {
     Ask(1);
     popup_->Answer(popup_->CorrectAnswerIndex());
     popup_->gameObject().SetActive(false);
-    loop_.RunFor(2.1);
+    loop_.RunFor(2.5);
     EXPECT_TRUE(results_.empty());
 }
+
+// The remove button pays with a ticket and takes two wrong answers away, or one when the job-center offer
+// already took one when the question opened; the right answer always stays, and a removed one takes no tap.
+struct RemoveCase {
+    const char* name;
+    bool jobOffer;
+    int shownAtStart;
+    int shownAfterRemoving;
+};
+
+class QuizRemoveTest : public QuizPopupTest, public ::testing::WithParamInterface<RemoveCase> {};
+
+TEST_P(QuizRemoveTest, ATicketTakesWrongAnswersAway) {
+    Preferences::Current().SetInt(services::AdsSkipTicketsController::TicketsKey, 1);
+    services::AdsSkipTicketsController tickets;
+    tickets.Setup();
+    popup_->removeUnCorrectAnswerButton = &platform::UiFactory::CreateNode("Remove", &popup_->transform())
+                                               .gameObject()
+                                               .AddComponent<platform::Button>();
+    popup_->isJobOfferPurchased = [] { return GetParam().jobOffer; };
+    Ask(2);
+    auto shown = [this] {
+        int count = 0;
+        for (int i = 0; i < QuizPopup::kAnswerCount; ++i) count += popup_->IsAnswerAvailable(i) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), GetParam().shownAtStart);
+    popup_->RemoveUnCorrectAnswers();
+    EXPECT_EQ(shown(), GetParam().shownAfterRemoving);
+    EXPECT_EQ(tickets.Tickets().Value(), 0);
+    EXPECT_TRUE(popup_->IsAnswerAvailable(popup_->CorrectAnswerIndex()));
+    for (int i = 0; i < QuizPopup::kAnswerCount; ++i)
+        if (!popup_->IsAnswerAvailable(i)) popup_->Answer(i);
+    loop_.RunFor(3.0);
+    EXPECT_TRUE(results_.empty()) << "a removed answer takes no tap";
+    tickets.Dispose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, QuizRemoveTest,
+                         ::testing::Values(RemoveCase{"TwoGo", false, 4, 2},
+                                           RemoveCase{"OneWithTheJobCenter", true, 3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hw::events

@@ -116,6 +116,27 @@ TEST_P(RateUsAnswerTest, EitherAnswerPaysOnceAndTheQuestionIsNeverAskedAgain) {
     EXPECT_EQ(money_->Money().Value(), 3000);
 }
 
+// Once the popup has shown, its balloons rise one after another: the first 1.25 s later, then every 0.5 s.
+TEST_F(RateUsTest, TheBalloonsRiseOneAfterAnotherOnceThePopupHasShown) {
+    ASSERT_EQ(popup_->balloons.size(), 3u);
+    popup_->Initialize(1500, nullptr);
+    auto rising = [this] {
+        std::size_t count = 0;
+        for (const RateUsPopup::Balloon& balloon : popup_->balloons)
+            if (balloon.animation->IsPlaying(balloon.clip)) ++count;
+        return count;
+    };
+    ASSERT_TRUE(loop_.RunUntil([this] { return !States().empty(); }, 2.0));  // shown
+    loop_.RunFor(1.2);
+    EXPECT_EQ(rising(), 0u);
+    loop_.RunFor(0.1);
+    EXPECT_EQ(rising(), 1u);
+    loop_.RunFor(0.5);
+    EXPECT_EQ(rising(), 2u);
+    loop_.RunFor(0.5);
+    EXPECT_EQ(rising(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, RateUsAnswerTest,
                          ::testing::Values(AnswerCase{"Yes", true, {"shown", "clicked"}, 1},
                                            AnswerCase{"Close", false, {"shown", "closed"}, 0}),

@@ -22,9 +22,11 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
+#include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TweenManager.h"
 #include "platform/graph/GraphLoader.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -152,6 +154,27 @@ TEST_F(StagingNodesTest, AWalkStoppedOnTheWayHandsOnOnceAndNeverAfterAReset) {
     movement->Dispose();
     loop_.RunFor(10, 0.05);
     EXPECT_EQ(ReachedNode::reached, 1);
+}
+
+// Every way a walk ends hands the scene on: a person who leaves the house on the way, and an arrival
+// whose last turn something else cuts off (the lose popup stops every tween), as well as a stop.
+TEST_F(StagingNodesTest, AWalkThatEndsAnyOtherWayThanArrivingHandsOnAsWell) {
+    auto* movement = person_->GetPersonController<people::PersonMovementController>();
+    ASSERT_NE(movement, nullptr);
+    BaseNode& node = Build("MovePersonNode",
+                           R"({"cutSceneMovementType":0,"namedTransformSelector":{"selectedName":"Sofa"}})");
+    node.Activate();
+    ASSERT_TRUE(loop_.RunUntil([&] { return !movement->NavmeshAgent()->enabled(); }, 10.0, 0.02));
+    platform::TweenManager::KillEverything();  // the turn at the point, cut off
+    loop_.RunFor(0.5, 0.05);
+    EXPECT_EQ(ReachedNode::reached, 1);
+
+    node.Activate();
+    loop_.RunFor(0.2, 0.05);
+    ASSERT_TRUE(movement->IsMovementActive());
+    platform::GameObject::Destroy(&person_->gameObject());
+    loop_.RunFor(0.5, 0.05);
+    EXPECT_EQ(ReachedNode::reached, 2);
 }
 
 TEST_F(StagingNodesTest, AWaitHandsOnAfterItsDelayAndNeverOnceTheRunIsReset) {

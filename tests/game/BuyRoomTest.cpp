@@ -152,6 +152,11 @@ TEST_F(BuyRoomFixture, AfterTheBedroomsLastStageItsEventPlaysAndTheStudysButtonI
     EXPECT_TRUE(buying->IsPurchaseInProgress());
     GameObject* close = UiQuery::Find("Popups/MonologuePopup/ClickDetector");
     ASSERT_NE(close, nullptr);
+    // The event's card is the popup on top, over the purchase's card that waits for the unlock to end.
+    bool onTop = false;
+    for (const UiNodeInfo& node : UiQuery::VisibleNodes())
+        if (node.path == "Popups/MonologuePopup/ClickDetector") onTop = node.onTopPopup;
+    EXPECT_TRUE(onTop);
     ASSERT_TRUE(PointerDispatch::Tap(*close));
     // The event ends in its result card, whose button takes taps after a moment.
     loop.RunFor(2.0);
@@ -181,7 +186,7 @@ TEST_F(BuyRoomFixture, AfterTheBedroomsLastStageItsEventPlaysAndTheStudysButtonI
     EXPECT_LT(onScreen.y, static_cast<float>(Screen::height()));
     TapWorld(study);
     ASSERT_TRUE(loop.RunUntil([&] { return popups->HasActivePopup().Value(); }, 5.0));
-    EXPECT_EQ(popup->roomNameLabel->text(), "Build the Study");
+    EXPECT_EQ(popup->upgradeLabel->text(), "Finish the study");  // the story goal that asks for it
 }
 
 struct OwnedCase {

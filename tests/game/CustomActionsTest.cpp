@@ -11,6 +11,7 @@
 #include "life/actions/custom/CustomActionsContainer.h"
 #include "life/actions/custom/CustomActionsService.h"
 #include "life/actions/custom/NewHouseCustomAction.h"
+#include "life/interaction/SelectInteractivePersonController.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "platform/engine/GameObject.h"
@@ -117,6 +118,8 @@ namespace {
 // new-house popup opens; its close ends the scene and the family goes back to its own life.
 TEST_F(CustomActionsTest, TheNewHouseSceneBringsTheFamilyAndEndsWhenItsPopupCloses) {
     auto& arrival = Action<life::NewHouseCustomAction>(CustomActionType::NewHouseCustomAction);
+    // The scene is played by a scripted event, which holds the selected person's idle count meanwhile.
+    life::SelectInteractivePersonController::Instance()->SetActivePersonWaitActivity(false);
     bool done = false;
     ASSERT_TRUE(core::ICustomActions::Current()->Play(CustomActionType::NewHouseCustomAction, {},
                                                       [&done] { done = true; }));

@@ -20,8 +20,10 @@
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
+#include "progression/GoalsController.h"
 #include "progression/TrophyRoadPrefsKeys.h"
 #include "progression/daily_login/DailyLoginController.h"
+#include "progression/goals/GoalsData.h"
 #include "services/notifications/NotificationManager.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FreeCameraHandler.h"
@@ -96,6 +98,11 @@ TEST_F(DailyLoginTest, DayOneIsDueAtOnceAndTheNextDayOnlyADayLaterOnTheDevicesCl
     ASSERT_TRUE(Press(kClose));
     loop.RunFor(3.0);
     EXPECT_EQ(money->Money().Value(), before + 200);
+    // A gift is not money earned: the money-earn achievement does not move.
+    auto goals = game::GlobalLifetimeScope::Root()->Resolve<progression::GoalsController>();
+    const int earn = goals->IndexOfName(progression::GoalsData::Instance().MoneyEarnGoal);
+    ASSERT_GE(earn, 0);
+    EXPECT_EQ(goals->GoalsClaimData()[static_cast<std::size_t>(earn)].collectProgress, 0);
 
     // A second short of a day the countdown still runs; at the due second the day can be claimed.
     clock_->Advance(TimeSpan::FromDays(1) - TimeSpan::FromSeconds(2));

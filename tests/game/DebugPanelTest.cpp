@@ -141,6 +141,15 @@ TEST_F(DebugPanelTest, EachEditChangesTheStoredValueItNames) {
     Enter("HardCurrencyInput", "7");
     Press("AddHardCurrency");
     EXPECT_EQ(store.GetInt("HardCurrencyAmount"), 7);
+    // A negative amount spends its opposite; more than the balance is refused as the controller refuses it.
+    Enter("HardCurrencyInput", "-3");
+    Press("AddHardCurrency");
+    EXPECT_EQ(store.GetInt("HardCurrencyAmount"), 4);
+    Enter("HardCurrencyInput", "-2147483648");
+    Press("AddHardCurrency");
+    EXPECT_EQ(store.GetInt("HardCurrencyAmount"), 4);
+    EXPECT_TRUE(log.ContainsExactly(
+        "[HardCurrencyController] Not enough currency to spend. Current: 4, Needed: 2147483647"));
 
     Enter("DayInput", "4");
     Press("SetDay");

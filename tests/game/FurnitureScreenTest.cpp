@@ -4,6 +4,7 @@
 
 #include "core/house/HouseIndexContainer.h"
 #include "house/ui/BuyFurniturePopup.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Preferences.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "tests/game/GameFixture.h"
+#include "ui/input/UIClickDetector.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -75,6 +77,40 @@ TEST_F(FurnitureScreenTest, AVisitedRoomLeavesTheBadgeAndIsSavedOnce) {
     ASSERT_TRUE(Click("Popups/BuyFurniturePopup/Close"));
     EXPECT_FALSE(ScreenOpen());
     EXPECT_EQ(Badge(), "1");
+}
+
+// A tap on the background goes up a level (the piece's panel to its room, the room to the list) but does
+// nothing on the list, where it reaches the house; closing glides the camera back to where it last stood.
+TEST_F(FurnitureScreenTest, ABackgroundTapGoesUpALevelAndClosingReturnsTheCamera) {
+    ASSERT_NE(BootToHud(), nullptr);
+    loop.RunFor(2.0);
+    auto* screen = FindObjectOfType<house::BuyFurniturePopup>(true);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(UiQuery::Click("GameScreen/FurnitureButton"));
+    EXPECT_FALSE(screen->CloseButton->gameObject().activeSelf()) << "not before the camera has arrived";
+    loop.RunFor(0.8);
+    EXPECT_TRUE(screen->CloseButton->gameObject().activeSelf());
+    ASSERT_TRUE(Click("Popups/BuyFurniturePopup/Markers/Room_H01BedRoom"));
+    ASSERT_TRUE(Click("Popups/BuyFurniturePopup/Markers/Piece_1"));
+    ASSERT_TRUE(screen->CustomizationPopup->activeSelf());
+
+    screen->BackClickDetector->OnClick().Invoke();
+    loop.RunFor(0.8);
+    EXPECT_FALSE(screen->CustomizationPopup->activeSelf());
+    EXPECT_NE(UiQuery::Find("Popups/BuyFurniturePopup/Markers/Piece_1"), nullptr) << "the room's pieces";
+    const Vector3 inRoom = Camera::main()->transform().position();
+    screen->BackClickDetector->OnClick().Invoke();
+    loop.RunFor(0.8);
+    ASSERT_NE(UiQuery::Find("Popups/BuyFurniturePopup/Markers/Room_H01BedRoom"), nullptr) << "the list";
+    screen->BackClickDetector->OnClick().Invoke();
+    loop.RunFor(0.8);
+    EXPECT_NE(UiQuery::Find("Popups/BuyFurniturePopup/Markers/Room_H01BedRoom"), nullptr) << "still the list";
+
+    ASSERT_TRUE(Click("Popups/BuyFurniturePopup/Close"));
+    loop.RunFor(1.0);
+    EXPECT_FALSE(ScreenOpen());
+    EXPECT_LT(Vector3::Distance(Camera::main()->transform().position(), inRoom), 0.05f)
+        << "back where the room level had it";
 }
 
 // Left alone, the screen closes by itself from whichever level is shown, and the HUD comes back.

@@ -35,8 +35,8 @@
 #include "progression/EnergyController.h"
 #include "progression/TrophyRoadController.h"
 #include "services/analytics/AnalyticsController.h"
-#include "shop/EnergyPopup.h"
-#include "shop/ShopPopup.h"
+#include "shop/popup/EnergyPopup.h"
+#include "shop/popup/ShopPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
@@ -247,7 +247,7 @@ struct ShopRoute {
     const char* name;
     const char* first;   // tapped on the HUD
     const char* second;  // then tapped in what opened, if anything
-    shop::ShopSectionType section;
+    core::ShopSectionType section;
 };
 
 void PrintTo(const ShopRoute& route, std::ostream* os) {
@@ -266,7 +266,10 @@ TEST_P(ShopRouteTest, OpensTheShopAtTheSectionWithTheHudCoveredAndItsCloseBrings
     EXPECT_EQ(shop->ScrolledTo(), route.section);
     EXPECT_EQ(ShownAt("Popups/ShopPopup/Body/Title"), "Shop");
     EXPECT_FALSE(popups_->GetPopup<shop::EnergyPopup>()->gameObject().activeInHierarchy());
-    for (const char* path : kHudButtons) EXPECT_FALSE(Reachable(path)) << path;
+    // The money widget comes into the shop; the rest of the HUD lies covered under it.
+    EXPECT_EQ(ShownAt("Popups/ShopPopup/CurrencyBar/Money/Label"), "$1500");
+    EXPECT_FALSE(Reachable("GameScreen/Energy/Shop"));
+    EXPECT_FALSE(Reachable("GameScreen/EventButton"));
 
     Tap("Popups/ShopPopup/Close");
     EXPECT_FALSE(shop->gameObject().activeInHierarchy());
@@ -276,10 +279,10 @@ TEST_P(ShopRouteTest, OpensTheShopAtTheSectionWithTheHudCoveredAndItsCloseBrings
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, ShopRouteTest,
-    ::testing::Values(ShopRoute{"Money", "GameScreen/Money/Shop", nullptr, shop::ShopSectionType::Money},
-                      ShopRoute{"Energy", "GameScreen/Energy/Shop", nullptr, shop::ShopSectionType::Energy},
+    ::testing::Values(ShopRoute{"Money", "GameScreen/Money/Shop", nullptr, core::ShopSectionType::Money},
+                      ShopRoute{"Energy", "GameScreen/Energy/Shop", nullptr, core::ShopSectionType::Energy},
                       ShopRoute{"EnergyPopup", "GameScreen/EventButton", "Popups/EnergyPopup/Body/Shop",
-                                shop::ShopSectionType::Energy}),
+                                core::ShopSectionType::Energy}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPrefsKeys.h"
-#include "shop/EnergyPopup.h"
+#include "shop/popup/EnergyPopup.h"
 #include "ui/popups/PopupControllerMap.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameplayStateChecker.h"

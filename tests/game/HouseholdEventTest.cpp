@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "events/ActionCategoryType.h"
+#include "events/EventGraphPlayer.h"
 #include "events/EventNodeRegistry.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/GraphsActionSystemController.h"
@@ -16,8 +18,11 @@
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonAnimationController.h"
+#include "people/person/PersonAnimationType.h"
+#include "people/person/PersonMovementController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/graph/GraphLoader.h"
+#include "platform/runtime/Log.h"
 #include "platform/sdk/AnalyticsSdk.h"
 
 using namespace hw;
@@ -125,3 +130,31 @@ TEST_F(HouseholdEventTest, APersonWhoJoinsAndLeavesIsReportedAndLeavesIdleWithNo
     EXPECT_EQ(left[0].parameters.at("house"), "1");
     EXPECT_TRUE(left[0].parameters.count("playTime"));
 }
+
+namespace {
+
+// The stretch of the morning event taken over by something else (the person's own action, a walk): the
+// clip's end never comes, and a second after its length the event goes on to its end instead of holding
+// the house with no popup.
+TEST_F(HouseholdEventTest, AnEventAnimationSomethingElseTakesOverDoesNotHoldTheHouse) {
+    LoadSnapshot("tests/scenarios/data/three_people.json");
+    ASSERT_NE(BootToHud(), nullptr);
+    ScopedLogCapture log;
+    auto* graphs = events::GraphsActionSystemController::Instance();
+    auto graph = events::EventGraphPlayer::LoadGraph("daily_morning_stretch");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graphs->PlayGraph(
+        graph, events::CategoryGroupRegistry::Instance()->Get(events::ActionCategoryType::Daily), 1,
+        nullptr));
+    people::Person* person = people::HousePeopleContainer::Instance()->GetPerson(1);
+    auto* walk = person->GetPersonController<people::PersonMovementController>();
+    ASSERT_TRUE(loop.RunUntil([&] { return walk->IsMovementActive(); }, 5.0));
+    ASSERT_TRUE(loop.RunUntil([&] { return !walk->IsMovementActive(); }, 10.0));
+    loop.RunFor(1.5);  // the camera has come, the stretch plays
+    person->GetPersonController<people::PersonAnimationController>()->PlayAnimation(
+        people::PersonAnimationType::Walk, 0.25f);
+    EXPECT_TRUE(AnswerUntilTheEventEnds(*graphs));
+    EXPECT_TRUE(log.Contains("did not end"));
+}
+
+}  // namespace

@@ -63,12 +63,19 @@ class LocationsTest : public test::GameFixture {
             TrophyRoadUnlockFeatureType::UnlockHouse2);
         if (!loop.RunUntil([] { return platform::SceneManager::ActiveScene().name() == "Loading"; }, 5.0))
             return false;
-        return loop.RunUntil(
-            [] {
-                return platform::SceneManager::ActiveScene().name() == "Game" &&
-                       work::RentHouseController::Instance() != nullptr;
-            },
-            30.0);
+        if (!loop.RunUntil(
+                [] {
+                    return platform::SceneManager::ActiveScene().name() == "Game" &&
+                           work::RentHouseController::Instance() != nullptr;
+                },
+                30.0))
+            return false;
+        // The family moves in: the arrival scene and its welcome card come first.
+        for (int tries = 0; tries < 120 && GoButton() == nullptr; ++tries) {
+            loop.RunFor(0.5);
+            if (GoButton() == nullptr) AnswerTopPopup();
+        }
+        return GoButton() != nullptr;
     }
 };
 

@@ -14,12 +14,19 @@
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/PersonSetupData.h"
 #include "people/household/ResetGameplayController.h"
+#include "people/person/Person.h"
+#include "people/person/PersonLiveActionController.h"
+#include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
+#include "platform/engine/Material.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/UiQuery.h"
 #include "tests/game/GameFixture.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/CameraEffects.h"
+#include "work/tasks/WorkTasksController.h"
 
 using namespace hw;
 using platform::Preferences;
@@ -126,6 +133,38 @@ TEST_F(LoseTest, BankruptcyPlaysItsEventAndTheFamilyStartsOver) {
     EXPECT_EQ(Money()->Money().Value(), 550);
 }
 
+// What the lost family leaves behind goes with it: the work tasks (the new first person takes the same id,
+// and would inherit them), the pets the trophy road gave; and the new first person, once shown, goes about
+// the house on their own.
+TEST_F(LoseTest, TheNewFamilyInheritsNoTaskNoRoadPetAndLivesInTheHouse) {
+    LoadSnapshot("tests/scenarios/data/working_chef.json");
+    Preferences::Current().SetString("PetTypes", "[2]");
+    ASSERT_NE(BootToHud(), nullptr);
+    const int chef = HouseIds().front();
+    work::WorkTasksController* tasks = work::WorkTasksController::Instance();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_NE(tasks->GetOrCreateTasksProcessData(chef), nullptr);
+    tasks->Save();
+    ASSERT_TRUE(Preferences::Current().HasKey("WorkTasksData"));
+    ASSERT_EQ(people::PetsController::Instance()->GetPets().size(), 1u);
+
+    SetBalance(-2500);
+    ASSERT_TRUE(EventPlays("Bankruptcy"));
+    ASSERT_TRUE(AnswerUntilLost(1));
+    EXPECT_FALSE(Preferences::Current().HasKey("WorkTasksData"));
+    EXPECT_EQ(Preferences::Current().GetString("PetTypes"), "[]");
+
+    ASSERT_TRUE(BackInTheHouse());
+    const int newcomer = HouseIds().front();
+    EXPECT_EQ(work::WorkTasksController::Instance()->FindWorkTaskProcessData(newcomer), nullptr);
+    EXPECT_TRUE(people::PetsController::Instance()->GetPets().empty());
+    auto* person = people::HousePeopleContainer::Instance()->GetPerson(newcomer);
+    ASSERT_NE(person, nullptr);
+    auto* life = person->GetPersonController<people::PersonLiveActionController>();
+    ASSERT_NE(life, nullptr);
+    EXPECT_TRUE(loop.RunUntil([&] { return life->CurrentAction().Value() != nullptr; }, 10.0));
+}
+
 // A bankruptcy event without a lose node still ends the lose's turn: while the family is still in debt
 // the lose follows the event; once the balance has recovered during it, the house goes on.
 TEST_F(LoseTest, ABankruptcyEventWithoutALoseNodeNeverHoldsTheHouse) {
@@ -163,6 +202,10 @@ TEST_F(LoseTest, AHouseholdOfChildrenLosesAtEntryThroughTheLosePopup) {
     ASSERT_TRUE(loop.RunUntil([] { return Clickable(kStartNewGame); }, 40.0));
     EXPECT_EQ(GoButton(), nullptr);
     loop.RunFor(2.0);
+    // The house behind the popup has turned grey.
+    const platform::Material* pass = ui::CameraController::Instance()->CameraEffects()->EffectMaterial();
+    ASSERT_NE(pass, nullptr);
+    EXPECT_FLOAT_EQ(pass->GetFloat("_Saturation"), 1.0f);
     ASSERT_TRUE(platform::UiQuery::Click(kStartNewGame));
     ASSERT_TRUE(AnswerUntilLost(1));
     ASSERT_TRUE(BackInTheHouse());

@@ -17,8 +17,11 @@
 #include "hud/StartNewGamePopup.h"
 #include "life/hudflow/MainPersonFactory.h"
 #include "life/interaction/SelectInteractivePersonController.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/person/Person.h"
+#include "people/person/PersonIconDrawController.h"
+#include "people/person/PersonModelController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
@@ -26,11 +29,13 @@
 #include "people/records/PersonStatsData.h"
 #include "platform/runtime/LifetimeScope.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/UIParticlesToTarget.h"
+#include "work/tasks/WorkTasksController.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -106,6 +111,46 @@ TEST_F(PersonButtonTest, TheButtonShowsTheSelectedPersonAndFollowsTheSelection) 
     record->personStatsData->happiness = 73;
     people_->SavePersonData(ActiveId(), record);
     EXPECT_EQ(button_->happinessLabel->text(), "73%");
+}
+
+// A lost job and a change of clothes of the person shown bring the labels up to date at once; the same
+// news of someone else leaves them.
+TEST_F(PersonButtonTest, ALostJobOrNewClothesOfThePersonShownRefreshTheLabels) {
+    ASSERT_TRUE(Boot());
+    auto work = house_->Resolve<work::WorkTasksController>();
+    auto clothes = game::GlobalLifetimeScope::Root()->Resolve<people::PeopleCurrentClothContainer>();
+    ASSERT_NE(work, nullptr);
+    ASSERT_NE(clothes, nullptr);
+    const int id = ActiveId();
+    auto record = Record(id);
+    for (int other : {id + 100, id}) {
+        record->personMainData->age += 1;  // saved, but nothing else told the button
+        work->OnPersonLoseJob().Invoke(other);
+        EXPECT_EQ(button_->personAgeLabel->text() == std::to_string(record->personMainData->age),
+                  other == id);
+    }
+    for (int other : {id + 100, id}) {
+        record->personMainData->age += 1;
+        clothes->OnRefreshClothes().Invoke(other);
+        EXPECT_EQ(button_->personAgeLabel->text() == std::to_string(record->personMainData->age),
+                  other == id);
+    }
+}
+
+// The button's portrait is the portrait camera's picture of the person's copy; new clothes of the person
+// shown draw a fresh copy.
+TEST_F(PersonButtonTest, ThePortraitIsDrawnAgainWhenThePersonShownIsDressedAnew) {
+    ASSERT_TRUE(Boot());
+    loop.RunFrames(3);
+    auto* portraits = people::PersonIconDrawController::Instance();
+    ASSERT_NE(portraits, nullptr);
+    const int id = ActiveId();
+    people::PersonModel* copy = portraits->CopyOf(id);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(button_->RawImage->texture(), "hud/person_portrait") << "the camera's picture";
+    selection_->ActivePerson()->GetPersonController<people::PersonModelController>()->RefreshClothes();
+    loop.RunFrames(3);
+    EXPECT_NE(portraits->CopyOf(id), copy) << "a fresh copy in the new clothes";
 }
 
 TEST_F(PersonButtonTest, AHappinessRewardRaisesTheBarAndFliesIntoTheButton) {

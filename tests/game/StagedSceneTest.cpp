@@ -16,6 +16,7 @@
 #include "house/HousesContainer.h"
 #include "house/settings/PeopleHousePointsContainer.h"
 #include "people/household/HousePeopleContainer.h"
+#include "people/household/NPCModelsContainer.h"
 #include "people/person/Person.h"
 #include "people/person/PersonModelController.h"
 #include "people/records/AllPeopleDataContainer.h"
@@ -30,14 +31,14 @@ using namespace hw::platform;
 
 namespace {
 
-// A visitor walks in to the first room's action point, waves, waits and is seen off by the camera; the
-// scene sends it away itself or leaves that to the run's end.
+// A visitor (a doctor, in the doctor's body) walks in to the first room's action point, waves, waits and is
+// seen off by the camera; the scene sends it away itself or leaves that to the run's end.
 std::string VisitGraph(bool removesVisitor) {
     std::string nodes = R"({"name":"Visit","nodes":[
         {"id":"start","type":"InitializeNode"},
         {"id":"who","type":"ActivePersonNode","fields":{"personType":0}},
         {"id":"guest","type":"GeneratePersonNode","fields":{"personType":7}},
-        {"id":"in","type":"SpawnNPCNode","fields":{"personType":7}},
+        {"id":"in","type":"SpawnNPCNode","fields":{"personType":7,"npcModelType":2}},
         {"id":"walk","type":"MovePersonNode","fields":{"personType":7,"cutSceneMovementType":0,
             "movePointId":0,"namedTransformSelector":{"selectedName":"Action_0"}}},
         {"id":"wave","type":"PersonAnimationNode","fields":{"personType":7,"personAnimationType":4}},
@@ -115,6 +116,10 @@ TEST_P(StagedSceneTest, AVisitorWalksToItsPointAndLeavesTheHouseholdWhenTheScene
     ASSERT_EQ(during.size(), 2u);
     const int visitor = during[0] == 1 ? during[1] : during[0];
     EXPECT_TRUE(store.HasPersonId(visitor));
+    auto* body = house.GetPerson(visitor)->GetPersonController<people::PersonModelController>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->ModelPrefab(),
+              *people::NPCModelsContainer::Instance().GetNPCModel(people::NPCModelType::Doctor));
     bool arrived = false;
     ASSERT_TRUE(loop.RunUntil(
         [&] {

@@ -9,23 +9,34 @@
 #include "core/economy/MoneyController.h"
 #include "core/progression/ITrophyRoadPopupOpener.h"
 #include "game/GlobalLifetimeScope.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiQuery.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPopup.h"
 #include "progression/TrophyRoadPopupController.h"
 #include "progression/TrophyRoadPrefsKeys.h"
+#include "progression/trophy_road/MilestoneExtraInfoPopup.h"
 #include "progression/trophy_road/PointsViewRecycledController.h"
 #include "progression/trophy_road/RecycledList.h"
+#include "progression/trophy_road/TrophyRoadButtonView.h"
+#include "progression/trophy_road/TrophyRoadFinishPointInfoView.h"
+#include "progression/trophy_road/TrophyRoadPointInfoView.h"
 #include "services/config/TrophyRoadRewardsVariantRemoteConfig.h"
 #include "services/notifications/NotificationManager.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/tutorial/TutorialHandView.h"
+#include "ui/tutorial/TutorialViewController.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -269,6 +280,114 @@ TEST_F(TrophyRoadPopupTest, ALockedItemOpensTheRoadScrolledToThePointThatUnlocks
 }
 
 // A new scroll stops the one under way, whose callback never runs, and ends where it was sent.
+// The first house's road reaches its milestone (the second house) at a score of 62.
+TEST_F(TrophyRoadPopupTest, AReachedMilestoneShowsItsHouseTitlePointsTheHandAtItsClaimAndLetsGoOnClose) {
+    Preferences::Current().SetInt(TrophyRoadPrefsKeys::Score, 70);
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(OpenFromHud());
+    progression::TrophyRoadFinishPointInfoView* card = nullptr;
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            for (auto* live : Popup()->GetComponentsInChildren<progression::TrophyRoadFinishPointInfoView>())
+                if (live->gameObject().activeInHierarchy()) card = live;
+            return card != nullptr;
+        },
+        5.0));
+    EXPECT_EQ(card->labelBase->sprite(), "trophy/label_house");
+    EXPECT_EQ(card->State(), progression::TrophyRoadPointState::Claim);
+    EXPECT_TRUE(card->IsHandActive()) << "the first house points at the claim";
+    loop.RunFor(0.3);
+    ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandReversedView();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->transform().parent(), &card->Button->transform());
+
+    card->ExtraInfoButton->onClick().Invoke();
+    auto* details = Popup()->GetComponentInChildren<progression::MilestoneExtraInfoPopup>(true);
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->gameObject().activeSelf());
+    EXPECT_EQ(details->titleImage->sprite(), "trophy/title_house");
+    details->Hide();
+
+    Popup()->CloseButton->onClick().Invoke();
+    EXPECT_FALSE(card->IsHandActive());
+    EXPECT_NE(hand->transform().parent(), &card->Button->transform()) << "the hand goes back where it was";
+}
+
+// A card shows each kind of reward with its icon row (or the farm's own pictures) and its name.
+TEST_F(TrophyRoadPopupTest, ACardShowsEachRewardKindWithItsIconAndName) {
+    ASSERT_NE(BootToHud(), nullptr);
+    GameObject& root = UiFactory::CreateNode("Card").gameObject();
+    auto& card = root.AddComponent<progression::TrophyRoadPointInfoView>();
+    auto image = [&](const char* name) {
+        return &UiFactory::CreateNode(name, &root.transform()).gameObject().AddComponent<Image>();
+    };
+    auto text = [&](const char* name) {
+        return &UiFactory::CreateNode(name, &root.transform()).gameObject().AddComponent<Text>();
+    };
+    card.featureIcon = image("Icon");
+    card.claimFeatureIcon = image("ClaimIcon");
+    card.collectedFeatureIcon = image("CollectedIcon");
+    card.moneyCountLabel = text("Amount");
+    card.featureNameLabel = text("Name");
+    card.itemBackground = &UiFactory::CreateNode("Background", &root.transform()).gameObject();
+    struct Case {
+        const char* payload;
+        const char* icon;
+        const char* amount;  // nullptr: the name is shown
+        const char* name;
+        bool background;
+    };
+    const Case cases[] = {
+        {R"({"type":"MoneyRewardPayload","amount":100})", "trophy/reward_0", "100", nullptr, false},
+        {R"({"type":"TicketsRewardPayload","amount":2})", "trophy/reward_36", "2", nullptr, false},
+        {R"({"type":"FarmPlotRewardPayload","plotFieldType":2})", "trophy/farm_plot_flowers", nullptr,
+         "Flower beds", false},
+        {R"({"type":"FarmPlotRewardPayload","plotFieldType":1})", "trophy/farm_plot_vegetables", nullptr,
+         "Vegetable beds", false},
+        {R"({"type":"FarmCropRewardPayload","growObjectType":3})", "trophy/reward_0", nullptr,
+         "[TR] Error: config of type 3 not found!", false},
+        {R"({"type":"FeatureUnlockRewardPayload","featureType":7})", "trophy/reward_7", nullptr,
+         "Second house", false},
+    };
+    for (const Case& c : cases) {
+        core::TrophyRoadRewardItem point;
+        ASSERT_TRUE(TryParse(
+            std::string(R"({"scoreCountToUnlock":10,"freeTier":{"payload":)") + c.payload + "}}", point))
+            << c.payload;
+        card.Initialize(point, false);
+        for (Image* icon : {card.featureIcon, card.claimFeatureIcon, card.collectedFeatureIcon})
+            EXPECT_EQ(icon->sprite(), c.icon) << c.payload;
+        EXPECT_EQ(card.moneyCountLabel->gameObject().activeSelf(), c.amount != nullptr) << c.payload;
+        if (c.amount) {
+            EXPECT_EQ(card.moneyCountLabel->text(), c.amount) << c.payload;
+        }
+        if (c.name) {
+            EXPECT_EQ(card.featureNameLabel->text(), c.name) << c.payload;
+        }
+        EXPECT_EQ(card.itemBackground->activeSelf(), c.background) << c.payload;
+    }
+    GameObject::Destroy(&root);
+}
+
+// Score flown into the HUD button bursts from its particle effect as the points arrive.
+TEST_F(TrophyRoadPopupTest, FlownScoreBurstsFromTheButtonAsItArrives) {
+    ASSERT_NE(BootToHud(), nullptr);
+    GameObject* node = UiQuery::Find("GameScreen/TrophyRoadButton");
+    ASSERT_NE(node, nullptr);
+    auto* view = node->GetComponent<progression::TrophyRoadButtonView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->baseParticleEffect, nullptr);
+    auto* burst = view->baseParticleEffect->GetComponent<ParticleSystem>();
+    ASSERT_NE(burst, nullptr);
+    const int before = burst->emittedCount();
+    bool arrived = false;
+    view->AddScoreVisual({0, 0, 0}, 10, false, [&] { arrived = true; });
+    ASSERT_TRUE(loop.RunUntil([&] { return arrived; }, 5.0));
+    EXPECT_TRUE(view->baseParticleEffect->activeSelf());
+    EXPECT_GE(burst->emittedCount(), before + 5);
+    EXPECT_EQ((burst->emittedCount() - before) % 5, 0) << "five at each arrival";
+}
+
 TEST_F(TrophyRoadPopupTest, ASecondScrollStopsTheFirstWithoutItsCallback) {
     ASSERT_NE(BootToHud(), nullptr);
     ASSERT_TRUE(OpenAtStep(9));
@@ -367,3 +486,25 @@ INSTANTIATE_TEST_SUITE_P(EveryClose, TrophyRoadPopupCloseTest,
                              }
                              return "Unknown";
                          });
+
+namespace {
+
+// The first opening in a later house lays the list out at that house's milestone and shows it before the
+// list glides to the score: the close button waits until the glide is done.
+TEST_F(TrophyRoadPopupTest, TheFirstOpeningInALaterHouseShowsItsMilestoneFirst) {
+    LoadSnapshot("tests/scenarios/data/second_house.json");
+    ScopedLogCapture log;
+    ASSERT_NE(BootToHud(), nullptr);
+    Button* open = nullptr;
+    ASSERT_TRUE(
+        loop.RunUntil([&] { return (open = FindButton("GameScreen/TrophyRoadButton")) != nullptr; }, 5.0));
+    open->Click();
+    loop.RunFor(1.0);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_FALSE(log.ContainsExactly("no milestone"));
+    EXPECT_EQ(FindButton(std::string(kPopup) + "/Frame/Body/Close"), nullptr) << "the showcase runs";
+    EXPECT_TRUE(
+        loop.RunUntil([] { return FindButton(std::string(kPopup) + "/Frame/Body/Close") != nullptr; }, 10.0));
+}
+
+}  // namespace

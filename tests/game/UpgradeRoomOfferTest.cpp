@@ -11,14 +11,19 @@
 #include "house/ui/FurniturePreviewView.h"
 #include "house/ui/FurniturePreviewViewController.h"
 #include "house/ui/UpgradeRoomPopup.h"
+#include "house/ui/UpgradeRoomPopupController.h"
+#include "house/ui/UpgradeRoomSkinsCreator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TweenManager.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shop/ShopPopup.h"
 #include "tests/game/GameFixture.h"
+#include "ui/popups/PopupManager.h"
 
 using namespace hw;
 using namespace hw::platform;
@@ -147,6 +152,41 @@ TEST_F(OfferFixture, BuyingASkinOnTheOfferEquipsItAndClosesTheOffer) {
     second->CloseButton->Click();
     loop.RunFor(2.0);
     EXPECT_TRUE(completed);
+}
+
+// With the shop open: a price the player cannot pay pulses the offer's shop button, which opens the shop
+// over the offer; the cards grow in as the offer opens and pulse after five seconds without a touch.
+TEST_F(OfferFixture, AShortPricePulsesTheShopButtonAndTheCardsPulseWhenLeftAlone) {
+    Configure(true, "[1,6,21]");
+    Preferences::Current().SetInt("MoneyCount", 0);
+    ASSERT_NE(BootToHud(), nullptr);
+    house::AreasController* areas = house::HousesContainer::Instance()->CurrentHouse()->AreasController();
+    bool completed = false;
+    areas->UnlockArea(core::AreaType::H01StudyRoom, [&] { completed = true; });
+    house::UpgradeRoomPopup* offer = WaitForOffer(completed);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->shopRoot->activeSelf()) << "the shop is open";
+    house::FurniturePreviewViewController* walnut = Card("h0-bookshelf-wide-walnut");
+    ASSERT_NE(walnut, nullptr);
+    loop.RunFor(0.5);  // the cards have grown in
+    EXPECT_FLOAT_EQ(walnut->transform().localScale().x, house::UpgradeRoomSkinsCreator::kCardScale);
+    EXPECT_TRUE(loop.RunUntil(
+        [&] {
+            return walnut->transform().localScale().x > house::UpgradeRoomSkinsCreator::kCardScale + 0.01f;
+        },
+        house::UpgradeRoomPopupController::kIdleHintSeconds + 0.5))
+        << "the idle pulse";
+
+    walnut->View()->BuyMoneyButton->Click();
+    loop.RunFor(0.05);
+    EXPECT_TRUE(TweenManager::IsTweening(&offer->ShopButton->transform()));
+    loop.RunFor(1.0);
+    offer->ShopButton->Click();
+    loop.RunFor(1.0);
+    auto* shop = ui::PopupManager::Instance()->GetPopup<shop::ShopPopup>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->gameObject().activeSelf());
+    EXPECT_TRUE(offer->gameObject().activeInHierarchy()) << "the offer stays below the shop";
 }
 
 }  // namespace

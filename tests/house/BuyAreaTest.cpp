@@ -21,6 +21,11 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LocalizationSettings.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "services/analytics/AnalyticsController.h"
 #include "tests/support/FakeGraphActivity.h"
 #include "ui/popups/PopupManager.h"
@@ -248,6 +253,112 @@ INSTANTIATE_TEST_SUITE_P(Events, CompletionEventTest,
                                            CompletionCase{"EndsWithinItsStart", true, false},
                                            CompletionCase{"CannotPlay", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bubble on its own: its buy button, its shop shortcut and its texts, with the game's links counted.
+class BuyAreaPopupTest : public ::testing::Test {
+  protected:
+    BuyAreaPopupTest() {
+        Preferences::SetCurrent(Preferences::CreateInMemory());
+        money_ = std::make_unique<core::MoneyController>(std::make_shared<services::AnalyticsController>());
+        money_->Setup();
+        platform::RectTransform& root = platform::UiFactory::CreateNode("BuyAreaPopup");
+        root.gameObject().SetActive(false);
+        popup_ = &root.gameObject().AddComponent<BuyAreaPopup>();
+        platform::RectTransform& buy = platform::UiFactory::CreateNode("Buy", &root);
+        buyImage_ = &buy.gameObject().AddComponent<platform::Image>();
+        popup_->buyButton = &buy.gameObject().AddComponent<platform::Button>();
+        popup_->upgradeLabel =
+            &platform::UiFactory::CreateNode("RoomName", &root).gameObject().AddComponent<platform::Text>();
+        popup_->costLabel =
+            &platform::UiFactory::CreateNode("Cost", &root).gameObject().AddComponent<platform::Text>();
+        popup_->shopRoot = &platform::UiFactory::CreateNode("Shop", &root).gameObject();
+        popup_->enoughMoneySprite = "enough";
+        popup_->notEnoughMoneySprite = "short";
+        popup_->buyLocalizedString = platform::LocalizedString("HouseTable", "buy_area_sentence");
+        popup_->links.isShopUnlocked = [this] { return shopOpen_; };
+        popup_->links.blinkNotEnoughMoney = [this] { ++blinks_; };
+        popup_->OnBuy().Add([this] { ++bought_; });
+        root.gameObject().SetActive(true);
+    }
+    ~BuyAreaPopupTest() override {
+        GameObject::DestroyImmediate(&popup_->gameObject());
+        money_.reset();
+        platform::LocalizationSettings::Instance().Reset();
+        Preferences::SetCurrent(nullptr);
+    }
+    void SetMoney(int amount) { money_->AddMoney("test", amount - money_->Money().Value(), {}, false); }
+    void Open(std::int32_t cost, bool isGoal = false) {
+        popup_->Initialize(platform::LocalizedString("HouseTable", "area_h01_bedroom"), isGoal, 0, 3, cost,
+                           nullptr);
+        popup_->Show(true);
+        loop_.RunFrames(2);
+    }
+
+    platform::FrameLoop loop_;
+    std::unique_ptr<core::MoneyController> money_;
+    BuyAreaPopup* popup_ = nullptr;
+    platform::Image* buyImage_ = nullptr;
+    bool shopOpen_ = false;
+    int blinks_ = 0;
+    int bought_ = 0;
+};
+
+// A buy the balance does not cover is refused where it is tapped: the money widget blinks and nothing is
+// bought; the price itself is enough.
+TEST_F(BuyAreaPopupTest, ABuyTheBalanceDoesNotCoverBlinksTheMoneyAndBuysNothing) {
+    SetMoney(149);
+    Open(150);
+    popup_->ClickBuy();
+    EXPECT_EQ(blinks_, 1);
+    EXPECT_EQ(bought_, 0);
+    SetMoney(150);
+    popup_->ClickBuy();
+    EXPECT_EQ(blinks_, 1);
+    EXPECT_EQ(bought_, 1);
+    EXPECT_EQ(popup_->costLabel->text(), "<sprite index=0>150");
+}
+
+struct BalanceCase {
+    const char* name;
+    int balance;
+    bool shopOpen;
+    const char* sprite;
+    bool shopShown;
+};
+
+class BuyAreaBalanceTest : public BuyAreaPopupTest, public ::testing::WithParamInterface<BalanceCase> {};
+
+// The buy button's look follows the balance against the price, and the way to the shop shows only while
+// the balance is short and the shop is open.
+TEST_P(BuyAreaBalanceTest, TheButtonAndTheShopShortcutFollowTheBalance) {
+    const BalanceCase& c = GetParam();
+    shopOpen_ = c.shopOpen;
+    SetMoney(c.balance);
+    Open(150);
+    EXPECT_EQ(buyImage_->sprite(), c.sprite);
+    EXPECT_EQ(popup_->shopRoot->activeSelf(), c.shopShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, BuyAreaBalanceTest,
+                         ::testing::Values(BalanceCase{"ExactlyThePrice", 150, true, "enough", false},
+                                           BalanceCase{"ShortWithTheShopOpen", 100, true, "short", true},
+                                           BalanceCase{"ShortWithTheShopClosed", 100, false, "short", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A room's stage reads as the buy sentence around the quoted room name, a goal's stage as the goal's name;
+// both follow a change of language.
+TEST_F(BuyAreaPopupTest, TheTextFollowsTheLanguage) {
+    platform::LocalizationSettings::Instance().SetSelectedLocale("en");
+    Open(150);
+    loop_.RunFrames(2);
+    EXPECT_EQ(popup_->upgradeLabel->text(), "Build the \"Bedroom\"");
+    platform::LocalizationSettings::Instance().SetSelectedLocale("de");
+    loop_.RunFrames(2);
+    EXPECT_EQ(popup_->upgradeLabel->text(), "\"Schlafzimmer\" bauen");
+    Open(150, true);
+    loop_.RunFrames(2);
+    EXPECT_EQ(popup_->upgradeLabel->text(), "Schlafzimmer");
+}
 
 }  // namespace
 }  // namespace hw::house

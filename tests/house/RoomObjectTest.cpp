@@ -4,6 +4,8 @@
 
 #include "house/areas/AreaObject.h"
 #include "house/rooms/IActionSwappable.h"
+#include "house/rooms/IInteractiveObjectsUser.h"
+#include "house/rooms/ISituationSpot.h"
 #include "house/rooms/RoomObject.h"
 #include "house/rooms/RoomObjectHandler.h"
 #include "platform/engine/GameObject.h"
@@ -120,6 +122,71 @@ TEST(RoomObjectActionSwapTest, TheKeptActionsTakeOverFromTheNewModelsActionsPair
     EXPECT_NE(kept[0]->copiedFrom, kept[1]->copiedFrom);
     EXPECT_EQ(kept[2]->copiedFrom, nullptr);
     EXPECT_EQ(swapped->InteractiveObjects[0], kept[0]->gameObject().GetComponent<InteractiveObject>());
+    GameObject::DestroyImmediate(&room);
+}
+
+// A situation spot that remembers which spot of a new model it took over from.
+class RecordingSituation final : public platform::Component, public ISituationSpot {
+  public:
+    void HandleSwap(ISituationSpot& other) override { tookOverFrom = &other; }
+    ISituationSpot* tookOverFrom = nullptr;
+};
+
+// A part of the piece that names its spots, as a person-to-person set-up does.
+class SpotsUser final : public platform::Component, public IInteractiveObjectsUser {
+  public:
+    void ReplaceInteractiveObject(const InteractiveObject* replaced,
+                                  InteractiveObject* replacement) override {
+        for (InteractiveObject*& spot : spots)
+            if (spot == replaced) spot = replacement;
+    }
+    std::vector<InteractiveObject*> spots;
+};
+
+// Two spots, each with a situation spot, a set-up for two and another part naming the spots.
+platform::Template FullModel() {
+    return platform::Template("Full", [](GameObject& root, const nlohmann::json*) {
+        auto& piece = root.AddComponent<RoomObject>();
+        for (int i = 0; i < 2; ++i) {
+            GameObject& spot = GameObject::Create("Spot", &root.transform());
+            piece.InteractiveObjects.push_back(&spot.AddComponent<InteractiveObject>());
+            piece.SituationsInteractiveObjects.push_back(
+                &GameObject::Create("Situation", &spot.transform()).AddComponent<RecordingSituation>());
+        }
+        auto& forTwo = GameObject::Create("PlaceForTwo", &root.transform()).AddComponent<SpotsUser>();
+        forTwo.spots = piece.InteractiveObjects;
+        piece.SexInteractiveObjectSetup = &forTwo;
+        GameObject::Create("Chase", &root.transform()).AddComponent<SpotsUser>().spots =
+            piece.InteractiveObjects;
+    });
+}
+
+// A swap while a situation holds a spot keeps that spot, the set-up for two and what the other parts name.
+TEST(RoomObjectFullSwapTest, SituationSpotsAndTheSetUpsSurviveAModelSwap) {
+    platform::FrameLoop loop;
+    GameObject& room = GameObject::Create("Room");
+    AreaObject& areaObject = room.AddComponent<AreaObject>();
+    RoomObject* current = FullModel().Instantiate(&room.transform())->GetComponent<RoomObject>();
+    areaObject.RoomObjects.push_back(current);
+    const std::vector<ISituationSpot*> situations = current->SituationsInteractiveObjects;
+    const std::vector<InteractiveObject*> spots = current->InteractiveObjects;
+    platform::Component* forTwo = current->SexInteractiveObjectSetup;
+    RoomObjectHandler handler;
+    handler.Initialize(&areaObject, current);
+    RoomObject* swapped = handler.HandleRoomObjectChange(FullModel());
+    ASSERT_NE(swapped, nullptr);
+    loop.RunFrames(1);  // the old piece and the new model's replaced parts go
+
+    EXPECT_EQ(swapped->SituationsInteractiveObjects, situations);
+    for (ISituationSpot* spot : situations) {
+        EXPECT_NE(static_cast<RecordingSituation*>(spot)->tookOverFrom, nullptr);
+        EXPECT_EQ(static_cast<RecordingSituation*>(spot)->transform().parent(), &swapped->transform());
+    }
+    EXPECT_EQ(swapped->SexInteractiveObjectSetup, forTwo);
+    EXPECT_EQ(forTwo->transform().parent(), &swapped->transform());
+    const std::vector<SpotsUser*> users = swapped->GetComponentsInChildren<SpotsUser>(true);
+    ASSERT_EQ(users.size(), 2u) << "the kept set-up for two and the new model's other part";
+    for (const SpotsUser* user : users) EXPECT_EQ(user->spots, spots);
     GameObject::DestroyImmediate(&room);
 }
 

@@ -23,7 +23,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
-#include "shop/EnergyPopup.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "shop/popup/EnergyPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/RollingCounter.h"
 
@@ -62,6 +63,10 @@ class EventButtonTest : public ::testing::Test {
         GameObject& popupObj = platform::UiFactory::CreateNode("EnergyPopup").gameObject();
         popupObj.SetActive(false);
         energyPopup_ = &popupObj.AddComponent<shop::EnergyPopup>();
+        energyPopup_->ticketButton = &platform::UiFactory::CreateNode("Ticket", &popupObj.transform())
+                                          .gameObject()
+                                          .AddComponent<platform::Button>();
+        energyPopup_->Construct(energy_, nullptr, tickets_, nullptr);
         popups_->popups.push_back(energyPopup_);
         popups_->Construct(nullptr);
 
@@ -123,6 +128,12 @@ class EventButtonTest : public ::testing::Test {
         return clock;
     }
 
+    // The popup pays one event's worth for a ticket, then hides itself.
+    void PayWithATicket() {
+        tickets_->AddTickets(1, {}, false);
+        energyPopup_->ticketButton->onClick().Invoke();
+    }
+
     // A press, through the click feedback.
     void Press() {
         view_->Button->onClick().Invoke();
@@ -135,6 +146,8 @@ class EventButtonTest : public ::testing::Test {
     std::shared_ptr<core::UIButtonManager> buttons_;
     std::shared_ptr<progression::EnergyController> energy_ =
         std::make_shared<progression::EnergyController>();
+    std::shared_ptr<services::AdsSkipTicketsController> tickets_ =
+        std::make_shared<services::AdsSkipTicketsController>();
     std::shared_ptr<events::GraphsActionSystemController> graphs_ =
         std::make_shared<events::GraphsActionSystemController>(nullptr);
     std::shared_ptr<events::GraphRewardsController> rewards_ =
@@ -180,10 +193,7 @@ TEST_P(EventButtonPressTest, PaysOrAsksForEnergyThenPlaysOneEvent) {
     const bool popupShown = c.popup != PopupOutcome::NotShown;
     EXPECT_EQ(energyPopup_->gameObject().activeSelf(), popupShown);
     if (c.popup == PopupOutcome::GrantedEnergy) {
-        // The popup's rewarded video: one event's worth, then it hides itself.
-        energy_->AddEnergy(kCost, {}, false);
-        energyPopup_->SetRewarded(true);
-        energyPopup_->Hide(true);
+        PayWithATicket();
     } else if (c.popup == PopupOutcome::ClosedWithoutGrant) {
         energyPopup_->Hide(true);
     }
@@ -221,10 +231,8 @@ TEST_F(EventButtonTest, ALaterCloseOfTheEnergyPopupDoesNotReplayAnOldPress) {
     BuildButton(0);
     Press();
     energyPopup_->Hide(true);  // closed without a grant: the press is over
-    energy_->AddEnergy(kCost, {}, false);
     popups_->ShowPopup(energyPopup_);
-    energyPopup_->SetRewarded(true);
-    energyPopup_->Hide(true);
+    PayWithATicket();
     loop_.RunFor(0.5, kFrame);
     EXPECT_EQ(controller_->stories, 0);
     EXPECT_EQ(energy_->Energy().Value(), kCost);
@@ -286,6 +294,15 @@ TEST_F(EventButtonTest, RewardBadgeCountsDownAndSwitchesBackWhenTheGroupOpens) {
     loop_.RunFor(1.1, kFrame);
     EXPECT_TRUE(controller_->activeRewardNotificationRoot->activeSelf());
     EXPECT_FALSE(controller_->waitingForRewardNotificationRoot->activeSelf());
+    EXPECT_EQ(controller_->activeRewardsLabel->text(), "2/5");
+}
+
+// With energy in use the track's index grows past its list (there is no cool-down to wrap it): the badge
+// counts within the round the player is on, as the result card's track does.
+TEST_F(EventButtonTest, RewardBadgeCountsWithinTheCurrentRoundOfTheTrack) {
+    StoppedClock(platform::DateTime::FromParts(2026, 3, 1, 12, 0, 0));
+    rewards_->SetProgress(1782, std::vector<events::GraphRewardsGroup::RewardData>(5));
+    BuildButton(kCost);
     EXPECT_EQ(controller_->activeRewardsLabel->text(), "2/5");
 }
 

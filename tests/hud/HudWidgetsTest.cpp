@@ -29,7 +29,7 @@
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPopup.h"
 #include "services/analytics/AnalyticsController.h"
-#include "shop/ShopPopup.h"
+#include "shop/popup/ShopPopup.h"
 #include "tests/support/PopupTestTools.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
@@ -420,6 +420,8 @@ void PrintTo(const ShopCase& c, std::ostream* os) {
 
 class ShopButtonTest : public HudWidgetsTest, public ::testing::WithParamInterface<ShopCase> {};
 
+// The money and hard-currency buttons open the shop once it is unlocked and while the farm tutorial does
+// not block it; the energy button only asks the farm tutorial.
 TEST_P(ShopButtonTest, TheCurrencyButtonsOpenTheShopOnlyWhenUnlockedAndNotBlocked) {
     const ShopCase& c = GetParam();
     shopGate_->SetBlocked(c.blocked);
@@ -435,18 +437,20 @@ TEST_P(ShopButtonTest, TheCurrencyButtonsOpenTheShopOnlyWhenUnlockedAndNotBlocke
     EXPECT_EQ(shopPopup_->gameObject().activeSelf(), c.opens);
     if (c.opens) {
         EXPECT_TRUE(shopPopup_->IsInitialized());
-        EXPECT_EQ(shopPopup_->ScrolledTo(), shop::ShopSectionType::Money);
+        EXPECT_EQ(shopPopup_->ScrolledTo(), core::ShopSectionType::Money);
         EXPECT_TRUE(popups_->HasActivePopup().Value());
-    }
-    energy_->goToShopSectionButton->onClick().Invoke();
-    if (c.opens) {
-        EXPECT_EQ(shopPopup_->ScrolledTo(), shop::ShopSectionType::Energy);
     }
     hardCurrency_->GoToShopButton()->onClick().Invoke();
     if (c.opens) {
-        EXPECT_EQ(shopPopup_->ScrolledTo(), shop::ShopSectionType::HardCurrency);
+        EXPECT_EQ(shopPopup_->ScrolledTo(), core::ShopSectionType::HardCurrency);
     }
     EXPECT_EQ(shopPopup_->gameObject().activeSelf(), c.opens);
+
+    energy_->goToShopSectionButton->onClick().Invoke();
+    EXPECT_EQ(shopPopup_->gameObject().activeSelf(), !c.blocked);
+    if (!c.blocked) {
+        EXPECT_EQ(shopPopup_->ScrolledTo(), core::ShopSectionType::Energy);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, ShopButtonTest,

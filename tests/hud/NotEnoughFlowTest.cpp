@@ -17,7 +17,7 @@
 #include "platform/ui/UiFactory.h"
 #include "services/config/ConfigService.h"
 #include "shop/NotEnoughHardCurrencyPopup.h"
-#include "shop/ShopPopup.h"
+#include "shop/popup/ShopPopup.h"
 #include "tests/support/PopupTestTools.h"
 #include "ui/popups/PopupManager.h"
 
@@ -130,7 +130,7 @@ TEST_F(NotEnoughFlowTest, ASmallShortfallRefillsByVideoThreeTimesADayThenOpensTh
 
     EXPECT_FALSE(ShortBy(1));
     EXPECT_TRUE(shop_->gameObject().activeSelf());
-    EXPECT_EQ(shop_->ScrolledTo(), shop::ShopSectionType::HardCurrency);
+    EXPECT_EQ(shop_->ScrolledTo(), core::ShopSectionType::HardCurrency);
     CloseShop();
 
     clock_->Advance(platform::TimeSpan::FromHours(24));

@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
-#include "shop/EnergyPopup.h"
+#include "shop/popup/EnergyPopup.h"
 #include "tests/support/PopupTestTools.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"

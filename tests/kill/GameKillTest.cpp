@@ -121,19 +121,22 @@ std::string HearthwickBinary() {
 struct GameRun {
     pid_t pid = -1;
     int out = -1;
+    int in = -1;  // the commands' pipe of a run started without a script file
 };
 
+// An empty script reads the commands from `in`: the game waits for each, its clock standing still.
 GameRun Start(const fs::path& data, const fs::path& script, const fs::path& importFile) {
-    int pipeFds[2];
+    int pipeFds[2], inputFds[2] = {-1, -1};
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) return {};
+    if (script.empty() && ::pipe2(inputFds, O_CLOEXEC) != 0) return {};
     const std::string binary = HearthwickBinary();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(pipeFds[1], STDOUT_FILENO);
         const int devNull = ::open("/dev/null", O_RDWR);
-        ::dup2(devNull, STDIN_FILENO);
+        ::dup2(inputFds[0] >= 0 ? inputFds[0] : devNull, STDIN_FILENO);
         ::dup2(devNull, STDERR_FILENO);
-        const std::string dataText = data.string(), scriptText = script.string(),
+        const std::string dataText = data.string(), scriptText = script.empty() ? "-" : script.string(),
                           importText = importFile.string();
         std::vector<const char*> args = {
             binary.c_str(), "--data", dataText.c_str(), "--now",           "2026-01-05T09:00:00Z",
@@ -147,7 +150,8 @@ GameRun Start(const fs::path& data, const fs::path& script, const fs::path& impo
         ::_exit(127);
     }
     ::close(pipeFds[1]);
-    return {pid, pipeFds[0]};
+    if (inputFds[0] >= 0) ::close(inputFds[0]);
+    return {pid, pipeFds[0], inputFds[1]};
 }
 
 // Reads what the run printed until it ends or `until` passes; true when it ended by itself.
@@ -165,6 +169,7 @@ bool ReadUntil(const GameRun& run, std::string& out, Clock::time_point until) {
 }
 
 int Finish(GameRun& run, std::string& out) {
+    if (run.in >= 0) ::close(run.in);
     ReadUntil(run, out, Clock::now() + std::chrono::seconds(60));
     ::close(run.out);
     int status = 0;
@@ -303,6 +308,8 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
         ASSERT_NE(states.front(), states.back()) << "the events change the store";
         // The total play time is a clock reading written at focus loss, not progress of the game.
         pressKeys.insert("TotalPlayTime");
+        // So is the last login time welcome back stores at every pause and at the quit.
+        pressKeys.insert("WelcomeBack_LastLoginTime");
         // A session that ends by itself also saves what the quit messages write (the energy, on pause).
         std::string problem;
         states.push_back(StoredState(work.path / "reference", problem));
@@ -388,6 +395,38 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
     std::string spread;
     for (int n : found) spread += std::to_string(n) + " ";
     RecordProperty("states_found", spread);
+}
+
+// What a press spends is saved within a second like every other change: a kill a moment later, with the
+// event still on, restarts with the energy the press left.
+TEST(GameKill, TheEnergyAnEventCostsSurvivesAKillASecondAfterThePress) {
+    Folder data;
+    GameRun run = Start(data.path, {}, {});
+    ASSERT_GT(run.pid, 0);
+    // The echo of the command after `state` sends its output down the pipe.
+    const std::string commands =
+        "until $1500 20\nwait 1.5\nclick GameScreen/EventButton\nwait 1.5\nstate\ncamera\n";
+    ASSERT_EQ(::write(run.in, commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
+    std::string out;
+    const auto limit = Clock::now() + std::chrono::seconds(60);
+    auto energy = [](const std::string& text) {
+        const std::size_t at = text.rfind("energy ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find(' ', at + 7) - at);
+    };
+    while (out.find("> camera") == std::string::npos) {
+        ASSERT_FALSE(ReadUntil(run, out, Clock::now() + std::chrono::milliseconds(5))) << out;
+        ASSERT_LT(Clock::now(), limit) << out;
+    }
+    const std::string before = energy(out);
+    ASSERT_EQ(before, "energy 27/32") << out;
+    ::kill(run.pid, SIGKILL);
+    Finish(run, out);
+
+    std::ofstream(data.path / "restart.hws") << "until $1500 20\nwait 1.5\nstate\nquit\n";
+    GameRun restart = Start(data.path, data.path / "restart.hws", {});
+    std::string restartOut;
+    ASSERT_EQ(Finish(restart, restartOut), 0) << restartOut;
+    EXPECT_EQ(energy(restartOut), before) << restartOut;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/economy/IStatItemHandler.h"
 #include "core/economy/StatItemsApplier.h"
 #include "core/time/CheatTimeProvider.h"
+#include "core/time/PackedUtcTicks.h"
 #include "life/actions/ActionStatsHandler.h"
 #include "life/actions/BaseCustomP2PActionController.h"
 #include "life/actions/P2PActionsSettings.h"
@@ -106,11 +107,11 @@ TEST_F(P2PActionTest, ALimitedActionRewardsItsUsesThenHoldsItsCooldownAcrossARes
     EXPECT_EQ(handler_->placements.front(), "p2p_action");
     EXPECT_EQ(Stored("small talk_usages"), "0");
     const std::string timer = Stored("small talk_timer");
-    const auto expiry = ActionStatsHandler::UnpackUtc(timer);
+    const auto expiry = core::PackedUtcTicks::Unpack(timer);
     ASSERT_TRUE(expiry) << timer;
     EXPECT_NEAR(static_cast<double>(*expiry - firstTalk.Ticks()) / platform::TimeSpan::kTicksPerSecond, 3600,
                 30);
-    EXPECT_NE(std::stoll(timer) & ActionStatsHandler::kUtcFlag, 0);
+    EXPECT_NE(std::stoll(timer) & core::PackedUtcTicks::kUtcFlag, 0);
 
     // A new house scene reads the same keys: still spent until the hour is over.
     UseActions({Talk()});
@@ -222,7 +223,7 @@ TEST_P(ActionStatsHandlerTest, RewardsFollowTheUsesAndTheCooldown) {
         EXPECT_GE(amount, 10);
         EXPECT_LT(amount, 20);
     }
-    const bool badTimer = c.savedTimer && !ActionStatsHandler::UnpackUtc(c.savedTimer);
+    const bool badTimer = c.savedTimer && !core::PackedUtcTicks::Unpack(c.savedTimer);
     EXPECT_EQ(log_.Contains("Failed to load and parse timer data for key 'chat_timer'"), badTimer);
 }
 
@@ -240,15 +241,6 @@ INSTANTIATE_TEST_SUITE_P(
         StatsCase{"UnrestrictedAlwaysRewards", false, true, nullptr, nullptr, {true, true, true}},
         StatsCase{"AnUnreadableTimerCountsAsRunOut", true, true, "0", "soon", {true, true, false}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ActionStatsPackedDateTest, TheUtcFlagIsBit62AndReadingDropsIt) {
-    const std::int64_t ticks = platform::DateTime::FromParts(2026, 1, 5, 9, 0, 0).Ticks();
-    const std::string text = ActionStatsHandler::PackUtc(ticks);
-    EXPECT_EQ(std::stoll(text), ticks | (std::int64_t{1} << 62));
-    EXPECT_EQ(ActionStatsHandler::UnpackUtc(text), ticks);
-    EXPECT_FALSE(ActionStatsHandler::UnpackUtc("12ab"));
-    EXPECT_FALSE(ActionStatsHandler::UnpackUtc(""));
-}
 
 }  // namespace
 }  // namespace hw::life

@@ -81,6 +81,25 @@ TEST_F(PersonActionMenuTest, ABusyPersonsChoiceGoesToAFreeOneWhoBecomesControlle
     EXPECT_EQ(Live(bob).CurrentAction().Value(), actions_[1]);
 }
 
+// Someone holding the piece for a scene of their own (a pair's) makes way for an order as its users do, and
+// goes back to living alone once the order has started.
+TEST_F(PersonActionMenuTest, SomeoneHoldingThePieceWithoutAnActionMakesWay) {
+    Person& ann = AddPerson(1, {0, 0, 0});
+    Person& bob = AddPerson(2, {3, 0, 0});
+    // Bob is busy at another piece while his scene holds this one.
+    GameObject& elsewhere = GameObject::Create("Elsewhere");
+    auto& other = elsewhere.AddComponent<house::InteractiveObject>();
+    auto& busy = elsewhere.AddComponent<PersonAnimationAction>();
+    busy.SetupInteractiveObject(&other);
+    Live(bob).DoAction(&busy, true, 60);
+    ASSERT_EQ(Live(bob).CurrentAction().Value(), &busy);
+    object_->AddPersonOccupyingObjectWithoutAction(&bob);
+    menu_.DoActionAndHandleProgress(actions_[0], &ann, true);
+    EXPECT_NE(Live(bob).CurrentAction().Value(), &busy) << "bob made way";
+    EXPECT_TRUE(Live(bob).IsInHouseSimulation() || Live(bob).IsWaitingForNewAction());
+    object_->RemovePersonOccupyingObjectWithoutAction(&bob);
+}
+
 TEST_F(PersonActionMenuTest, NobodyToDoItShowsWhyAndKeepsTheMenuOpen) {
     Person& ann = AddPerson(1, {0, 0, 0});
     selection_->SetPersonActive(&ann);

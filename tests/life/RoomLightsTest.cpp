@@ -6,14 +6,25 @@
 #include "core/lighting/AdditionalLightController.h"
 #include "life/AdditionalLightManager.h"
 #include "life/DaySystemController.h"
+#include "life/Door.h"
+#include "people/household/HousePeopleContainer.h"
+#include "people/person/AdditionalLightPersonController.h"
+#include "people/person/Person.h"
+#include "people/person/PersonModelController.h"
+#include "people/person/PersonMovementController.h"
+#include "people/person/PersonTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/NavMesh.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TemplateRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
 #include "services/analytics/AnalyticsController.h"
+#include "tests/life/TapScene.h"
 
 using namespace hw;
 using platform::GameObject;
@@ -101,6 +112,74 @@ TEST_F(RoomLightsTest, ALightLeavesTheRegistryWithItsSceneAndALaterOneIsLitAtOnc
     later.SetActive(true);
     EXPECT_EQ(manager_->GetAdditionLight(core::AreaType::H01BedRoom), &next);
     EXPECT_TRUE(next.enableLight);
+}
+
+// A person who moves into the lit room takes its light; the values stay once lighting goes off.
+TEST_F(RoomLightsTest, APersonTakesTheLightOfTheRoomTheyMoveInto) {
+    people::RegisterPersonTemplates(platform::TemplateRegistry::Global());
+    platform::Preferences::Current().SetString("AllPeopleIds", "[1]");
+    auto* household = life::test_support::TapScene::Build().household;
+    people::Person& ann = life::test_support::TapScene::AddPerson(*household, 1, {0, 0, 0});
+    auto* light = ann.GetComponent<people::AdditionalLightPersonController>();
+    auto* movement = ann.GetPersonController<people::PersonMovementController>();
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(movement, nullptr);
+    ann.GetPersonController<people::PersonModelController>()->SetModel("PersonModel_Adult_Female_0", 0);
+    SetPeriod(core::DayTimeType::Afternoon);
+    movement->OnMoved().Invoke();
+    EXPECT_EQ(light->CurrentLight(), nullptr) << "outside the bedroom";
+
+    ann.transform().SetPosition({12, 0, 4});
+    movement->OnMoved().Invoke();
+    EXPECT_EQ(light->CurrentLight(), light_);
+    ASSERT_FALSE(light->renderers.empty()) << "the model's renderers";
+    platform::Material* material = light->renderers.front()->material();
+    EXPECT_EQ(material->GetColor(core::AdditionalLightController::kColorProperty),
+              (platform::Color{2, 1, 0.5f, 2}));
+    SetPeriod(core::DayTimeType::Evening);
+    movement->OnMoved().Invoke();
+    EXPECT_EQ(material->GetColor(core::AdditionalLightController::kColorProperty),
+              (platform::Color{2, 1, 0.5f, 2}))
+        << "kept while lighting is off";
+    household->DeleteAllPeople();
+}
+
+// A door opens for the first person in its sensor and closes when the last has left; a scene that switches
+// the sensor off with a forced close shuts it.
+TEST_F(RoomLightsTest, ADoorOpensForThePeopleInItsSensor) {
+    people::RegisterPersonTemplates(platform::TemplateRegistry::Global());
+    auto* household = life::test_support::TapScene::Build().household;
+    GameObject& frame = GameObject::Create("FrontDoor");
+    frame.SetActive(false);
+    auto& sensor = frame.AddComponent<platform::BoxCollider>();
+    sensor.SetIsTrigger(true);
+    sensor.SetSize({2, 2, 2});
+    auto& door = frame.AddComponent<life::Door>();
+    door.leftDoorModel = &GameObject::Create("Left", &frame.transform()).transform();
+    door.rightDoorModel = &GameObject::Create("Right", &frame.transform()).transform();
+    frame.SetActive(true);
+    frame.transform().SetPosition({5, 0, 5});
+    people::Person& ann = life::test_support::TapScene::AddPerson(*household, 1, {0, 0, 0});
+    loop_.RunFrames(2);
+    EXPECT_FALSE(door.IsOpen());
+
+    ann.transform().SetPosition({5, 0, 5});
+    loop_.RunFor(0.5);
+    EXPECT_TRUE(door.IsOpen());
+    EXPECT_NEAR(door.leftDoorModel->localRotation().EulerAngles().y, 270, 0.5f);
+    ann.transform().SetPosition({0, 0, 0});
+    loop_.RunFor(0.5);
+    EXPECT_FALSE(door.IsOpen());
+    EXPECT_NEAR(door.leftDoorModel->localRotation().EulerAngles().y, 0, 0.5f);
+
+    ann.transform().SetPosition({5, 0, 5});
+    loop_.RunFor(0.5);
+    door.SetSensorEnabled(false, true);
+    EXPECT_FALSE(door.IsOpen());
+    EXPECT_FALSE(door.IsSensorEnabled());
+    loop_.RunFor(0.5);
+    EXPECT_FALSE(door.IsOpen()) << "a switched-off sensor sees nobody";
+    household->DeleteAllPeople();
 }
 
 }  // namespace

@@ -212,6 +212,28 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredText{"{\"name\":", false, "Sam", 22, true},  // cut off
                       StoredText{"[1,2]", false, "Sam", 22, true}));     // not a record
 
+// A stored stat outside 0..100 (a damaged or hand-edited save) is pulled into it as it loads, with a
+// warning naming the record; the views and the stat goals then never see a rise of billions.
+TEST_F(PersonRecordsTest, StoredStatsOutsideTheirRangeAreClampedAtLoad) {
+    const std::string key = PersonStatsDataController::Key(5);
+    Prefs().SetString(key, R"({"health":2147483647,"intellect":-2147483648,"happiness":-1000})");
+    ScopedLogCapture capture;
+    auto container = Load(5);
+    const PersonStatsData& stats = *container->AllPersonData()->personStatsData;
+    EXPECT_EQ(stats.health, 100);
+    EXPECT_EQ(stats.intellect, 0);
+    EXPECT_EQ(stats.happiness, 0);
+    EXPECT_TRUE(capture.Contains(key));
+
+    Prefs().SetString(key, R"({"health":100,"intellect":0,"happiness":55})");
+    ScopedLogCapture inRange;
+    const PersonStatsData& kept = *Load(5)->AllPersonData()->personStatsData;
+    EXPECT_EQ(kept.health, 100);
+    EXPECT_EQ(kept.intellect, 0);
+    EXPECT_EQ(kept.happiness, 55);
+    EXPECT_TRUE(inRange.Entries().empty());
+}
+
 struct KeyCase {
     std::string key;
     std::optional<int> personId;

@@ -159,8 +159,26 @@ TEST_F(EnergyTest, PauseSavesAndResumeCreditsTheTimeAway) {
 TEST_F(EnergyTest, AResumeWithoutAPauseKeepsTheEnergySpentSince) {
     auto energy = Start();
     ASSERT_TRUE(energy->TrySpendEnergy(10, {}, false, {}, true));
-    platform::Application::SendPause(false);  // nothing was saved: the store still reads full
+    platform::Application::SendPause(false);  // no pause saved a state to catch up from
     EXPECT_EQ(energy->Energy().Value(), 22);
+}
+
+// A spend is in the store at once (the store's own save takes it to disk), with the start of the cycle
+// that runs, so a game killed afterwards neither refunds it nor loses the part of the cycle already run.
+TEST_F(EnergyTest, ASpendIsStoredAtOnceWithTheRunningCyclesStart) {
+    auto energy = Start();
+    const std::string start = clock_->now.ToIsoString();
+    ASSERT_TRUE(energy->TryContinueStory({}, false));
+    EXPECT_EQ(Preferences::Current().GetInt("EnergyCount"), 27);
+    EXPECT_EQ(Preferences::Current().GetString("EnergyLastUpdateUtc"), start);
+    PassSeconds(20);
+    ASSERT_TRUE(energy->TryContinueStory({}, false));
+    EXPECT_EQ(Preferences::Current().GetInt("EnergyCount"), 22);
+    EXPECT_EQ(Preferences::Current().GetString("EnergyLastUpdateUtc"), start);
+
+    auto restarted = Start();
+    EXPECT_EQ(restarted->Energy().Value(), 22);
+    EXPECT_NEAR(restarted->RechargeTimer()->RemainingTime().TotalSeconds(), 40, 1e-3);
 }
 
 TEST_F(EnergyTest, AClockSetBackWhileRunningRestartsTheCycleInsteadOfWaitingForIt) {

@@ -50,6 +50,7 @@ class RecordingButton final : public ISequenceGoalsButton {
     void SetFullProgressState() override { state = "full"; }
     void PlayNewGoalAnimation() override { ++bounces; }
     void SetClaimInteractable(bool value) override { interactable = value; }
+    platform::Vector3 ClaimPosition() const override { return {}; }
     void SetClaimHandler(std::function<void()> handler) override { onClaim = std::move(handler); }
     void SetFocusHandler(std::function<void()> handler) override { onFocus = std::move(handler); }
     // The hide animation ends later, as on screen; the test finishes it.

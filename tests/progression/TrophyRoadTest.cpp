@@ -552,6 +552,21 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"v":2,"items":[]})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The older saved form, a plain index array, keeps its claims: repeats go, the stamps come from the
+// catalogue, and the premium tier reads it the same way.
+TEST(TrophyRoadSavedFormTest, AnOlderIndexArrayReadsAsItsClaims) {
+    TrophyRoadCatalogue catalogue;
+    for (int i = 0; i < 8; ++i) catalogue.push_back(Point(10 * (i + 1), Money(100 + i), Money(200 + i)));
+    const TrophyRoadCollectedRewardsSaveService save;
+    for (const bool premium : {false, true}) {
+        const CollectedRewardList list = save.LoadCollectedEntriesFromPrefs("[3,3,7]", premium, catalogue);
+        ASSERT_EQ(list.size(), 2u) << premium;
+        EXPECT_EQ(list[0].index, 3);
+        EXPECT_EQ(list[1].index, 7);
+        EXPECT_EQ(list[1].stamp, premium ? "MoneyRewardPayload:207" : "MoneyRewardPayload:107");
+    }
+}
+
 TEST_F(TrophyRoadTest, ReAppliedClaimsUnlockTheirFeaturesOnLoad) {
     Put("TrophyRoadCollectedData", "[1]");
     TrophyRoadController& road = Start();

@@ -148,5 +148,24 @@ TEST_F(HudRuleTest, DestroyedAndRemovedViewsAreNoLongerTouched) {
     EXPECT_EQ(ViewsHudActivityService::Instance(), service_.get());
 }
 
+// A scene's own rule (the house's) is the one named while it lives; when its scene goes, the global one is
+// named again, and its views were never touched by the scene's.
+TEST_F(HudRuleTest, ASceneRuleShadowsTheGlobalOneWhileItLives) {
+    BarnView* barn = MakeView<BarnView>("Barn");
+    service_->AddView(barn);
+    {
+        auto sceneGraphs = std::make_shared<test::FakeGraphActivity>();
+        ViewsHudActivityService scene(std::shared_ptr<PopupManager>(std::shared_ptr<void>{}, manager_),
+                                      sceneGraphs, policy_);
+        EXPECT_EQ(ViewsHudActivityService::Instance(), &scene);
+        OrderCardView* order = MakeView<OrderCardView>("Order");
+        scene.AddView(order);
+        sceneGraphs->IsGraphActive().SetValue(true);
+        EXPECT_FALSE(Visible(order));
+        EXPECT_TRUE(Visible(barn));
+    }
+    EXPECT_EQ(ViewsHudActivityService::Instance(), service_.get());
+}
+
 }  // namespace
 }  // namespace hw::ui

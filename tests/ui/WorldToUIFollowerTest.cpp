@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -11,6 +15,7 @@
 #include "tests/support/PopupTestTools.h"
 #include "ui/camera/CameraController.h"
 #include "ui/views/IWorldPositionFollower.h"
+#include "ui/views/RadialSegmentButtonLayout.h"
 #include "ui/views/WorldToUIFollower.h"
 
 namespace hw::ui {
@@ -135,6 +140,42 @@ TEST_F(WorldToUIFollowerTest, ARemovedFollowerStaysWhereItIs) {
     EXPECT_EQ(follower_->FollowerCount(), 0u);
     EXPECT_FLOAT_EQ(view_->rect->anchoredPosition().x, 300.0f);
     EXPECT_EQ(view_->rect->parent(), follower_->viewRoot);  // it keeps its parent
+}
+
+// The radial menu's layout with the default ellipse: pairs from the top, the first of each on the left, an
+// odd count's first button alone at the top.
+struct RadialCase {
+    const char* name;
+    int count;
+    std::vector<platform::Vector2> positions;
+};
+
+class RadialLayoutTest : public ::testing::TestWithParam<RadialCase> {};
+
+TEST_P(RadialLayoutTest, PlacesEachButtonOnTheEllipse) {
+    const RadialCase& c = GetParam();
+    std::vector<platform::Transform*> buttons;
+    for (std::size_t i = 0; i < c.positions.size(); ++i)
+        buttons.push_back(&GameObject::Create("Button").transform());
+    RadialSegmentButtonLayout(RadialSegmentLayoutSettings{}).ApplyLayout(buttons, c.count);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_NEAR(buttons[i]->localPosition().x, c.positions[i].x, 0.05f) << i;
+        EXPECT_NEAR(buttons[i]->localPosition().y, c.positions[i].y, 0.05f) << i;
+        GameObject::DestroyImmediate(&buttons[i]->gameObject());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RadialLayoutTest,
+    ::testing::Values(
+        RadialCase{"One", 1, {{0, 200}}}, RadialCase{"Three", 3, {{0, 200}, {-250, 0}, {250, 0}}},
+        RadialCase{"Four", 4, {{-234.9f, 68.4f}, {234.9f, 68.4f}, {-234.9f, -68.4f}, {234.9f, -68.4f}}},
+        // Buttons beyond the count are placed too, the count setting the step.
+        RadialCase{"BeyondTheCount", 2, {{-250, 0}, {250, 0}, {-125, -173.2f}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RadialLayout, RefusesToBeMadeWithoutSettings) {
+    EXPECT_THROW(RadialSegmentButtonLayout(std::nullopt), std::invalid_argument);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 
 namespace hw::ui {
@@ -39,6 +40,9 @@ void PopupManager::Construct(std::shared_ptr<ui::IPopupService> popupService) {
 
 void PopupManager::ShowPopup(BasePopup* popup, Callback callback) {
     if (popup == nullptr) return;
+    // The newest popup is drawn, and takes taps, over the open ones, whichever was built first: the refill
+    // over the skip that asked for it, an event's card over a purchase waiting for its room.
+    popup->transform().SetAsLastSibling();
     currentPopup_ = popup;
     popup->Show(false, std::move(callback));
     popupsQueue_.emplace_back(popup);

@@ -47,7 +47,7 @@ class PopupManager : public platform::Component {
         typeToIdMap_[std::type_index(typeid(T))] = id;
     }
 
-    // Shows the popup and pushes it on the stack (again, when it is already there).
+    // Shows the popup over the open ones and pushes it on the stack (again, when it is already there).
     void ShowPopup(BasePopup* popup, Callback callback = nullptr);
     // A mapped class goes to the service and gives nullptr at once (the callback runs once it is shown);
     // otherwise the first scene popup that is a T, subclasses included.

@@ -30,12 +30,12 @@ ViewsHudActivityService::ViewsHudActivityService(
             Apply(visible);
         })
         .AddTo(disposables_);
-    instance_ = this;
+    live_.push_back(this);
 }
 
 ViewsHudActivityService::~ViewsHudActivityService() {
     Dispose();
-    if (instance_ == this) instance_ = nullptr;
+    std::erase(live_, this);
 }
 
 void ViewsHudActivityService::AddView(BaseView* view) {

@@ -35,8 +35,9 @@ class ViewsHudActivityService final : public platform::IDisposable {
     ViewsHudActivityService(const ViewsHudActivityService&) = delete;
     ViewsHudActivityService& operator=(const ViewsHudActivityService&) = delete;
 
-    // The one constructed last.
-    static ViewsHudActivityService* Instance() { return instance_; }
+    // The one constructed last that still lives: the house scene's own while it is loaded, the global
+    // one otherwise.
+    static ViewsHudActivityService* Instance() { return live_.empty() ? nullptr : live_.back(); }
 
     // Applies the current state to the new view at once; a view already listed is ignored.
     void AddView(BaseView* view);
@@ -51,7 +52,7 @@ class ViewsHudActivityService final : public platform::IDisposable {
     void Apply(bool visible);
     bool KeptVisible(const BaseView& view) const;
 
-    static inline ViewsHudActivityService* instance_ = nullptr;
+    static inline std::vector<ViewsHudActivityService*> live_;  // in construction order
 
     std::shared_ptr<PopupManager> popupManager_;
     std::shared_ptr<core::IGraphActivity> graphsActionSystemController_;

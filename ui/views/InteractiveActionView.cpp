@@ -45,7 +45,18 @@ void InteractiveActionView::Initialize(const std::string& sprite, const std::str
         image->SetSprite(sprite);
         image->gameObject().SetActive(!sprite.empty());
     }
-    if (label) label->SetText(actionName);
+    if (label) {
+        label->SetText(actionName);
+        // The name keeps clear of the icon when there is one.
+        auto* text = label->GetComponent<platform::RectTransform>();
+        auto* icon = image ? image->GetComponent<platform::RectTransform>() : nullptr;
+        auto* root = GetComponent<platform::RectTransform>();
+        if (text && icon && root) {
+            const float iconRight =
+                root->sizeDelta().x / 2 + icon->anchoredPosition().x + icon->sizeDelta().x / 2 + 4;
+            text->SetOffsetMin({sprite.empty() ? 0 : iconRight, text->offsetMin().y});
+        }
+    }
     if (background) background->SetSprite(isUnique ? uniqueBackground : commonBackground);
     if (inactiveState) inactiveState->SetActive(inactive);
 }

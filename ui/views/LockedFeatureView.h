@@ -14,6 +14,7 @@ namespace hw::platform {
 class Button;
 class CanvasGroup;
 class GameObject;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace hw::platform
@@ -47,6 +48,15 @@ class LockedFeatureView : public platform::Component {
     platform::LocalizedString reachLocationTooltip;  // "{0}": the house number
 
     platform::Transform* TooltipPoint() const { return viewPoint; }
+
+    // The locked look built on a feature button's node: an overlay over the button that catches its taps
+    // while locked, with the UITable texts "locked_trophy_road" and "locked_reach_house". lockIcon and
+    // fade (the button's own canvas group) may be empty; the tooltip points at the button.
+    static LockedFeatureView& AddTo(platform::RectTransform& button,
+                                    core::TrophyRoadUnlockFeatureType feature, int unlockedHouseIndex,
+                                    UIToolTipView::DirectionType direction,
+                                    platform::GameObject* lockIcon = nullptr,
+                                    platform::CanvasGroup* fade = nullptr);
 
     void SetLocked();
     void SetUnlocked();

@@ -63,6 +63,8 @@ void UIToolTipView::ShowToolTip(const std::string& text, platform::Transform* fo
     (void)parentTransform;  // the tooltip stays under the game screen
     TweenManager::KillAll(this);
     Hide(true);
+    // Over every widget of the screen, those added after the tooltip was built included.
+    transform().SetAsLastSibling();
     transform().SetLocalScale({1, 1, 1});
     if (!isScenePos && followPoint) transform().SetPosition(followPoint->position());
     StartRefreshPosition(followPoint, isScenePos);

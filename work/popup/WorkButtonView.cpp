@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/views/LockedFeatureView.h"
 
 namespace hw::work {
 
@@ -45,6 +46,7 @@ void WorkButtonView::SetUnlocked(bool unlocked) {
     isUnlocked_ = unlocked;
     if (lockedRoot) lockedRoot->SetActive(!unlocked);
     if (Button) Button->SetInteractable(unlocked);
+    if (lockedFeatureView) unlocked ? lockedFeatureView->SetUnlocked() : lockedFeatureView->SetLocked();
     SetNotificationActivity(count_);
 }
 

@@ -13,6 +13,9 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace hw::platform
+namespace hw::ui {
+class LockedFeatureView;
+}
 
 namespace hw::work {
 
@@ -45,6 +48,7 @@ class WorkButtonView : public ui::BaseView {
     platform::GameObject* badgeRoot = nullptr;  // shown with the count; none: the label alone
     platform::Text* badgeLabel = nullptr;
     platform::GameObject* lockedRoot = nullptr;
+    ui::LockedFeatureView* lockedFeatureView = nullptr;  // may be empty
     platform::Image* background = nullptr;
     platform::Image* titleHolder = nullptr;
     std::vector<WorkButtonStateData> states;

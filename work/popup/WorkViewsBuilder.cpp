@@ -14,6 +14,7 @@
 #include "platform/ui/UiFactory.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/views/LockedFeatureView.h"
 #include "ui/views/NotificationCounter.h"
 #include "ui/views/PersonPreviewView.h"
 #include "ui/views/ToolTipBuilder.h"
@@ -202,6 +203,8 @@ void BuildWorkButton(ui::GameScreen& gameScreen) {
     AddImage(locked, "hud/work_locked", false);
     AddStaticLabel(Node("Label", locked, {}, {200, 60}), 30, "work_button_locked");
     view.lockedRoot = &locked.gameObject();
+    view.lockedFeatureView = &ui::LockedFeatureView::AddTo(
+        node, core::TrophyRoadUnlockFeatureType::WorkCareer, 0, ui::UIToolTipView::DirectionType::Left);
     RectTransform& badge = AnchoredNode("Badge", node, {1, 1}, {25, 25}, {64, 64});
     AddImage(badge, "hud/badge", false);
     view.badgeRoot = &badge.gameObject();

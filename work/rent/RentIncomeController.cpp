@@ -96,14 +96,15 @@ void RentIncomeController::TryInitRentTime(bool setupFull) {
 
 void RentIncomeController::CollectMoney() {
     if (!collectTime_) return;
-    const platform::TimeSpan period = RentSettings::Instance().GetHouseRentSettings(houseIndex_).rentTimeSpan;
-    collectTime_ = LocalNow() + period;
+    collectTime_ = LocalNow() + RentSettings::Instance().GetHouseRentSettings(houseIndex_).rentTimeSpan;
     Save();
     UpdateTimerState();
-    // The reminder goes off on the phone's own clock, whatever the game clock says.
+    // The reminder is set on the phone's own clock, at the distance the game clock has left until the house
+    // is full, so a developer clock offset still finds the house full when it goes off (a speed-up cannot:
+    // the phone's clock does not run faster).
     services::Notifications::UnregisterPendingNotification(kCollectReminder);
-    services::Notifications::RegisterPendingNotification(kCollectReminder,
-                                                         platform::DeviceClock::Current().UtcNow() + period);
+    services::Notifications::RegisterPendingNotification(
+        kCollectReminder, platform::DeviceClock::Current().UtcNow() + (*collectTime_ - LocalNow()));
 }
 
 void RentIncomeController::Dispose() {

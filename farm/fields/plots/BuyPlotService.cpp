@@ -23,7 +23,8 @@ BuyPlotService::Result BuyPlotService::TryBuyDefaultFieldPlot(PlotEntity& plot) 
         return Result::NotForMoney;
     const std::int32_t price = plot.Layout().price.amount;
     if (money_->Money().Value() < price) {
-        if (lowCash_) lowCash_->TryShowOffer();
+        // The shop's offer, when it opens, takes the place of the farm's own word.
+        if (lowCash_ && lowCash_->TryShowOffer()) return Result::NotEnoughMoney;
         if (tooltip_)
             tooltip_->Show("farm_not_enough_money", plot.View() ? &plot.View()->transform() : nullptr);
         return Result::NotEnoughMoney;

@@ -117,7 +117,8 @@ void SetupGrowObjectPopupController::Choose(UIGrowObjectView& card) {
         return;
     }
     if (!money_ || money_->Money().Value() < crop->seedPrice) {
-        if (lowCash_) lowCash_->TryShowOffer();
+        // The shop's offer, when it opens, takes the place of the farm's own word.
+        if (lowCash_ && lowCash_->TryShowOffer()) return;
         if (tooltip_)
             tooltip_->Show("farm_not_enough_money", plot->View() ? &plot->View()->transform() : nullptr);
         return;

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadEntry{"DecimalComma", R"({"key":"TotalPlayTime","value":"12,5","type":"float"})",
                                "entry 1 ('TotalPlayTime'): '12,5' is not a number"},
                       BadEntry{"UnknownType", R"({"key":"Flag","value":"true","type":"bool"})",
-                               "entry 1 ('Flag'): unknown type 'bool'"},
+                               "entry 1 ('Flag'): Unknown type: bool"},
                       BadEntry{"NotAnInt", R"({"key":"HouseId","value":"two","type":"int"})",
                                "entry 1 ('HouseId'): 'two' is not a 32-bit whole number"},
                       BadEntry{"NoValue", R"({"key":"HouseId","type":"int"})", "entry 1: needs"}),

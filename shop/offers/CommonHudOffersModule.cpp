@@ -1,0 +1,32 @@
+#include "shop/offers/CommonHudOffersModule.h"
+
+#include "core/economy/StatItemsApplier.h"
+#include "core/feedback/UIButtonManager.h"
+#include "house/HousesContainer.h"
+#include "platform/runtime/ContainerBuilder.h"
+#include "progression/TrophyRoadController.h"
+#include "services/ads/AdsSkipTicketsController.h"
+#include "services/ads/RewardVideoController.h"
+#include "shop/ShopController.h"
+#include "shop/offers/AdOfferCooldownService.h"
+#include "shop/offers/AdOfferSettings.h"
+#include "shop/offers/AdOfferUnlockController.h"
+#include "shop/offers/AdOfferViewController.h"
+#include "shop/offers/CommonHudOffersEntryPoint.h"
+#include "shop/offers/ShopViewController.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace hw::shop {
+
+using platform::Lifetime;
+
+void CommonHudOffersModule::Configure(platform::ContainerBuilder& builder) {
+    builder.Register<AdOfferUnlockController>(Lifetime::Singleton).AsSelf();
+    builder.Register<AdOfferViewController>(Lifetime::Singleton).AsSelf();
+    builder.Register<AdOfferCooldownService>(Lifetime::Singleton).AsSelf();
+    builder.Register<ShopViewController>(Lifetime::Singleton).As<IInitializableHudOffer>();
+    builder.RegisterEntryPoint<CommonHudOffersEntryPoint>();
+}
+
+}  // namespace hw::shop
