@@ -21,7 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shop/ShopPopup.h"
+#include "shop/popup/ShopPopup.h"
 #include "tests/game/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 
