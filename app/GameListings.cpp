@@ -9,10 +9,18 @@
 #include "app/WorldInput.h"
 #include "core/house/HouseIndexContainer.h"
 #include "core/settings/AreaTypeToLocalizedName.h"
+#include "core/time/Timer.h"
 #include "events/GraphActivePeopleContainer.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/graph/BaseGraph.h"
 #include "events/popups/QuestionAnswerButtonView.h"
+#include "farm/fields/FarmGround.h"
+#include "farm/fields/barn/BarnView.h"
+#include "farm/fields/barn/InventoryService.h"
+#include "farm/fields/plots/PlotEntity.h"
+#include "farm/fields/plots/PlotView.h"
+#include "farm/orders/shell/people/FarmCharacterBrain.h"
+#include "game/FarmLifetimeScope.h"
 #include "house/House.h"
 #include "house/HouseFloor.h"
 #include "house/HousesContainer.h"
@@ -48,6 +56,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/LifetimeScope.h"
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -219,16 +228,72 @@ std::string WhatPetDoes(const people::Pet& pet) {
     return "waiting for a free spot";
 }
 
+// --- farm ---------------------------------------------------------------------------------------------
+
+std::string DescribePlot(const farm::PlotEntity& plot) {
+    const farm::PlotData& data = plot.Data();
+    std::string text =
+        "plot " + std::string(core::EnumName(data.fieldType)) + " " + std::to_string(data.id) + ": ";
+    const std::string crop(core::EnumName(data.growObjectType));
+    switch (plot.State()) {
+        case farm::PlotStateType::Locked: {
+            const farm::PlotPrice& price = plot.Layout().price;
+            if (price.type == farm::PlotPriceType::Money)
+                return text + "locked, costs " + std::to_string(price.amount);
+            if (price.type == farm::PlotPriceType::TrophyRoad)
+                return text + "locked, opens with a trophy-road reward";
+            return text + "locked, opens with its field expansion";
+        }
+        case farm::PlotStateType::Empty:
+            return text + "empty, a tap opens its menu";
+        case farm::PlotStateType::Growing: {
+            auto timer = plot.PlotStateTransition().GrowTimer();
+            const double left = timer ? timer->RemainingTime().TotalSeconds() : 0;
+            return text + "growing " + crop + ", ripe in " + platform::FormatNumber(left, "0") + " s";
+        }
+        case farm::PlotStateType::Ready:
+            return text + "ripe, " + std::to_string(data.remainingHarvests) + " " + crop + " to harvest";
+    }
+    return text;
+}
+
+std::string DescribeBarn() {
+    auto scope = game::FarmLifetimeScope::Current();
+    auto barn = scope ? scope->TryResolve<farm::InventoryService>() : nullptr;
+    if (!barn) return "barn";
+    std::string text = "barn " + std::to_string(barn->TotalCount()) + "/" + std::to_string(barn->Capacity());
+    for (const farm::InventoryItemData& item : barn->Items())
+        text += ", " + std::to_string(item.count) + " " + std::string(core::EnumName(item.growObjectType));
+    return text + ": a tap opens it";
+}
+
+std::string WhatFarmPersonDoes(const people::Person& person) {
+    const auto* brain = person.GetComponent<farm::FarmCharacterBrain>();
+    if (!brain) return {};
+    auto* movement = person.GetPersonController<people::PersonMovementController>();
+    const bool walking = movement && movement->IsMovementActive();
+    if (brain->IsStopped())
+        return walking ? ", walking where the player sent them" : ", waiting to go back to work";
+    if (brain->IsWorking()) return walking ? ", walking to a growing plot" : ", working at a growing plot";
+    return walking ? ", strolling about the farm" : ", idle";
+}
+
 std::string WhatObjectIs(const GameObject& object) {
     if (auto* person = object.GetComponentInParent<people::Person>()) {
         auto* household = people::HousePeopleContainer::Instance();
         auto* store = people::AllPeopleDataContainer::Instance();
-        const int id = household ? household->GetPersonId(*person) : -1;
+        // On the farm there is no household: the person is known by the id it was made for.
+        const int id = household ? household->GetPersonId(*person) : person->Id();
         auto records = store && store->HasPersonId(id) ? store->GetPersonDataContainer(id) : nullptr;
         auto data = records ? records->AllPersonData() : nullptr;
-        if (data && data->personMainData) return "person " + data->personMainData->FullName();
-        return "person";
+        const std::string farmWork = WhatFarmPersonDoes(*person);
+        if (data && data->personMainData) return "person " + data->personMainData->FullName() + farmWork;
+        return "person" + farmWork;
     }
+    if (auto* plot = object.GetComponentInParent<farm::PlotView>())
+        if (auto entity = plot->Entity()) return DescribePlot(*entity);
+    if (object.GetComponentInParent<farm::BarnView>()) return DescribeBarn();
+    if (object.GetComponentInParent<farm::FarmGround>()) return "ground: sends the farm person there";
     if (auto* pet = object.GetComponentInParent<people::Pet>())
         return "pet " + std::string(core::EnumName(pet->PetType)) + ", " + WhatPetDoes(*pet);
     if (object.GetComponentInParent<life::GhostObject>()) return "ghost: a tap catches it";

@@ -12,6 +12,7 @@
 #include "debug/CheatsParametresSetup.h"
 #include "debug/CheatsPlayCustomGraph.h"
 #include "debug/CheatsSituations.h"
+#include "debug/FarmCheatsController.h"
 #include "debug/FreeCameraSettingsTuner.h"
 #include "debug/LogMessageNotification.h"
 #include "debug/NotificationCheats.h"
@@ -385,6 +386,23 @@ void BuildPrompt(TextInputPopup& prompt, Transform& parent) {
     box.gameObject().SetActive(false);
 }
 
+// The "Dev" button at the left edge and the hidden panel it opens, with its close button.
+RectTransform& BuildOpenerAndPanel(CheatsController& controller, RectTransform& menu) {
+    RectTransform& open = B::AnchoredNode("OpenCheats", menu, {0, 0.5f}, {0, 0}, {120, 90});
+    controller.openCheatsButton = &B::AddButton(open, "debug/button");
+    Label(open, "Dev");
+    controller.openCheatsRoot = &open.gameObject();
+
+    RectTransform& body = platform::UiFactory::CreateNode("Panel", &menu);
+    platform::UiFactory::Stretch(body);
+    B::AddImage(body, "debug/panel");
+    controller.cheatsRoot = &body.gameObject();
+    controller.closeCheatsButton =
+        &B::AddButton(B::AnchoredNode("Close", body, {1, 1}, {-20, -20}, {200, 70}), "debug/button");
+    Label(*static_cast<RectTransform*>(&controller.closeCheatsButton->transform()), "Close");
+    return body;
+}
+
 }  // namespace
 
 // --- the panel ---------------------------------------------------------------------------------------------
@@ -412,18 +430,7 @@ DebugPanel DebugPanelBuilder::Build() {
     auto& prompt = menu.gameObject().AddComponent<TextInputPopup>();
     activator.cheatsMenu = &menu.gameObject();
 
-    RectTransform& open = B::AnchoredNode("OpenCheats", menu, {0, 0.5f}, {0, 0}, {120, 90});
-    controller.openCheatsButton = &B::AddButton(open, "debug/button");
-    Label(open, "Dev");
-    controller.openCheatsRoot = &open.gameObject();
-
-    RectTransform& body = platform::UiFactory::CreateNode("Panel", &menu);
-    platform::UiFactory::Stretch(body);
-    B::AddImage(body, "debug/panel");
-    controller.cheatsRoot = &body.gameObject();
-    controller.closeCheatsButton =
-        &B::AddButton(B::AnchoredNode("Close", body, {1, 1}, {-20, -20}, {200, 70}), "debug/button");
-    Label(*static_cast<RectTransform*>(&controller.closeCheatsButton->transform()), "Close");
+    RectTransform& body = BuildOpenerAndPanel(controller, menu);
 
     BuildEdits(controller, body);
     BuildSnapshots(snapshots, body);
@@ -445,6 +452,37 @@ DebugPanel DebugPanelBuilder::Build() {
     BuildMemoryOverlays(root, body);
     canvas.gameObject().SetActive(true);
     return {&activator, &controller, &snapshots};
+}
+
+FarmDebugPanel DebugPanelBuilder::BuildFarm() {
+    platform::Canvas& canvas = platform::UiFactory::CreateCanvas("FarmCheats", kSortingOrder);
+    RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
+    platform::UiFactory::Stretch(root);
+    canvas.gameObject().SetActive(false);
+
+    RectTransform& menu = platform::UiFactory::CreateNode("CheatsMenu", &root);
+    platform::UiFactory::Stretch(menu);
+    auto& controller = menu.gameObject().AddComponent<CheatsController>();
+    auto& farm = menu.gameObject().AddComponent<FarmCheatsController>();
+
+    RectTransform& body = BuildOpenerAndPanel(controller, menu);
+
+    const float field = 380, button = 400, x2 = kLeft + field + 20;
+    controller.moneyInputField = &MakeField("MoneyInput", body, kLeft, 0, field, "money");
+    controller.addMoneyButton = &MakeButton("AddMoney", body, x2, 0, button, "Add money");
+    controller.adsSkipTicketsInputField = &MakeField("TicketsInput", body, kLeft, 1, field, "tickets");
+    controller.adsSkipTicketsButton = &MakeButton("AddTickets", body, x2, 1, button, "Add tickets");
+    controller.trophyScoreInputField = &MakeField("TrophyInput", body, kLeft, 2, field, "trophy score");
+    controller.addTrophyScoreButton = &MakeButton("AddTrophyScore", body, x2, 2, button, "Add trophy score");
+    farm.debugAllPlotsData = &MakeButton("LogPlots", body, kLeft, 3, field, "Log plots");
+    controller.resetPrefsButton = &MakeButton("ResetPrefs", body, x2, 3, button, "Wipe all data");
+    controller.customParametersButton = &MakeButton("Parameters", body, kLeft, 4, field, "Parameters");
+    controller.monitorToggleButton = &MakeButton("Monitor", body, x2, 4, button, "");
+    controller.monitorTemplate = [&root] { return BuildMonitor(root); };
+    body.gameObject().SetActive(false);
+    BuildParameters(root);
+    canvas.gameObject().SetActive(true);
+    return {&controller, &farm};
 }
 
 }  // namespace hw::debug

@@ -4,6 +4,7 @@ namespace hw::debug {
 
 class CheatsActivator;
 class CheatsController;
+class FarmCheatsController;
 class PrefsConfigManager;
 
 // The developer panel's objects in the current scene: the hidden opener in the screen's top corners and
@@ -14,9 +15,16 @@ struct DebugPanel {
     PrefsConfigManager* snapshots = nullptr;
 };
 
+// The farm's smaller panel: no opener of its own, its open button shown from the start.
+struct FarmDebugPanel {
+    CheatsController* controller = nullptr;
+    FarmCheatsController* farm = nullptr;
+};
+
 class DebugPanelBuilder {
   public:
     static DebugPanel Build();
+    static FarmDebugPanel BuildFarm();
 };
 
 }  // namespace hw::debug

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "events/popups/EventPopupsBuilder.h"
+#include "farm/fields/FarmPopupsBuilder.h"
+#include "farm/orders/shell/hud/FarmHudBuilder.h"
 #include "game/HouseServicesInstaller.h"
 #include "house/ui/HouseViewsBuilder.h"
 #include "hud/CurrencySetupInPopup.h"
@@ -23,6 +25,7 @@
 #include "ui/popups/CommonPopupsBuilder.h"
 #include "ui/popups/PopupConfig.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ScenesTransitionPopup.h"
 #include "work/locations/LocationsViewsBuilder.h"
 #include "work/popup/WorkViewsBuilder.h"
 #include "work/rent/RentHouseViewBuilder.h"
@@ -43,6 +46,7 @@ constexpr void (*kGameScreenViews[])(ui::GameScreen&) = {
     house::BuildFurnitureButton,
     shop::BuildShopButton,
     shop::BuildAdOfferButton,
+    farm::BuildFarmHud,
 };
 
 // The scene popups, in the order they are made: a later one lies over an earlier one.
@@ -72,7 +76,10 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     [](ui::PopupManager& manager) { house::BuildBuyAreaPopup(manager, BuyAreaPopupLinks()); },
     hud::BuildPersonCustomizationPopup,
     house::BuildBuyFurniturePopup,
+    farm::BuildSeedPopup,
     shop::BuildWelcomeBackPopup,
+    // Over every other popup: the trips between house and farm pass under it.
+    [](ui::PopupManager& manager) { ui::BuildScenesTransitionPopup(manager); },
 };
 
 // A numbered popup: its id, its template's asset key (an instance is named after it) and its builder.
@@ -90,6 +97,13 @@ constexpr NumberedPopup kNumberedPopups[] = {
      [](platform::GameObject& root, const nlohmann::json*) {
          progression::BuildTrophyRoadPopup(root, hud::CurrencySetupInPopup::AddTo);
      }},
+    {ui::PopupId::PlotUpgrade, "PlotUpgradePopup", farm::BuildPlotUpgradePopup},
+    {ui::PopupId::Storage, "StoragePopup", farm::BuildStoragePopup},
+    {ui::PopupId::RemoveGrowingPlotConfirm, "RemoveGrowingPlotConfirmPopup",
+     farm::BuildRemoveGrowingPlotConfirmPopup},
+    // The flower and the vegetable field's offers share one template.
+    {ui::PopupId::PlotExpansionFlowers, "PlotExpansionPopup", farm::BuildPlotExpansionPopup},
+    {ui::PopupId::PlotExpansionVegetables, "PlotExpansionPopup", farm::BuildPlotExpansionPopup},
 };
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "events/selection/SelectPersonForCategory.h"
 #include "farm/orders/tutorial/FarmTutorialHudVisibilityPolicy.h"
 #include "game/DailyLoginInstaller.h"
+#include "game/FarmInstaller.h"
+#include "game/FarmLifetimeScope.h"
 #include "game/FeatureViews.h"
 #include "game/FurnitureScreensInstaller.h"
 #include "game/GlobalLifetimeScope.h"
@@ -39,6 +41,7 @@
 #include "game/LocationsInstaller.h"
 #include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
+#include "game/SceneObjects.h"
 #include "game/SdkInit.h"
 #include "game/TrophyRoadInstaller.h"
 #include "game/WorkInstaller.h"
@@ -82,9 +85,9 @@
 #include "life/sleep/HousePeopleSleepController.h"
 #include "life/street/CarModel.h"
 #include "life/street/StreetWalker.h"
-#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/shell/MinigameManager.h"
+#include "people/clothes/PeopleCurrentClothContainer.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/household/HousePersonIdentityProvider.h"
 #include "people/household/IPersonDataButton.h"
@@ -198,7 +201,9 @@ void BuildLoadingScene(Scene& scene) {
         scene, [&orchestrator](ContainerBuilder& builder) { builder.RegisterComponent(&orchestrator); });
 }
 
-// --- the house scene's objects -----------------------------------------------------------------------------
+}  // namespace
+
+// --- the house scene's objects (the camera and the walk marker the farm scene builds too) ------------------
 
 void BuildCameraRoot() {
     GameObject& root = GameObject::Create("CameraRoot");
@@ -232,6 +237,8 @@ ui::MovePointFeedbackView& BuildMovePointFeedback() {
     marker.SetActive(false);
     return view;
 }
+
+namespace {
 
 // The interface over the house, under the HUD: the roots of world-anchored views and the pointer over the
 // selected person, which takes no taps (they go on to the house below).
@@ -480,6 +487,7 @@ void BuildGameScene(Scene& scene) {
         InstallWorkSceneServices(builder);
         InstallLocationsSceneServices(builder);
         InstallGoalsSceneServices(builder);
+        FarmInstaller::InstallHouseScene(builder);
         TrophyRoadInstaller::InstallScene(builder);
         DailyLoginInstaller::InstallScene(builder);
         builder.RegisterFactory<HouseAssetsPreparation>(
@@ -519,6 +527,7 @@ void BuildMiniGameScene(Scene& scene) {
 void RegisterGameScenes() {
     SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);
     SceneManager::RegisterScene(1, "Game", BuildGameScene);
+    SceneManager::RegisterScene(2, FarmLifetimeScope::kSceneName, FarmLifetimeScope::BuildScene);
     SceneManager::RegisterScene(3, "MiniGameScene", BuildMiniGameScene);
 }
 

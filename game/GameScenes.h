@@ -8,7 +8,8 @@ class LifetimeScope;
 
 namespace hw::game {
 
-// Registers the game's scenes with the engine: build index 0 "Loading", 1 "Game" and 3 "MiniGameScene".
+// Registers the game's scenes with the engine: build index 0 "Loading", 1 "Game", 2 "Farm" and 3
+// "MiniGameScene".
 void RegisterGameScenes();
 
 // The whole start: scenes, the global container (its entry points set up the global controllers) and

@@ -45,6 +45,7 @@
 #include "game/AdBlockerWiring.h"
 #include "game/AdsSkipTicketsHost.h"
 #include "game/DeepLinksBootstrapper.h"
+#include "game/FarmInstaller.h"
 #include "game/FeatureViews.h"
 #include "game/GameRestart.h"
 #include "game/GlobalEntryPoint.h"
@@ -627,6 +628,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     InstallHouseServices(builder, tree);
     RegisterEventResults(builder);
     RegisterLoseReset(builder);
+    FarmInstaller::InstallGlobal(builder);
 
     builder.RegisterEntryPoint<GlobalEntryPoint>();
     builder.RegisterEntryPoint<AdBlockerWiring>();

@@ -3,12 +3,15 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/house/INewHouseListener.h"
+#include "core/progression/IGrowObjectUnlocks.h"
+#include "core/progression/INewCultureBadge.h"
 #include "core/progression/ITrophyRoadPopupOpener.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "progression/ITrophyRoadHudPort.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadWorksContainer.h"
+#include "progression/farm/GlobalFarmProgressionService.h"
 #include "progression/trophy_road/TrophyRoadButtonHudAdapter.h"
 #include "progression/trophy_road/TrophyRoadButtonViewController.h"
 #include "progression/trophy_road/TrophyRoadPopupOpener.h"
@@ -31,6 +34,9 @@ void InstallGlobal(platform::ContainerBuilder& builder) {
             deps.hardCurrency = resolver.Resolve<core::HardCurrencyController>();
             deps.tickets = resolver.Resolve<services::AdsSkipTicketsController>();
             deps.works = resolver.Resolve<progression::TrophyRoadWorksContainer>();
+            deps.farmProgression = resolver.Resolve<progression::GlobalFarmProgressionService>();
+            deps.growObjects = resolver.Resolve<core::IGrowObjectUnlocks>();
+            deps.newCultureBadge = resolver.Resolve<core::INewCultureBadge>();
             deps.newHouseListener = resolver.Resolve<core::INewHouseListener>();
             deps.config = resolver.Resolve<services::IConfigService>();
             deps.analytics = resolver.Resolve<services::AnalyticsController>();

@@ -8,6 +8,7 @@
 #include "progression/CollectedRewardsSaveV2.h"
 #include "progression/TrophyRoadPayloadStamp.h"
 #include "progression/TrophyRoadWorksContainer.h"
+#include "progression/farm/GlobalFarmProgressionService.h"
 
 namespace hw::progression {
 
@@ -28,9 +29,11 @@ bool Contains(const CollectedRewardList& list, std::int32_t index) {
 }  // namespace
 
 TrophyRoadCollectedRewardsSaveService::TrophyRoadCollectedRewardsSaveService(
-    std::shared_ptr<TrophyRoadPreferencesStore> store, std::shared_ptr<TrophyRoadWorksContainer> works)
+    std::shared_ptr<TrophyRoadPreferencesStore> store, std::shared_ptr<TrophyRoadWorksContainer> works,
+    std::shared_ptr<GlobalFarmProgressionService> farmProgression)
     : store_(store ? std::move(store) : std::make_shared<TrophyRoadPreferencesStore>()),
-      works_(std::move(works)) {}
+      works_(std::move(works)),
+      farmProgression_(std::move(farmProgression)) {}
 
 void TrophyRoadCollectedRewardsSaveService::SaveCollectedTrophyRoadData(bool isPremium,
                                                                         const CollectedRewardList& list) {
@@ -233,8 +236,9 @@ std::map<core::PlotFieldType, std::int32_t> TrophyRoadCollectedRewardsSaveServic
 void TrophyRoadCollectedRewardsSaveService::ReconcileFarmPlotsFromTrophyRoadCollected(
     const CollectedRewardList& freeList, const CollectedRewardList& premiumList,
     const TrophyRoadCatalogue& catalogue) {
-    // The farm progression that takes these counts is not part of the game yet: nothing to hand them to.
-    (void)CountFarmPlots(freeList, premiumList, catalogue);
+    // A road without a farm progression (a test's) reconciles nothing.
+    if (farmProgression_)
+        farmProgression_->ReconcileGrantedFromTrophyRoad(CountFarmPlots(freeList, premiumList, catalogue));
 }
 
 }  // namespace hw::progression

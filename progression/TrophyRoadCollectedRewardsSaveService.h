@@ -14,13 +14,15 @@
 
 namespace hw::progression {
 
+class GlobalFarmProgressionService;
 class TrophyRoadWorksContainer;
 
 using CollectedRewardList = std::vector<CollectedRewardSaveEntry>;
 using TrophyRoadCatalogue = std::vector<core::TrophyRoadRewardItem>;
 
 // Reads, writes and reconciles the claimed-reward lists of the two tiers against the catalogue; the job
-// unlocks of claims are re-applied through the works container when there is one.
+// unlocks of claims are re-applied through the works container and the farm plots of claims handed to the
+// farm progression, when there are those.
 class TrophyRoadCollectedRewardsSaveService {
   public:
     using FeatureQuery = std::function<bool(core::TrophyRoadUnlockFeatureType)>;
@@ -30,7 +32,8 @@ class TrophyRoadCollectedRewardsSaveService {
 
     explicit TrophyRoadCollectedRewardsSaveService(
         std::shared_ptr<TrophyRoadPreferencesStore> store = nullptr,
-        std::shared_ptr<TrophyRoadWorksContainer> works = nullptr);
+        std::shared_ptr<TrophyRoadWorksContainer> works = nullptr,
+        std::shared_ptr<GlobalFarmProgressionService> farmProgression = nullptr);
 
     // Writes {"v":2,"items":[...]} to the tier's key.
     void SaveCollectedTrophyRoadData(bool isPremium, const CollectedRewardList& list);
@@ -91,6 +94,7 @@ class TrophyRoadCollectedRewardsSaveService {
   private:
     std::shared_ptr<TrophyRoadPreferencesStore> store_;
     std::shared_ptr<TrophyRoadWorksContainer> works_;
+    std::shared_ptr<GlobalFarmProgressionService> farmProgression_;
 };
 
 }  // namespace hw::progression

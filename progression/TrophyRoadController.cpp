@@ -8,6 +8,8 @@
 #include "core/house/HouseIndexContainer.h"
 #include "core/house/ILeftHouseRent.h"
 #include "core/house/INewHouseListener.h"
+#include "core/progression/IGrowObjectUnlocks.h"
+#include "core/progression/INewCultureBadge.h"
 #include "core/time/IDayClock.h"
 #include "house/ChangeHouseService.h"
 #include "house/settings/HouseSettings.h"
@@ -21,6 +23,7 @@
 #include "progression/TrophyRoadRewardHandlers.h"
 #include "progression/TrophyRoadRewardProcessor.h"
 #include "progression/TrophyRoadWorksContainer.h"
+#include "progression/farm/GlobalFarmProgressionService.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/IConfigService.h"
@@ -53,10 +56,11 @@ TrophyRoadController::TrophyRoadController(Services deps)
       newHouseListener_(std::move(deps.newHouseListener)) {
     prefs_ = std::make_shared<TrophyRoadPreferencesStore>();
     collectedMigration_ = std::make_shared<TrophyRoadCollectedDataMigration>(prefs_);
-    collectedSave_ = std::make_shared<TrophyRoadCollectedRewardsSaveService>(prefs_, deps.works);
-    rewardProcessor_ = std::make_shared<TrophyRoadRewardProcessor>(
-        CreateTrophyRoadRewardHandlers({std::move(deps.money), std::move(deps.hardCurrency),
-                                        std::move(deps.tickets), std::move(deps.works)}));
+    collectedSave_ =
+        std::make_shared<TrophyRoadCollectedRewardsSaveService>(prefs_, deps.works, deps.farmProgression);
+    rewardProcessor_ = std::make_shared<TrophyRoadRewardProcessor>(CreateTrophyRoadRewardHandlers(
+        {std::move(deps.money), std::move(deps.hardCurrency), std::move(deps.tickets), std::move(deps.works),
+         std::move(deps.farmProgression), std::move(deps.growObjects), std::move(deps.newCultureBadge)}));
     variantResolver_ = std::make_shared<TrophyRoadRewardsVariantResolver>(prefs_);
     if (deps.config) {
         deps.config

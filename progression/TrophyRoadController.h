@@ -29,12 +29,15 @@ struct SettingsContainer;
 }
 namespace hw::core {
 class HardCurrencyController;
+class IGrowObjectUnlocks;
+class INewCultureBadge;
 class INewHouseListener;
 class MoneyController;
 }  // namespace hw::core
 
 namespace hw::progression {
 
+class GlobalFarmProgressionService;
 class ITrophyRoadHudPort;
 class TrophyRoadRewardProcessor;
 class TrophyRoadWorksContainer;
@@ -53,6 +56,11 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
         std::shared_ptr<core::HardCurrencyController> hardCurrency;
         std::shared_ptr<services::AdsSkipTicketsController> tickets;
         std::shared_ptr<TrophyRoadWorksContainer> works;
+        // The farm's: the plots granted (also re-applied from the claims), the crops unlocked and the
+        // house's new-crop badge.
+        std::shared_ptr<GlobalFarmProgressionService> farmProgression;
+        std::shared_ptr<core::IGrowObjectUnlocks> growObjects;
+        std::shared_ptr<core::INewCultureBadge> newCultureBadge;
         // Carries a newly opened house across the reload to the next house scene.
         std::shared_ptr<core::INewHouseListener> newHouseListener;
         // Replays the remote reward variant.

@@ -5,8 +5,11 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/hud/IHudVisibility.h"
+#include "core/progression/IGrowObjectUnlocks.h"
+#include "core/progression/INewCultureBadge.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadWorksContainer.h"
+#include "progression/farm/GlobalFarmProgressionService.h"
 #include "services/ads/AdsSkipTicketsController.h"
 
 namespace hw::progression {
@@ -65,11 +68,16 @@ void WorkTypeRewardHandler::Process(const core::WorkTypeRewardPayload& payload, 
     PlayUnlockSound();
 }
 
-void FarmPlotRewardHandler::Process(const core::FarmPlotRewardPayload&, platform::Vector3, bool) {
+void FarmPlotRewardHandler::Process(const core::FarmPlotRewardPayload& payload, platform::Vector3, bool) {
+    if (farmProgression_) farmProgression_->AddAvailableTrophyRoadPlot(payload.plotFieldType, 1);
     PlayUnlockSound();
 }
 
-void FarmCropRewardHandler::Process(const core::FarmCropRewardPayload&, platform::Vector3, bool) {
+void FarmCropRewardHandler::Process(const core::FarmCropRewardPayload& payload, platform::Vector3, bool) {
+    if (payload.growObjectType != core::GrowObjectType::None) {
+        if (growObjects_) growObjects_->UnlockGrowObjectType(payload.growObjectType);
+        if (newCultureBadge_) newCultureBadge_->MarkNewCultureUnlocked();
+    }
     PlayUnlockSound();
 }
 
@@ -82,8 +90,9 @@ std::vector<std::shared_ptr<ITrophyRoadRewardHandler>> CreateTrophyRoadRewardHan
             std::make_shared<WorkTypeRewardHandler>(std::move(services.works)),
             std::make_shared<ClothesRewardHandler>(),
             std::make_shared<FurnitureSkinRewardHandler>(),
-            std::make_shared<FarmPlotRewardHandler>(),
-            std::make_shared<FarmCropRewardHandler>()};
+            std::make_shared<FarmPlotRewardHandler>(std::move(services.farmProgression)),
+            std::make_shared<FarmCropRewardHandler>(std::move(services.growObjects),
+                                                    std::move(services.newCultureBadge))};
 }
 
 }  // namespace hw::progression

@@ -9,6 +9,8 @@
 
 namespace hw::core {
 class HardCurrencyController;
+class IGrowObjectUnlocks;
+class INewCultureBadge;
 class MoneyController;
 }  // namespace hw::core
 
@@ -18,6 +20,7 @@ class AdsSkipTicketsController;
 
 namespace hw::progression {
 
+class GlobalFarmProgressionService;
 class TrophyRoadWorksContainer;
 
 // The nine handlers, one per payload kind. The unlock sound is SoundContainer.UnlockTrophyRoadFeature.
@@ -96,14 +99,31 @@ class FurnitureSkinRewardHandler final
     void Process(const core::FurnitureSkinRewardPayload&, platform::Vector3, bool) override {}
 };
 
-// The farm is not part of the game yet: the sound plays, the plot and the crop wait for it.
+// One more plot of the type for the farm to set up.
 class FarmPlotRewardHandler final : public TrophyRoadRewardHandlerBase<core::FarmPlotRewardPayload> {
+  public:
+    explicit FarmPlotRewardHandler(std::shared_ptr<GlobalFarmProgressionService> farmProgression = nullptr)
+        : farmProgression_(std::move(farmProgression)) {}
+
   protected:
     void Process(const core::FarmPlotRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+
+  private:
+    std::shared_ptr<GlobalFarmProgressionService> farmProgression_;
 };
+// The crop becomes plantable and the house's farm button flags it; None only plays the sound.
 class FarmCropRewardHandler final : public TrophyRoadRewardHandlerBase<core::FarmCropRewardPayload> {
+  public:
+    FarmCropRewardHandler(std::shared_ptr<core::IGrowObjectUnlocks> growObjects = nullptr,
+                          std::shared_ptr<core::INewCultureBadge> newCultureBadge = nullptr)
+        : growObjects_(std::move(growObjects)), newCultureBadge_(std::move(newCultureBadge)) {}
+
   protected:
     void Process(const core::FarmCropRewardPayload& payload, platform::Vector3 pos, bool isScenePos) override;
+
+  private:
+    std::shared_ptr<core::IGrowObjectUnlocks> growObjects_;
+    std::shared_ptr<core::INewCultureBadge> newCultureBadge_;
 };
 
 // What the handlers grant through; a missing service leaves its rewards ungranted.
@@ -112,6 +132,9 @@ struct TrophyRoadRewardServices {
     std::shared_ptr<core::HardCurrencyController> hardCurrency;
     std::shared_ptr<services::AdsSkipTicketsController> tickets;
     std::shared_ptr<TrophyRoadWorksContainer> works;
+    std::shared_ptr<GlobalFarmProgressionService> farmProgression;
+    std::shared_ptr<core::IGrowObjectUnlocks> growObjects;
+    std::shared_ptr<core::INewCultureBadge> newCultureBadge;
 };
 
 // All nine in the processor's order: Money, HardCurrency, Tickets, FeatureUnlock, WorkType, Clothes,

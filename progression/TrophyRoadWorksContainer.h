@@ -4,33 +4,35 @@
 #include <vector>
 
 #include "core/model/WorkType.h"
+#include "platform/engine/EngineEvent.h"
 
 namespace hw::progression {
 
-// The work types the trophy road has unlocked. Set up with the other global controllers; until its own
-// save arrives with its subsystem, the unlocks are kept in memory (claimed rewards unlock their types again
-// when the trophy road loads).
+class TrophyRoadController;
+
+// The work types the trophy road gates and those its rewards have unlocked, kept under "LockedWorkTypes"
+// (despite the name, the unlocked ones: a JSON array of numbers in unlock order). The gated list is every
+// work type a catalogue point grants, rebuilt whenever the catalogue changes.
 class TrophyRoadWorksContainer {
   public:
+    static constexpr const char* LockedWorkTypesKey = "LockedWorkTypes";
+
     TrophyRoadWorksContainer() { s_instance = this; }
-    ~TrophyRoadWorksContainer() {
-        if (s_instance == this) s_instance = nullptr;
-    }
+    ~TrophyRoadWorksContainer();
     TrophyRoadWorksContainer(const TrophyRoadWorksContainer&) = delete;
     TrophyRoadWorksContainer& operator=(const TrophyRoadWorksContainer&) = delete;
 
     // Absent in tests that build no global container.
     static TrophyRoadWorksContainer* Instance() { return s_instance; }
 
-    // Gates the work types the trophy road's catalogue unlocks.
+    // Rebuilds the gated list from the trophy road's catalogue, loads the unlocked list and follows the
+    // catalogue's changes (attached once, however often it runs).
     void Setup();
-    void Dispose() { isSetUp_ = false; }
+    void Dispose();
     bool IsSetUp() const { return isSetUp_; }
 
-    void UnlockWorkType(core::WorkType workType) {
-        if (workType == core::WorkType::None || IsWorkTypeUnlocked(workType)) return;
-        unlocked_.push_back(workType);
-    }
+    // Appends a new type and writes the list; an unlocked one changes nothing.
+    void UnlockWorkType(core::WorkType workType);
     bool IsWorkTypeUnlocked(core::WorkType workType) const {
         return std::find(unlocked_.begin(), unlocked_.end(), workType) != unlocked_.end();
     }
@@ -42,10 +44,16 @@ class TrophyRoadWorksContainer {
     }
 
   private:
+    void RebuildGated();
+    void LoadUnlocked();
+    void Detach();
+
     static inline TrophyRoadWorksContainer* s_instance = nullptr;
     bool isSetUp_ = false;
     std::vector<core::WorkType> gated_;
     std::vector<core::WorkType> unlocked_;
+    TrophyRoadController* attachedTo_ = nullptr;
+    platform::EngineEvent<>::Id catalogChangedId_ = 0;
 };
 
 }  // namespace hw::progression

@@ -15,6 +15,7 @@ const platform::DrawList& FramePainter::Build(const DebugOverlay* overlay) {
     list_.Clear({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
                 camera ? camera->backgroundColor() : platform::Color::Black());
     if (projector_.Begin()) {
+        farm_.Add(list_, projector_);
         house_.Add(list_, projector_);
         minigames_.Add(list_, projector_);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/FarmLooks.h"
 #include "app/window/HouseLooks.h"
 #include "app/window/MiniGameLooks.h"
 #include "platform/render/DrawList.h"
@@ -14,17 +15,19 @@ namespace hw::app {
 
 class DebugOverlay;
 
-// One frame's draw list: the camera's background, the house (or the mini-games' world) through the main
-// camera, then the canvases, then the debug overlay when it is on. The same list is painted and asked by the
-// window's commands.
+// One frame's draw list: the camera's background, the farm, the house (or the mini-games' world) through the
+// main camera, then the canvases, then the debug overlay when it is on. The same list is painted and asked by
+// the window's commands.
 class FramePainter {
   public:
-    explicit FramePainter(const platform::Looks& looks) : house_(looks), minigames_(looks), ui_(looks) {}
+    explicit FramePainter(const platform::Looks& looks)
+        : farm_(looks), house_(looks), minigames_(looks), ui_(looks) {}
 
     const platform::DrawList& Build(const DebugOverlay* overlay = nullptr);
     const platform::DrawList& list() const { return list_; }
 
   private:
+    FarmLooks farm_;
     HouseLooks house_;
     MiniGameLooks minigames_;
     platform::UiDrawPass ui_;

@@ -111,9 +111,10 @@ bool VisualShown(const GameObject& button) {
 std::string_view FirstName(const people::Person& person) {
     auto* household = people::HousePeopleContainer::Instance();
     auto* everyone = people::AllPeopleDataContainer::Instance();
-    if (!household || !everyone) return {};
-    int id = household->GetPersonId(person);
-    if (id < 0) return {};  // on its way in or out of the house
+    if (!everyone) return {};
+    // Away from the house (on the farm) a person is known by the id it was made for.
+    int id = household ? household->GetPersonId(person) : person.Id();
+    if (id <= 0 || !everyone->HasPersonId(id)) return {};  // on its way in or out of the house
     auto data = everyone->GetPersonDataContainer(id);
     if (!data || !data->AllPersonData() || !data->AllPersonData()->personMainData) return {};
     return data->AllPersonData()->personMainData->name;

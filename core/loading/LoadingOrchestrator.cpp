@@ -33,6 +33,7 @@ Task<> LoadingOrchestrator::RunAsync() {
     auto intent = loadingSessionIntent_;
     view->Initialize(Application::version());
     if (intent) intent->ApplyPersistedStartupDestinationIfNeeded();
+    const bool toFarm = intent && intent->NextDestination() == LoadingDestination::Farm;
     LoadingContext context;
     std::unique_ptr<LoadingPipeline> pipeline =
         loadingPipelineFactory_->CreatePipeline(view, buildableAreasContainer_);
@@ -43,6 +44,16 @@ Task<> LoadingOrchestrator::RunAsync() {
         failed = true;  // the pipeline has logged the failing step
     }
     if (intent) intent->ResetPipelineHandoffAfterLoad();
+    if (failed && toFarm && intent) {
+        // The house is where the game goes on; the next start goes there too, so the farm's failure is met
+        // once, not at every start.
+        Log::Error("[LoadingOrchestrator] The farm could not be loaded; the game goes on in the house");
+        intent->PrepareGameLoadViaLoadingSceneWithReveal();
+        intent->ConsumeRevealPending();
+        if (self.IsAlive()) self.Get()->running_ = false;
+        SceneManager::LoadScene(0);
+        co_return;
+    }
     // Rather than leave the player on a frozen bar, offer to run the loading again from the start.
     if (failed && viewAlive.IsAlive()) viewAlive.Get()->ShowFailure([] { SceneManager::LoadScene(0); });
     if (self.IsAlive()) self.Get()->running_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace hw::core {
 
@@ -18,5 +19,13 @@ enum class GrowObjectType : std::int32_t {
     Violet = 23,
     Lily = 24,
 };
+
+// The value's name as written above ("Potato"); "" for a number that names no value.
+std::string_view EnumName(GrowObjectType value);
+// The crop's group as analytics writes it: "vegetables" for Potato to Pumpkin, "flowers" for RedRose to
+// Lily, "unknown" otherwise.
+std::string_view GetGrowObjectGroupString(GrowObjectType value);
+// A crop a plot can hold: a named value other than None.
+bool IsCrop(GrowObjectType value);
 
 }  // namespace hw::core

@@ -59,10 +59,16 @@ void TrophyRoadPointInfoView::Initialize(const core::TrophyRoadRewardItem& point
     }
     if (featureNameLabel) featureNameLabel->gameObject().SetActive(!isAmount);
     if (const auto* crop = dynamic_cast<const core::FarmCropRewardPayload*>(payload)) {
-        // The crops' names and pictures come with the farm's crop catalogue.
-        if (featureNameLabel)
+        // A crop the road names (its label) shows as a crop; one it does not name stays unknown.
+        const std::string& label = point.Tier(isPremium).localizedLabel;
+        if (!label.empty()) {
+            const platform::LocalizedString name("TrophyRoadTable", label);
+            BindFeatureName(&name);
+            icon = settings.GetIconByType(F::FarmCrop);
+        } else if (featureNameLabel) {
             featureNameLabel->SetText(platform::Format("[TR] Error: config of type {0} not found!",
                                                        static_cast<int>(crop->growObjectType)));
+        }
     } else if (const auto* plot = dynamic_cast<const core::FarmPlotRewardPayload*>(payload)) {
         const bool flowers = plot->plotFieldType == core::PlotFieldType::Flowers ||
                              plot->plotFieldType == core::PlotFieldType::IAPFlowers;

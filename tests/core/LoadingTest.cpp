@@ -3,9 +3,13 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/loading/ILoadingPipelineFactory.h"
+#include "core/loading/LoadingOrchestrator.h"
 #include "core/loading/LoadingPipeline.h"
+#include "core/loading/LoadingScreenView.h"
 #include "core/loading/LoadingSessionIntent.h"
 #include "core/loading/SceneLoadingSteps.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -43,8 +47,8 @@ struct RecordingView : ILoadingProgressView {
     }
 };
 
-std::shared_ptr<FakeStep> Step(std::vector<std::string>& journal, std::string name, float target, float duration,
-                               int frames = 0, bool fail = false) {
+std::shared_ptr<FakeStep> Step(std::vector<std::string>& journal, std::string name, float target,
+                               float duration, int frames = 0, bool fail = false) {
     auto s = std::make_shared<FakeStep>();
     s->description = std::move(name);
     s->target = target;
@@ -83,7 +87,8 @@ TEST(LoadingPipeline, AFailingStepIsLoggedAndEndsTheRun) {
     ScopedLogCapture log;
     std::vector<std::string> journal;
     LoadingPipeline pipeline(nullptr);
-    pipeline.AddStep(Step(journal, "Loading House", 0.5f, 0.1f, 2, true)).AddStep(Step(journal, "Never", 1, 0.1f));
+    pipeline.AddStep(Step(journal, "Loading House", 0.5f, 0.1f, 2, true))
+        .AddStep(Step(journal, "Never", 1, 0.1f));
     LoadingContext context;
     Task<> run = pipeline.ExecuteAllAsync(context);
     run.Start();
@@ -177,4 +182,49 @@ TEST(SceneLoadingSteps, LoadStopsAtNinetyPercentAndOnlyActivationReplacesTheScen
     ASSERT_TRUE(bad.IsCompleted());
     EXPECT_THROW(bad.GetResult(), std::runtime_error);  // fails the step rather than waiting forever
     SceneManager::Reset();
+}
+
+namespace {
+
+// Builds the pipeline of one step that fails, for whatever destination.
+struct FailingFactory : ILoadingPipelineFactory {
+    std::vector<std::string> journal;
+    std::unique_ptr<LoadingPipeline> CreatePipeline(ILoadingProgressView* view,
+                                                    const hw::house::BuildableAreasContainer*) override {
+        auto pipeline = std::make_unique<LoadingPipeline>(view);
+        pipeline->AddStep(Step(journal, "Loading Scene (Async)", 0.5f, 0.1f, 1, true));
+        return pipeline;
+    }
+};
+
+}  // namespace
+
+TEST(LoadingOrchestrator, AFarmThatFailsToLoadSendsTheGameToTheHouseOnce) {
+    FrameLoop loop;
+    ScopedLogCapture log;
+    Preferences::SetCurrent(Preferences::CreateInMemory());
+    LoadingSessionIntent::ResetStaticStateForTests();
+    auto intent = std::make_shared<LoadingSessionIntent>();
+    intent->PrepareFarmLoadViaLoadingScene();
+    auto factory = std::make_shared<FailingFactory>();
+    int loadingScenes = 0;
+    SceneManager::Reset();
+    SceneManager::RegisterScene(0, "Loading", [&](Scene&) {
+        if (++loadingScenes > 1) return;  // the second time, the house would load
+        GameObject& root = GameObject::Create("Loading");
+        auto& orchestrator = root.AddComponent<LoadingOrchestrator>();
+        orchestrator.view_ = &root.AddComponent<LoadingScreenView>();
+        orchestrator.Construct(factory, intent);
+    });
+    SceneManager::LoadScene(0);
+    loop.RunFrames(30);
+
+    EXPECT_TRUE(log.ContainsExactly(
+        "[LoadingOrchestrator] The farm could not be loaded; the game goes on in the house"));
+    EXPECT_EQ(loadingScenes, 2);
+    EXPECT_EQ(Preferences::Current().GetInt("LoadingLastSessionDestination"), 0);
+    EXPECT_EQ(intent->NextDestination(), LoadingDestination::Game);
+    EXPECT_FALSE(intent->RevealPendingAfterLoad());
+    SceneManager::Reset();
+    Preferences::SetCurrent(nullptr);
 }
