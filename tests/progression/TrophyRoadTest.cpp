@@ -393,7 +393,7 @@ TEST_P(CurrencyRewardTest, PaysThroughItsController) {
     hardCurrency->Setup();
     tickets->Setup();
     TrophyRoadRewardProcessor processor(
-        CreateTrophyRoadRewardHandlers({nullptr, hardCurrency, tickets, nullptr}));
+        CreateTrophyRoadRewardHandlers({nullptr, hardCurrency, tickets, nullptr, nullptr, nullptr, nullptr}));
     std::shared_ptr<core::ITrophyRoadRewardPayload> payload;
     if (c.tickets) {
         auto p = std::make_shared<core::TicketsRewardPayload>();
