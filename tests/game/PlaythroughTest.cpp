@@ -479,8 +479,13 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
         EXPECT_TRUE(played_.contains(scene)) << scene << " never came";
     EXPECT_TRUE(played_.contains("Relationship_BabyBoy") || played_.contains("Relationship_BabyGirl"))
         << "no child was born";
-    // Not a warning either: a missing furniture model or a house without its skins' config logs one.
-    for (const LogEntry& entry : log_.Entries()) EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
+    // Not a warning either: a missing furniture model or a house without its skins' config logs one. The one
+    // warning let through is a scene's walk that the walker's own action ended on the way: the scene goes on
+    // from where the person stands, and says so.
+    for (const LogEntry& entry : log_.Entries()) {
+        if (entry.message.rfind("walk to the point was stopped in graph node ", 0) == 0) continue;
+        EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
+    }
 }
 
 }  // namespace
