@@ -40,6 +40,7 @@
 #include "farm/fields/plots/PlotsRegistry.h"
 #include "farm/fields/plots/RemoveGrowingPlotConfirmPopupController.h"
 #include "farm/orders/crops/OrdersModule.h"
+#include "farm/orders/crops/board/FarmOrderQuickPlantHintService.h"
 #include "farm/orders/crops/board/FarmOrdersPopupController.h"
 #include "farm/orders/crops/board/HudOrderViews.h"
 #include "farm/orders/crops/board/OrdersViewsBuilder.h"

@@ -7,7 +7,10 @@
 #include "farm/fields/LocationView.h"
 #include "farm/fields/barn/IInventoryService.h"
 #include "farm/fields/input/IWorldClickHandler.h"
+#include "farm/fields/plots/IPlotClickAction.h"
 #include "farm/fields/plots/PlotsRegistry.h"
+#include "farm/fields/plots/SelectPlotActionService.h"
+#include "farm/orders/crops/board/FarmOrderQuickPlantHintService.h"
 #include "farm/orders/crops/board/HudOffersController.h"
 #include "farm/orders/crops/board/OrdersPoolResetTimerViewsController.h"
 #include "farm/orders/crops/pickup/OrdersPickupCollectViewsController.h"
@@ -30,6 +33,8 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/IConfigService.h"
+#include "ui/camera/CameraController.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/ViewsHudActivityService.h"
 #include "ui/views/WorldToUIFollower.h"
 
@@ -56,6 +61,7 @@ void OrdersModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<PickupViewController>(Lifetime::Singleton);
     builder.Register<PickupClickHandler>(Lifetime::Singleton).As<IWorldClickHandler>();
     builder.Register<FarmTutorialOrdersUiGate>(Lifetime::Singleton);
+    builder.Register<FarmOrderQuickPlantHintService>(Lifetime::Singleton);
     builder.Register<FarmOrderNotificationStateUpdater>(Lifetime::Singleton);
     builder.RegisterEntryPoint<OrdersConfigRemoteEntryPoint>();
     builder.RegisterEntryPoint<OrdersEntryPoint>();

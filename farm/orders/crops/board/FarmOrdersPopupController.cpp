@@ -6,6 +6,7 @@
 #include "core/time/TimerFormatter.h"
 #include "farm/fields/GrowObjectConfigsRegistry.h"
 #include "farm/fields/barn/IInventoryService.h"
+#include "farm/orders/crops/board/FarmOrderQuickPlantHintService.h"
 #include "farm/orders/crops/pickup/OrdersPickupService.h"
 #include "farm/orders/crops/pool/OrdersPoolService.h"
 #include "farm/orders/crops/pool/OrdersPoolTimers.h"
@@ -47,7 +48,8 @@ FarmOrdersPopupController::FarmOrdersPopupController(
     std::shared_ptr<OrdersPoolService> pool, std::shared_ptr<OrdersPoolResetTimer> standardCooldown,
     std::shared_ptr<SpecialOrdersPoolResetTimer> specialCooldown,
     std::shared_ptr<core::UIButtonManager> buttons, std::shared_ptr<services::RewardVideoController> videos,
-    std::shared_ptr<FarmTutorialOrdersUiGate> gate, std::shared_ptr<services::AnalyticsController> analytics)
+    std::shared_ptr<FarmTutorialOrdersUiGate> gate, std::shared_ptr<services::AnalyticsController> analytics,
+    std::shared_ptr<FarmOrderQuickPlantHintService> quickPlantHint)
     : inventory_(std::move(inventory)),
       pickup_(std::move(pickup)),
       pool_(std::move(pool)),
@@ -56,7 +58,8 @@ FarmOrdersPopupController::FarmOrdersPopupController(
       buttons_(std::move(buttons)),
       videos_(std::move(videos)),
       gate_(std::move(gate)),
-      analytics_(std::move(analytics)) {}
+      analytics_(std::move(analytics)),
+      quickPlantHint_(std::move(quickPlantHint)) {}
 
 FarmOrdersPopupController::~FarmOrdersPopupController() {
     disposables_.Dispose();
@@ -142,10 +145,7 @@ void FarmOrdersPopupController::AddStandardSlot(const ActiveOrderData& order) {
     MarkSeen(order);
     if (slot->Button) {
         slot->Button->onClick().RemoveAllListeners();
-        slot->Button->onClick().AddListener([this, order] {
-            // An order the barn cannot fill yet waits for its crops.
-            if (!pool_->IsOrderReady(order) && buttons_) buttons_->OnInvalidClick();
-        });
+        slot->Button->onClick().AddListener([this, order] { OnSlotTapped(order); });
     }
     orderSlots_.push_back(slot);
     orderSlotsByGuid_[order.Guid()] = slot;
@@ -180,7 +180,10 @@ void FarmOrdersPopupController::SyncSpecialSlots() {
             if (!unlocked && slot->UnlockButton)
                 slot->UnlockButton->onClick().AddListener([this] { UnlockSpecial(); });
             MarkSeen(order);
-            if (slot->Button) slot->Button->onClick().RemoveAllListeners();
+            if (slot->Button) {
+                slot->Button->onClick().RemoveAllListeners();
+                slot->Button->onClick().AddListener([this, order] { OnSlotTapped(order); });
+            }
             slot->transform().SetAsLastSibling();
             specialOrderSlots_.push_back(slot);
         }
@@ -275,6 +278,15 @@ void FarmOrdersPopupController::Send() {
                                                       core::EnumName(crop), order.ModifiedReward());
             }
     Close();
+}
+
+void FarmOrdersPopupController::OnSlotTapped(const ActiveOrderData& order) {
+    if (!pool_ || pool_->IsOrderReady(order) || !order.OrderData() ||
+        order.OrderData()->GrowObjectsData.empty())
+        return;
+    // Off to an empty plot for the first crop; without one the board stays open.
+    const core::GrowObjectType crop = order.OrderData()->GrowObjectsData.front().growObjectType;
+    if (quickPlantHint_ && quickPlantHint_->TryStartHintFlow(crop)) Close();
 }
 
 void FarmOrdersPopupController::UnlockSpecial() {

@@ -21,6 +21,7 @@ class RewardVideoController;
 
 namespace hw::farm {
 
+class FarmOrderQuickPlantHintService;
 class FarmTutorialOrdersUiGate;
 class IInventoryService;
 class OrdersPickupService;
@@ -35,10 +36,10 @@ class FarmOrdersPopupController : public ui::PopupController<FarmOrdersPopup> {
   public:
     static constexpr const char* SpecialUnlockPlacement = "farm_orders_special_unlock";
 
-    using Inject =
-        platform::Deps<IInventoryService, OrdersPickupService, OrdersPoolService, OrdersPoolResetTimer,
-                       SpecialOrdersPoolResetTimer, core::UIButtonManager, services::RewardVideoController,
-                       FarmTutorialOrdersUiGate, services::AnalyticsController>;
+    using Inject = platform::Deps<IInventoryService, OrdersPickupService, OrdersPoolService,
+                                  OrdersPoolResetTimer, SpecialOrdersPoolResetTimer, core::UIButtonManager,
+                                  services::RewardVideoController, FarmTutorialOrdersUiGate,
+                                  services::AnalyticsController, FarmOrderQuickPlantHintService>;
     FarmOrdersPopupController(std::shared_ptr<IInventoryService> inventory,
                               std::shared_ptr<OrdersPickupService> pickup,
                               std::shared_ptr<OrdersPoolService> pool,
@@ -47,7 +48,8 @@ class FarmOrdersPopupController : public ui::PopupController<FarmOrdersPopup> {
                               std::shared_ptr<core::UIButtonManager> buttons,
                               std::shared_ptr<services::RewardVideoController> videos,
                               std::shared_ptr<FarmTutorialOrdersUiGate> gate,
-                              std::shared_ptr<services::AnalyticsController> analytics);
+                              std::shared_ptr<services::AnalyticsController> analytics,
+                              std::shared_ptr<FarmOrderQuickPlantHintService> quickPlantHint);
     ~FarmOrdersPopupController() override;
 
     void OnOpened() override;
@@ -66,6 +68,7 @@ class FarmOrdersPopupController : public ui::PopupController<FarmOrdersPopup> {
     void UpdateBoardState();
     void RefreshCooldownText();
     void UnlockSpecial();
+    void OnSlotTapped(const ActiveOrderData& order);
     OrderSlotView* TakeStandardSlot();
 
     std::shared_ptr<IInventoryService> inventory_;
@@ -77,6 +80,7 @@ class FarmOrdersPopupController : public ui::PopupController<FarmOrdersPopup> {
     std::shared_ptr<services::RewardVideoController> videos_;
     std::shared_ptr<FarmTutorialOrdersUiGate> gate_;
     std::shared_ptr<services::AnalyticsController> analytics_;
+    std::shared_ptr<FarmOrderQuickPlantHintService> quickPlantHint_;
 
     std::vector<OrderSlotView*> orderSlots_;
     std::vector<SpecialOrderSlotView*> specialOrderSlots_;
