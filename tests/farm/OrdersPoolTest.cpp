@@ -11,6 +11,7 @@
 #include "farm/orders/crops/pool/OrderMultipliers.h"
 #include "farm/orders/crops/pool/OrderSelector.h"
 #include "farm/orders/crops/pool/OrdersConfig.h"
+#include "farm/orders/crops/pool/OrdersConfigRemote.h"
 #include "farm/orders/crops/pool/OrdersPoolPersistence.h"
 #include "farm/orders/crops/pool/OrdersPoolService.h"
 #include "farm/orders/crops/pool/OrdersPoolTimers.h"
@@ -19,7 +20,10 @@
 #include "farm/orders/tutorial/FarmTutorialSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Observables.h"
 #include "platform/runtime/Preferences.h"
+#include "services/config/IConfigService.h"
 #include "tests/support/FakeTimeProvider.h"
 
 namespace hw::farm {
@@ -300,6 +304,41 @@ INSTANTIATE_TEST_SUITE_P(
             "globalOrdersReset":{"value":1,"unit":"Days"}})",
         R"({"ordersPoolDelay":{"value":1,"unit":"Hours"},"specialOrdersPoolDelay":{"value":1,"unit":"Hours"},
             "globalOrdersReset":{"value":1,"unit":"Days"},"difficulties":[{"difficulty":"Special","weight":5}]})"));
+
+// Keeps the last record published, as the game's config service hands it to the farm.
+class LastRecordConfigService final : public services::IConfigService {
+  public:
+    std::shared_ptr<const void> last;
+    int published = 0;
+
+  protected:
+    platform::Observable<std::shared_ptr<const void>> Records(std::type_index, std::string_view) override {
+        return platform::Observables::Return(last);
+    }
+    void Publish(std::type_index, std::string_view, std::shared_ptr<const void> record) override {
+        last = std::move(record);
+        ++published;
+    }
+};
+
+TEST(OrdersRemoteConfigTest, ARefusedRecordLeavesTheConfigurationInForce) {
+    auto config = std::make_shared<OrdersConfig>();
+    config->OrderDifficultyDatas = {{OrderDifficulty::Easy, 1}};
+    OrdersRemoteConfigApplier applier(config);
+    LastRecordConfigService service;
+    platform::ScopedLogCapture log;
+    applier.Apply(R"({"ordersPoolDelay":{"value":0,"unit":"Hours"}})", service);
+    EXPECT_TRUE(log.Contains(
+        "Remote key 'farm_orders_config' refused: \"ordersPoolDelay\" is missing or not above 0"));
+    ASSERT_EQ(service.published, 1) << "nothing heard yet: the configuration in force is published";
+    const auto* inForce = static_cast<const OrdersRemoteConfig*>(service.last.get());
+    EXPECT_EQ(inForce->ordersPoolDelay->value, TimeSpan::FromHours(4).TotalSeconds());
+    applier.Apply(OrdersRemoteConfig::CreateDefault().ToJsonText(), service);
+    EXPECT_EQ(service.published, 2);
+    applier.Apply(R"({"globalOrdersReset":{"value":-1,"unit":"Days"}})", service);
+    applier.Apply("not a record", service);
+    EXPECT_EQ(service.published, 2) << "the good record stays";
+}
 
 TEST(OrdersRemoteConfigTest, TheDefaultRecordIsWhole) {
     EXPECT_EQ(OrdersRemoteConfig::CreateDefault().Refusal(), "");
