@@ -7,6 +7,8 @@
 #include "farm/fields/expansion/MoreFieldsHudButtonViews.h"
 #include "farm/fields/expansion/MoreFieldsOfferController.h"
 #include "farm/fields/plots/PlotTimerPersistenceService.h"
+#include "farm/orders/crops/board/HudOrderViews.h"
+#include "farm/orders/crops/pool/OrdersConfigRemote.h"
 #include "farm/orders/shell/FarmShellModules.h"
 #include "farm/orders/shell/badges/FarmNotificationService.h"
 #include "farm/orders/shell/hud/FarmView.h"
@@ -50,11 +52,12 @@ std::vector<ui::ViewType> FarmSceneVisibleViewTypes() {
             ViewTypeOf<farm::MoreFieldsVegetablesHudButtonView>()};
 }
 
-// What the farm tutorial keeps on screen; the order cards join with the orders.
+// What the farm tutorial keeps on screen.
 std::vector<ui::ViewType> FarmTutorialVisibleViewTypes() {
     return {ViewTypeOf<farm::FarmView>(),        ViewTypeOf<hud::MoneyView>(),
             ViewTypeOf<hud::HardCurrencyView>(), ViewTypeOf<hud::AdsSkipTicketsView>(),
-            ViewTypeOf<farm::StorageHudView>(),  ViewTypeOf<farm::UIStorageView>()};
+            ViewTypeOf<farm::StorageHudView>(),  ViewTypeOf<farm::UIHudOrderView>(),
+            ViewTypeOf<farm::UIStorageView>()};
 }
 
 }  // namespace
@@ -62,6 +65,11 @@ std::vector<ui::ViewType> FarmTutorialVisibleViewTypes() {
 void InstallGlobal(platform::ContainerBuilder& builder) {
     builder.Register<progression::GlobalFarmProgressionPersistence>(Lifetime::Singleton);
     builder.Register<progression::GlobalFarmProgressionService>(Lifetime::Singleton);
+    // The orders' configuration lives for the process; its remote key changes it on each farm visit.
+    auto ordersConfig = std::make_shared<farm::OrdersConfig>(farm::OrdersConfig::Instance());
+    builder.RegisterInstance(ordersConfig);
+    builder.RegisterInstance(std::make_shared<farm::OrdersRemoteConfigApplier>(ordersConfig))
+        .As<services::IRemoteApplier>();
     // Loads the badges when the global container starts, before the global controllers.
     builder.RegisterEntryPoint<farm::FarmNotificationService>().AsSelf().As<core::INewCultureBadge>();
     builder

@@ -6,6 +6,7 @@
 #include "core/economy/INotEnoughFlow.h"
 #include "core/economy/MoneyController.h"
 #include "core/feedback/HapticManager.h"
+#include "core/feedback/UIButtonManager.h"
 #include "core/hud/IFarmTutorialHudCurrencyShopGate.h"
 #include "core/loading/ILoadingSessionIntent.h"
 #include "core/loading/ISceneTransitionReveal.h"
@@ -38,10 +39,21 @@
 #include "farm/fields/plots/PlotUpgradePopupController.h"
 #include "farm/fields/plots/PlotsRegistry.h"
 #include "farm/fields/plots/RemoveGrowingPlotConfirmPopupController.h"
+#include "farm/orders/crops/OrdersModule.h"
+#include "farm/orders/crops/board/FarmOrderQuickPlantHintService.h"
+#include "farm/orders/crops/board/FarmOrdersPopupController.h"
+#include "farm/orders/crops/board/HudOrderViews.h"
+#include "farm/orders/crops/board/OrdersViewsBuilder.h"
+#include "farm/orders/crops/pickup/OrdersPickupCollectViewsController.h"
+#include "farm/orders/crops/pickup/OrdersPickupService.h"
+#include "farm/orders/crops/pickup/PickupView.h"
+#include "farm/orders/crops/pool/OrdersPoolService.h"
+#include "farm/orders/crops/pool/OrdersPoolTimers.h"
 #include "farm/orders/shell/FarmShellModules.h"
 #include "farm/orders/shell/ads/FarmIntersGate.h"
 #include "farm/orders/shell/ads/FarmIntersRunner.h"
 #include "farm/orders/shell/badges/FarmNotificationService.h"
+#include "farm/orders/shell/badges/FarmPushNotificationsCoordinator.h"
 #include "farm/orders/shell/entry/FarmAddressablePreload.h"
 #include "farm/orders/shell/entry/FarmEntryFlowRunner.h"
 #include "farm/orders/shell/entry/FarmIntroCutsceneController.h"
@@ -52,6 +64,7 @@
 #include "farm/orders/shell/people/FarmPeopleEntryPoint.h"
 #include "farm/orders/shell/people/FarmPeopleSpawner.h"
 #include "farm/orders/shell/people/FarmPersonClickHandler.h"
+#include "farm/orders/tutorial/FarmTutorialOrdersUiGate.h"
 #include "farm/orders/tutorial/FarmTutorialSettings.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/PopupInstaller.h"
@@ -72,6 +85,7 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "platform/runtime/LifetimeScope.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/TrophyRoadPopupController.h"
 #include "services/ads/AdBlockerController.h"
@@ -125,6 +139,9 @@ struct FarmSceneObjects {
     GameObject* cutscene = nullptr;
     farm::FarmTutorialSettings* tutorialSettings = nullptr;
     ui::CameraModule* camera = nullptr;
+    farm::PickupView* truck = nullptr;
+    farm::OrdersPoolResetTimerView* ordersCountdown = nullptr;
+    farm::OrdersPickupCollectView* truckCollect = nullptr;
 };
 
 Transform& Viewpoint(const char* name, Transform& parent, const farm::FarmCameraPose& pose) {
@@ -146,6 +163,9 @@ FarmSceneObjects BuildFarmObjects() {
     objects.location = &farm::BuildFarmLocation(layout);
     objects.follower = &farm::BuildFarmWorldInterface(*objects.location);
     objects.menu = objects.follower->GetComponentInChildren<farm::PlotActionMenuView>(true);
+    objects.truck = &farm::BuildPickupTruck(*objects.location, layout.truck);
+    objects.ordersCountdown = &farm::BuildOrdersPoolResetTimerView(*objects.follower->viewRoot);
+    objects.truckCollect = &farm::BuildOrdersPickupCollectView(*objects.follower->viewRoot);
     objects.marker = &BuildMovePointFeedback();
 
     GameObject& cameraData = GameObject::Create("FarmCamera");
@@ -184,6 +204,11 @@ void Configure(ContainerBuilder& builder, const FarmSceneObjects& objects,
     builder.RegisterEntryPoint<farm::FarmTransitionRevealEntryPoint>().AsSelf();
     builder.RegisterEntryPoint<farm::FarmPeopleEntryPoint>();
     builder.RegisterEntryPoint<farm::LocationEntryPoint>().AsSelf();
+    // The remote orders configuration, then the orders themselves.
+    farm::OrdersModule().Configure(builder);
+    builder.RegisterComponent(objects.truck);
+    builder.RegisterComponent(objects.ordersCountdown);
+    builder.RegisterComponent(objects.truckCollect);
     builder.RegisterInstance(
         std::make_shared<farm::FarmIntroCutsceneObject>(farm::FarmIntroCutsceneObject{objects.cutscene}));
     builder.RegisterComponent(objects.tutorialSettings);
@@ -212,6 +237,7 @@ void Configure(ContainerBuilder& builder, const FarmSceneObjects& objects,
     builder.RegisterFactory<life::GameIntersService>(MakeFarmInters);
     builder.Register<farm::FarmIntersGate>(Lifetime::Singleton).As<farm::IFarmIntersGate>();
     builder.RegisterEntryPoint<farm::FarmIntersRunner>().AsSelf();
+    builder.RegisterEntryPoint<farm::FarmPushNotificationsCoordinator>().AsSelf();
 
     // The farm's numbered popups open through this scene's container, and so do the trophy road's.
     builder.Register<ui::ScenePopups>(Lifetime::Singleton);
@@ -219,6 +245,8 @@ void Configure(ContainerBuilder& builder, const FarmSceneObjects& objects,
     PopupInstaller::RegisterPopupController<farm::PlotUpgradePopupController>(builder,
                                                                               ui::PopupId::PlotUpgrade);
     PopupInstaller::RegisterPopupController<farm::StoragePopupController>(builder, ui::PopupId::Storage);
+    PopupInstaller::RegisterPopupController<farm::FarmOrdersPopupController>(builder,
+                                                                             ui::PopupId::FarmOrders);
     PopupInstaller::RegisterPopupController<farm::RemoveGrowingPlotConfirmPopupController>(
         builder, ui::PopupId::RemoveGrowingPlotConfirm);
     PopupInstaller::RegisterPopupController<farm::PlotExpansionPopupController>(

@@ -4,6 +4,7 @@
 
 #include "events/popups/EventPopupsBuilder.h"
 #include "farm/fields/FarmPopupsBuilder.h"
+#include "farm/orders/crops/board/OrdersViewsBuilder.h"
 #include "farm/orders/shell/hud/FarmHudBuilder.h"
 #include "game/HouseServicesInstaller.h"
 #include "house/ui/HouseViewsBuilder.h"
@@ -99,6 +100,7 @@ constexpr NumberedPopup kNumberedPopups[] = {
      }},
     {ui::PopupId::PlotUpgrade, "PlotUpgradePopup", farm::BuildPlotUpgradePopup},
     {ui::PopupId::Storage, "StoragePopup", farm::BuildStoragePopup},
+    {ui::PopupId::FarmOrders, "FarmOrdersPopup", farm::BuildFarmOrdersPopup},
     {ui::PopupId::RemoveGrowingPlotConfirm, "RemoveGrowingPlotConfirmPopup",
      farm::BuildRemoveGrowingPlotConfirmPopup},
     // The flower and the vegetable field's offers share one template.

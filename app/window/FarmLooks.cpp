@@ -9,6 +9,8 @@
 #include "farm/fields/barn/BarnView.h"
 #include "farm/fields/plots/PlotEntity.h"
 #include "farm/fields/plots/PlotView.h"
+#include "farm/orders/crops/pickup/PickupView.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Transform.h"
@@ -24,7 +26,7 @@ using platform::Vector3;
 
 namespace {
 
-enum Kind { kGround, kPlot, kBarn };
+enum Kind { kGround, kPlot, kBarn, kTruck, kCargo };
 
 std::string_view PlotLook(farm::PlotStateType state) {
     switch (state) {
@@ -49,6 +51,12 @@ float Growth(const farm::PlotEntity& plot) {
     return static_cast<float>(std::clamp(1.0 - timer->RemainingTime().TotalSeconds() / total, 0.0, 1.0));
 }
 
+// Away on a trip, the truck is off the farm: only the parked truck (its "Idle" state) is drawn.
+bool TruckAway(const farm::PickupView& truck) {
+    const platform::Animator* animator = truck.FarmCarAnimator();
+    return animator && !animator->IsInState("Idle");
+}
+
 }  // namespace
 
 void FarmLooks::Add(platform::DrawList& out, const platform::WorldProjector& projector) {
@@ -71,6 +79,10 @@ void FarmLooks::Add(platform::DrawList& out, const platform::WorldProjector& pro
             add(kPlot);
         else if (dynamic_cast<farm::BarnView*>(c))
             add(kBarn);
+        else if (dynamic_cast<farm::PickupView*>(c))
+            add(kTruck);
+        else if (dynamic_cast<farm::PickupCargo*>(c))
+            add(kCargo);
         return false;
     });
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -95,6 +107,26 @@ void FarmLooks::Draw(const Item& item, platform::DrawList& out,
             const Vector3 size = barn->body->size();
             projector.AddBox(out, obj.transform(), {0, size.y + 0.35f, 0},
                              {size.x * 1.05f, 0.7f, size.z * 1.05f}, color("world/farm_barn_roof"), &obj);
+            break;
+        }
+        case kTruck: {
+            // The bed and, at its front, the cab; hidden while it is away on a trip.
+            auto* truck = static_cast<const farm::PickupView*>(item.thing);
+            if (!truck->body || TruckAway(*truck)) break;
+            const Vector3 size = truck->body->size();
+            projector.AddBox(out, obj.transform(), {0, size.y * 0.35f, -size.z * 0.1f},
+                             {size.x, size.y * 0.7f, size.z * 0.8f}, color("world/farm_truck"), &obj);
+            projector.AddBox(out, obj.transform(), {0, size.y * 0.55f, size.z * 0.4f},
+                             {size.x * 0.95f, size.y * 1.1f, size.z * 0.25f}, color("world/farm_truck_cab"),
+                             &obj);
+            break;
+        }
+        case kCargo: {
+            auto* cargo = static_cast<const farm::PickupCargo*>(item.thing);
+            if (auto* truck = obj.GetComponentInParent<farm::PickupView>(); truck && TruckAway(*truck)) break;
+            const bool bag = cargo->crop == core::GrowObjectType::None;
+            projector.AddBox(out, obj.transform(), {0, 0.25f, 0}, {0.55f, 0.5f, 0.55f},
+                             color(bag ? "world/farm_money_bag" : "world/farm_crate"), &obj);
             break;
         }
         case kPlot: {

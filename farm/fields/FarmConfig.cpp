@@ -22,6 +22,11 @@ void FarmConfig::Initialize() {
     AtLeast(HarvestsWhenReady, 1, defaults.HarvestsWhenReady, "HarvestsWhenReady");
     AtLeast(barnCapacity, 1, defaults.barnCapacity, "barnCapacity");
     AtLeast(RaycastDistance, 1.0f, defaults.RaycastDistance, "RaycastDistance");
+    AtLeast(FarmCarDepartureDelay, 0.0f, defaults.FarmCarDepartureDelay, "FarmCarDepartureDelay");
+    AtLeast(MaxCrateSpawnInterval, 0.0f, defaults.MaxCrateSpawnInterval, "MaxCrateSpawnInterval");
+    // A trip of no length would never let the truck's states show; a tenth of a second at least.
+    AtLeast(truckDeliverySeconds, 0.1f, defaults.truckDeliverySeconds, "truckDeliverySeconds");
+    AtLeast(truckReturnSeconds, 0.1f, defaults.truckReturnSeconds, "truckReturnSeconds");
     AtLeast(flowersExpansion.hardCurrencyPrice, 0, defaults.flowersExpansion.hardCurrencyPrice,
             "flowersExpansion.hardCurrencyPrice");
     AtLeast(vegetablesExpansion.hardCurrencyPrice, 0, defaults.vegetablesExpansion.hardCurrencyPrice,

@@ -36,6 +36,11 @@ struct FarmConfig : platform::ScriptableSingleton<FarmConfig> {
     std::int32_t TutorialBlockerPriority = 1000;  // above every other handler
     std::int32_t PersonRaycastMask = 1;           // layer mask of what a tap-to-walk ray hits
     float RaycastDistance = 200;
+    std::int32_t PickupClickPriority = 25;
+    float FarmCarDepartureDelay = 1.5f;               // seconds the truck loads before it drives off; >= 0
+    float MaxCrateSpawnInterval = 0.4f;               // at most this many seconds between two crates; >= 0
+    float truckDeliverySeconds = 8;                   // driving off (its "Delivery" state); > 0
+    float truckReturnSeconds = 8;                     // coming back (its "Return" state); > 0
     std::vector<PlotUpgradeLevel> plotUpgradeLevels;  // level 1, 2, ...; empty: plots are not upgraded
     FieldExpansionOffer flowersExpansion;
     FieldExpansionOffer vegetablesExpansion;
@@ -44,6 +49,8 @@ struct FarmConfig : platform::ScriptableSingleton<FarmConfig> {
 };
 HW_JSON_RECORD(FarmConfig, HarvestsWhenReady, barnCapacity, personTemplate, PersonClickPriority,
                PlotClickPriority, BarnClickPriority, TutorialBlockerPriority, PersonRaycastMask,
-               RaycastDistance, plotUpgradeLevels, flowersExpansion, vegetablesExpansion)
+               RaycastDistance, PickupClickPriority, FarmCarDepartureDelay, MaxCrateSpawnInterval,
+               truckDeliverySeconds, truckReturnSeconds, plotUpgradeLevels, flowersExpansion,
+               vegetablesExpansion)
 
 }  // namespace hw::farm

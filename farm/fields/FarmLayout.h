@@ -73,6 +73,9 @@ struct FarmLayout : platform::ScriptableSingleton<FarmLayout> {
     std::vector<platform::NavMeshRect> walkable;
     std::vector<PlotLayout> plots;
     FarmPoint barn;
+    FarmPoint truck;                                 // the pickup truck's parking place
+    std::vector<platform::Vector3> orderCardPoints;  // where the order cards float, one a card
+    platform::Vector3 ordersPoolResetTimerPoint{0, 2, 0};
     FarmPoint personSpawn;
     std::vector<FarmIdlePointLayout> idlePoints;
     // The camera's start. The free camera looks at the ground point under the position's x and z, from as
@@ -83,7 +86,7 @@ struct FarmLayout : platform::ScriptableSingleton<FarmLayout> {
 
     void Initialize();
 };
-HW_JSON_RECORD(FarmLayout, groundSize, plotSize, walkable, plots, barn, personSpawn, idlePoints, camera,
-               introCutscene)
+HW_JSON_RECORD(FarmLayout, groundSize, plotSize, walkable, plots, barn, truck, orderCardPoints,
+               ordersPoolResetTimerPoint, personSpawn, idlePoints, camera, introCutscene)
 
 }  // namespace hw::farm

@@ -1,5 +1,7 @@
 #include "farm/fields/FarmPopupsBuilder.h"
 
+#include "farm/fields/FarmPopupFrame.h"
+
 #include <string>
 
 #include "farm/fields/barn/StoragePopup.h"
@@ -31,48 +33,15 @@ using ui::UiBuilders::AddStaticLabel;
 using ui::UiBuilders::AddText;
 using ui::UiBuilders::Node;
 
+using FarmPopupFrame::AddFrame;
+using FarmPopupFrame::Frame;
+using FarmPopupFrame::kTable;
+using FarmPopupFrame::StretchedRoot;
+
 namespace {
 
-constexpr const char* kTable = "FarmTable";
 constexpr int kSeedCards = 6;
 constexpr int kBarnRows = 10;
-
-struct Frame {
-    RectTransform* body = nullptr;
-    Button* close = nullptr;
-};
-
-// The dimmed screen, the body in its centre with its title (an entry, or none) and the close button on
-// its corner; the popup's animator on the root.
-template <class T>
-T& AddFrame(GameObject& root, Vector2 bodySize, const char* titleEntry, Frame& frame) {
-    RectTransform& dimmer = platform::UiFactory::CreateNode("Dimmer", &root.transform());
-    platform::UiFactory::Stretch(dimmer);
-    AddImage(dimmer, "", true).SetColor({0, 0, 0, 0.6f});
-    RectTransform& body = Node("Body", root.transform(), {0, 0}, bodySize);
-    AddImage(body, "popups/body", true);
-    if (titleEntry)
-        AddStaticLabel(Node("Title", body, {0, bodySize.y / 2 - 80}, {bodySize.x - 200, 90}), 56, titleEntry,
-                       kTable);
-    frame.body = &body;
-    frame.close = &AddButton(Node("Close", body, {bodySize.x / 2 - 60, bodySize.y / 2 - 60}, {100, 100}),
-                             "popups/close");
-    auto& popup = root.AddComponent<T>();
-    auto& group = root.AddComponent<platform::CanvasGroup>();
-    auto& showable = root.AddComponent<ui::PopupShowable>();
-    showable.canvasGroup = &group;
-    showable.viewRoot = &body;
-    showable.closeButtonIcon = frame.close->gameObject().GetComponent<platform::Image>();
-    popup.showable = &showable;
-    return popup;
-}
-
-RectTransform& StretchedRoot(GameObject& root) {
-    RectTransform* rect = root.GetComponent<RectTransform>();
-    if (!rect) rect = &root.AddComponent<RectTransform>();
-    platform::UiFactory::Stretch(*rect);
-    return *rect;
-}
 
 // A wide green button with a price label and a coin of the given kind.
 Button& PriceButton(RectTransform& parent, const char* name, Vector2 at, const char* icon,

@@ -109,7 +109,12 @@ LocationView& BuildFarmLocation(const FarmLayout& layout) {
 
     location.HudOfferWorldPointsContainer =
         &GameObject::Create("HudOfferWorldPoints", &root.transform()).transform();
-    location.OrdersPoolResetTimerAnchor = &Point("OrdersPoolResetTimerAnchor", root.transform(), {0, 2, 0});
+    index = 0;
+    for (const Vector3& at : layout.orderCardPoints)
+        Point(("OrderCardPoint" + std::to_string(index++)).c_str(), *location.HudOfferWorldPointsContainer,
+              at);
+    location.OrdersPoolResetTimerAnchor =
+        &Point("OrdersPoolResetTimerAnchor", root.transform(), layout.ordersPoolResetTimerPoint);
     return location;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "core/time/ITimeProvider.h"
 #include "core/time/Timer.h"
 #include "farm/fields/FarmConfig.h"
 #include "farm/fields/GrowObjectConfigsRegistry.h"
@@ -12,6 +11,7 @@
 #include "farm/fields/plots/PlotStateTransition.h"
 #include "farm/fields/plots/PlotTimerPersistenceService.h"
 #include "platform/runtime/Preferences.h"
+#include "tests/support/FakeTimeProvider.h"
 
 namespace hw::farm {
 namespace {
@@ -21,11 +21,7 @@ using core::PlotFieldType;
 using platform::DateTime;
 using platform::Preferences;
 
-class FakeClock final : public core::ITimeProvider {
-  public:
-    DateTime now = DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
-    DateTime UtcNow() override { return now; }
-};
+using FakeClock = testing::FakeTimeProvider;
 
 // A farm of two harvests a ripe plot and a barn of ten, one upgrade level at three quarters of the time,
 // and potatoes that grow in 40 seconds.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "core/time/BetterTimeSpan.h"
+#include "farm/orders/crops/pool/OrderData.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/Json.h"
 #include "platform/ui/LocalizedString.h"
@@ -16,6 +20,7 @@ namespace hw::farm {
 // Times are seconds unless a BetterTimeSpan.
 struct FarmTutorialSettingsData {
     bool RestartEveryTime = false;  // every farm entry starts the tutorial again: a tool, never for players
+    std::optional<OrderData> tutorialOrderData;  // the order it teaches; none: the pools run as after it
     core::BetterTimeSpan globalTutorialTimeout{6, core::TimeUnit::Minutes};  // bounds every wait of a step
     float cameraMoveDuration = 1;
     float truckArrivingWaitDuration = 0.5f;
@@ -24,10 +29,10 @@ struct FarmTutorialSettingsData {
     platform::LocalizedString orderBoard, cropBed, orderOpen, orderSend, singleOrder, collectTruck,
         growObjectPopupTooltip, skipFree, sellHarvestBarnTooltip;
 };
-HW_JSON_RECORD(FarmTutorialSettingsData, RestartEveryTime, globalTutorialTimeout, cameraMoveDuration,
-               truckArrivingWaitDuration, replantCameraDelaySeconds, conclusionDelaySeconds, orderBoard,
-               cropBed, orderOpen, orderSend, singleOrder, collectTruck, growObjectPopupTooltip, skipFree,
-               sellHarvestBarnTooltip)
+HW_JSON_RECORD(FarmTutorialSettingsData, RestartEveryTime, tutorialOrderData, globalTutorialTimeout,
+               cameraMoveDuration, truckArrivingWaitDuration, replantCameraDelaySeconds,
+               conclusionDelaySeconds, orderBoard, cropBed, orderOpen, orderSend, singleOrder, collectTruck,
+               growObjectPopupTooltip, skipFree, sellHarvestBarnTooltip)
 
 // The farm scene's tutorial settings: the authored values and the scene's points and highlight rects
 // (none until the tutorial's steps place them).
@@ -52,6 +57,15 @@ class FarmTutorialSettings : public platform::Component {
     float TruckArrivingWaitDuration() const { return data.truckArrivingWaitDuration; }
     float ReplantCameraDelaySeconds() const { return data.replantCameraDelaySeconds; }
     float ConclusionDelaySeconds() const { return data.conclusionDelaySeconds; }
+    // One shared order for the scene's life; none when the settings name none.
+    std::shared_ptr<const OrderData> TutorialOrderData() const {
+        if (!tutorialOrder_ && data.tutorialOrderData)
+            tutorialOrder_ = std::make_shared<const OrderData>(*data.tutorialOrderData);
+        return tutorialOrder_;
+    }
+
+  private:
+    mutable std::shared_ptr<const OrderData> tutorialOrder_;
 };
 
 }  // namespace hw::farm
