@@ -27,6 +27,7 @@ UiLine CanvasSurface::LineOf(hw::platform::UiNodeInfo&& node) const {
     line.clickable = node.clickable;
     line.onTopPopup = node.onTopPopup;
     line.typing = IsTyping(*node.object);
+    line.node = node.object;
     if (note_ && node.clickable) {
         UiNote note = note_(*node.object);
         line.note = std::move(note.text);
@@ -54,6 +55,14 @@ bool CanvasSurface::Click(const std::string& path, std::string& error) {
     }
     auto result = ui::Click(path);
     if (!result) error = "cannot click '" + path + "': " + result.reason;
+    return result.reached;
+}
+
+bool CanvasSurface::ClickLine(const UiLine& line, std::string& error) {
+    hw::platform::GameObject* node = line.node.Get();
+    if (!node) return Click(line.path, error);
+    auto result = ui::Click(*node);
+    if (!result) error = "cannot click '" + line.path + "': " + result.reason;
     return result.reached;
 }
 
