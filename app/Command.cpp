@@ -340,6 +340,7 @@ constexpr WindowCommandInfo kWindowCommands[] = {
     {"drawn", WindowCommandKind::Drawn, "usage: drawn PATH"},
     {"drawn-world", WindowCommandKind::DrawnWorld, "usage: drawn-world NAME"},
     {"mouse", WindowCommandKind::Mouse, "usage: mouse click|down|move|up X,Y|NAME"},
+    {"overlaps", WindowCommandKind::Overlaps, "usage: overlaps"},
 };
 
 bool OnTheScreen(const WorldPlace& place, std::string& error) {
@@ -429,6 +430,8 @@ bool ParseWindowCommand(std::string_view name, std::string_view args, WindowComm
             if (!ParsePlace(words[1], out.place, error)) return false;
             return !out.place.isPoint || OnTheScreen(out.place, error);
         }
+        case WindowCommandKind::Overlaps:
+            return words.size() == 0 || usage();
     }
     return usage();
 }

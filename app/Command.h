@@ -93,7 +93,7 @@ bool ParseCommand(std::string_view line, Command& out, std::string& error,
 bool ParsePlace(std::string_view text, WorldPlace& place, std::string& error);
 
 // The window's own commands, taken apart and checked as the built-in ones are (its handlers only act).
-enum class WindowCommandKind { Screenshot, Pixel, Drawn, DrawnWorld, Mouse };
+enum class WindowCommandKind { Screenshot, Pixel, Drawn, DrawnWorld, Mouse, Overlaps };
 enum class MouseAction { Click, Down, Move, Up };
 
 struct WindowCommand {

@@ -123,6 +123,23 @@ void AddWindowCommands(FrontEnd& frontEnd, WindowShell& shell) {
             return CheckDrawn(shell, *object, command.target, false, out, error);
         });
 
+    // A text on another text, or on an icon of another node, in the frame as it is now.
+    Add(frontEnd, "overlaps", [&shell](const WindowCommand&, std::ostream& out, std::string& error) {
+        const std::vector<platform::Overlap> found = shell.Overlaps();
+        for (const platform::Overlap& o : found) {
+            out << "overlap: " << DrawList::DescribeSource(*o.text) << " on "
+                << DrawList::DescribeSource(*o.other)
+                << (o.other->kind == platform::DrawKind::Text ? " (text)" : " (icon)") << " at "
+                << PointText({o.where.x + o.where.width / 2, o.where.y + o.where.height / 2}) << "\n";
+        }
+        if (!found.empty()) {
+            error = std::to_string(found.size()) + " overlaps (listed above)";
+            return false;
+        }
+        out << "no overlaps\n";
+        return true;
+    });
+
     Add(frontEnd, "mouse",
         [&shell, &frontEnd](const WindowCommand& command, std::ostream& out, std::string& error) {
             // A place as `tap` takes it: a screen point, or a world object where the camera shows it.

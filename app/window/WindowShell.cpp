@@ -140,6 +140,13 @@ const platform::DrawList& WindowShell::Paint() {
     return list;
 }
 
+std::vector<platform::Overlap> WindowShell::Overlaps() {
+    const platform::DrawList& list = Paint();
+    return platform::FindOverlaps(list, [this, &list](const platform::DrawOp& op) {
+        return raster_->TextInk(list, op, outputMapping_);
+    });
+}
+
 bool WindowShell::ReadPicture(PngImage& out, std::string& error) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

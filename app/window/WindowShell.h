@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/DebugOverlay.h"
 #include "app/window/FramePainter.h"
@@ -13,6 +14,7 @@
 #include "app/window/SdlRaster.h"
 #include "app/window/WindowMapping.h"
 #include "platform/render/Looks.h"
+#include "platform/render/Overlaps.h"
 
 namespace hw::app {
 
@@ -36,6 +38,8 @@ class WindowShell {
     void OnFrame();
     // Paints the current state into the back buffer (not shown) and returns its draw list.
     const platform::DrawList& Paint();
+    // The texts that sit on other texts or on icons of other nodes in a freshly painted frame.
+    std::vector<platform::Overlap> Overlaps();
     // The painted picture (Paint first).
     bool ReadPicture(PngImage& out, std::string& error);
     // A mouse event put into SDL's own queue at a screen point, so it comes back as the window's input.
