@@ -347,12 +347,13 @@ PersonDataButtonView& BuildPersonButton(RectTransform& screen) {
     auto& view = node.gameObject().AddComponent<PersonDataButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/person_button");
-    RectTransform& portrait = AnchoredNode("Portrait", node, kTop, {0, -10}, {110, 110});
+    RectTransform& portrait = AnchoredNode("Portrait", node, kTop, {0, -8}, {100, 100});
     view.RawImage = &portrait.gameObject().AddComponent<platform::RawImage>();
     view.RawImage->SetTexture("hud/person_portrait");
     view.RawImage->SetRaycastTarget(false);
-    view.PersonNameLabel = &AddText(AnchoredNode("Name", node, kTop, {0, -125}, {170, 40}), 30);
-    view.personAgeLabel = &AddText(AnchoredNode("Age", node, kTop, {0, -160}, {170, 30}), 24);
+    // Name, age and bar one under the other, each clear of the next.
+    view.PersonNameLabel = &AddText(AnchoredNode("Name", node, kTop, {0, -110}, {170, 36}), 28);
+    view.personAgeLabel = &AddText(AnchoredNode("Age", node, kTop, {0, -147}, {170, 28}), 22);
     RectTransform& bar = AnchoredNode("Happiness", node, kBottomCentre, {0, 12}, {150, 22});
     AddImage(bar, "stats/bar_track", false);
     view.happinessFill =

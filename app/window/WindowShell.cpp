@@ -134,6 +134,11 @@ void WindowShell::OnFrame() {
     SDL_RenderPresent(renderer_);
 }
 
+void WindowShell::ShowNow() {
+    Paint();
+    SDL_RenderPresent(renderer_);
+}
+
 const platform::DrawList& WindowShell::Paint() {
     const platform::DrawList& list = painter_->Build(overlay_.on() ? &overlay_ : nullptr);
     raster_->Draw(list, outputMapping_);

@@ -36,6 +36,8 @@ class WindowShell {
     // The frame hook: takes the window's events and paints and shows the frame, at most about 80 times
     // a second of real time (script mode runs far more frames than that).
     void OnFrame();
+    // Paints the current state and shows it at once.
+    void ShowNow();
     // Paints the current state into the back buffer (not shown) and returns its draw list.
     const platform::DrawList& Paint();
     // The texts that sit on other texts or on icons of other nodes in a freshly painted frame.

@@ -38,6 +38,17 @@ bool IsBarFill(const GameObject& node) {
     return false;
 }
 
+// A picture whose node spans the whole of a sibling label's node is the layer the label is laid on (a
+// bar's fill under its percent, a backplate).
+bool IsLayerUnder(const GameObject& picture, const GameObject& label) {
+    if (picture.transform().parent() != label.transform().parent()) return false;
+    const auto* p = dynamic_cast<const RectTransform*>(&picture.transform());
+    const auto* l = dynamic_cast<const RectTransform*>(&label.transform());
+    if (!p || !l) return false;
+    const Rect a = p->ScreenRect(), b = l->ScreenRect();
+    return a.xMin() <= b.xMin() && a.xMax() >= b.xMax() && a.yMin() <= b.yMin() && a.yMax() >= b.yMax();
+}
+
 bool Related(const GameObject* a, const GameObject* b) {
     return a == b || a->transform().IsChildOf(b->transform()) || b->transform().IsChildOf(a->transform());
 }
@@ -90,7 +101,14 @@ std::vector<Overlap> FindOverlaps(const DrawList& list, const std::function<Vect
         if (!items[i].text) continue;
         for (std::size_t j = 0; j < items.size(); ++j) {
             if (j == i || (items[j].text && j < i)) continue;  // each pair of texts once
-            if (Related(items[i].op->source, items[j].op->source)) continue;
+            // A label may sit on its own node's picture or on one of a node above it (its button); a
+            // picture of a node under the label's node is an icon beside the label, which it must not hide.
+            const GameObject* text = items[i].op->source;
+            const GameObject* other = items[j].op->source;
+            if (items[j].text
+                    ? Related(text, other)
+                    : text->transform().IsChildOf(other->transform()) || IsLayerUnder(*other, *text))
+                continue;
             std::optional<Rect> shared = Intersect(items[i].box, items[j].box);
             if (!shared || shared->width < margin || shared->height < margin) continue;
             found.push_back({items[i].op, items[j].op, *shared});

@@ -50,6 +50,12 @@ TEST_F(OverlapsTest, TwoLabelsWhoseLettersMeetAreFound) {
     EXPECT_EQ(found[0].other->source, &locked_);
 }
 
+TEST_F(OverlapsTest, AButtonsOwnLabelOnAnIconUnderTheButtonIsFound) {
+    list_.AddText({0, 100, 200, 60}, "Clothes", 40, Color::Black(), DrawSource::UiNode, &button_);
+    list_.AddRect({60, 90, 80, 80}, Color::White(), DrawSource::UiNode, &icon_);
+    EXPECT_EQ(Find().size(), 1u);
+}
+
 TEST_F(OverlapsTest, ALabelHiddenWholeUnderALaterPanelIsNotSeen) {
     list_.AddText({0, 100, 200, 60}, "Find a job", 40, Color::Black(), DrawSource::UiNode, &label_);
     list_.AddRect({0, 60, 200, 120}, Color::White(), DrawSource::UiNode, &locked_);
