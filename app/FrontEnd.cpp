@@ -359,7 +359,9 @@ int FrontEnd::RunInteractive() {
                 Perform(command);
                 if (quit_) break;
                 if (command.ActsOnGame()) {
+                    const std::size_t mark = logRing_ ? logRing_->Written() : 0;
                     Settle();
+                    ReportErrors(mark);
                     PrintUi();
                 }
             }
@@ -498,6 +500,22 @@ bool FrontEnd::Prefs(const Command& command) {
 }
 
 bool FrontEnd::Perform(const Command& command) {
+    const bool press = command.kind == CommandKind::Click || command.kind == CommandKind::Type ||
+                       command.kind == CommandKind::Tap || command.kind == CommandKind::Drag ||
+                       command.kind == CommandKind::Extra;
+    const std::size_t mark = logRing_ ? logRing_->Written() : 0;
+    const bool ok = PerformCommand(command);
+    if (press) ReportErrors(mark);
+    return ok;
+}
+
+void FrontEnd::ReportErrors(std::size_t mark) {
+    if (!logRing_) return;
+    for (const LogEntry& entry : logRing_->Since(mark))
+        if (entry.level == LogLevel::Error) out_ << "the game reported an error: " << entry.message << "\n";
+}
+
+bool FrontEnd::PerformCommand(const Command& command) {
     std::string error;
     switch (command.kind) {
         case CommandKind::None:

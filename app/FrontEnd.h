@@ -71,6 +71,10 @@ class FrontEnd {
     int RunScript();
     int RunInteractive();
     bool Perform(const Command& command);
+    bool PerformCommand(const Command& command);
+    // Prints the errors the game logged since the log's mark: what a press set off and could not do
+    // (a snapshot that could not be written) is part of the command's result.
+    void ReportErrors(std::size_t mark);
     bool Click(const Command& command);
     bool Prefs(const Command& command);
     bool AdsShown(const Command& command);

@@ -381,3 +381,27 @@ TEST_F(FrontEndTest, ButtonNumbersStayAcrossAPopupAndEveryOneIsTaken) {
         EXPECT_EQ(press.code, 0) << "click " << number << ": " << press.err;
     }
 }
+
+// An export of the developer panel that cannot write its snapshot says so in the result of the press
+// (the panel's toast shows it on the screen).
+TEST_F(FrontEndTest, AFailedExportSaysSoInTheResultOfThePress) {
+    std::filesystem::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "configs") << "a file where the snapshots' folder would be\n";
+    Options options;
+    options.debug = true;
+    std::string open = "until GO! 30\n";
+    for (int i = 0; i < 4; ++i) open += "click Cheats/FirstTap\n";
+    for (int i = 0; i < 3; ++i) open += "click Cheats/SecondTap\n";
+    Outcome run =
+        RunScript(open +
+                      "click Cheats/CheatsMenu/OpenCheats\nclick Cheats/CheatsMenu/Panel/ExportSnapshot\n"
+                      "type Cheats/CheatsMenu/Prompt/Name day three\n"
+                      "click Cheats/CheatsMenu/Prompt/Confirm\nquit\n",
+                  options);
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_NE(
+        run.out.find("> click Cheats/CheatsMenu/Prompt/Confirm\nthe game reported an error: [StorageService] "
+                     "Failed to write to "),
+        std::string::npos)
+        << run.out;
+}
