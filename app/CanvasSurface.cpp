@@ -1,6 +1,9 @@
 #include "app/CanvasSurface.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerDispatch.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
@@ -18,6 +21,15 @@ bool IsTyping(const hw::platform::GameObject& node) {
            text->maxVisibleCharacters() < text->characterCount();
 }
 
+// A label on a canvas that stands over a world object names the object a tap reaches there.
+std::string WorldObjectUnder(const hw::platform::GameObject& node) {
+    const hw::platform::Canvas* canvas = hw::platform::Canvas::RootCanvasOf(node);
+    if (!canvas || canvas->renderMode() != hw::platform::Canvas::RenderMode::WorldSpace) return {};
+    for (const hw::platform::Transform* t = canvas->transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<hw::platform::Collider>()) return t->gameObject().name();
+    return {};
+}
+
 }  // namespace
 
 UiLine CanvasSurface::LineOf(hw::platform::UiNodeInfo&& node) const {
@@ -27,11 +39,15 @@ UiLine CanvasSurface::LineOf(hw::platform::UiNodeInfo&& node) const {
     line.clickable = node.clickable;
     line.onTopPopup = node.onTopPopup;
     line.typing = IsTyping(*node.object);
+    line.node = node.object;
     if (note_ && node.clickable) {
         UiNote note = note_(*node.object);
         line.note = std::move(note.text);
         line.refused = note.refused && !line.note.empty();
     }
+    if (line.note.empty())
+        if (std::string under = WorldObjectUnder(*node.object); !under.empty())
+            line.note = "over the world object " + under;
     return line;
 }
 
@@ -54,6 +70,14 @@ bool CanvasSurface::Click(const std::string& path, std::string& error) {
     }
     auto result = ui::Click(path);
     if (!result) error = "cannot click '" + path + "': " + result.reason;
+    return result.reached;
+}
+
+bool CanvasSurface::ClickLine(const UiLine& line, std::string& error) {
+    hw::platform::GameObject* node = line.node.Get();
+    if (!node) return Click(line.path, error);
+    auto result = ui::Click(*node);
+    if (!result) error = "cannot click '" + line.path + "': " + result.reason;
     return result.reached;
 }
 

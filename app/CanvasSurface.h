@@ -42,6 +42,7 @@ class CanvasSurface final : public IGameSurface {
     // Walks only the way to the node rather than listing every canvas.
     std::optional<UiLine> VisibleLine(const std::string& path) override;
     bool Click(const std::string& path, std::string& error) override;
+    bool ClickLine(const UiLine& line, std::string& error) override;
     bool Type(const std::string& path, const std::string& text, std::string& error) override;
     bool Tap(const std::string& name, std::string& error) override;
     bool Drag(const std::string& from, const std::string& to, std::string& error) override;

@@ -326,6 +326,116 @@ bool ParsePlace(std::string_view text, WorldPlace& place, std::string& error) {
     return true;
 }
 
+namespace {
+
+struct WindowCommandInfo {
+    const char* name;
+    WindowCommandKind kind;
+    const char* usage;
+};
+
+constexpr WindowCommandInfo kWindowCommands[] = {
+    {"screenshot", WindowCommandKind::Screenshot, "usage: screenshot FILE"},
+    {"pixel", WindowCommandKind::Pixel, "usage: pixel X,Y #RRGGBB [TOLERANCE]"},
+    {"drawn", WindowCommandKind::Drawn, "usage: drawn PATH"},
+    {"drawn-world", WindowCommandKind::DrawnWorld, "usage: drawn-world NAME"},
+    {"mouse", WindowCommandKind::Mouse, "usage: mouse click|down|move|up X,Y|NAME"},
+    {"overlaps", WindowCommandKind::Overlaps, "usage: overlaps"},
+};
+
+bool OnTheScreen(const WorldPlace& place, std::string& error) {
+    if (place.x >= 0 && place.y >= 0 && place.x < static_cast<float>(platform::Screen::width()) &&
+        place.y < static_cast<float>(platform::Screen::height()))
+        return true;
+    error = "the point " + place.text + " is off the screen (" + std::to_string(platform::Screen::width()) +
+            "x" + std::to_string(platform::Screen::height()) + ", origin bottom-left)";
+    return false;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseRgb(std::string_view text, std::uint8_t (&rgb)[3]) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const int high = HexDigit(text[1 + 2 * c]);
+        const int low = HexDigit(text[2 + 2 * c]);
+        if (high < 0 || low < 0) return false;
+        rgb[c] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsWindowCommand(std::string_view name) {
+    return std::any_of(std::begin(kWindowCommands), std::end(kWindowCommands),
+                       [name](const WindowCommandInfo& info) { return name == info.name; });
+}
+
+bool ParseWindowCommand(std::string_view name, std::string_view args, WindowCommand& out,
+                        std::string& error) {
+    out = WindowCommand{};
+    const WindowCommandInfo* info = nullptr;
+    for (const WindowCommandInfo& candidate : kWindowCommands)
+        if (name == candidate.name) info = &candidate;
+    if (!info) {
+        error = "unknown command '" + std::string(name) + "' (help lists the commands)";
+        return false;
+    }
+    out.kind = info->kind;
+    if (!CheckText(args, error)) return false;
+    args = TrimLine(args);
+    const Words words(args);
+    auto usage = [&] {
+        error = info->usage;
+        return false;
+    };
+    switch (info->kind) {
+        case WindowCommandKind::Screenshot:
+        case WindowCommandKind::Drawn:
+        case WindowCommandKind::DrawnWorld:
+            if (words.size() == 0) return usage();
+            out.target = std::string(args);
+            return true;
+        case WindowCommandKind::Pixel: {
+            if (words.size() < 2 || words.size() > 3 || !ParseRgb(words[1], out.rgb)) return usage();
+            if (!ParsePlace(words[0], out.place, error)) return false;
+            if (!out.place.isPoint) {
+                error = "a point is X,Y in screen pixels, not '" + std::string(words[0]) + "'";
+                return false;
+            }
+            if (!OnTheScreen(out.place, error)) return false;
+            if (words.size() == 3 && (!ParseWhole(words[2], out.tolerance) || out.tolerance > 255)) {
+                error = "the tolerance is a whole number of colour steps (0 to 255), not '" +
+                        std::string(words[2]) + "'";
+                return false;
+            }
+            return true;
+        }
+        case WindowCommandKind::Mouse: {
+            constexpr std::pair<std::string_view, MouseAction> kActions[] = {{"click", MouseAction::Click},
+                                                                             {"down", MouseAction::Down},
+                                                                             {"move", MouseAction::Move},
+                                                                             {"up", MouseAction::Up}};
+            if (words.size() != 2) return usage();
+            const auto* action = std::find_if(std::begin(kActions), std::end(kActions),
+                                              [&](const auto& a) { return words[0] == a.first; });
+            if (action == std::end(kActions)) return usage();
+            out.mouse = action->second;
+            if (!ParsePlace(words[1], out.place, error)) return false;
+            return !out.place.isPoint || OnTheScreen(out.place, error);
+        }
+        case WindowCommandKind::Overlaps:
+            return words.size() == 0 || usage();
+    }
+    return usage();
+}
+
 std::string Command::TooLongMessage() {
     return "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,28 @@ bool ParseCommand(std::string_view line, Command& out, std::string& error,
 // "X,Y" is a screen point when both halves are numbers, which must then be finite; any other text names a
 // world object.
 bool ParsePlace(std::string_view text, WorldPlace& place, std::string& error);
+
+// The window's own commands, taken apart and checked as the built-in ones are (its handlers only act).
+enum class WindowCommandKind { Screenshot, Pixel, Drawn, DrawnWorld, Mouse, Overlaps };
+enum class MouseAction { Click, Down, Move, Up };
+
+struct WindowCommand {
+    // `pixel` compares each channel within this many steps unless told otherwise.
+    static constexpr int kDefaultTolerance = 8;
+
+    WindowCommandKind kind = WindowCommandKind::Screenshot;
+    std::string target;  // screenshot: the file; drawn, drawn-world: the path or name
+    WorldPlace place;    // pixel: a screen point on the screen; mouse: a point on the screen or a name
+    std::uint8_t rgb[3] = {0, 0, 0};  // pixel: the colour wanted
+    int tolerance = kDefaultTolerance;
+    MouseAction mouse = MouseAction::Click;
+};
+
+// Whether `name` is one of the window's commands.
+bool IsWindowCommand(std::string_view name);
+// Checks the text after a window command's name: points finite and on the screen, colours #RRGGBB, the
+// tolerance a whole number. False with a message naming the fault. Pure but for the screen's size.
+bool ParseWindowCommand(std::string_view name, std::string_view args, WindowCommand& out, std::string& error);
 
 // The line without the white space (space, tab, vertical tab, form feed, CR, LF) around it.
 std::string_view TrimLine(std::string_view line);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/ButtonNumbers.h"
 #include "app/CanvasSurface.h"
 #include "app/Command.h"
 #include "app/GameListings.h"
@@ -76,7 +77,11 @@ nlohmann::json EntryJson(const PreferenceEntry& e) {
 // --- setup -------------------------------------------------------------------------------------------------
 
 FrontEnd::FrontEnd(Options options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err), surface_(std::make_shared<CanvasSurface>()) {
+    : options_(std::move(options)),
+      out_(out),
+      err_(err),
+      surface_(std::make_shared<CanvasSurface>()),
+      numbers_(std::make_unique<ButtonNumbers>()) {
     scriptMode_ = !options_.script.empty();
 }
 
@@ -308,7 +313,8 @@ int FrontEnd::RunInteractive() {
     using RealClock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<RealClock::duration>(
         std::chrono::duration<double>(FrameLoop::kDefaultFrame));
-    PrintUi();
+    // The first frames are the loading screen's: nothing can be pressed yet.
+    out_ << "The game is loading: wait for GO! on the event button (type ui to see it), or type help.\n";
     out_ << "> " << std::flush;
     LineReader reader(Command::kMaxLineBytes);
     auto last = RealClock::now();
@@ -353,7 +359,9 @@ int FrontEnd::RunInteractive() {
                 Perform(command);
                 if (quit_) break;
                 if (command.ActsOnGame()) {
+                    const std::size_t mark = logRing_ ? logRing_->Written() : 0;
                     Settle();
+                    ReportErrors(mark);
                     PrintUi();
                 }
             }
@@ -371,15 +379,22 @@ bool FrontEnd::Fail(const std::string& message) {
     return false;
 }
 
+std::vector<int> FrontEnd::NumberButtons(const std::vector<UiLine>& lines) {
+    std::vector<bool> numbered;
+    for (const UiLine& l : lines) numbered.push_back(IsNumbered(l));
+    return numbers_->Number(lines, numbered);
+}
+
 void FrontEnd::PrintUi() {
     auto lines = surface_->VisibleUi();
     if (lines.empty()) {
         out_ << "(nothing is shown: " << surface_->StateText() << ")\n";
         return;
     }
-    int number = 0;
-    for (const auto& l : lines) {
-        std::string mark = IsNumbered(l) ? "[" + std::to_string(++number) + "]" : "   ";
+    const std::vector<int> numbers = NumberButtons(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const UiLine& l = lines[i];
+        std::string mark = numbers[i] ? "[" + std::to_string(numbers[i]) + "]" : "   ";
         out_ << mark << (l.onTopPopup ? " * " : "   ") << l.path;
         if (!l.text.empty()) out_ << "  \"" << l.text << "\"";
         if (!l.note.empty()) out_ << "  (" << l.note << ")";
@@ -425,9 +440,10 @@ bool FrontEnd::WaitForText(const std::string& text, double limit, bool absent) {
 
 std::optional<UiLine> FrontEnd::FindButton(const Command& command) {
     if (command.number <= 0) return surface_->VisibleLine(command.target);
-    int number = 0;
-    for (auto& l : surface_->VisibleUi())
-        if (IsNumbered(l) && ++number == command.number) return std::move(l);
+    std::vector<UiLine> lines = surface_->VisibleUi();
+    const std::vector<int> numbers = NumberButtons(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (numbers[i] == command.number) return std::move(lines[i]);
     return std::nullopt;
 }
 
@@ -446,7 +462,7 @@ bool FrontEnd::Click(const Command& command) {
         return Fail("no button numbered " + std::to_string(command.number) + " is shown");
     const std::string& path = button ? button->path : command.target;
     std::string error;
-    if (!surface_->Click(path, error)) return Fail(error);
+    if (!(button ? surface_->ClickLine(*button, error) : surface_->Click(path, error))) return Fail(error);
     // The press reached the button, but the game holds it closed or it leads nowhere yet.
     if (button && !button->note.empty()) out_ << path << "  (" << button->note << ")\n";
     return true;
@@ -484,6 +500,22 @@ bool FrontEnd::Prefs(const Command& command) {
 }
 
 bool FrontEnd::Perform(const Command& command) {
+    const bool press = command.kind == CommandKind::Click || command.kind == CommandKind::Type ||
+                       command.kind == CommandKind::Tap || command.kind == CommandKind::Drag ||
+                       command.kind == CommandKind::Extra;
+    const std::size_t mark = logRing_ ? logRing_->Written() : 0;
+    const bool ok = PerformCommand(command);
+    if (press) ReportErrors(mark);
+    return ok;
+}
+
+void FrontEnd::ReportErrors(std::size_t mark) {
+    if (!logRing_) return;
+    for (const LogEntry& entry : logRing_->Since(mark))
+        if (entry.level == LogLevel::Error) out_ << "the game reported an error: " << entry.message << "\n";
+}
+
+bool FrontEnd::PerformCommand(const Command& command) {
     std::string error;
     switch (command.kind) {
         case CommandKind::None:

@@ -23,6 +23,7 @@ class VirtualDeviceClock;
 
 namespace hw::app {
 
+class ButtonNumbers;
 class LogRing;
 struct Command;
 
@@ -70,11 +71,17 @@ class FrontEnd {
     int RunScript();
     int RunInteractive();
     bool Perform(const Command& command);
+    bool PerformCommand(const Command& command);
+    // Prints the errors the game logged since the log's mark: what a press set off and could not do
+    // (a snapshot that could not be written) is part of the command's result.
+    void ReportErrors(std::size_t mark);
     bool Click(const Command& command);
     bool Prefs(const Command& command);
     bool AdsShown(const Command& command);
     bool Fail(const std::string& message);
     void PrintUi();
+    // The numbers of `ui` for these lines (0: none), kept while a node stays listed.
+    std::vector<int> NumberButtons(const std::vector<UiLine>& lines);
     // Runs a few frames, and on until no text is being typed out, so that a player sees what a command did.
     void Settle();
     bool AdvanceFrames(double seconds);  // false when a stop was requested
@@ -95,8 +102,8 @@ class FrontEnd {
     std::vector<std::uint64_t> appListeners_;  // pause, focus and quit listeners that save the store
     std::shared_ptr<hw::platform::FileLogSink> logFile_;
     std::shared_ptr<hw::platform::VirtualDeviceClock> clock_;  // script mode: moves with loop_
-    std::vector<std::string> lastClickable_;                   // numbered buttons of the last `ui` listing
-    int input_ = 0;                                            // stdin
+    std::unique_ptr<ButtonNumbers> numbers_;
+    int input_ = 0;  // stdin
     bool scriptMode_ = false;
     bool quit_ = false;
     bool shutDown_ = false;

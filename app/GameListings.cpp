@@ -439,6 +439,13 @@ UiNote NoteOnButton(const GameObject& button) {
         IsHudShopButton(button, &hud::EnergyView::goToShopSectionButton, note, true) ||
         IsHudShopButton(button, &hud::HardCurrencyView::goToShopButton, note))
         return note;
+    // A feature that is not open yet says why in the words of its tooltip.
+    if (const platform::Transform* parent = button.transform().parent())
+        if (auto* locked = parent->gameObject().GetComponent<ui::LockedFeatureView>();
+            locked && Is(locked->lockedButton, button)) {
+            const std::string why = locked->TooltipText();
+            return {why.empty() ? "locked" : "locked: " + why, false};
+        }
     // The person button gives its feedback only until the house has a person choice to open.
     if (auto* person = button.GetComponent<hud::PersonDataButtonView>();
         person && Is(person->Button, button)) {

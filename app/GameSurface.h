@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
+
 namespace hw::app {
 
 // One visible UI node as the front end lists it.
@@ -17,6 +20,8 @@ struct UiLine {
     std::string note;
     bool refused = false;  // the press cannot pick it (an answer that cannot be paid): not numbered
     bool typing = false;   // its text is still being typed out
+    // The node itself, so that a click by number presses this one where paths repeat (pooled cards).
+    hw::platform::WeakRef<hw::platform::GameObject> node;
 
     bool operator==(const UiLine&) const = default;
 };
@@ -37,6 +42,8 @@ class IGameSurface {
         return std::nullopt;
     }
     virtual bool Click(const std::string& path, std::string& error) = 0;
+    // Presses the node a listed line stands for (by its path where the surface knows no node).
+    virtual bool ClickLine(const UiLine& line, std::string& error) { return Click(line.path, error); }
     virtual bool Type(const std::string& path, const std::string& text, std::string& error) = 0;
     virtual bool Tap(const std::string& name, std::string& error) = 0;
     virtual bool Drag(const std::string& from, const std::string& to, std::string& error) = 0;

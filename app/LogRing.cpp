@@ -22,6 +22,21 @@ void LogRing::Write(const platform::LogEntry& entry) {
     }
     next_ = (next_ + 1) % entries_.size();
     size_ = std::min(size_ + 1, entries_.size());
+    ++written_;
+}
+
+std::size_t LogRing::Written() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return written_;
+}
+
+std::vector<platform::LogEntry> LogRing::Since(std::size_t mark) const {
+    std::size_t count = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        count = mark < written_ ? written_ - mark : 0;
+    }
+    return Last(count);
 }
 
 std::vector<platform::LogEntry> LogRing::Last(std::size_t count) const {

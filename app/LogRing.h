@@ -21,12 +21,17 @@ class LogRing final : public platform::ILogSink {
     // The last `count` entries (at most what is kept), oldest first.
     std::vector<platform::LogEntry> Last(std::size_t count) const;
     std::size_t Capacity() const { return entries_.size(); }
+    // How many entries were ever written: a mark for Since.
+    std::size_t Written() const;
+    // The entries written after the mark that are still kept, oldest first.
+    std::vector<platform::LogEntry> Since(std::size_t mark) const;
 
   private:
     mutable std::mutex mutex_;
     std::vector<platform::LogEntry> entries_;  // a ring: next_ is the oldest once it is full
     std::size_t next_ = 0;
     std::size_t size_ = 0;
+    std::size_t written_ = 0;
 };
 
 }  // namespace hw::app

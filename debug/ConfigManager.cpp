@@ -29,8 +29,8 @@ ConfigManager& ConfigManager::Instance() {
     return *instance;
 }
 
-void ConfigManager::SaveConfig(const std::string& fileNameWithoutExtension, const std::string& content) {
-    storageService_->Save(fileNameWithoutExtension, content);
+bool ConfigManager::SaveConfig(const std::string& fileNameWithoutExtension, const std::string& content) {
+    return storageService_->Save(fileNameWithoutExtension, content);
 }
 
 bool ConfigManager::HasSnapshotShape(const std::string& text, std::string& error) {

@@ -24,7 +24,8 @@ class ConfigManager {
     static ConfigManager& Instance();
 
     // The outcome is only logged.
-    void SaveConfig(const std::string& fileNameWithoutExtension, const std::string& content);
+    // False when the file could not be written (the log says why).
+    bool SaveConfig(const std::string& fileNameWithoutExtension, const std::string& content);
     // Every snapshot file of the form {"entries":[...]}; the others are logged and skipped.
     std::vector<SnapshotFile> TryLoadAllConfigs();
     // Whether the text has the snapshot's structure; false with the reader's message.

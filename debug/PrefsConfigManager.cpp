@@ -67,7 +67,9 @@ void PrefsConfigManager::SaveAndShareConfig(const std::string& json) {
     textInputPopup->Show("Enter config file name", defaultName, defaultName,
                          [this, json](const TextInputPopup::TextInputResult& result) {
                              if (!result.Confirmed || !result.Text) return;
-                             ConfigManager::Instance().SaveConfig(*result.Text, json);
+                             // A snapshot that could not be written says so (the storage logs the
+                             // error, which the panel's toast shows); nothing is shared then.
+                             if (!ConfigManager::Instance().SaveConfig(*result.Text, json)) return;
                              // No share sheet here: the file stays in the data folder for the tester.
                              if (shareConfigToggle && shareConfigToggle->isOn())
                                  Log::Info(

@@ -169,6 +169,14 @@ void BuildLoadingScene(Scene& scene) {
     Transform& root = canvas.transform();
     UiFactory::Stretch(*root.gameObject().GetComponent<RectTransform>());
     core::LoadingScreenView& view = root.gameObject().AddComponent<core::LoadingScreenView>();
+    // The game's name over its backdrop while it loads.
+    RectTransform& backdrop = UiFactory::CreateNode("Backdrop", &root);
+    UiFactory::Stretch(backdrop);
+    backdrop.gameObject().AddComponent<Image>().SetSprite("loading/backdrop");
+    Text& title = AddLabel("Title", root, "Hearthwick", {0, 260});
+    title.SetFontSize(96);
+    title.rectTransform()->SetSizeDelta({900, 140});
+    AddLabel("Wait", root, "Loading...", {0, 120});
 
     RectTransform& bar = UiFactory::CreateNode("ProgressBar", &root);
     bar.SetAnchoredPosition({0, -300});

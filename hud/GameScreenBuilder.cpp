@@ -303,10 +303,13 @@ StartEventButtonView& BuildEventButton(RectTransform& screen) {
     RectTransform& costGroup = AnchoredNode("Cost", node, kRight, {-20, 0}, {110, 70});
     RectTransform& available = AnchoredNode("Available", costGroup, kCentre, {0, 0}, {110, 70});
     AddImage(available, "hud/cost_back", false);
-    cost.energyCounterLabel1 = &AddText(AnchoredNode("Amount", available, kCentre, {0, 0}, {110, 70}), 36);
+    // The energy the event costs: the bolt, then the amount.
+    AddImage(AnchoredNode("Icon", available, kCentre, {-32, 0}, {40, 40}), "hud/energy_icon", false);
+    cost.energyCounterLabel1 = &AddText(AnchoredNode("Amount", available, kCentre, {18, 0}, {70, 70}), 36);
     RectTransform& unavailable = AnchoredNode("Unavailable", costGroup, kCentre, {0, 0}, {110, 70});
     AddImage(unavailable, "hud/cost_back_short", false);
-    cost.energyCounterLabel2 = &AddText(AnchoredNode("Amount", unavailable, kCentre, {0, 0}, {110, 70}), 36,
+    AddImage(AnchoredNode("Icon", unavailable, kCentre, {-32, 0}, {40, 40}), "hud/energy_icon", false);
+    cost.energyCounterLabel2 = &AddText(AnchoredNode("Amount", unavailable, kCentre, {18, 0}, {70, 70}), 36,
                                         Color{1, 0.3f, 0.3f, 1});
     unavailable.gameObject().SetActive(false);
     cost.energyVisuals = &costGroup.gameObject();
@@ -321,11 +324,11 @@ StartEventButtonView& BuildEventButton(RectTransform& screen) {
     // The reward-track badge: progress in the current group, or the wait for the next one.
     auto& controller = node.gameObject().AddComponent<StartEventButtonViewController>();
     controller.startEventButtonView = &view;
-    RectTransform& rewards = AnchoredNode("Rewards", node, kTopRight, {10, 30}, {120, 60});
-    RectTransform& active = AnchoredNode("Active", rewards, kCentre, {0, 0}, {120, 60});
+    RectTransform& rewards = AnchoredNode("Rewards", node, kTopRight, {10, 30}, {160, 60});
+    RectTransform& active = AnchoredNode("Active", rewards, kCentre, {0, 0}, {160, 60});
     AddImage(active, "hud/badge", false);
     controller.activeRewardNotificationRoot = &active.gameObject();
-    controller.activeRewardsLabel = &AddText(AnchoredNode("Label", active, kCentre, {0, 0}, {120, 60}), 30);
+    controller.activeRewardsLabel = &AddText(AnchoredNode("Label", active, kCentre, {0, 0}, {150, 60}), 28);
     RectTransform& waiting = AnchoredNode("Waiting", rewards, kCentre, {0, 0}, {160, 60});
     AddImage(waiting, "hud/badge_waiting", false);
     controller.waitingForRewardNotificationRoot = &waiting.gameObject();
@@ -347,12 +350,13 @@ PersonDataButtonView& BuildPersonButton(RectTransform& screen) {
     auto& view = node.gameObject().AddComponent<PersonDataButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/person_button");
-    RectTransform& portrait = AnchoredNode("Portrait", node, kTop, {0, -10}, {110, 110});
+    RectTransform& portrait = AnchoredNode("Portrait", node, kTop, {0, -8}, {100, 100});
     view.RawImage = &portrait.gameObject().AddComponent<platform::RawImage>();
     view.RawImage->SetTexture("hud/person_portrait");
     view.RawImage->SetRaycastTarget(false);
-    view.PersonNameLabel = &AddText(AnchoredNode("Name", node, kTop, {0, -125}, {170, 40}), 30);
-    view.personAgeLabel = &AddText(AnchoredNode("Age", node, kTop, {0, -160}, {170, 30}), 24);
+    // Name, age and bar one under the other, each clear of the next.
+    view.PersonNameLabel = &AddText(AnchoredNode("Name", node, kTop, {0, -110}, {170, 36}), 28);
+    view.personAgeLabel = &AddText(AnchoredNode("Age", node, kTop, {0, -147}, {170, 28}), 22);
     RectTransform& bar = AnchoredNode("Happiness", node, kBottomCentre, {0, 12}, {150, 22});
     AddImage(bar, "stats/bar_track", false);
     view.happinessFill =

@@ -1,5 +1,7 @@
 #include "hud/StartEventButtonViewController.h"
 
+#include "platform/ui/LocalizedString.h"
+
 #include <utility>
 
 #include "core/feedback/UIButtonManager.h"
@@ -125,9 +127,11 @@ void StartEventButtonViewController::ShowRewardCounter() {
     if (activeRewardNotificationRoot) activeRewardNotificationRoot->SetActive(true);
     if (waitingForRewardNotificationRoot) waitingForRewardNotificationRoot->SetActive(false);
     if (activeRewardsLabel && graphRewards_) {
+        // Says what it counts: the gifts of the event reward track won in this round of it.
         activeRewardsLabel->SetText(
-            platform::Format("{0}/{1}", graphRewards_->GetRewardIndexInRound(),
-                             static_cast<int>(graphRewards_->GetCurrentRewardsGroup().size())));
+            platform::LocalizedString("UITable", "go_button_rewards")
+                .GetLocalizedString({graphRewards_->GetRewardIndexInRound(),
+                                     static_cast<int>(graphRewards_->GetCurrentRewardsGroup().size())}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/window/DebugOverlay.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
+#include "platform/render/Looks.h"
 
 namespace hw::app {
 
@@ -20,8 +21,19 @@ const platform::DrawList& FramePainter::Build(const DebugOverlay* overlay) {
         minigames_.Add(list_, projector_);
     }
     ui_.Build(list_);
+    if (list_.ops().empty()) AddSplash();
     if (overlay) overlay->Add(list_);
     return list_;
+}
+
+void FramePainter::AddSplash() {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    list_.AddRect({0, 0, w, h}, looks_.SpriteColor("loading/backdrop"), platform::DrawSource::None, nullptr);
+    // Where the loading screen puts its title and its line.
+    list_.AddText({w / 2 - 450, h / 2 + 190, 900, 140}, "Hearthwick", 96, platform::Color::White(),
+                  platform::DrawSource::None, nullptr);
+    list_.AddText({w / 2 - 300, h / 2 + 80, 600, 80}, "Loading...", 36, platform::Color::White(),
+                  platform::DrawSource::None, nullptr);
 }
 
 }  // namespace hw::app

@@ -21,12 +21,16 @@ class DebugOverlay;
 class FramePainter {
   public:
     explicit FramePainter(const platform::Looks& looks)
-        : farm_(looks), house_(looks), minigames_(looks), ui_(looks) {}
+        : looks_(looks), farm_(looks), house_(looks), minigames_(looks), ui_(looks) {}
 
     const platform::DrawList& Build(const DebugOverlay* overlay = nullptr);
     const platform::DrawList& list() const { return list_; }
 
   private:
+    // Before the game's loading screen exists (the window's first frame): its backdrop and the name.
+    void AddSplash();
+
+    const platform::Looks& looks_;
     FarmLooks farm_;
     HouseLooks house_;
     MiniGameLooks minigames_;

@@ -90,6 +90,18 @@ void SdlRaster::Fan(const Vector2* points, int count, SDL_Color color, const Win
                            0);
 }
 
+TextTextures::Texture SdlRaster::TextTexture(const platform::DrawList& list, const DrawOp& op,
+                                             const SDL_FRect& box, const WindowMapping& mapping) {
+    return texts_.Get(list.TextOf(op), op.size * mapping.scale, static_cast<int>(std::lround(box.w)),
+                      static_cast<int>(std::lround(box.h)));
+}
+
+Vector2 SdlRaster::TextInk(const platform::DrawList& list, const DrawOp& op, const WindowMapping& mapping) {
+    const TextTextures::Texture texture = TextTexture(list, op, WindowRect(op.rect, mapping), mapping);
+    return {static_cast<float>(texture.width) / mapping.scale,
+            static_cast<float>(texture.height) / mapping.scale};
+}
+
 void SdlRaster::Draw(const platform::DrawList& list, const WindowMapping& mapping) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color bg = ToSdl(list.background().WithAlpha(1.0f));
@@ -122,9 +134,7 @@ void SdlRaster::Draw(const platform::DrawList& list, const WindowMapping& mappin
             }
             case DrawKind::Text: {
                 SDL_FRect box = WindowRect(op.rect, mapping);
-                auto texture =
-                    texts_.Get(list.TextOf(op), op.size * mapping.scale, static_cast<int>(std::lround(box.w)),
-                               static_cast<int>(std::lround(box.h)));
+                auto texture = TextTexture(list, op, box, mapping);
                 if (!texture.texture) break;
                 SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
                 SDL_SetTextureAlphaMod(texture.texture, color.a);

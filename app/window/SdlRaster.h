@@ -12,6 +12,7 @@
 
 namespace hw::platform {
 class DrawList;
+struct DrawOp;
 class Looks;
 class Texture2D;
 }  // namespace hw::platform
@@ -34,8 +35,13 @@ class SdlRaster {
 
     // Clears to the list's background and draws every item.
     void Draw(const platform::DrawList& list, const WindowMapping& mapping);
+    // The size a text item's letters take as Draw paints them, in the list's screen pixels.
+    platform::Vector2 TextInk(const platform::DrawList& list, const platform::DrawOp& op,
+                              const WindowMapping& mapping);
 
   private:
+    TextTextures::Texture TextTexture(const platform::DrawList& list, const platform::DrawOp& op,
+                                      const SDL_FRect& box, const WindowMapping& mapping);
     struct Picture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;

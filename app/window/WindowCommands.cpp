@@ -1,19 +1,19 @@
 #include "app/window/WindowCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <ostream>
-#include <sstream>
 
+#include "app/Command.h"
 #include "app/FrontEnd.h"
 #include "app/WorldInput.h"
 #include "app/window/PngFile.h"
 #include "app/window/WindowShell.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Looks.h"
 #include "platform/runtime/DataFolder.h"
 #include "platform/ui/UiPath.h"
 
@@ -26,29 +26,6 @@ namespace {
 
 // Frames a mouse event needs: taken from the queue at the end of one frame, applied in the next.
 constexpr int kMouseFrames = 3;
-
-bool ParsePoint(const std::string& text, Vector2& out, std::string& error) {
-    float x = 0, y = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%f,%f%c", &x, &y, &tail) != 2) {
-        error = "a point is X,Y in screen pixels, not '" + text + "'";
-        return false;
-    }
-    if (x < 0 || y < 0 || x >= static_cast<float>(platform::Screen::width()) ||
-        y >= static_cast<float>(platform::Screen::height())) {
-        error = "the point " + text + " is off the screen";
-        return false;
-    }
-    out = {x, y};
-    return true;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream in(text);
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
 
 std::string Hex(const std::uint8_t* rgb) {
     char text[8];
@@ -83,16 +60,23 @@ bool CheckDrawn(WindowShell& shell, const platform::GameObject& obj, const std::
     return true;
 }
 
+// Every window command is taken apart by the one checked parser before its handler acts.
+using WindowHandler = std::function<bool(const WindowCommand&, std::ostream&, std::string&)>;
+
+void Add(FrontEnd& frontEnd, const char* name, WindowHandler handler) {
+    frontEnd.AddCommand(name, [name, handler = std::move(handler)](const std::string& args, std::ostream& out,
+                                                                   std::string& error) {
+        WindowCommand command;
+        return ParseWindowCommand(name, args, command, error) && handler(command, out, error);
+    });
+}
+
 }  // namespace
 
 void AddWindowCommands(FrontEnd& frontEnd, WindowShell& shell) {
-    frontEnd.AddCommand(
-        "screenshot", [&shell](const std::string& args, std::ostream& out, std::string& error) {
-            if (args.empty()) {
-                error = "usage: screenshot FILE";
-                return false;
-            }
-            std::filesystem::path file(args);
+    Add(frontEnd, "screenshot",
+        [&shell](const WindowCommand& command, std::ostream& out, std::string& error) {
+            std::filesystem::path file(command.target);
             if (file.is_relative()) file = std::filesystem::path(platform::DataFolder::Path()) / file;
             shell.Paint();
             PngImage picture;
@@ -101,96 +85,82 @@ void AddWindowCommands(FrontEnd& frontEnd, WindowShell& shell) {
             return true;
         });
 
-    frontEnd.AddCommand("pixel", [&shell](const std::string& args, std::ostream& out, std::string& error) {
-        auto words = Words(args);
-        Vector2 at;
-        platform::Color want;
-        if (words.size() < 2 || words.size() > 3 || !platform::Looks::ParseColor(words[1], want)) {
-            error = "usage: pixel X,Y #RRGGBB [TOLERANCE]";
-            return false;
-        }
-        if (!ParsePoint(words[0], at, error)) return false;
-        int tolerance = 8;
-        if (words.size() == 3 && (std::sscanf(words[2].c_str(), "%d", &tolerance) != 1 || tolerance < 0)) {
-            error = "the tolerance is a whole number of colour steps, not '" + words[2] + "'";
-            return false;
-        }
+    Add(frontEnd, "pixel", [&shell](const WindowCommand& command, std::ostream& out, std::string& error) {
         shell.Paint();
         PngImage picture;
         if (!shell.ReadPicture(picture, error)) return false;
-        Vector2 w = shell.mapping().ToWindow(at);
-        int x = std::min(picture.width - 1, static_cast<int>(w.x));
-        int y = std::min(picture.height - 1, static_cast<int>(w.y));
+        Vector2 w = shell.mapping().ToWindow({command.place.x, command.place.y});
+        int x = std::clamp(static_cast<int>(w.x), 0, picture.width - 1);
+        int y = std::clamp(static_cast<int>(w.y), 0, picture.height - 1);
         const std::uint8_t* px = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
-        const float wanted[3] = {want.r, want.g, want.b};
         for (int c = 0; c < 3; ++c) {
-            if (std::abs(px[c] - static_cast<int>(std::lround(wanted[c] * 255))) > tolerance) {
-                std::uint8_t w8[3] = {static_cast<std::uint8_t>(std::lround(want.r * 255)),
-                                      static_cast<std::uint8_t>(std::lround(want.g * 255)),
-                                      static_cast<std::uint8_t>(std::lround(want.b * 255))};
-                error = "the pixel at " + words[0] + " is " + Hex(px) + ", not " + Hex(w8) + " (tolerance " +
-                        std::to_string(tolerance) + ")";
+            if (std::abs(px[c] - command.rgb[c]) > command.tolerance) {
+                error = "the pixel at " + command.place.text + " is " + Hex(px) + ", not " +
+                        Hex(command.rgb) + " (tolerance " + std::to_string(command.tolerance) + ")";
                 return false;
             }
         }
-        out << "pixel " << words[0] << " " << Hex(px) << "\n";
+        out << "pixel " << command.place.text << " " << Hex(px) << "\n";
         return true;
     });
 
-    frontEnd.AddCommand("drawn", [&shell](const std::string& args, std::ostream& out, std::string& error) {
-        if (args.empty()) {
-            error = "usage: drawn PATH";
-            return false;
-        }
-        const platform::GameObject* node = platform::UiPath::Find(args);
+    Add(frontEnd, "drawn", [&shell](const WindowCommand& command, std::ostream& out, std::string& error) {
+        const platform::GameObject* node = platform::UiPath::Find(command.target);
         if (!node) {
-            error = "no UI node '" + args + "'";
+            error = "no UI node '" + command.target + "'";
             return false;
         }
-        return CheckDrawn(shell, *node, args, true, out, error);
+        return CheckDrawn(shell, *node, command.target, true, out, error);
     });
 
-    frontEnd.AddCommand("drawn-world",
-                        [&shell](const std::string& args, std::ostream& out, std::string& error) {
-                            if (args.empty()) {
-                                error = "usage: drawn-world NAME";
-                                return false;
-                            }
-                            const platform::GameObject* object = platform::GameObject::Find(args);
-                            if (!object || !object->activeInHierarchy()) {
-                                error = "no world object '" + args + "'";
-                                return false;
-                            }
-                            return CheckDrawn(shell, *object, args, false, out, error);
-                        });
-
-    frontEnd.AddCommand(
-        "mouse", [&shell, &frontEnd](const std::string& args, std::ostream& out, std::string& error) {
-            auto words = Words(args);
-            Vector2 at;
-            if (words.size() != 2 ||
-                (words[0] != "click" && words[0] != "down" && words[0] != "move" && words[0] != "up")) {
-                error = "usage: mouse click|down|move|up X,Y|NAME";
+    Add(frontEnd, "drawn-world",
+        [&shell](const WindowCommand& command, std::ostream& out, std::string& error) {
+            const platform::GameObject* object = platform::GameObject::Find(command.target);
+            if (!object || !object->activeInHierarchy()) {
+                error = "no world object '" + command.target + "'";
                 return false;
             }
+            return CheckDrawn(shell, *object, command.target, false, out, error);
+        });
+
+    // A text on another text, or on an icon of another node, in the frame as it is now.
+    Add(frontEnd, "overlaps", [&shell](const WindowCommand&, std::ostream& out, std::string& error) {
+        const std::vector<platform::Overlap> found = shell.Overlaps();
+        for (const platform::Overlap& o : found) {
+            out << "overlap: " << DrawList::DescribeSource(*o.text) << " on "
+                << DrawList::DescribeSource(*o.other)
+                << (o.other->kind == platform::DrawKind::Text ? " (text)" : " (icon)") << " at "
+                << PointText({o.where.x + o.where.width / 2, o.where.y + o.where.height / 2}) << "\n";
+        }
+        if (!found.empty()) {
+            error = std::to_string(found.size()) + " overlaps (listed above)";
+            return false;
+        }
+        out << "no overlaps\n";
+        return true;
+    });
+
+    Add(frontEnd, "mouse",
+        [&shell, &frontEnd](const WindowCommand& command, std::ostream& out, std::string& error) {
             // A place as `tap` takes it: a screen point, or a world object where the camera shows it.
-            auto place = WorldInput(frontEnd.Loop()).Resolve(words[1], error);
+            auto place = WorldInput(frontEnd.Loop()).Resolve(command.place.text, error);
             if (!place) return false;
-            at = *place;
             using Action = WindowShell::MouseAction;
-            if (words[0] == "click" || words[0] == "down") {
-                shell.PushMouse(Action::Down, at);
+            const MouseAction action = command.mouse;
+            if (action == MouseAction::Click || action == MouseAction::Down) {
+                shell.PushMouse(Action::Down, *place);
                 frontEnd.Loop().RunFrames(kMouseFrames);
             }
-            if (words[0] == "move") {
-                shell.PushMouse(Action::Move, at);
+            if (action == MouseAction::Move) {
+                shell.PushMouse(Action::Move, *place);
                 frontEnd.Loop().RunFrames(kMouseFrames);
             }
-            if (words[0] == "click" || words[0] == "up") {
-                shell.PushMouse(Action::Up, at);
+            if (action == MouseAction::Click || action == MouseAction::Up) {
+                shell.PushMouse(Action::Up, *place);
                 frontEnd.Loop().RunFrames(kMouseFrames);
             }
-            out << "mouse " << words[0] << " " << words[1] << "\n";
+            constexpr const char* kWords[] = {"click", "down", "move", "up"};
+            out << "mouse " << kWords[static_cast<int>(action)] << " " << command.place.text << "\n";
             return true;
         });
 }

@@ -134,10 +134,22 @@ void WindowShell::OnFrame() {
     SDL_RenderPresent(renderer_);
 }
 
+void WindowShell::ShowNow() {
+    Paint();
+    SDL_RenderPresent(renderer_);
+}
+
 const platform::DrawList& WindowShell::Paint() {
     const platform::DrawList& list = painter_->Build(overlay_.on() ? &overlay_ : nullptr);
     raster_->Draw(list, outputMapping_);
     return list;
+}
+
+std::vector<platform::Overlap> WindowShell::Overlaps() {
+    const platform::DrawList& list = Paint();
+    return platform::FindOverlaps(list, [this, &list](const platform::DrawOp& op) {
+        return raster_->TextInk(list, op, outputMapping_);
+    });
 }
 
 bool WindowShell::ReadPicture(PngImage& out, std::string& error) {

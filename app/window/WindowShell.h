@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/DebugOverlay.h"
 #include "app/window/FramePainter.h"
@@ -13,6 +14,7 @@
 #include "app/window/SdlRaster.h"
 #include "app/window/WindowMapping.h"
 #include "platform/render/Looks.h"
+#include "platform/render/Overlaps.h"
 
 namespace hw::app {
 
@@ -34,8 +36,12 @@ class WindowShell {
     // The frame hook: takes the window's events and paints and shows the frame, at most about 80 times
     // a second of real time (script mode runs far more frames than that).
     void OnFrame();
+    // Paints the current state and shows it at once.
+    void ShowNow();
     // Paints the current state into the back buffer (not shown) and returns its draw list.
     const platform::DrawList& Paint();
+    // The texts that sit on other texts or on icons of other nodes in a freshly painted frame.
+    std::vector<platform::Overlap> Overlaps();
     // The painted picture (Paint first).
     bool ReadPicture(PngImage& out, std::string& error);
     // A mouse event put into SDL's own queue at a screen point, so it comes back as the window's input.

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
         std::cerr << "hearthwick-window: " << error << "\n";
         return 2;
     }
+    // The first frame says what is loading, before the game boots.
+    shell.ShowNow();
     hw::app::FrontEnd frontEnd(options, std::cout, std::cerr);
     frontEnd.SetFrameHook([&shell] { shell.OnFrame(); });
     hw::app::AddWindowCommands(frontEnd, shell);

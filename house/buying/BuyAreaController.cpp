@@ -21,6 +21,7 @@
 #include "house/buying/BuyAreaUIService.h"
 #include "house/buying/LockedAreaGroundButtonView.h"
 #include "house/buying/LockedNextAreaUIService.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -235,8 +236,10 @@ void BuyAreaController::HandleClick() {
     purchaseArea_ = areaType;
     purchasePrice_ = price;
     purchasePoint_ = buttonPosition;
+    // Where the scene camera stands (the controller's root stays at the origin while its camera moves).
     if (ui::CameraController* camera = ui::CameraController::Instance())
-        cameraPosition_ = camera->transform().position();
+        cameraPosition_ = camera->SceneCamera() ? camera->SceneCamera()->transform().position()
+                                                : camera->transform().position();
     MoveCamera(buttonPosition, true, 0.5f, false);
 
     WeakRef<BuyAreaController> self(this);

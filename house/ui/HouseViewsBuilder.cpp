@@ -105,14 +105,16 @@ void BuildBuyFurniturePopup(ui::PopupManager& manager) {
     RectTransform& markers = UiFactory::CreateNode("Markers", &root);
     UiFactory::Stretch(markers);
     popup.SelectRoomsViewRoot = &markers;
-    RectTransform& title = Node("RoomName", root, {0, 820}, {700, 110});
+    // The title row sits under the HUD's money widget, which stays on the screen.
+    constexpr float kTitleRowY = 660;
+    RectTransform& title = Node("RoomName", root, {0, kTitleRowY}, {700, 110});
     AddImage(title, "popups/body", false);
     popup.RoomNameLabel = &AddText(Node("Label", title, {0, 0}, {680, 90}), 50);
     popup.RoomNameRoot = &title.gameObject();
     popup.RoomNameRoot->SetActive(false);
-    popup.BackButton = &AddButton(Node("Back", root, {-440, 820}, {130, 110}), "popups/back");
+    popup.BackButton = &AddButton(Node("Back", root, {-440, kTitleRowY}, {130, 110}), "popups/back");
     popup.BackButton->gameObject().SetActive(false);
-    popup.CloseButton = &AddButton(Node("Close", root, {440, 820}, {130, 110}), "popups/close");
+    popup.CloseButton = &AddButton(Node("Close", root, {440, kTitleRowY}, {130, 110}), "popups/close");
     RectTransform& panel = Node("Skins", root, {0, -560}, {1080, 800});
     AddImage(panel, "popups/body", true);
     popup.customizationSetupsRoot = &Node("Models", panel, {0, 230}, {1060, 300});

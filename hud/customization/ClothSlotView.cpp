@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 
 namespace hw::hud {
@@ -30,7 +31,10 @@ void ClothSlotView::Initialize(const people::SlotData& slotData, bool isBlocked,
     // Named after its item, so a script reaches the tile of a cloth by a stable path.
     gameObject().SetName("Slot_" + slotData.clothName);
     if (image) image->SetSprite(slotData.sprite);
-    if (nameLabel) nameLabel->SetText(slotData.clothName);
+    // The item's name as the player reads it (the string tables hold one for every item).
+    if (nameLabel)
+        nameLabel->SetText(platform::LocalizedString("ClothesTable", "cloth_name_" + slotData.clothName)
+                               .GetLocalizedString());
     SetActive(rootEquipped, false);
     SetActive(blockedIcon, false);
     SetActive(selectedMarker, false);

@@ -186,7 +186,8 @@ PersonCustomizeButtonView& BuildPersonCustomizeButton(RectTransform& screen) {
     RectTransform& node = AnchoredNode("Customize", screen, {1, 1}, {-40, -320}, {110, 110});
     auto& view = node.gameObject().AddComponent<PersonCustomizeButtonView>();
     Fade(view);
-    view.Button = &AddButton(node, "hud/settings_button");
+    // Its own look: the settings gear under the word would read as a second settings button.
+    view.Button = &AddButton(node, "hud/customize_button");
     AddStaticLabel(Node("Label", node, {0, 0}, {110, 110}), 30, "customize_button", kTable);
     RectTransform& lock = Node("Lock", node, {40, -40}, {44, 44});
     AddImage(lock, "popups/close", false);

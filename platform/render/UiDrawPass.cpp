@@ -95,6 +95,7 @@ void UiDrawPass::Visit(GameObject& obj, float alpha, DrawList& out) {
                 }
                 Color color = Colors::Multiply(raw->color(), looks_->SpriteColor(raw->texture()));
                 DrawColoredRect(obj, *rect, color.WithAlpha(color.a * alpha), out);
+                DrawGlyph(obj, raw->texture(), *rect, color.WithAlpha(color.a * alpha), out);
             } else if (auto* text = ComponentType::Cast<Text>(c)) {
                 DrawText(*text, *rect, alpha, out);
             }
@@ -129,10 +130,15 @@ void UiDrawPass::DrawImage(const Image& image, const RectTransform& rect, float 
         Color outline = looks_->controls().outline;
         DrawOutline(image.gameObject(), rect.ScreenRect(), outline.WithAlpha(outline.a * color.a), out);
     }
-    if (std::string_view glyph = looks_->Glyph(image.sprite()); !glyph.empty()) {
+    DrawGlyph(image.gameObject(), image.sprite(), rect, color, out);
+}
+
+void UiDrawPass::DrawGlyph(const GameObject& obj, std::string_view key, const RectTransform& rect,
+                           Color color, DrawList& out) {
+    if (std::string_view glyph = looks_->Glyph(key); !glyph.empty()) {
         Rect r = rect.ScreenRect();
         out.AddText(r, glyph, std::min(r.width, r.height) * 0.6f, ReadableOn(color).WithAlpha(color.a),
-                    DrawSource::UiNode, &image.gameObject());
+                    DrawSource::UiNode, &obj);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -31,6 +32,9 @@ class UiDrawPass {
     void Visit(GameObject& obj, float alpha, DrawList& out);
     void DrawImage(const Image& image, const RectTransform& rect, float alpha, DrawList& out);
     void DrawColoredRect(const GameObject& obj, const RectTransform& rect, Color color, DrawList& out);
+    // The glyph the look table gives a picture's key, over the picture (nothing for a key without one).
+    void DrawGlyph(const GameObject& obj, std::string_view key, const RectTransform& rect, Color color,
+                   DrawList& out);
     void DrawText(const Text& text, const RectTransform& rect, float alpha, DrawList& out);
     void DrawPanels(const GameObject& popup, float alpha, DrawList& out);
     void DrawOutline(const GameObject& obj, Rect rect, Color color, DrawList& out);

@@ -213,9 +213,14 @@ GameObject* Find(std::string_view path) {
 TapResult Click(std::string_view path) {
     GameObject* node = Find(path);
     if (!node) return {false, "no such UI node"};
-    if (auto* button = node->GetComponent<Button>(); button && PointerDispatch::IsLive(*button))
+    return Click(*node);
+}
+
+TapResult Click(GameObject& node) {
+    if (node.IsDestroyed()) return {false, "destroyed"};
+    if (auto* button = node.GetComponent<Button>(); button && PointerDispatch::IsLive(*button))
         return button->Click();
-    return PointerDispatch::Tap(*node);
+    return PointerDispatch::Tap(node);
 }
 
 TapResult Type(std::string_view path, std::string_view text) {

@@ -53,6 +53,8 @@ bool InsideMasks(const GameObject& obj);
 GameObject* Find(std::string_view path);
 // Clicks the node as a tap at its centre would (Button::Click for buttons).
 TapResult Click(std::string_view path);
+// The same for a node found before (where paths repeat, the one meant).
+TapResult Click(GameObject& node);
 // Taps the input field, types each character through its validator and limit, then ends the edit.
 TapResult Type(std::string_view path, std::string_view text);
 

@@ -239,7 +239,12 @@ void DailyLoginController::Grant(std::int32_t day) {
                                                  ButtonPosition(popup));
             break;
         case DailyLoginRewardType::AddTrophyScore:
-            if (trophyRoad_) trophyRoad_->AddTrophyScore(data.addTrophyScore, true);
+            // The points fly from the claim to the trophy-road button, which then shows the new score (as a
+            // story goal's claim does); the score alone would leave the button behind until a restart.
+            if (trophyRoad_) {
+                trophyRoad_->AddTrophyScore(data.addTrophyScore, true);
+                trophyRoad_->AddTrophyScoreVisual(data.addTrophyScore, ButtonPosition(popup), false, nullptr);
+            }
             break;
         case DailyLoginRewardType::AddStats: {
             if (data.statsReward.statsData.empty() || !household_) break;

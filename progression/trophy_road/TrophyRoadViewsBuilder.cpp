@@ -99,10 +99,12 @@ RectTransform& BuildCardBody(GameObject& root, TrophyRoadPointInfoView& card, Ve
     RectTransform& body = Node("Body", rect, {0, 0}, size);
     AddImage(body, sprite, false);
     card.Root = &body;
-    RectTransform& icon = Node("Icon", body, {0, size.y / 2 - 90}, {120, 120});
+    // The picture at the top, the amount or the name under it, the state at the bottom, each clear of the
+    // next.
+    RectTransform& icon = Node("Icon", body, {0, size.y / 2 - 70}, {100, 100});
     card.featureIcon = &AddImage(icon, "", false);
-    card.moneyCountLabel = &Label(body, "Amount", {0, -10}, {size.x - 20, 60}, 44);
-    card.featureNameLabel = &Label(body, "Name", {0, -10}, {size.x - 20, 60}, 32);
+    card.moneyCountLabel = &Label(body, "Amount", {0, -20}, {size.x - 20, 50}, 44);
+    card.featureNameLabel = &Label(body, "Name", {0, -20}, {size.x - 20, 50}, 32);
     const float stateY = -size.y / 2 + 50;
     RectTransform& locked = Node("LockedState", body, {0, stateY}, {80, 80});
     AddImage(locked, "hud/lock", false);

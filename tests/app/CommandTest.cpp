@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace hw::app;
@@ -136,5 +137,54 @@ TEST(CommandHelp, ListsEveryCommandTheParserTakes) {
     }
     EXPECT_NE(help.find("1080x1920 screen, origin bottom-left"), std::string::npos);
 }
+
+struct WindowLine {
+    const char* name;
+    const char* command;
+    std::string args;
+    const char* error;  // empty when the line is taken, else a part of the message
+};
+
+class WindowCommandLines : public ::testing::TestWithParam<WindowLine> {};
+
+TEST_P(WindowCommandLines, AreCheckedBeforeTheWindowActs) {
+    const WindowLine& c = GetParam();
+    WindowCommand command;
+    std::string error;
+    const bool taken = ParseWindowCommand(c.command, c.args, command, error);
+    if (!*c.error) {
+        EXPECT_TRUE(taken) << c.name << ": " << error;
+        if (command.place.isPoint) {
+            EXPECT_TRUE(std::isfinite(command.place.x) && std::isfinite(command.place.y)) << c.name;
+        }
+        return;
+    }
+    EXPECT_FALSE(taken) << c.name;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WindowCommandLines,
+    ::testing::Values(WindowLine{"PixelNaN", "pixel", "nan,nan #000000", "two finite numbers, not 'nan,nan'"},
+                      WindowLine{"PixelInfinite", "pixel", "inf,3 #000000", "two finite numbers"},
+                      WindowLine{"PixelOffTheScreen", "pixel", "-1,5 #000000", "off the screen"},
+                      WindowLine{"PixelPastTheTop", "pixel", "5,1920 #000000", "off the screen"},
+                      WindowLine{"PixelName", "pixel", "Sam #000000", "a point is X,Y"},
+                      WindowLine{"PixelBadColour", "pixel", "5,5 #00000g", "usage: pixel"},
+                      WindowLine{"PixelHugeTolerance", "pixel", "5,5 #000000 99999999999", "the tolerance"},
+                      WindowLine{"PixelNegativeTolerance", "pixel", "5,5 #000000 -1", "the tolerance"},
+                      WindowLine{"Pixel", "pixel", "540,960 #1a2B3c 4", ""},
+                      WindowLine{"MouseNaN", "mouse", "click nan,1", "two finite numbers"},
+                      WindowLine{"MouseOffTheScreen", "mouse", "down 2000,5", "off the screen"},
+                      WindowLine{"MouseUnknownAction", "mouse", "press 5,5", "usage: mouse"},
+                      WindowLine{"MouseOnAName", "mouse", "click BuyAreaGroundButton", ""},
+                      WindowLine{"ScreenshotNothing", "screenshot", "", "usage: screenshot FILE"},
+                      WindowLine{"ScreenshotControl", "screenshot", std::string("a\x01.png"),
+                                 "control character"},
+                      WindowLine{"Screenshot", "screenshot", "hud.png", ""},
+                      WindowLine{"DrawnNothing", "drawn", " ", "usage: drawn PATH"},
+                      WindowLine{"DrawnWorld", "drawn-world", "BuyAreaGroundButton", ""},
+                      WindowLine{"Unknown", "paint", "x", "unknown command 'paint'"}),
+    [](const ::testing::TestParamInfo<WindowLine>& info) { return std::string(info.param.name); });
 
 }  // namespace

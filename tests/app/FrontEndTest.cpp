@@ -237,7 +237,7 @@ TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
     EXPECT_NE(run.out.find("> click 1\nGameScreen/Money/Shop/LockedButton  (locked: the shop opens later)\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("[3] * Popups/EventPopup/View/Answers/Answer1  \"The discount store\"\n"),
+    EXPECT_NE(run.out.find("[18] * Popups/EventPopup/View/Answers/Answer1  \"The discount store\"\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find(
@@ -338,4 +338,70 @@ TEST_F(FrontEndTest, AFocusWindowOverAHudButtonLetsOnlyThatButtonBeTappedAndATap
     const std::size_t on = run.out.find("focus window on");
     ASSERT_NE(on, std::string::npos) << run.out;
     EXPECT_NE(run.out.find("focus window off", on), std::string::npos) << "the tap closed it: " << run.out;
+}
+
+// A button keeps its number while it stays on the screen: the HUD's numbers before the trophy road opens
+// are its numbers again once the road has closed, and every number the road's listing gives is taken by
+// `click`.
+TEST_F(FrontEndTest, ButtonNumbersStayAcrossAPopupAndEveryOneIsTaken) {
+    const std::string open =
+        "until GO! 20\nwait 1\nui\nclick GameScreen/TrophyRoadButton\nuntil \"Trophy Road\" 5\n"
+        "wait 2\nui\n";
+    Outcome run = RunScript(open +
+                            "click Popups/TrophyRoadPopup/Frame/Body/Close\n"
+                            "until not \"Trophy Road\" 5\nwait 1\nui\nquit\n");
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    const std::string money = "[1]   GameScreen/Money/Shop/LockedButton";
+    const std::size_t before = run.out.find(money);
+    const std::size_t road = run.out.find("> click GameScreen/TrophyRoadButton");
+    const std::size_t after = run.out.find("> until not \"Trophy Road\"");
+    ASSERT_NE(before, std::string::npos) << run.out;
+    ASSERT_LT(before, road);
+    ASSERT_NE(after, std::string::npos);
+    EXPECT_NE(run.out.find(money, after), std::string::npos) << run.out;
+    // The trophy button's own number, before and after.
+    const std::size_t button = run.out.rfind("]   GameScreen/TrophyRoadButton", road);
+    ASSERT_NE(button, std::string::npos) << run.out;
+    const std::string mark =
+        run.out.substr(run.out.rfind('[', button), button - run.out.rfind('[', button) + 1);
+    EXPECT_NE(run.out.find(mark + "   GameScreen/TrophyRoadButton", after), std::string::npos) << run.out;
+
+    // The numbers of the road's listing, each pressed in a run of its own.
+    const std::size_t listing = run.out.find("> ui", road);
+    std::vector<int> numbers;
+    for (std::size_t at = run.out.find("\n[", listing);
+         at != std::string::npos && at < run.out.find("> click", listing); at = run.out.find("\n[", at + 1)) {
+        const std::size_t close = run.out.find(']', at);
+        if (run.out.compare(close, 3, "] *") != 0) continue;  // only the road's own buttons
+        numbers.push_back(std::stoi(run.out.substr(at + 2, close - at - 2)));
+    }
+    ASSERT_GE(numbers.size(), 3u) << run.out;
+    for (int number : numbers) {
+        Outcome press = RunScript(open + "click " + std::to_string(number) + "\nquit\n");
+        EXPECT_EQ(press.code, 0) << "click " << number << ": " << press.err;
+    }
+}
+
+// An export of the developer panel that cannot write its snapshot says so in the result of the press
+// (the panel's toast shows it on the screen).
+TEST_F(FrontEndTest, AFailedExportSaysSoInTheResultOfThePress) {
+    std::filesystem::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "configs") << "a file where the snapshots' folder would be\n";
+    Options options;
+    options.debug = true;
+    std::string open = "until GO! 30\n";
+    for (int i = 0; i < 4; ++i) open += "click Cheats/FirstTap\n";
+    for (int i = 0; i < 3; ++i) open += "click Cheats/SecondTap\n";
+    Outcome run =
+        RunScript(open +
+                      "click Cheats/CheatsMenu/OpenCheats\nclick Cheats/CheatsMenu/Panel/ExportSnapshot\n"
+                      "type Cheats/CheatsMenu/Prompt/Name day three\n"
+                      "click Cheats/CheatsMenu/Prompt/Confirm\nquit\n",
+                  options);
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_NE(
+        run.out.find("> click Cheats/CheatsMenu/Prompt/Confirm\nthe game reported an error: [StorageService] "
+                     "Failed to write to "),
+        std::string::npos)
+        << run.out;
 }

@@ -35,3 +35,16 @@ TEST(LogRing, CutsAnOverlongMessageOnACharacterBoundary) {
     EXPECT_EQ(kept.substr(0, kept.size() - 3), message.substr(0, kept.size() - 3));
     EXPECT_EQ(static_cast<unsigned char>(kept[kept.size() - 4]), 0xa9);
 }
+
+TEST(LogRing, GivesWhatWasWrittenSinceAMarkAsFarAsItKeepsIt) {
+    LogRing ring(3);
+    ring.Write({LogLevel::Info, "before"});
+    const std::size_t mark = ring.Written();
+    EXPECT_TRUE(ring.Since(mark).empty());
+    ring.Write({LogLevel::Error, "after"});
+    ASSERT_EQ(ring.Since(mark).size(), 1u);
+    EXPECT_EQ(ring.Since(mark)[0].message, "after");
+    for (int i = 0; i < 5; ++i) ring.Write({LogLevel::Info, "more"});
+    EXPECT_EQ(ring.Since(mark).size(), 3u);  // the ring keeps three
+    EXPECT_EQ(ring.Written(), 7u);
+}

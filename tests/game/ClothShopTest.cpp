@@ -23,6 +23,8 @@ constexpr const char* kPopup = "Popups/PersonCustomizationPopup/Content";
 class ClothShopTest : public test::GameFixture {
   protected:
     void SetUp() override {
+        // A video an earlier test left loaded would be ready here.
+        platform::AdsSdk::Instance().Reset();
         test::GameFixture::SetUp();
         platform::Preferences::Current().SetInt("FTUETutorialIndex", 13);
         platform::Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[1,24]");

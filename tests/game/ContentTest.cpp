@@ -441,6 +441,9 @@ TEST_F(ContentTest, EveryTextIsInTheTablesOfEveryLanguage) {
             if (node.contains("LocalizedGoalName") && node["LocalizedGoalName"].is_string() &&
                 !node["LocalizedGoalName"].get<std::string>().empty())
                 texts.emplace("GoalsTable", node["LocalizedGoalName"].get<std::string>());
+            // A clothes tile shows its item's name from the tables.
+            if (node.contains("clothName") && node["clothName"].is_string())
+                texts.emplace("ClothesTable", "cloth_name_" + node["clothName"].get<std::string>());
             for (const auto& [key, value] : node.items()) collect(value);
         } else if (node.is_array()) {
             for (const auto& value : node) collect(value);

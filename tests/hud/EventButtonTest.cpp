@@ -294,7 +294,7 @@ TEST_F(EventButtonTest, RewardBadgeCountsDownAndSwitchesBackWhenTheGroupOpens) {
     loop_.RunFor(1.1, kFrame);
     EXPECT_TRUE(controller_->activeRewardNotificationRoot->activeSelf());
     EXPECT_FALSE(controller_->waitingForRewardNotificationRoot->activeSelf());
-    EXPECT_EQ(controller_->activeRewardsLabel->text(), "2/5");
+    EXPECT_EQ(controller_->activeRewardsLabel->text(), "Gift 2/5");
 }
 
 // With energy in use the track's index grows past its list (there is no cool-down to wrap it): the badge
@@ -303,7 +303,7 @@ TEST_F(EventButtonTest, RewardBadgeCountsWithinTheCurrentRoundOfTheTrack) {
     StoppedClock(platform::DateTime::FromParts(2026, 3, 1, 12, 0, 0));
     rewards_->SetProgress(1782, std::vector<events::GraphRewardsGroup::RewardData>(5));
     BuildButton(kCost);
-    EXPECT_EQ(controller_->activeRewardsLabel->text(), "2/5");
+    EXPECT_EQ(controller_->activeRewardsLabel->text(), "Gift 2/5");
 }
 
 TEST_F(EventButtonTest, CountdownShowsNoDays) {

@@ -78,6 +78,28 @@ TEST_F(WidgetsTest, OneParticleRunsItsCallbacksInOrderOnArrival) {
     EXPECT_FLOAT_EQ(target.localScale().x, 1.0f);
 }
 
+// A batch that finds every slot in flight still tells its caller, at once: a counter waiting for the
+// last arrival to show its new value would otherwise keep the old one.
+TEST_F(WidgetsTest, ABatchWithNoFreeSlotRunsItsCallbackAtOnce) {
+    auto& fly = GameObject::Create("Fly").AddComponent<UIParticlesToTarget>();
+    fly.maxParticles = 1;
+    fly.particleTemplate = ImageTemplate();
+    UIParticlesToTarget::TargetStage hold;
+    hold.Duration = 1.0f;
+    fly.stages = {hold};
+
+    int first = 0, second = 0, empty = 0;
+    fly.Spawn({0, 0, 0}, 1, [&] { ++first; });
+    fly.Spawn({0, 0, 0}, 1, [&] { ++second; });
+    fly.Spawn({0, 0, 0}, 0, [&] { ++empty; });
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(empty, 1);
+    loop_.RunFor(1.2, kFrame);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(WidgetsTest, StageDelaysStaggerTheBatchAndAFullPoolCutsIt) {
     auto& fly = GameObject::Create("Fly").AddComponent<UIParticlesToTarget>();
     fly.maxParticles = 5;

@@ -48,10 +48,17 @@ void UIParticlesToTarget::EnsurePool() {
 
 void UIParticlesToTarget::Spawn(Vector3 spawnPoint, int count, Action callback, Action onTargetCallback,
                                 std::string_view sprite, Action onStartCallback) {
-    if (stages.empty()) return;
+    // What waits for the last arrival (a counter's new value) runs at once when nothing flies.
+    if (stages.empty()) {
+        if (callback) callback();
+        return;
+    }
     gameObject().SetActive(true);
     EnsurePool();
-    if (maxParticles <= 0 || count <= 0) return;
+    if (maxParticles <= 0 || count <= 0) {
+        if (callback) callback();
+        return;
+    }
 
     Particle* first = nullptr;
     Particle* last = nullptr;
@@ -70,7 +77,10 @@ void UIParticlesToTarget::Spawn(Vector3 spawnPoint, int count, Action callback, 
         last = &p;
         ++spawned;
     }
-    if (!last) return;
+    if (!last) {
+        if (callback) callback();
+        return;
+    }
     if (callback) last->Callback.push_back(std::move(callback));
     isPlaying_.SetValue(true);
 }

@@ -199,7 +199,8 @@ void BuildWorkButton(ui::GameScreen& gameScreen) {
                 break;
         }
     }
-    RectTransform& locked = Node("Locked", node, {}, {200, 200});
+    // The locked look lies over the state's place under the title, hiding what the state shows.
+    RectTransform& locked = Node("Locked", node, {0, -20}, {200, 120});
     AddImage(locked, "hud/work_locked", false);
     AddStaticLabel(Node("Label", locked, {}, {200, 60}), 30, "work_button_locked");
     view.lockedRoot = &locked.gameObject();

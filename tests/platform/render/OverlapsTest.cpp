@@ -1,0 +1,88 @@
+#include "platform/render/Overlaps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/FrameLoop.h"
+
+namespace hw::platform {
+namespace {
+
+// A work button with its label, a second label and an icon beside it, as the HUD builds them.
+class OverlapsTest : public ::testing::Test {
+  protected:
+    OverlapsTest()
+        : button_(GameObject::Create("WorkButton")),
+          label_(GameObject::Create("Label", &button_.transform())),
+          locked_(GameObject::Create("Locked", &button_.transform())),
+          icon_(GameObject::Create("Icon", &button_.transform())) {
+        list_.Clear({1000, 2000}, Color::Black());
+        list_.AddRect({0, 0, 200, 200}, Color::White(), DrawSource::UiNode, &button_);
+    }
+    // Letters take 20 px a character and the font size in height.
+    std::vector<Overlap> Find() const {
+        return FindOverlaps(list_, [this](const DrawOp& op) {
+            return Vector2{20.0f * static_cast<float>(list_.TextOf(op).size()), op.size};
+        });
+    }
+    FrameLoop loop_;
+    GameObject& button_;
+    GameObject& label_;
+    GameObject& locked_;
+    GameObject& icon_;
+    DrawList list_;
+};
+
+TEST_F(OverlapsTest, ALabelOnItsOwnButtonIsNoOverlap) {
+    list_.AddText({0, 0, 200, 200}, "Work", 40, Color::Black(), DrawSource::UiNode, &label_);
+    EXPECT_TRUE(Find().empty());
+}
+
+TEST_F(OverlapsTest, TwoLabelsWhoseLettersMeetAreFound) {
+    list_.AddText({0, 100, 200, 60}, "Find a job", 40, Color::Black(), DrawSource::UiNode, &label_);
+    list_.AddText({0, 80, 200, 60}, "Locked", 40, Color::Black(), DrawSource::UiNode, &locked_);
+    const std::vector<Overlap> found = Find();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text->source, &label_);
+    EXPECT_EQ(found[0].other->source, &locked_);
+}
+
+TEST_F(OverlapsTest, AButtonsOwnLabelOnAnIconUnderTheButtonIsFound) {
+    list_.AddText({0, 100, 200, 60}, "Clothes", 40, Color::Black(), DrawSource::UiNode, &button_);
+    list_.AddRect({60, 90, 80, 80}, Color::White(), DrawSource::UiNode, &icon_);
+    EXPECT_EQ(Find().size(), 1u);
+}
+
+TEST_F(OverlapsTest, ALabelHiddenWholeUnderALaterPanelIsNotSeen) {
+    list_.AddText({0, 100, 200, 60}, "Find a job", 40, Color::Black(), DrawSource::UiNode, &label_);
+    list_.AddRect({0, 60, 200, 120}, Color::White(), DrawSource::UiNode, &locked_);
+    list_.AddText({0, 80, 200, 60}, "Locked", 40, Color::Black(), DrawSource::UiNode, &locked_);
+    EXPECT_TRUE(Find().empty());
+}
+
+TEST_F(OverlapsTest, BoxesThatMeetWhereNoLettersAreAreNoOverlap) {
+    // Two wide boxes sharing a strip, each with a short word in its middle.
+    list_.AddText({0, 100, 600, 100}, "Work", 20, Color::Black(), DrawSource::UiNode, &label_);
+    list_.AddText({0, 20, 600, 100}, "Job", 20, Color::Black(), DrawSource::UiNode, &locked_);
+    EXPECT_TRUE(Find().empty());
+}
+
+TEST_F(OverlapsTest, ALabelOnASiblingIconIsFoundAndAFaintOrClippedOneIsNot) {
+    list_.AddText({0, 0, 200, 60}, "Clothes", 40, Color::Black(), DrawSource::UiNode, &label_);
+    list_.AddRect({60, 10, 80, 80}, Color::White(), DrawSource::UiNode, &icon_);
+    EXPECT_EQ(Find().size(), 1u);
+
+    list_.Clear({1000, 2000}, Color::Black());
+    list_.AddText({0, 0, 200, 60}, "Clothes", 40, Color::Black(), DrawSource::UiNode, &label_);
+    list_.AddRect({60, 10, 80, 80}, Color::White().WithAlpha(0.01f), DrawSource::UiNode, &icon_);
+    list_.PushClip({0, 500, 200, 200});
+    list_.AddRect({60, 10, 80, 80}, Color::White(), DrawSource::UiNode, &icon_);
+    list_.PopClip();
+    EXPECT_TRUE(Find().empty());
+}
+
+}  // namespace
+}  // namespace hw::platform
