@@ -4,6 +4,7 @@
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/feedback/UIButtonManager.h"
+#include "core/model/OfferPrioritiesRemoteApplier.h"
 #include "events/nodes/PopupNodes.h"
 #include "farm/fields/expansion/MoreFieldsOfferController.h"
 #include "game/SceneComponents.h"
@@ -25,6 +26,8 @@
 #include "shop/offers/WeddingProgressService.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/SingleOfferCards.h"
+#include "shop/promo/PromoCarouselConfig.h"
+#include "shop/promo/PromoHandlers.h"
 #include "ui/popups/PopupManager.h"
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
@@ -71,6 +74,14 @@ void InstallSingleOffers(platform::ContainerBuilder& builder, const TreeComponen
     builder.RegisterEntryPoint<shop::HotOfferEntryPoint>();
     builder.Register<shop::RetroPackController>(Lifetime::Singleton);
     builder.Register<shop::OwnedOfferTakes>(Lifetime::Singleton);
+    // The promo carousel: its configuration, and its handlers of the offers above. The handlers of the
+    // welcome packs, house offers, premium road and field expansions go into the slots.
+    builder.RegisterInstance(std::make_shared<shop::PromoCarouselConfigApplier>())
+        .As<services::IRemoteApplier>();
+    builder.RegisterInstance(std::make_shared<core::OfferPrioritiesRemoteApplier>())
+        .As<services::IRemoteApplier>();
+    builder.RegisterInstance(std::make_shared<shop::PromoHandlerSlots>());
+    builder.Register<shop::PromoHandlers>(Lifetime::Singleton).As<shop::IPromoHandlers>();
     // Made with the container: the house scene sets the pack up through its instance.
     builder.RegisterBuildCallback([](IObjectResolver& r) { (void)r.Resolve<shop::RetroPackController>(); });
     builder.RegisterFactory<shop::ShopSpecialOffers>(
