@@ -20,6 +20,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "shop/offers/OfferHudButtonViews.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/views/NotificationCounter.h"
 #include "ui/views/UiBuilders.h"
 
 namespace hw::hud {
@@ -39,10 +40,10 @@ namespace {
 
 constexpr const char* kTable = "ShopTable";
 constexpr const char* kSeenKey = "HudOfferColumn_Seen";
-constexpr float kElement = 150;
-constexpr float kMargin = 10;
+constexpr float kElement = 130;
+constexpr float kMargin = 5;
 constexpr float kSpacing = 10;
-constexpr float kWidth = 170;
+constexpr float kWidth = 150;
 constexpr float kToggleHeight = 50;
 
 struct Column {
@@ -52,9 +53,10 @@ struct Column {
 };
 
 Column BuildList(ui::GameScreen& gameScreen) {
-    // Under the story goals, its top fixed: it grows downwards as it unfolds.
+    // On the right between the trophy road and the ad offer, its top fixed: it grows downwards as it
+    // unfolds, four buttons at most before it scrolls.
     RectTransform& container =
-        AnchoredNode("OfferColumn", gameScreen.transform(), {0, 1}, {40, -420}, {kWidth, 300});
+        AnchoredNode("OfferColumn", gameScreen.transform(), {1, 1}, {-40, -665}, {kWidth, 300});
     GameObject& column = container.gameObject();
     column.SetActive(false);
     auto& list = column.AddComponent<CollapsibleListController>();
@@ -122,12 +124,13 @@ View& AddOfferButton(ui::GameScreen& gameScreen, Column& column, const char* nam
     auto& view = node.gameObject().AddComponent<View>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/offer_button");
-    AddImage(Node("Icon", node, {0, 18}, {90, 90}), icon, false);
-    AddStaticLabel(Node("Label", node, {0, -52}, {kElement, 44}), 26, captionEntry, kTable);
-    view.Notification = &AddBadge(node, 50, 28);
-    RectTransform& mark = Node("New", node, {-45, 55}, {70, 36});
+    AddImage(Node("Icon", node, {0, 16}, {80, 80}), icon, false);
+    AddStaticLabel(Node("Label", node, {0, -46}, {kElement, 40}), 24, captionEntry, kTable);
+    view.Notification = &AddBadge(node, 44, 26);
+    view.Notification->SetNotificationCount(0);
+    RectTransform& mark = Node("New", node, {-38, 48}, {64, 32});
     AddImage(mark, "hud/new_mark", false);
-    AddStaticLabel(Node("Label", mark, {0, 0}, {70, 36}), 22, "offer_new", kTable);
+    AddStaticLabel(Node("Label", mark, {0, 0}, {64, 32}), 20, "offer_new", kTable);
     auto& tracker = node.gameObject().AddComponent<CollapsibleListItemTracker>();
     tracker.promoId = promoId;
     tracker.saveIndex = saveIndex;
