@@ -11,6 +11,7 @@
 #include "hud/CurrencySetupInPopup.h"
 #include "hud/GoalsButtonsBuilder.h"
 #include "hud/HudPopupsBuilder.h"
+#include "hud/OfferColumnBuilder.h"
 #include "hud/customization/CustomizationViewsBuilder.h"
 #include "life/ui/LifePopupsBuilder.h"
 #include "minigames/MiniGameScene.h"
@@ -22,6 +23,7 @@
 #include "progression/daily_login/DailyLoginViewsBuilder.h"
 #include "progression/goals/GoalsPopupBuilder.h"
 #include "progression/trophy_road/TrophyRoadViewsBuilder.h"
+#include "shop/OfferPopupsBuilder.h"
 #include "shop/ShopPopupsBuilder.h"
 #include "ui/popups/CommonPopupsBuilder.h"
 #include "ui/popups/PopupConfig.h"
@@ -47,6 +49,7 @@ constexpr void (*kGameScreenViews[])(ui::GameScreen&) = {
     house::BuildFurnitureButton,
     shop::BuildShopButton,
     shop::BuildAdOfferButton,
+    hud::BuildOfferColumn,
     farm::BuildFarmHud,
 };
 
@@ -79,6 +82,11 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     house::BuildBuyFurniturePopup,
     farm::BuildSeedPopup,
     shop::BuildWelcomeBackPopup,
+    shop::BuildJobPremiumPopup,
+    shop::BuildDoubleRentPopup,
+    shop::BuildAdBlockPopup,
+    shop::BuildHotOfferPopup,
+    shop::BuildRetroPackPopup,
     // Over every other popup: the trips between house and farm pass under it.
     [](ui::PopupManager& manager) { ui::BuildScenesTransitionPopup(manager); },
 };

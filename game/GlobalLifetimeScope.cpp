@@ -51,6 +51,7 @@
 #include "game/GlobalEntryPoint.h"
 #include "game/GoalsInstaller.h"
 #include "game/HouseServicesInstaller.h"
+#include "game/OfferServicesInstaller.h"
 #include "game/PopupInstaller.h"
 #include "game/SceneComponents.h"
 #include "game/SdkInit.h"
@@ -391,8 +392,7 @@ void RegisterShop(ContainerBuilder& builder) {
             return dependencies;
         },
         Lifetime::Singleton);
-    // The special offers' kinds each add a card maker here.
-    builder.RegisterInstance(std::make_shared<shop::ShopSpecialOffers>());
+    // The special offers' kinds each add a card maker (with the single offers' own, InstallSingleOffers).
 }
 
 void Configure(ContainerBuilder& builder, GameObject& tree) {
@@ -616,6 +616,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     builder.Register<people::SelectedPersonForFarmPersistenceService>(Lifetime::Singleton)
         .As<people::ISelectedPersonForFarmPersistence>();
     RegisterShop(builder);
+    InstallSingleOffers(builder, components);
     builder.RegisterFactory<house::FurniturePrefsController>(
         [](IObjectResolver& r) {
             return std::make_shared<house::FurniturePrefsController>(

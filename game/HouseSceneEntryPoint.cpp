@@ -24,6 +24,7 @@
 #include "people/pets/PetsController.h"
 #include "platform/runtime/Log.h"
 #include "progression/TrophyRoadController.h"
+#include "shop/offers/RetroPackController.h"
 #include "ui/camera/CameraController.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/GameplayStateChecker.h"
@@ -131,6 +132,8 @@ void HouseSceneEntryPoint::SetUpHousehold() {
     // Whose turn the next event is follows the household just loaded.
     if (parts_.eventRotation) parts_.eventRotation->Setup();
     if (parts_.personSelection) parts_.personSelection->SetRandomPersonActive();
+    // The retro pack's owned skins are unlocked again with every house.
+    if (auto* retroPack = shop::RetroPackController::Instance()) retroPack->Setup();
     if (parts_.rent) parts_.rent->Setup();
     rentVisit_ = IsRentVisit();
     // After the rent check: a visit to a left house shows no highlight.

@@ -4,7 +4,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/RectMask2D.h"
@@ -19,6 +18,7 @@
 #include "shop/offers/ShopButtonView.h"
 #include "shop/popup/EnergyPopup.h"
 #include "shop/popup/ShopCardGrid.h"
+#include "shop/popup/ShopCards.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/triggers/WelcomeBackItemView.h"
 #include "shop/triggers/WelcomeBackPopup.h"
@@ -214,13 +214,7 @@ void BuildWelcomeBackPopup(ui::PopupManager& manager) {
     popup.daysPassedLabel = &AddText(Node("DaysAway", body, {0, 270}, {800, 80}), 44);
     popup.missedLabelLocalized = platform::LocalizedString(kTable, "welcome_back_days");
     RectTransform& items = Node("Rewards", body, {0, 30}, {800, 220});
-    auto& row = items.gameObject().AddComponent<platform::HorizontalLayoutGroup>();
-    row.SetSpacing(30);
-    row.SetChildAlignment(platform::TextAnchor::MiddleCenter);
-    row.SetChildControlHeight(false);
-    row.SetChildControlWidth(false);
-    row.SetChildForceExpandHeight(false);
-    row.SetChildForceExpandWidth(false);
+    AddRewardRow(items, 30);
     popup.itemsContainer = &items;
     popup.itemViewTemplate = [](RectTransform& parent) -> WelcomeBackItemView& {
         RectTransform& item = Node("Reward", parent, {0, 0}, {200, 200});

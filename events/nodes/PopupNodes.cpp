@@ -274,8 +274,43 @@ bool HotOfferPopupNode::Load(const nlohmann::json& fields, std::string& error) {
            Read(fields, "hardCurrencyPrice", hardCurrencyPrice, error);
 }
 
+namespace {
+HotOfferPopupNode::OfferHandler& HotOfferHandler() {
+    static HotOfferPopupNode::OfferHandler handler;
+    return handler;
+}
+}  // namespace
+
+void HotOfferPopupNode::SetOfferHandler(OfferHandler handler) {
+    HotOfferHandler() = std::move(handler);
+}
+
 void HotOfferPopupNode::Activate() {
-    Complete(kClosedPort);
+    const OfferHandler& handler = HotOfferHandler();
+    if (!handler) {
+        Complete(kClosedPort);
+        return;
+    }
+    if (waiting_) *waiting_ = false;
+    auto waiting = std::make_shared<bool>(true);
+    waiting_ = waiting;
+    handler(useHardCurrency, hardCurrencyPrice, [this, waiting](bool purchased) {
+        if (!*waiting) return;
+        *waiting = false;
+        Complete(purchased ? kPurchasedPort : kClosedPort);
+    });
+}
+
+void HotOfferPopupNode::Reset() {
+    if (waiting_) *waiting_ = false;
+    waiting_.reset();
+    BaseNode::Reset();
+}
+
+void HotOfferPopupNode::Dispose() {
+    if (waiting_) *waiting_ = false;
+    waiting_.reset();
+    BaseNode::Dispose();
 }
 
 bool RateUsNode::Load(const nlohmann::json& fields, std::string& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,18 +126,30 @@ class GraphResultPopupNode : public BaseNode {
     GraphResultPopup* shownPopup_ = nullptr;
 };
 
-// The hot offer (useHardCurrency: for hardCurrencyPrice). No offer is shown yet: the event goes on as if
-// it was closed untaken. Ports: "input" -> "purchased" | "closed".
+// The hot offer (useHardCurrency: for hardCurrencyPrice): the shop opens the offer's popup and the event
+// goes on by whether it was taken. Without the shop the event goes on as if it was closed untaken.
+// Ports: "input" -> "purchased" | "closed".
 class HotOfferPopupNode : public BaseNode {
   public:
     static constexpr const char* kPurchasedPort = "purchased";
     static constexpr const char* kClosedPort = "closed";
+    // Shows the offer; `done` hears once whether it was taken.
+    using OfferHandler =
+        std::function<void(bool useHardCurrency, int hardCurrencyPrice, std::function<void(bool)> done)>;
 
     bool useHardCurrency = false;
     int hardCurrencyPrice = 0;
 
+    static void SetOfferHandler(OfferHandler handler);
+
     bool Load(const nlohmann::json& fields, std::string& error) override;
     void Activate() override;
+    void Reset() override;
+    void Dispose() override;
+
+  private:
+    // Ends the wait of an earlier activation: its answer is not heard any more.
+    std::shared_ptr<bool> waiting_;
 };
 
 // Asks once per installation for a rating, with a reward of kRewardMoney: "IsRateUsShowed" is written

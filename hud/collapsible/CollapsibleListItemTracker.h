@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hud/IOfferColumnEntry.h"
 #include "core/model/PromoId.h"
 #include "hud/collapsible/IListItemData.h"
 #include "hud/collapsible/IListItemView.h"
@@ -25,7 +26,10 @@ class ICollapsibleList;
 
 // On an offer button: puts the button into its collapsible list while the button's view is open, and
 // carries the entry's news (a new mark until the player has seen it, the button's notification count).
-class CollapsibleListItemTracker : public platform::Component, public IListItemData, public IListItemView {
+class CollapsibleListItemTracker : public platform::Component,
+                                   public IListItemData,
+                                   public IListItemView,
+                                   public core::IOfferColumnEntry {
   public:
     CollapsibleListItemTracker() = default;
     ~CollapsibleListItemTracker() override;
@@ -40,9 +44,9 @@ class CollapsibleListItemTracker : public platform::Component, public IListItemD
     platform::GameObject* newIcon = nullptr;
     ui::NotificationCounter* notificationCounter = nullptr;
 
-    void MarkAsNew() { isNew_.SetValue(true); }
+    void MarkAsNew() override { isNew_.SetValue(true); }
     void MarkAsSeen() { isNew_.SetValue(false); }
-    void UpdateItemId(core::PromoId newPromoId);
+    void UpdateItemId(core::PromoId newPromoId) override;
 
     int SaveIndex() const override { return saveIndex; }
     platform::ReactiveProperty<bool>& IsNew() override { return isNew_; }

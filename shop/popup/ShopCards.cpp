@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/RectTransform.h"
@@ -169,6 +170,17 @@ RvOfferView& BuildRvOfferCard(RectTransform& parent) {
     none.SetActive(false);
     view.ToolTipRoot = &Node("TooltipPoint", *body, {0, 170}, {0, 0});
     return view;
+}
+
+platform::HorizontalLayoutGroup& AddRewardRow(RectTransform& node, float spacing) {
+    auto& row = node.gameObject().AddComponent<platform::HorizontalLayoutGroup>();
+    row.SetSpacing(spacing);
+    row.SetChildAlignment(platform::TextAnchor::MiddleCenter);
+    row.SetChildControlHeight(false);
+    row.SetChildControlWidth(false);
+    row.SetChildForceExpandHeight(false);
+    row.SetChildForceExpandWidth(false);
+    return row;
 }
 
 }  // namespace hw::shop

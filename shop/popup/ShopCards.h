@@ -3,8 +3,9 @@
 #include <string>
 
 namespace hw::platform {
+class HorizontalLayoutGroup;
 class RectTransform;
-}
+}  // namespace hw::platform
 
 namespace hw::shop {
 
@@ -21,5 +22,7 @@ ShopButtonItemView& BuildShopPackCard(platform::RectTransform& parent, const std
 ShopButtonItemView& BuildShopFreeCard(platform::RectTransform& parent, const std::string& prefix);
 EnergyOfferView& BuildEnergyOfferCard(platform::RectTransform& parent);
 RvOfferView& BuildRvOfferCard(platform::RectTransform& parent);
+// A row that lines its rewards up in its middle at their own sizes, `spacing` apart.
+platform::HorizontalLayoutGroup& AddRewardRow(platform::RectTransform& node, float spacing);
 
 }  // namespace hw::shop

@@ -17,6 +17,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
+#include "shop/promo/PromoCarouselScenario.h"
 #include "tests/support/PopupAnswers.h"
 
 namespace hw::test {
@@ -32,6 +33,8 @@ class GameFixture : public ::testing::Test {
         core::HouseIndexContainer::ResetForTests();
         // Every game draws from the random state a fresh process starts in, whatever earlier games drew.
         platform::Random::InitState(platform::Random::kStartSeed);
+        // Every game is a run of its own: the promo carousel may show once in it.
+        shop::PromoCarouselScenario::ResetRunFlag();
     }
     void TearDown() override {
         game::StopGame();

@@ -203,6 +203,14 @@ class PlaythroughTest : public test::GameFixture {
                 Tap(node.path, 1.5);
                 return true;
             }
+        // An offer still coming in: its close button takes taps once it is in.
+        for (const UiNodeInfo& node : UiQuery::VisibleNodes())
+            if (node.onTopPopup && node.path.ends_with("/Close")) {
+                const std::string close = node.path;
+                if (!loop.RunUntil([&] { return Clickable(close); }, 3.0)) return false;
+                Tap(close, 1.5);
+                return true;
+            }
         return false;
     }
 
@@ -352,7 +360,10 @@ class PlaythroughTest : public test::GameFixture {
         clock_->Advance(TimeSpan::FromSeconds(static_cast<double>(cycles) * config.EnergyRechargeTime + 1));
         ++breaks_;
         locationsVisited_ = false;
-        return BootToHud() != nullptr;
+        // Back in the game: the event button, or first the offers the promo carousel shows (the turns close
+        // them).
+        if (!game::StartGame()) return false;
+        return loop.RunUntil([&] { return GoButton() != nullptr || !PopupButtons().empty(); }, 40.0);
     }
 
     // --- bookkeeping -----------------------------------------------------------------------------------

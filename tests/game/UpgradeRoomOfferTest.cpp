@@ -43,6 +43,9 @@ class OfferFixture : public test::GameFixture {
         core::HouseIndexContainer::ResetForTests();
         Preferences::Current().SetInt("FTUETutorialIndex", 13);
         Preferences::Current().SetString("TrophyRoadUnlockedFeatures", unlockedFeatures);
+        // The promo carousel rests until long after the test: its popups leave the offer alone.
+        Preferences::Current().SetString(shop::PromoCarouselScenario::kPrefsKeyLastShownTime,
+                                         std::to_string(DateTime::FromParts(2100, 1, 1).Ticks()));
         // The study at its first stage: the next stage brings the bookshelf and the chair.
         Preferences::Current().SetString(
             "AreasController_0", R"([{"areaType":1,"unlockedLevel":1},{"areaType":2,"unlockedLevel":1}])");

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "platform/runtime/Preferences.h"
+#include "progression/TrophyRoadController.h"
 #include "work/DoubleRentController.h"
 
 namespace hw::work {
@@ -30,6 +32,22 @@ TEST_F(DoubleRentControllerTest, TheStoredFlagIsLoadedAtSetupAndASecondGrantChan
     DoubleRentController restarted;
     restarted.Setup();
     EXPECT_TRUE(restarted.IsPurchased().Value());
+}
+
+// The offer is shown once the locations open, until it is taken; owned at start, it never shows.
+TEST_F(DoubleRentControllerTest, TheOfferShowsFromTheLocationsOpeningUntilItIsTaken) {
+    auto trophyRoad = std::make_shared<progression::TrophyRoadController>();
+    DoubleRentController controller(trophyRoad);
+    controller.Setup();
+    EXPECT_FALSE(controller.CanBeShown().Value());
+    trophyRoad->UnlockFeature(core::TrophyRoadUnlockFeatureType::Locations);
+    EXPECT_TRUE(controller.CanBeShown().Value());
+    controller.PurchaseDoubleRent();
+    EXPECT_FALSE(controller.CanBeShown().Value());
+
+    DoubleRentController restarted(trophyRoad);
+    restarted.Setup();
+    EXPECT_FALSE(restarted.CanBeShown().Value());
 }
 
 }  // namespace

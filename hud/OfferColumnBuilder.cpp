@@ -1,0 +1,167 @@
+#include "hud/OfferColumnBuilder.h"
+
+#include <vector>
+
+#include "hud/collapsible/CollapsibleListController.h"
+#include "hud/collapsible/CollapsibleListItemTracker.h"
+#include "hud/collapsible/CollapsibleViewsStateManager.h"
+#include "hud/collapsible/NotificationIcon.h"
+#include "hud/collapsible/RemoteConfigApplier.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "shop/offers/OfferHudButtonViews.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/views/NotificationCounter.h"
+#include "ui/views/UiBuilders.h"
+
+namespace hw::hud {
+
+using core::PromoId;
+using platform::GameObject;
+using platform::RectTransform;
+using ui::UiBuilders::AddBadge;
+using ui::UiBuilders::AddButton;
+using ui::UiBuilders::AddFade;
+using ui::UiBuilders::AddImage;
+using ui::UiBuilders::AddStaticLabel;
+using ui::UiBuilders::AnchoredNode;
+using ui::UiBuilders::Node;
+
+namespace {
+
+constexpr const char* kTable = "ShopTable";
+constexpr const char* kSeenKey = "HudOfferColumn_Seen";
+constexpr float kElement = 130;
+constexpr float kMargin = 5;
+constexpr float kSpacing = 10;
+constexpr float kWidth = 150;
+constexpr float kToggleHeight = 50;
+
+struct Column {
+    CollapsibleListController* list = nullptr;
+    RectTransform* content = nullptr;
+    std::vector<IListItemData*> trackers;
+};
+
+Column BuildList(ui::GameScreen& gameScreen) {
+    // On the right between the trophy road and the ad offer, its top fixed: it grows downwards as it
+    // unfolds, four buttons at most before it scrolls.
+    RectTransform& container =
+        AnchoredNode("OfferColumn", gameScreen.transform(), {1, 1}, {-40, -665}, {kWidth, 300});
+    GameObject& column = container.gameObject();
+    column.SetActive(false);
+    auto& list = column.AddComponent<CollapsibleListController>();
+    list.containerRectTransform = &container;
+    list.canvasGroup = &column.AddComponent<platform::CanvasGroup>();
+    RectTransform& background = Node("Background", container, {0, 0}, {kWidth, 300});
+    platform::UiFactory::Stretch(background);
+    list.backgroundImage = &AddImage(background, "hud/offer_column", false);
+    background.gameObject().SetActive(false);
+    list.scrollRect = &column.AddComponent<platform::ScrollRect>();
+    RectTransform& viewport = platform::UiFactory::CreateNode("Viewport", &container);
+    viewport.SetAnchors({0, 0}, {1, 1});
+    viewport.SetOffsetMin({0, kToggleHeight});
+    viewport.SetOffsetMax({0, 0});
+    viewport.gameObject().AddComponent<platform::RectMask2D>();
+    RectTransform& content = platform::UiFactory::CreateNode("Content", &viewport);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    list.scrollRect->SetViewport(&viewport);
+    list.scrollRect->SetContent(&content);
+    list.scrollRect->SetHorizontal(false);
+    list.contentParent = &content;
+    list.layoutGroup = &content.gameObject().AddComponent<platform::VerticalLayoutGroup>();
+    list.layoutGroup->SetPadding({0, 0, kMargin, kMargin});
+    list.layoutGroup->SetSpacing(kSpacing);
+    list.layoutGroup->SetChildAlignment(platform::TextAnchor::UpperCenter);
+    list.layoutGroup->SetChildControlHeight(false);
+    list.layoutGroup->SetChildControlWidth(false);
+    list.layoutGroup->SetChildForceExpandHeight(false);
+    list.layoutGroup->SetChildForceExpandWidth(false);
+    content.gameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    list.elementSize = {kElement, kElement};
+    list.additionalButtonHeight = kToggleHeight;
+    // The two toggles share the column's foot: one shows while folded, the other while unfolded.
+    RectTransform& unfold = AnchoredNode("Unfold", container, {0.5f, 0}, {0, 0}, {kWidth, kToggleHeight});
+    list.toggleButtonCollapsed = &AddButton(unfold, "hud/offer_column_toggle");
+    AddStaticLabel(Node("Label", unfold, {0, 0}, {kWidth, kToggleHeight}), 30, "offer_column_more", kTable);
+    RectTransform& fold = AnchoredNode("Fold", container, {0.5f, 0}, {0, 0}, {kWidth, kToggleHeight});
+    list.toggleButtonUncollapsed = &AddButton(fold, "hud/offer_column_toggle");
+    AddStaticLabel(Node("Label", fold, {0, 0}, {kWidth, kToggleHeight}), 30, "offer_column_less", kTable);
+    RectTransform& badge = AnchoredNode("Badge", container, {1, 0}, {0, kToggleHeight / 2}, {50, 50});
+    auto& icon = badge.gameObject().AddComponent<NotificationIcon>();
+    RectTransform& newFace = Node("New", badge, {0, 0}, {50, 50});
+    AddImage(newFace, "hud/badge_new", false);
+    icon.newIcon = &newFace.gameObject();
+    RectTransform& countFace = Node("Count", badge, {0, 0}, {50, 50});
+    AddImage(countFace, "hud/badge", false);
+    icon.notificationIcon = &countFace.gameObject();
+    icon.notificationCounter = &ui::UiBuilders::AddText(Node("Label", countFace, {0, 0}, {46, 46}), 28);
+    newFace.gameObject().SetActive(false);
+    countFace.gameObject().SetActive(false);
+    list.notificationIcon = &icon;
+    column.AddComponent<RemoteConfigApplier>().list = &list;
+    column.SetActive(true);
+    return {&list, &content, {}};
+}
+
+// One offer button of the column: its picture and caption, its new mark (a tap marks it seen), and its
+// entry in the column while its view is open.
+template <class View>
+View& AddOfferButton(ui::GameScreen& gameScreen, Column& column, const char* name, PromoId promoId,
+                     int saveIndex, const char* icon, const char* captionEntry) {
+    RectTransform& node = Node(name, *column.content, {0, 0}, {kElement, kElement});
+    auto& view = node.gameObject().AddComponent<View>();
+    AddFade(view);
+    view.Button = &AddButton(node, "hud/offer_button");
+    AddImage(Node("Icon", node, {0, 16}, {80, 80}), icon, false);
+    AddStaticLabel(Node("Label", node, {0, -46}, {kElement, 40}), 24, captionEntry, kTable);
+    view.Notification = &AddBadge(node, 44, 26);
+    view.Notification->SetNotificationCount(0);
+    RectTransform& mark = Node("New", node, {-38, 48}, {64, 32});
+    AddImage(mark, "hud/new_mark", false);
+    AddStaticLabel(Node("Label", mark, {0, 0}, {64, 32}), 20, "offer_new", kTable);
+    auto& tracker = node.gameObject().AddComponent<CollapsibleListItemTracker>();
+    tracker.promoId = promoId;
+    tracker.saveIndex = saveIndex;
+    tracker.target = &view;
+    tracker.controller = column.list;
+    tracker.disableNewButton = view.Button;
+    tracker.newIcon = &mark.gameObject();
+    tracker.notificationCounter = view.Notification;
+    view.columnEntry = &tracker;
+    column.trackers.push_back(&tracker);
+    gameScreen.views.push_back(&view);
+    return view;
+}
+
+}  // namespace
+
+void BuildOfferColumn(ui::GameScreen& gameScreen) {
+    Column column = BuildList(gameScreen);
+    AddOfferButton<shop::RetroPackButtonView>(gameScreen, column, "RetroPackButton", PromoId::RetroPack, 3,
+                                              "offers/retro_pack", "offer_retro_button");
+    AddOfferButton<shop::AdBlockHudButtonView>(gameScreen, column, "AdBlockButton", PromoId::NoAds, 4,
+                                               "offers/no_ads", "offer_no_ads_button");
+    AddOfferButton<shop::HotOfferHudButtonView>(gameScreen, column, "HotOfferButton", PromoId::HotOffer, 5,
+                                                "offers/hot_offer", "offer_hot_button");
+    AddOfferButton<shop::RentX2HudButtonView>(gameScreen, column, "RentX2Button", PromoId::RentX2, 6,
+                                              "offers/double_rent", "offer_rent_button");
+    AddOfferButton<shop::JobOfferHudButtonView>(gameScreen, column, "JobOfferButton", PromoId::PremiumJob, 7,
+                                                "offers/job_center", "offer_job_button");
+    auto& seen = column.list->gameObject().AddComponent<CollapsibleViewsStateManager>();
+    seen.saveKey = kSeenKey;
+    seen.itemTrackers = column.trackers;
+}
+
+}  // namespace hw::hud

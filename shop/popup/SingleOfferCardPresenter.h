@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "core/model/PromoId.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/Observable.h"
+#include "shop/popup/ShopSectionPresenter.h"
+
+namespace hw::platform {
+class RectTransform;
+}
+
+namespace hw::shop {
+
+class OfferCardView;
+class ShopOfferSorter;
+
+// The card of one single offer among the special offers: made hidden in its unavailable look and handed
+// to the sorter, which shows it while the offer is available. Once the offer's state has loaded the card
+// takes its available look and its button its take. Closing the shop takes the card out of the sorter.
+class SingleOfferCardPresenter : public ShopSectionPresenter {
+  public:
+    struct Offer {
+        std::function<OfferCardView&(platform::RectTransform& parent)> makeCard;
+        // Whether the sorter may show the card; re-read on every opening when `refreshAvailability`.
+        std::function<platform::Observable<bool>()> isAvailable;
+        // Empty: the look and the button are set up at once.
+        std::function<platform::Observable<bool>()> isInitialized;
+        std::function<void()> onSelect;
+        bool refreshAvailability = false;
+    };
+
+    SingleOfferCardPresenter(ShopPopupDependencies dependencies, platform::RectTransform& parent,
+                             ShopOfferSorter& sorter, Offer offer);
+
+    void Initialize() override;
+    void RefreshPresenter() override;
+    void AddToSequence(platform::Sequence& sequence) override;
+    void Dispose() override;
+    void UpdateVisibility(bool visible);
+
+  protected:
+    // Click feedback, then the offer's take.
+    void OnSelectClicked();
+
+  private:
+    void InitializeOffer();
+    void FollowAvailability();
+
+    platform::RectTransform* parent_;
+    ShopOfferSorter* offerSorter_;
+    Offer offer_;
+    platform::WeakRef<OfferCardView> view_;
+    platform::CompositeDisposable availability_;
+};
+
+}  // namespace hw::shop

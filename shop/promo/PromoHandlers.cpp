@@ -1,0 +1,90 @@
+#include "shop/promo/PromoHandlers.h"
+
+#include "platform/runtime/Observables.h"
+#include "services/ads/AdBlockerController.h"
+#include "shop/offers/AdBlockPopup.h"
+#include "shop/offers/DoubleRentPopup.h"
+#include "shop/offers/HotOfferController.h"
+#include "shop/offers/HotOfferPopup.h"
+#include "shop/offers/JobPremiumPopup.h"
+#include "shop/offers/RetroPackController.h"
+#include "shop/offers/RetroPackPopup.h"
+#include "ui/popups/PopupManager.h"
+#include "work/DoubleRentController.h"
+#include "work/WorkJobOfferController.h"
+
+namespace hw::shop {
+
+using core::PromoId;
+using platform::Observable;
+using platform::Unit;
+
+Observable<Unit> PromoHandler::ObservePurchase() const {
+    return parts_.observePurchase ? parts_.observePurchase() : platform::Observables::Empty<Unit>();
+}
+
+Observable<Unit> WhenFlagIs(const Observable<bool>& flag, bool value) {
+    return flag.Where([value](bool now) { return now == value; }).Select([](bool) { return Unit{}; });
+}
+
+PromoHandlers::PromoHandlers(std::shared_ptr<services::AdBlockerController> adBlocker,
+                             std::shared_ptr<work::WorkJobOfferController> jobOffer,
+                             std::shared_ptr<RetroPackController> retroPack,
+                             std::shared_ptr<HotOfferController> hotOffer,
+                             std::shared_ptr<work::DoubleRentController> doubleRent,
+                             std::shared_ptr<ui::PopupManager> popups,
+                             std::shared_ptr<PromoHandlerSlots> slots)
+    : adBlocker_(std::move(adBlocker)),
+      jobOffer_(std::move(jobOffer)),
+      retroPack_(std::move(retroPack)),
+      hotOffer_(std::move(hotOffer)),
+      doubleRent_(std::move(doubleRent)),
+      popups_(std::move(popups)),
+      slots_(std::move(slots)) {}
+
+namespace {
+
+// The scene's popup of type T.
+template <class T>
+std::function<ui::BasePopup*()> ScenePopup(const std::shared_ptr<ui::PopupManager>& popups) {
+    return [popups]() -> ui::BasePopup* { return popups ? popups->GetPopup<T>() : nullptr; };
+}
+
+// An offer taken once it reads owned.
+template <class Controller>
+std::function<Observable<Unit>()> WhenOwned(const std::shared_ptr<Controller>& controller) {
+    return [controller] { return WhenFlagIs(Observable<bool>(controller->IsPurchased()), true); };
+}
+
+}  // namespace
+
+void PromoHandlers::RegisterHandlers(PromoRegistry& registry) {
+    using Parts = PromoHandler::Parts;
+    auto add = [&registry](PromoId id, Parts parts) {
+        registry.Register(id, std::make_shared<PromoHandler>(std::move(parts)));
+    };
+    if (auto adBlocker = adBlocker_)
+        add(PromoId::NoAds, {PromoGroup::None, [adBlocker] { return adBlocker->CanBeShown().Value(); },
+                             ScenePopup<AdBlockPopup>(popups_), WhenOwned(adBlocker)});
+    if (auto job = jobOffer_)
+        add(PromoId::PremiumJob, {PromoGroup::None, [job] { return !job->IsPurchased().Value(); },
+                                  ScenePopup<JobPremiumPopup>(popups_), WhenOwned(job)});
+    if (auto retro = retroPack_)
+        add(PromoId::RetroPack,
+            {PromoGroup::None,
+             [retro] { return !retro->IsPurchased().Value() && retro->IsAvailable().Value(); },
+             ScenePopup<RetroPackPopup>(popups_), WhenOwned(retro)});
+    if (auto hot = hotOffer_)
+        add(PromoId::HotOffer, {PromoGroup::None, [hot] { return hot->CanBeShown().Value(); },
+                                ScenePopup<HotOfferPopup>(popups_), WhenOwned(hot)});
+    // Once shown, double rent ends the chain as soon as it can no longer be shown, whatever the reason.
+    if (auto rent = doubleRent_)
+        add(PromoId::RentX2, {PromoGroup::None, [rent] { return rent->CanBeShown().Value(); },
+                              ScenePopup<DoubleRentPopup>(popups_),
+                              [rent] { return WhenFlagIs(Observable<bool>(rent->CanBeShown()), false); }});
+    if (slots_)
+        for (const auto& [id, handler] : slots_->handlers)
+            if (handler) registry.Register(id, handler);
+}
+
+}  // namespace hw::shop

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/runtime/Inject.h"
+#include "shop/promo/PromoCarouselScenario.h"
+
+namespace hw::services {
+class AdBlockerController;
+}
+namespace hw::ui {
+class PopupManager;
+}
+namespace hw::work {
+class DoubleRentController;
+class WorkJobOfferController;
+}  // namespace hw::work
+
+namespace hw::shop {
+
+class HotOfferController;
+class RetroPackController;
+
+// The handlers of the offers whose state lives elsewhere (the welcome packs, the house offers, the premium
+// road, the field expansions), handed over by the composition; an offer without one never enters a chain.
+struct PromoHandlerSlots {
+    std::map<core::PromoId, std::shared_ptr<IPromoHandler>> handlers;
+};
+
+// The carousel's handlers: no-ads, the job center, the retro pack, the hot offer and double rent read
+// their controllers here; the others come from the slots.
+class PromoHandlers final : public IPromoHandlers {
+  public:
+    using Inject =
+        platform::Deps<services::AdBlockerController, work::WorkJobOfferController, RetroPackController,
+                       HotOfferController, work::DoubleRentController, ui::PopupManager, PromoHandlerSlots>;
+    PromoHandlers(std::shared_ptr<services::AdBlockerController> adBlocker,
+                  std::shared_ptr<work::WorkJobOfferController> jobOffer,
+                  std::shared_ptr<RetroPackController> retroPack,
+                  std::shared_ptr<HotOfferController> hotOffer,
+                  std::shared_ptr<work::DoubleRentController> doubleRent,
+                  std::shared_ptr<ui::PopupManager> popups, std::shared_ptr<PromoHandlerSlots> slots);
+
+    void RegisterHandlers(PromoRegistry& registry) override;
+
+  private:
+    std::shared_ptr<services::AdBlockerController> adBlocker_;
+    std::shared_ptr<work::WorkJobOfferController> jobOffer_;
+    std::shared_ptr<RetroPackController> retroPack_;
+    std::shared_ptr<HotOfferController> hotOffer_;
+    std::shared_ptr<work::DoubleRentController> doubleRent_;
+    std::shared_ptr<ui::PopupManager> popups_;
+    std::shared_ptr<PromoHandlerSlots> slots_;
+};
+
+}  // namespace hw::shop
