@@ -22,6 +22,7 @@
 #include "progression/goals/GoalsPopupBuilder.h"
 #include "progression/trophy_road/TrophyRoadViewsBuilder.h"
 #include "shop/ShopPopupsBuilder.h"
+#include "shop/offers/OfferViewsBuilder.h"
 #include "ui/popups/CommonPopupsBuilder.h"
 #include "ui/popups/PopupConfig.h"
 #include "ui/popups/PopupManager.h"
@@ -46,6 +47,8 @@ constexpr void (*kGameScreenViews[])(ui::GameScreen&) = {
     house::BuildFurnitureButton,
     shop::BuildShopButton,
     shop::BuildAdOfferButton,
+    shop::BuildStarterPackButton,
+    shop::BuildTrophyRoadPremiumButton,
     farm::BuildFarmHud,
 };
 
@@ -78,6 +81,8 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     house::BuildBuyFurniturePopup,
     farm::BuildSeedPopup,
     shop::BuildWelcomeBackPopup,
+    shop::BuildStarterPackOfferPopup,
+    shop::BuildTrophyPremiumAdvertPopup,
     // Over every other popup: the trips between house and farm pass under it.
     [](ui::PopupManager& manager) { ui::BuildScenesTransitionPopup(manager); },
 };

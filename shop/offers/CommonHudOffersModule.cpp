@@ -13,7 +13,11 @@
 #include "shop/offers/AdOfferUnlockController.h"
 #include "shop/offers/AdOfferViewController.h"
 #include "shop/offers/CommonHudOffersEntryPoint.h"
+#include "shop/offers/OfferHudButtonViews.h"
 #include "shop/offers/ShopViewController.h"
+#include "shop/offers/SimpleHudOfferController.h"
+#include "shop/offers/StarterPackButtonViewController.h"
+#include "shop/offers/TrophyPremiumAdvertPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -26,6 +30,11 @@ void CommonHudOffersModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<AdOfferViewController>(Lifetime::Singleton).AsSelf();
     builder.Register<AdOfferCooldownService>(Lifetime::Singleton).AsSelf();
     builder.Register<ShopViewController>(Lifetime::Singleton).As<IInitializableHudOffer>();
+    builder.Register<StarterPackButtonViewController>(Lifetime::Singleton).As<IInitializableHudOffer>();
+    builder
+        .Register<SimpleHudOfferController<TrophyRoadPremiumHudButtonView, progression::TrophyRoadController,
+                                           TrophyPremiumAdvertPopup>>(Lifetime::Singleton)
+        .As<IInitializableHudOffer>();
     builder.RegisterEntryPoint<CommonHudOffersEntryPoint>();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
+#include "shop/offers/HudOfferVisibility.h"
 #include "shop/offers/IHudOfferButton.h"
 #include "shop/offers/IInitializableHudOffer.h"
 #include "shop/offers/ShopOffer.h"
@@ -71,20 +72,8 @@ class SimpleHudOfferController final : public IInitializableHudOffer, public pla
         if (buttons_) buttons_->OnClick();
         if (popups_) popups_->ShowPopup<TPopup>();
     }
-    void HideButton() {
-        ui::GameScreen* screen = gameScreen_.Get();
-        TView* view = view_.Get();
-        if (screen == nullptr || view == nullptr) return;
-        screen->AddIgnoreView<TView>();
-        view->Hide(true);
-    }
-    void ShowButton() {
-        ui::GameScreen* screen = gameScreen_.Get();
-        TView* view = view_.Get();
-        if (screen == nullptr || view == nullptr) return;
-        screen->RemoveIgnoreView<TView>();
-        if (screen->AreViewsActive()) view->Show();
-    }
+    void HideButton() { SetHudOfferVisible(gameScreen_.Get(), view_.Get(), false); }
+    void ShowButton() { SetHudOfferVisible(gameScreen_.Get(), view_.Get(), true); }
 
     std::shared_ptr<ui::ScreenManager> screens_;
     std::shared_ptr<ui::PopupManager> popups_;

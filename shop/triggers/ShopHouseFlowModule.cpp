@@ -3,6 +3,10 @@
 #include "life/hudflow/IHouseEntryStep.h"
 #include "life/hudflow/IHudFlowService.h"
 #include "platform/runtime/ContainerBuilder.h"
+#include "progression/TrophyRoadController.h"
+#include "services/config/IConfigService.h"
+#include "shop/ShopController.h"
+#include "shop/triggers/OfferPopupScenarios.h"
 #include "shop/triggers/PopupHudFlowService.h"
 #include "shop/triggers/PopupTriggerManager.h"
 #include "shop/triggers/WelcomeBackConfig.h"
@@ -19,6 +23,8 @@ void ShopHouseFlowModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<WelcomeBackHouseEntryStep>(Lifetime::Singleton).As<life::IHouseEntryStep>();
     builder.Register<PopupHudFlowService>(Lifetime::Singleton).As<life::IHudFlowService>();
     // The scenarios register as IPopupScenario before the manager is resolved; it takes them in order.
+    builder.Register<StarterPackPopupScenario>(Lifetime::Singleton).As<IPopupScenario>();
+    builder.Register<PremiumTrophyAdvertScenario>(Lifetime::Singleton).As<IPopupScenario>();
     builder.Register<PopupTriggerManager>(Lifetime::Singleton).AsSelf();
 }
 
