@@ -1,5 +1,6 @@
 #include "shop/triggers/OfferPopupScenarios.h"
 
+#include "core/house/HouseIndexContainer.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "progression/TrophyRoadController.h"
 #include "services/config/IConfigService.h"
@@ -41,6 +42,9 @@ void PremiumTrophyAdvertScenario::Initialize() {
 void PremiumTrophyAdvertScenario::Arm() {
     if (trophyRoad_->HasPurchasedPremium()) return;
     stepWait_.Clear();
+    // A step of a house the player has left behind counts as reached, whatever the score says yet (the
+    // score catches up as a later house loads, and that is no moment the player reached the step).
+    if (targetHouseIndex_ < core::HouseIndexContainer::Instance().HouseIndex()) return;
     if (trophyRoad_->IsStepReached(targetHouseIndex_, targetTrophyGoalIndex_)) return;
     trophyRoad_->WaitForStepUnlockObservable(targetHouseIndex_, targetTrophyGoalIndex_)
         .Subscribe([this](platform::Unit) {

@@ -16,6 +16,7 @@
 #include "shop/grants/OfferPurchase.h"
 #include "shop/grants/StarterPackPurchaseStrategy.h"
 #include "shop/offers/StarterPackPurchaseData.h"
+#include "shop/triggers/OfferPopupScenarios.h"
 
 namespace hw::shop {
 namespace {
@@ -179,6 +180,32 @@ TEST_F(StarterPackOfferControllerTest, TheFullContentsMergeTheDaysByKind) {
     EXPECT_EQ(items[1].itemCount, 5);
     EXPECT_EQ(items[2].itemType, StatItemType::HardCurrency);
     EXPECT_EQ(items[2].itemCount, 10);
+}
+
+// The pack's popup is asked for when the shop unlocks during the visit, high while a day is ready (before
+// a take the first day counts as ready); a visit that starts with the shop open asks for nothing.
+TEST_F(StarterPackOfferControllerTest, TheShopUnlockingDuringAVisitAsksForThePopup) {
+    Start();
+    std::shared_ptr<ShopController> shop(shop_.release());
+    StarterPackPopupScenario scenario(trophyRoad_, shop, nullptr);
+    std::vector<PopupRequest> requests;
+    auto subscription = scenario.RequestStream().Subscribe([&](const PopupRequest& r) { requests.push_back(r); });
+    scenario.Initialize();
+    EXPECT_TRUE(requests.empty());
+    trophyRoad_->UnlockFeature(TrophyRoadUnlockFeatureType::Shop);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Priority, PopupPriority::High);
+    EXPECT_EQ(requests[0].Sender, &scenario);
+
+    StarterPackPopupScenario later(trophyRoad_, shop, nullptr);
+    auto laterSubscription = later.RequestStream().Subscribe([&](const PopupRequest& r) { requests.push_back(r); });
+    later.Initialize();
+    EXPECT_EQ(requests.size(), 1u);
+    // Taken meanwhile, the popup is not opened when its turn comes.
+    ASSERT_TRUE(Take());
+    EXPECT_FALSE(scenario.TryExecuteScenario());
+    subscription.Dispose();
+    laterSubscription.Dispose();
 }
 
 // A record that is no record is logged and reads as the default; a day out of range is clamped.
