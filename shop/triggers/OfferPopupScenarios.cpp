@@ -2,6 +2,7 @@
 
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
+#include "progression/ShopFeatureUnlocker.h"
 #include "progression/TrophyRoadController.h"
 #include "services/config/IConfigService.h"
 #include "shop/ShopController.h"
@@ -74,6 +75,11 @@ void StarterPackPopupScenario::Initialize() {
     if (trophyRoad_->IsFeatureUnlocked(TrophyRoadUnlockFeatureType::Shop) ||
         shop_->GetStarterPackOfferController()->IsPurchased())
         return;
+    // A shop step in a house left behind opens the shop as this house loads and the score catches up:
+    // no moment the player reached, so no popup (the HUD button still offers the pack).
+    const std::int32_t houseStart =
+        trophyRoad_->StepIndexOf(core::HouseIndexContainer::Instance().HouseIndex(), 0);
+    if (houseStart > 0 && progression::ShopFeatureUnlocker::TrophyStep() < houseStart) return;
     trophyRoad_->WaitFeatureUnlockObservable(TrophyRoadUnlockFeatureType::Shop)
         .Where([](bool unlocked) { return unlocked; })
         .First()
