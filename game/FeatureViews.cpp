@@ -25,6 +25,7 @@
 #include "progression/trophy_road/TrophyRoadViewsBuilder.h"
 #include "shop/OfferPopupsBuilder.h"
 #include "shop/ShopPopupsBuilder.h"
+#include "shop/offers/OfferViewsBuilder.h"
 #include "ui/popups/CommonPopupsBuilder.h"
 #include "ui/popups/PopupConfig.h"
 #include "ui/popups/PopupManager.h"
@@ -50,6 +51,8 @@ constexpr void (*kGameScreenViews[])(ui::GameScreen&) = {
     shop::BuildShopButton,
     shop::BuildAdOfferButton,
     hud::BuildOfferColumn,
+    shop::BuildStarterPackButton,
+    shop::BuildTrophyRoadPremiumButton,
     farm::BuildFarmHud,
 };
 
@@ -87,6 +90,8 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     shop::BuildAdBlockPopup,
     shop::BuildHotOfferPopup,
     shop::BuildRetroPackPopup,
+    shop::BuildStarterPackOfferPopup,
+    shop::BuildTrophyPremiumAdvertPopup,
     // Over every other popup: the trips between house and farm pass under it.
     [](ui::PopupManager& manager) { ui::BuildScenesTransitionPopup(manager); },
 };

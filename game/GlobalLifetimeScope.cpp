@@ -131,16 +131,23 @@
 #include "shop/StarterPackOfferController.h"
 #include "shop/grants/CashPackPurchaseStrategy.h"
 #include "shop/grants/EmptyPurchaseStrategy.h"
+#include "shop/grants/HouseGiftPurchaseStrategy.h"
 #include "shop/grants/LowCashPurchaseStrategy.h"
 #include "shop/grants/OfferPurchase.h"
+#include "shop/grants/PremiumTrophyRoadPurchaseStrategy.h"
+#include "shop/grants/StarterPackPurchaseStrategy.h"
 #include "shop/offers/AdOfferSettings.h"
 #include "shop/offers/DefaultLowCashOfferShowCondition.h"
 #include "shop/offers/LowCashOfferManager.h"
 #include "shop/offers/LowCashOfferPopupController.h"
+#include "shop/offers/StarterPackOfferFullPopup.h"
+#include "shop/offers/TrophyPremiumAdvertPopup.h"
 #include "shop/offers/WeddingProgressService.h"
 #include "shop/popup/EnergyPopup.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopSectionsOrderRemoteApplier.h"
+#include "shop/popup/UnlockOfferPresenters.h"
+#include "shop/triggers/TrophyGoalRemoteConfig.h"
 #include "shop/triggers/WelcomeBackPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRegistry.h"
@@ -344,6 +351,8 @@ void RegisterRemoteAppliers(ContainerBuilder& builder) {
     builder.RegisterInstance(std::make_shared<work::WorkRvCapRemoteApplier>()).As<services::IRemoteApplier>();
     builder.RegisterInstance(std::make_shared<shop::ShopSectionsOrderRemoteApplier>())
         .As<services::IRemoteApplier>();
+    builder.RegisterInstance(std::make_shared<shop::TrophyGoalRemoteApplier>())
+        .As<services::IRemoteApplier>();
     for (auto& applier : shop::ShopTicketsService::CreateRemoteAppliers(shop::ShopSettings::Instance()))
         builder.RegisterInstance(applier).As<services::IRemoteApplier>();
 }
@@ -362,6 +371,9 @@ void RegisterShop(ContainerBuilder& builder) {
         }));
     builder.Register<shop::EmptyPurchaseStrategy>(Lifetime::Singleton);
     builder.Register<shop::CashPackPurchaseStrategy>(Lifetime::Singleton);
+    builder.Register<shop::HouseGiftPurchaseStrategy>(Lifetime::Singleton);
+    builder.Register<shop::StarterPackPurchaseStrategy>(Lifetime::Singleton);
+    builder.Register<shop::PremiumTrophyRoadPurchaseStrategy>(Lifetime::Singleton);
     builder.RegisterFactory<shop::LowCashPurchaseStrategy>(
         [](IObjectResolver& r) {
             return std::make_shared<shop::LowCashPurchaseStrategy>(r.Resolve<core::MoneyController>(),
@@ -389,6 +401,8 @@ void RegisterShop(ContainerBuilder& builder) {
             dependencies->OfferPurchase = r.TryResolve<shop::OfferPurchase>();
             dependencies->CashPackPurchaseStrategy = r.TryResolve<shop::CashPackPurchaseStrategy>();
             dependencies->EmptyPurchaseStrategy = r.TryResolve<shop::EmptyPurchaseStrategy>();
+            dependencies->PremiumTrophyRoadPurchaseStrategy =
+                r.TryResolve<shop::PremiumTrophyRoadPurchaseStrategy>();
             return dependencies;
         },
         Lifetime::Singleton);
@@ -578,6 +592,8 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<shop::ShopPopup>(builder, components, "ShopPopup");
     RegisterTreeComponent<shop::EnergyPopup>(builder, components, "EnergyPopup");
     RegisterTreeComponent<shop::WelcomeBackPopup>(builder, components, "WelcomeBackPopup");
+    RegisterTreeComponent<shop::StarterPackOfferFullPopup>(builder, components, "StarterPackOfferPopup");
+    RegisterTreeComponent<shop::TrophyPremiumAdvertPopup>(builder, components, "TrophyPremiumAdvertPopup");
     RegisterTreeComponent<core::SoundsManager>(builder, components, "SoundsManager");
     RegisterTreeComponent<core::EffectsManager>(builder, components, "EffectsManager");
     RegisterTreeComponent<core::MusicManager>(builder, components, "MusicManager");

@@ -26,6 +26,7 @@
 #include "shop/offers/WeddingProgressService.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/SingleOfferCards.h"
+#include "shop/popup/UnlockOfferPresenters.h"
 #include "shop/promo/PromoCarouselConfig.h"
 #include "shop/promo/PromoHandlers.h"
 #include "ui/popups/PopupManager.h"
@@ -99,8 +100,13 @@ void InstallSingleOffers(platform::ContainerBuilder& builder, const TreeComponen
                     popups->ShowPopup<shop::RetroPackPopup>();
             };
             services->isFarmLocation = [] { return platform::SceneManager::ActiveScene().name() == "Farm"; };
-            auto offers = std::make_shared<shop::ShopSpecialOffers>();
-            offers->offers = shop::SingleOfferCards(services);
+            using Offers = shop::SpecialOffersSectionPresenter;
+            auto offers = std::make_shared<shop::ShopSpecialOffers>(shop::ShopSpecialOffers{{
+                Offers::Presenter<shop::TrophyRoadPremiumOfferPresenter>(),
+                Offers::Presenter<shop::ActiveOfferPresenter>(),
+                Offers::Presenter<shop::StarterPackOfferPresenter>(),
+            }});
+            for (auto& card : shop::SingleOfferCards(services)) offers->offers.push_back(std::move(card));
             return offers;
         },
         Lifetime::Singleton);

@@ -109,6 +109,8 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
         return premiumCollectedTrophyRoadData_;
     }
     bool IsStepReached(int houseIndex, int houseStep) const;
+    // The step's index along the whole road; -1 for a house or step the road does not have.
+    std::int32_t StepIndexOf(int houseIndex, int houseStep) const;
     // Emits once (then completes) when the saved score reaches the step; empty for a step off the track.
     platform::Observable<platform::Unit> WaitForStepUnlockObservable(std::int32_t stepIndex) const;
     platform::Observable<platform::Unit> WaitForStepUnlockObservable(int houseIndex, int houseStep) const;
@@ -178,7 +180,6 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
     void RecomputeCanBeShown();
     void UpdateNotification();
     void UpdateTrophyRoadButtonProgress();
-    std::int32_t StepIndexOf(int houseIndex, int houseStep) const;
     bool IsReached(std::int32_t stepIndex) const;
     platform::ReactiveProperty<bool> canBeShown_{false};
     platform::ReactiveProperty<bool> isPurchased_{false};

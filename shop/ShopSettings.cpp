@@ -54,6 +54,15 @@ void ShopSettings::Initialize() {
                          "ShopFreeHardCurrencyDelay");
     KeepDelayAtLeastZero(ShopFreeAdsSkipTicketsDelay, defaults.ShopFreeAdsSkipTicketsDelay,
                          "ShopFreeAdsSkipTicketsDelay");
+    // An offer keeps its place in the list (its index is its house), so a bad one is mended, not dropped.
+    for (ShopUnlockOffer& offer : ShopUnlockOffersData) {
+        OfferPurchaseData& data = offer.OfferPurchaseData;
+        if (data.SecondsToDelayToShow >= 0 && data.SecondsToPurchase >= 0) continue;
+        platform::Log::Warning(std::string("[ShopSettings] ") + kFile + ": the unlock offer '" +
+                               data.PurchaseKey + "' has a time below zero; it counts as 0");
+        data.SecondsToDelayToShow = std::max(0, data.SecondsToDelayToShow);
+        data.SecondsToPurchase = std::max(0, data.SecondsToPurchase);
+    }
 }
 
 }  // namespace hw::shop

@@ -24,6 +24,8 @@
 #include "shop/offers/RetroPackController.h"
 #include "shop/offers/ShopViewController.h"
 #include "shop/offers/SimpleHudOfferController.h"
+#include "shop/offers/StarterPackButtonViewController.h"
+#include "shop/offers/TrophyPremiumAdvertPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
 #include "work/DoubleRentController.h"
@@ -39,6 +41,7 @@ void CommonHudOffersModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<AdOfferCooldownService>(Lifetime::Singleton).AsSelf();
     builder.Register<ShopViewController>(Lifetime::Singleton).As<IInitializableHudOffer>();
     builder.Register<RetroPackButtonController>(Lifetime::Singleton).As<IInitializableHudOffer>();
+    builder.Register<StarterPackButtonViewController>(Lifetime::Singleton).As<IInitializableHudOffer>();
     // The simple offer buttons, each shown while its offer can be shown.
     builder
         .Register<
@@ -57,6 +60,10 @@ void CommonHudOffersModule::Configure(platform::ContainerBuilder& builder) {
         .Register<
             SimpleHudOfferController<JobOfferHudButtonView, work::WorkJobOfferController, JobPremiumPopup>>(
             Lifetime::Singleton)
+        .As<IInitializableHudOffer>();
+    builder
+        .Register<SimpleHudOfferController<TrophyRoadPremiumHudButtonView, progression::TrophyRoadController,
+                                           TrophyPremiumAdvertPopup>>(Lifetime::Singleton)
         .As<IInitializableHudOffer>();
     builder.RegisterEntryPoint<CommonHudOffersEntryPoint>();
 }

@@ -6,7 +6,7 @@
 #include "core/time/TimeProviderRegistry.h"
 #include "platform/runtime/Observables.h"
 #include "platform/runtime/Preferences.h"
-#include "shop/offers/HudOfferButtonVisibility.h"
+#include "shop/offers/HudOfferVisibility.h"
 #include "shop/offers/OfferHudButtonViews.h"
 #include "shop/offers/RetroPackController.h"
 #include "shop/offers/RetroPackPopup.h"
@@ -86,11 +86,11 @@ void RetroPackButtonController::ShowButton() {
     if (screen == nullptr || view == nullptr) return;
     if (view->columnEntry) view->columnEntry->MarkAsNew();
     if (view->Notification) view->Notification->SetNotificationCount(1);
-    ShowHudOfferButton(screen, view);
+    SetHudOfferVisible(screen, view, true);
 }
 
 void RetroPackButtonController::HideButton() {
-    HideHudOfferButton(gameScreen_.Get(), view_.Get());
+    SetHudOfferVisible(gameScreen_.Get(), view_.Get(), false);
 }
 
 void RetroPackButtonController::HandleButtonClicked() {

@@ -7,7 +7,7 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
-#include "shop/offers/HudOfferButtonVisibility.h"
+#include "shop/offers/HudOfferVisibility.h"
 #include "shop/offers/IHudOfferButton.h"
 #include "shop/offers/IInitializableHudOffer.h"
 #include "shop/offers/ShopOffer.h"
@@ -72,8 +72,8 @@ class SimpleHudOfferController final : public IInitializableHudOffer, public pla
         if (buttons_) buttons_->OnClick();
         if (popups_) popups_->ShowPopup<TPopup>();
     }
-    void HideButton() { HideHudOfferButton(gameScreen_.Get(), view_.Get()); }
-    void ShowButton() { ShowHudOfferButton(gameScreen_.Get(), view_.Get()); }
+    void HideButton() { SetHudOfferVisible(gameScreen_.Get(), view_.Get(), false); }
+    void ShowButton() { SetHudOfferVisible(gameScreen_.Get(), view_.Get(), true); }
 
     std::shared_ptr<ui::ScreenManager> screens_;
     std::shared_ptr<ui::PopupManager> popups_;

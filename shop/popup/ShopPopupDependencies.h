@@ -26,6 +26,7 @@ namespace hw::shop {
 
 class CashPackPurchaseStrategy;
 class EmptyPurchaseStrategy;
+class PremiumTrophyRoadPurchaseStrategy;
 class OfferPurchase;
 class ShopController;
 class ShopTicketsService;
@@ -49,6 +50,7 @@ struct ShopPopupDependencies {
     std::shared_ptr<shop::OfferPurchase> OfferPurchase;
     std::shared_ptr<shop::CashPackPurchaseStrategy> CashPackPurchaseStrategy;
     std::shared_ptr<shop::EmptyPurchaseStrategy> EmptyPurchaseStrategy;
+    std::shared_ptr<shop::PremiumTrophyRoadPurchaseStrategy> PremiumTrophyRoadPurchaseStrategy;
     // The shop's own tooltip, over its sections (the HUD's lies under the popup).
     ui::UIToolTipView* ToolTip = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "core/feedback/UIButtonManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
-#include "shop/popup/OfferCardView.h"
+#include "shop/popup/SingleOfferCardView.h"
 #include "shop/popup/ShopOfferSorter.h"
 #include "shop/popup/SortableOffer.h"
 #include "ui/views/ListenClick.h"
@@ -20,8 +20,8 @@ SingleOfferCardPresenter::SingleOfferCardPresenter(ShopPopupDependencies depende
 
 void SingleOfferCardPresenter::Initialize() {
     if (!offer_.makeCard) return;
-    OfferCardView& view = offer_.makeCard(*parent_);
-    view_ = platform::WeakRef<OfferCardView>(&view);
+    SingleOfferCardView& view = offer_.makeCard(*parent_);
+    view_ = platform::WeakRef<SingleOfferCardView>(&view);
     view.SetUnavailableState();
     view.gameObject().SetActive(false);
     offerSorter_->AddOffer(view.sortableOffer);
@@ -43,7 +43,7 @@ void SingleOfferCardPresenter::Initialize() {
 
 void SingleOfferCardPresenter::FollowAvailability() {
     availability_.Clear();
-    OfferCardView* view = view_.Get();
+    SingleOfferCardView* view = view_.Get();
     if (view == nullptr || view->sortableOffer == nullptr) return;
     if (!offer_.isAvailable) {
         view->sortableOffer->SetAvailable(false);
@@ -58,7 +58,7 @@ void SingleOfferCardPresenter::FollowAvailability() {
 }
 
 void SingleOfferCardPresenter::InitializeOffer() {
-    OfferCardView* view = view_.Get();
+    SingleOfferCardView* view = view_.Get();
     if (view == nullptr) return;
     view->SetAvailableState();
     if (view->selectButton)
@@ -66,7 +66,7 @@ void SingleOfferCardPresenter::InitializeOffer() {
 }
 
 void SingleOfferCardPresenter::UpdateVisibility(bool visible) {
-    if (OfferCardView* view = view_.Get()) view->gameObject().SetActive(visible);
+    if (SingleOfferCardView* view = view_.Get()) view->gameObject().SetActive(visible);
     Visibility.SetValue(visible);
 }
 
@@ -80,16 +80,16 @@ void SingleOfferCardPresenter::RefreshPresenter() {
 }
 
 void SingleOfferCardPresenter::AddToSequence(platform::Sequence& sequence) {
-    platform::WeakRef<OfferCardView> view = view_;
+    platform::WeakRef<SingleOfferCardView> view = view_;
     sequence.AppendCallback([this, view] {
-        if (OfferCardView* card = view.Get(); card && Visibility.Value()) card->OnShow();
+        if (SingleOfferCardView* card = view.Get(); card && Visibility.Value()) card->OnShow();
     });
 }
 
 void SingleOfferCardPresenter::Dispose() {
     ShopSectionPresenter::Dispose();
     availability_.Clear();
-    if (OfferCardView* view = view_.Get()) {
+    if (SingleOfferCardView* view = view_.Get()) {
         offerSorter_->RemoveOffer(view->sortableOffer);
         platform::GameObject::Destroy(&view->gameObject());
     }

@@ -13,7 +13,7 @@ class RectTransform;
 
 namespace hw::shop {
 
-class OfferCardView;
+class SingleOfferCardView;
 class ShopOfferSorter;
 
 // The card of one single offer among the special offers: made hidden in its unavailable look and handed
@@ -22,7 +22,7 @@ class ShopOfferSorter;
 class SingleOfferCardPresenter : public ShopSectionPresenter {
   public:
     struct Offer {
-        std::function<OfferCardView&(platform::RectTransform& parent)> makeCard;
+        std::function<SingleOfferCardView&(platform::RectTransform& parent)> makeCard;
         // Whether the sorter may show the card; re-read on every opening when `refreshAvailability`.
         std::function<platform::Observable<bool>()> isAvailable;
         // Empty: the look and the button are set up at once.
@@ -51,7 +51,7 @@ class SingleOfferCardPresenter : public ShopSectionPresenter {
     platform::RectTransform* parent_;
     ShopOfferSorter* offerSorter_;
     Offer offer_;
-    platform::WeakRef<OfferCardView> view_;
+    platform::WeakRef<SingleOfferCardView> view_;
     platform::CompositeDisposable availability_;
 };
 

@@ -10,7 +10,7 @@
 #include "shop/offers/HotOfferController.h"
 #include "shop/offers/OwnedOfferTakes.h"
 #include "shop/offers/RetroPackController.h"
-#include "shop/popup/OfferCardView.h"
+#include "shop/popup/SingleOfferCardView.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/SingleOfferCardPresenter.h"
 #include "shop/popup/SortableOffer.h"
@@ -46,9 +46,9 @@ struct CardLook {
     const char* icon;
 };
 
-OfferCardView& BuildOfferCard(RectTransform& parent, const CardLook& look) {
+SingleOfferCardView& BuildOfferCard(RectTransform& parent, const CardLook& look) {
     RectTransform& card = Node(look.name, parent, {0, 0}, kCardSize);
-    auto& view = card.gameObject().AddComponent<OfferCardView>();
+    auto& view = card.gameObject().AddComponent<SingleOfferCardView>();
     auto& sortable = card.gameObject().AddComponent<SortableOffer>();
     sortable.promoId = look.promoId;
     view.sortableOffer = &sortable;
@@ -75,7 +75,7 @@ Factory Card(CardLook look,
                const ShopPopupDependencies& dependencies, RectTransform& container, RectTransform*,
                ShopOfferSorter& sorter) -> std::unique_ptr<ShopSectionPresenter> {
         SingleOfferCardPresenter::Offer description = offer(dependencies);
-        description.makeCard = [look](RectTransform& parent) -> OfferCardView& {
+        description.makeCard = [look](RectTransform& parent) -> SingleOfferCardView& {
             return BuildOfferCard(parent, look);
         };
         return std::make_unique<SingleOfferCardPresenter>(dependencies, container, sorter,

@@ -26,6 +26,15 @@ class SpecialOffersSectionPresenter final : public ShopSectionPresenter {
         const ShopPopupDependencies& dependencies, platform::RectTransform& container,
         platform::RectTransform* sectionRoot, ShopOfferSorter& sorter)>;
 
+    // The maker of an offer presenter built from those four.
+    template <class TPresenter>
+    static OfferPresenterFactory Presenter() {
+        return [](const ShopPopupDependencies& dependencies, platform::RectTransform& container,
+                  platform::RectTransform* sectionRoot, ShopOfferSorter& sorter) {
+            return std::make_unique<TPresenter>(dependencies, container, sectionRoot, sorter);
+        };
+    }
+
     SpecialOffersSectionPresenter(ShopPopupDependencies dependencies,
                                   platform::RectTransform* offersContainer,
                                   platform::RectTransform* sectionRoot,

@@ -5,7 +5,9 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "progression/TrophyRoadController.h"
 #include "services/config/IConfigService.h"
+#include "shop/ShopController.h"
 #include "shop/promo/PromoCarouselScenario.h"
+#include "shop/triggers/OfferPopupScenarios.h"
 #include "ui/screens/IGameScreenViewGateway.h"
 #include "shop/triggers/PopupHudFlowService.h"
 #include "shop/triggers/PopupTriggerManager.h"
@@ -23,6 +25,8 @@ void ShopHouseFlowModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<WelcomeBackHouseEntryStep>(Lifetime::Singleton).As<life::IHouseEntryStep>();
     builder.Register<PopupHudFlowService>(Lifetime::Singleton).As<life::IHudFlowService>();
     // The scenarios register as IPopupScenario before the manager is resolved; it takes them in order.
+    builder.Register<StarterPackPopupScenario>(Lifetime::Singleton).As<IPopupScenario>();
+    builder.Register<PremiumTrophyAdvertScenario>(Lifetime::Singleton).As<IPopupScenario>();
     builder.Register<PromoCarouselScenario>(Lifetime::Singleton).As<IPopupScenario>();
     builder.Register<PopupTriggerManager>(Lifetime::Singleton).AsSelf();
 }
