@@ -18,7 +18,7 @@ class SortableOffer;
 
 // The card of one single offer among the special offers: an available and an unavailable look, the take
 // button and the card's entry in the sorter. Its entrance punches the card.
-class SingleSingleOfferCardView : public platform::Component {
+class SingleOfferCardView : public platform::Component {
   public:
     // Authored.
     platform::RectTransform* root = nullptr;
