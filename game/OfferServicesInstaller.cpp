@@ -13,6 +13,7 @@
 #include "platform/runtime/ContainerBuilder.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/AdBlockerController.h"
+#include "shop/StarterPackOfferController.h"
 #include "shop/grants/OfferPurchase.h"
 #include "shop/offers/AdBlockPopup.h"
 #include "shop/offers/DoubleRentPopup.h"

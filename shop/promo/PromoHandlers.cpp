@@ -1,7 +1,9 @@
 #include "shop/promo/PromoHandlers.h"
 
 #include "platform/runtime/Observables.h"
+#include "progression/TrophyRoadController.h"
 #include "services/ads/AdBlockerController.h"
+#include "shop/StarterPackOfferController.h"
 #include "shop/offers/AdBlockPopup.h"
 #include "shop/offers/DoubleRentPopup.h"
 #include "shop/offers/HotOfferController.h"
@@ -9,6 +11,8 @@
 #include "shop/offers/JobPremiumPopup.h"
 #include "shop/offers/RetroPackController.h"
 #include "shop/offers/RetroPackPopup.h"
+#include "shop/offers/StarterPackOfferFullPopup.h"
+#include "shop/offers/TrophyPremiumAdvertPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
@@ -33,14 +37,18 @@ PromoHandlers::PromoHandlers(std::shared_ptr<services::AdBlockerController> adBl
                              std::shared_ptr<HotOfferController> hotOffer,
                              std::shared_ptr<work::DoubleRentController> doubleRent,
                              std::shared_ptr<ui::PopupManager> popups,
-                             std::shared_ptr<PromoHandlerSlots> slots)
+                             std::shared_ptr<PromoHandlerSlots> slots,
+                             std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+                             std::shared_ptr<StarterPackOfferController> starterPack)
     : adBlocker_(std::move(adBlocker)),
       jobOffer_(std::move(jobOffer)),
       retroPack_(std::move(retroPack)),
       hotOffer_(std::move(hotOffer)),
       doubleRent_(std::move(doubleRent)),
       popups_(std::move(popups)),
-      slots_(std::move(slots)) {}
+      slots_(std::move(slots)),
+      trophyRoad_(std::move(trophyRoad)),
+      starterPack_(std::move(starterPack)) {}
 
 namespace {
 
@@ -74,6 +82,17 @@ void PromoHandlers::RegisterHandlers(PromoRegistry& registry) {
             {PromoGroup::None,
              [retro] { return !retro->IsPurchased().Value() && retro->IsAvailable().Value(); },
              ScenePopup<RetroPackPopup>(popups_), WhenOwned(retro)});
+    // The premium road counts as taken once its track is owned, not on a plain purchase flag alone.
+    if (auto road = trophyRoad_)
+        add(PromoId::TrophyRoad,
+            {PromoGroup::None,
+             [road] { return !road->IsPurchased().Value() && !road->HasPurchasedPremium(); },
+             ScenePopup<TrophyPremiumAdvertPopup>(popups_),
+             [road] {
+                 return WhenFlagIs(Observable<bool>(road->IsPurchased()), true).Where([road](platform::Unit) {
+                     return road->HasPurchasedPremium();
+                 });
+             }});
     if (auto hot = hotOffer_)
         add(PromoId::HotOffer, {PromoGroup::None, [hot] { return hot->CanBeShown().Value(); },
                                 ScenePopup<HotOfferPopup>(popups_), WhenOwned(hot)});
@@ -82,6 +101,25 @@ void PromoHandlers::RegisterHandlers(PromoRegistry& registry) {
         add(PromoId::RentX2, {PromoGroup::None, [rent] { return rent->CanBeShown().Value(); },
                               ScenePopup<DoubleRentPopup>(popups_),
                               [rent] { return WhenFlagIs(Observable<bool>(rent->CanBeShown()), false); }});
+    // One handler per welcome pack: only the pack on offer is available, and the popup shows that pack.
+    if (auto pack = starterPack_) {
+        constexpr PromoId kPacks[] = {PromoId::WelcomePack, PromoId::WelcomePack2, PromoId::WelcomePack3,
+                                      PromoId::WelcomePack4};
+        for (std::int32_t index = 0; index < 4; ++index) {
+            auto popups = popups_;
+            add(kPacks[index],
+                {PromoGroup::WelcomePack,
+                 [pack, index] {
+                     return pack->CanBeShown().Value() && !pack->IsPurchased() &&
+                            pack->GetCurrentOfferIndex() == index;
+                 },
+                 [popups, index]() -> ui::BasePopup* {
+                     auto* popup = popups ? popups->GetPopup<StarterPackOfferFullPopup>() : nullptr;
+                     return popup ? &popup->Setup(index) : nullptr;
+                 },
+                 [pack] { return WhenFlagIs(Observable<bool>(pack->CanBePurchased()), false); }});
+        }
+    }
     if (slots_)
         for (const auto& [id, handler] : slots_->handlers)
             if (handler) registry.Register(id, handler);

@@ -12,6 +12,9 @@ class AdBlockerController;
 namespace hw::ui {
 class PopupManager;
 }
+namespace hw::progression {
+class TrophyRoadController;
+}
 namespace hw::work {
 class DoubleRentController;
 class WorkJobOfferController;
@@ -21,26 +24,30 @@ namespace hw::shop {
 
 class HotOfferController;
 class RetroPackController;
+class StarterPackOfferController;
 
-// The handlers of the offers whose state lives elsewhere (the welcome packs, the house offers, the premium
-// road, the field expansions), handed over by the composition; an offer without one never enters a chain.
+// The handlers of the offers whose state lives elsewhere (the house offers, the field expansions), handed
+// over by the composition; an offer without one never enters a chain.
 struct PromoHandlerSlots {
     std::map<core::PromoId, std::shared_ptr<IPromoHandler>> handlers;
 };
 
-// The carousel's handlers: no-ads, the job center, the retro pack, the hot offer and double rent read
-// their controllers here; the others come from the slots.
+// The carousel's handlers: no-ads, the job center, the retro pack, the premium road, the hot offer, double
+// rent and the welcome packs read their controllers here; the others come from the slots.
 class PromoHandlers final : public IPromoHandlers {
   public:
     using Inject =
         platform::Deps<services::AdBlockerController, work::WorkJobOfferController, RetroPackController,
-                       HotOfferController, work::DoubleRentController, ui::PopupManager, PromoHandlerSlots>;
+                       HotOfferController, work::DoubleRentController, ui::PopupManager, PromoHandlerSlots,
+                       progression::TrophyRoadController, StarterPackOfferController>;
     PromoHandlers(std::shared_ptr<services::AdBlockerController> adBlocker,
                   std::shared_ptr<work::WorkJobOfferController> jobOffer,
                   std::shared_ptr<RetroPackController> retroPack,
                   std::shared_ptr<HotOfferController> hotOffer,
                   std::shared_ptr<work::DoubleRentController> doubleRent,
-                  std::shared_ptr<ui::PopupManager> popups, std::shared_ptr<PromoHandlerSlots> slots);
+                  std::shared_ptr<ui::PopupManager> popups, std::shared_ptr<PromoHandlerSlots> slots,
+                  std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+                  std::shared_ptr<StarterPackOfferController> starterPack);
 
     void RegisterHandlers(PromoRegistry& registry) override;
 
@@ -52,6 +59,8 @@ class PromoHandlers final : public IPromoHandlers {
     std::shared_ptr<work::DoubleRentController> doubleRent_;
     std::shared_ptr<ui::PopupManager> popups_;
     std::shared_ptr<PromoHandlerSlots> slots_;
+    std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
+    std::shared_ptr<StarterPackOfferController> starterPack_;
 };
 
 }  // namespace hw::shop
