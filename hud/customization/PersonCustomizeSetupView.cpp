@@ -273,6 +273,16 @@ void PersonCustomizeSetupView::MarkSkinButtonAtOnce(int skinIndex) {
     markedSkin_ = next;
 }
 
+void PersonCustomizeSetupView::Show(bool immediately, Callback callback) {
+    ui::BaseView::Show(immediately, std::move(callback));
+    if (context_.PersonPreviewView) context_.PersonPreviewView->SetZoom(false, false, false);
+}
+
+void PersonCustomizeSetupView::Hide(bool immediately, Callback callback) {
+    ui::BaseView::Hide(immediately, std::move(callback));
+    if (context_.PersonPreviewView) context_.PersonPreviewView->SetZoom(false, false, false);
+}
+
 std::string PersonCustomizeSetupView::GetPersonName() {
     if (nameInputField && nameInputField->text().empty()) SetupRandomName();
     return people::PersonNameRules::Limit(nameInputField ? nameInputField->text() : std::string());

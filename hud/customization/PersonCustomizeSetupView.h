@@ -56,6 +56,10 @@ class PersonCustomizeSetupView : public ui::BaseView {
     // The strip's change event: the swatch nearest the middle becomes the skin.
     void ScrollValueChanged();
 
+    // Either way the preview's camera goes back to the whole person.
+    void Show(bool immediately = false, Callback callback = nullptr) override;
+    void Hide(bool immediately = false, Callback callback = nullptr) override;
+
   protected:
     void OnDestroy() override;
 
