@@ -23,6 +23,8 @@ constexpr const char* kPopup = "Popups/PersonCustomizationPopup/Content";
 class ClothShopTest : public test::GameFixture {
   protected:
     void SetUp() override {
+        // No advert an earlier test left loaded.
+        platform::AdsSdk::Instance().Reset();
         test::GameFixture::SetUp();
         platform::Preferences::Current().SetInt("FTUETutorialIndex", 13);
         platform::Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[1,24]");
