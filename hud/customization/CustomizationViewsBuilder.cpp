@@ -229,8 +229,11 @@ void BuildPreviewStage(PersonCustomizePreviewView& preview, platform::Transform&
     preview.personModelPoint = point("ModelPoint", {0, 0, 0});
     preview.defaultCameraPoint = point("DefaultCamera", {0, 0.9f, -4});
     preview.startCameraPoint = point("StartCamera", {0, 0.9f, -5});
-    preview.topZoomCameraPoint = point("TopZoomCamera", {0, 1.55f, -1.4f});
-    preview.bottomZoomCameraPoint = point("BottomZoomCamera", {0, 0.3f, -1.4f});
+    preview.topZoomCameraPoint = point("TopZoomCamera", {0, 1.45f, -2.2f});
+    // The fit places the feet's close-up from the model's height on this rig.
+    platform::Transform* bottomRig = point("BottomZoomRig", {0, 0.5f, -2.4f});
+    platform::Transform& bottom = GameObject::Create("BottomZoomCamera", bottomRig).transform();
+    preview.bottomZoomCameraPoint = &bottom;
     preview.setupCustomizeCameraOffset = {0, 0, -0.3f};
     auto& camera = point("Camera", {0, 0.9f, -4})->gameObject().AddComponent<platform::Camera>();
     camera.SetFieldOfView(30);

@@ -106,22 +106,29 @@ void PersonCustomizePreviewView::FitModel() {
     platform::RectTransform* downAnchor =
         isSetupScene_ && setupCharacterDownPoint ? setupCharacterDownPoint : characterDownPoint;
     if (!camera || !point || !characterTopPoint || !downAnchor) return;
+    platform::RectTransform* picture = Picture();
+    if (!picture) return;
     const platform::Vector2 top = characterTopPoint->ScreenCenter();
     const platform::Vector2 down = downAnchor->ScreenCenter();
     fittedTop_ = top;
     fittedDown_ = down;
     fitted_ = true;
-    // A wider screen shows more on the sides: the bottom anchor comes up to keep the model clear of them.
-    float downY = down.y;
-    if (leftSideWorldPoint && rightSideScreenPoint && rightSideScreenPoint->ScreenCenter().x > 0) {
-        const float leftX = camera->WorldToScreenPoint(leftSideWorldPoint->position()).x;
-        downY = down.y * (1 - 2 * std::max(leftX, 0.0f) / rightSideScreenPoint->ScreenCenter().x);
+    // The camera draws into the picture: the anchors in the camera's viewport.
+    camera->SetAspect(picture->rect().width / std::max(1.0f, picture->rect().height));
+    const platform::Vector2 topView = ViewportPointOf(*picture, top);
+    const platform::Vector2 downView = ViewportPointOf(*picture, down);
+    // A wider picture shows more on the sides: the bottom anchor comes up to keep the model clear of them.
+    float downY = downView.y;
+    if (leftSideWorldPoint && rightSideScreenPoint) {
+        const float rightX = ViewportPointOf(*picture, rightSideScreenPoint->ScreenCenter()).x;
+        const float leftX = camera->WorldToViewportPoint(leftSideWorldPoint->position()).x;
+        if (rightX > 0) downY = downView.y * (1 - 2 * std::max(leftX, 0.0f) / rightX);
     }
-    const platform::Vector3 a = camera->ScreenToWorldPoint({down.x, downY, 1});
-    const platform::Vector3 b = camera->ScreenToWorldPoint({top.x, top.y, 1});
+    const platform::Vector3 a = camera->ViewportToWorldPoint({downView.x, downY, 1});
+    const platform::Vector3 b = camera->ViewportToWorldPoint({topView.x, topView.y, 1});
     const float d = platform::Vector2::Distance({a.x, a.y}, {b.x, b.y});
     if (d <= 0) return;
-    point->SetPosition(camera->ScreenToWorldPoint({down.x, downY, characterHeight / d}));
+    point->SetPosition(camera->ViewportToWorldPoint({downView.x, downY, characterHeight / d}));
     if (bottomZoomCameraPoint) {
         const float y = point->localPosition().y;
         bottomZoomCameraPoint->SetLocalPosition({0, -y, y});
@@ -165,6 +172,18 @@ void PersonCustomizePreviewView::SetSetupCustomizeView(bool enable) {
     if (setupCustomizeView) setupCustomizeView->SetActive(enable);
     defaultCameraOffset_ = enable ? setupCustomizeCameraOffset : platform::Vector3{};
     isSetupScene_ = enable;
+}
+
+platform::RectTransform* PersonCustomizePreviewView::Picture() const {
+    return figureRoot ? dynamic_cast<platform::RectTransform*>(figureRoot->parent()) : nullptr;
+}
+
+platform::Vector2 PersonCustomizePreviewView::ViewportPointOf(const platform::RectTransform& picture,
+                                                              platform::Vector2 screenPoint) {
+    const platform::Rect area = picture.rect();
+    const platform::Vector2 local = picture.ScreenPointToLocalPoint(screenPoint);
+    return {(local.x - area.x) / std::max(1.0f, area.width),
+            (local.y - area.y) / std::max(1.0f, area.height)};
 }
 
 platform::Transform* PersonCustomizePreviewView::ModelTransform() const {
@@ -273,15 +292,19 @@ void PersonCustomizePreviewView::LateUpdate() {
 
 void PersonCustomizePreviewView::PlaceFigure() {
     platform::Transform* model = ModelTransform();
-    auto* parent = figureRoot ? dynamic_cast<platform::RectTransform*>(figureRoot->parent()) : nullptr;
-    if (!camera || !model || !parent || figureHeight <= 0) return;
-    // Where the camera sees the model's feet and the top of its head, in the figure's parent.
-    const platform::Vector3 feet = camera->WorldToScreenPoint(model->position());
+    platform::RectTransform* picture = Picture();
+    if (!camera || !model || !figureRoot || !picture || figureHeight <= 0) return;
+    // Where the camera sees the model's feet and the top of its head, in the picture.
+    const platform::Vector3 feet = camera->WorldToViewportPoint(model->position());
     const platform::Vector3 head =
-        camera->WorldToScreenPoint(model->position() + platform::Vector3::Up() * characterHeight);
+        camera->WorldToViewportPoint(model->position() + platform::Vector3::Up() * characterHeight);
     if (feet.z <= 0 || head.z <= 0) return;
-    const platform::Vector2 low = parent->ScreenPointToLocalPoint({feet.x, feet.y});
-    const platform::Vector2 high = parent->ScreenPointToLocalPoint({head.x, head.y});
+    const platform::Rect area = picture->rect();
+    auto local = [&area](platform::Vector3 view) {
+        return platform::Vector2{area.x + view.x * area.width, area.y + view.y * area.height};
+    };
+    const platform::Vector2 low = local(feet);
+    const platform::Vector2 high = local(head);
     const float scale = (high.y - low.y) / figureHeight;
     // Turned, the figure narrows as the model would, and shows its other side past a quarter turn.
     const platform::Vector3 facing = model->rotation() * platform::Vector3::Forward();

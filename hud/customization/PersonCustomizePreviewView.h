@@ -26,8 +26,8 @@ namespace hw::hud {
 // The person being customised, as a model of their own that every clothes page dresses, seen by a camera
 // of its own. The camera opens with a short move, frames the whole person or a close-up of the top or
 // the bottom, and the player turns the model with a horizontal drag on free space; let go, it turns back
-// to face front. The camera draws on the screen behind the popup: the model shows as a figure of the
-// popup (the skin and each worn piece's look) placed and sized where the camera sees it.
+// to face front. The camera draws into the picture that holds the figure: the model shows as that figure
+// (the skin and each worn piece's look), placed and sized where the camera sees it.
 class PersonCustomizePreviewView : public platform::Component {
   public:
     static constexpr float kClipFade = 0.25f;
@@ -107,6 +107,10 @@ class PersonCustomizePreviewView : public platform::Component {
     void PlaceFigure();
     void MoveCamera(platform::Vector3 position, platform::Vector3 euler, float duration);
     platform::Transform* ModelTransform() const;
+    // The picture the camera draws into (the figure's parent), and a screen point in its viewport.
+    platform::RectTransform* Picture() const;
+    static platform::Vector2 ViewportPointOf(const platform::RectTransform& picture,
+                                             platform::Vector2 screenPoint);
     const platform::AnimationClip& IdleClip() const;
     // Whether the pointer is on a control rather than on the free space the camera draws.
     bool IsPointerOnUI() const;
