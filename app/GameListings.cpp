@@ -397,7 +397,9 @@ bool IsHudShopButton(const GameObject& button, platform::Button* View::*shopButt
                      bool opensWhenLocked = false) {
     auto* view = button.GetComponentInParent<View>();
     if (!view || !(view->*shopButton)) return false;
-    const ui::LockedFeatureView* locked = view->shopLockedView;
+    // The energy widget's shop button carries no locked view.
+    const ui::LockedFeatureView* locked = nullptr;
+    if constexpr (requires { view->shopLockedView; }) locked = view->shopLockedView;
     const bool isOverlay = locked && Is(locked->lockedButton, button);
     if (!Is(view->*shopButton, button) && !isOverlay) return false;
     if (!opensWhenLocked && view->openShopImage && !view->openShopImage->activeSelf() &&

@@ -30,10 +30,6 @@ class UIParticlesToTarget;
 class UIParticleEvaporate;
 }  // namespace hw::ui
 
-namespace hw::ui {
-class LockedFeatureView;
-}
-
 namespace hw::hud {
 
 // The HUD energy counter ("current / maximum"): counts towards each new value, flies particles in for a
@@ -52,7 +48,6 @@ class EnergyView : public ui::BaseView {
     std::vector<core::RemapValue> remapVisualEnergy;
     platform::Button* goToShopSectionButton = nullptr;
     platform::GameObject* openShopImage = nullptr;
-    ui::LockedFeatureView* shopLockedView = nullptr;  // none: the shop button opens the shop either way
     platform::Color defaultEnergyColor = platform::Color::White();
     platform::Color notEnoughEnergyColor{1, 0.3f, 0.3f, 1};
     platform::Color addEnergyColor{0.3f, 1, 0.3f, 1};

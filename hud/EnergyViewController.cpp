@@ -9,7 +9,6 @@
 #include "shop/ShopOpening.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
-#include "ui/views/LockedFeatureView.h"
 
 namespace hw::hud {
 
@@ -71,7 +70,6 @@ void EnergyViewController::Initialize() {
             EnergyView* v = ref.Get();
             if (!v) return;
             v->ChangeOpenShopActivity(active);
-            if (v->shopLockedView) active ? v->shopLockedView->SetUnlocked() : v->shopLockedView->SetLocked();
         })
         .AddTo(disposables_);
 }

@@ -16,13 +16,16 @@
 #include "hud/customization/PersonCustomizeSelectSlotView.h"
 #include "hud/customization/PersonCustomizeSetupView.h"
 #include "people/person/PersonTemplates.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LocalizedString.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/popups/PopupManager.h"
@@ -88,6 +91,26 @@ ColorView& BuildColorView(platform::Transform& parent, const std::string& name, 
     swatch.checkMark =
         &AddImage(Node("Check", inner, {0, -size.y / 2 + 14}, {size.x / 2, 12}), "setup/skin_mark", false);
     return swatch;
+}
+
+// The content of a swatch strip: against the viewport's top (a column) or its left (a row).
+RectTransform& StripContent(RectTransform& viewport, bool horizontal) {
+    RectTransform& content = platform::UiFactory::CreateNode("Content", &viewport);
+    const Vector2 corner = horizontal ? Vector2{0, 0.5f} : Vector2{0.5f, 1};
+    content.SetAnchors(corner, corner);
+    content.SetPivot(corner);
+    content.SetSizeDelta(viewport.sizeDelta());
+    content.SetAnchoredPosition({0, 0});
+    return content;
+}
+
+// The scroll view of a swatch strip along one axis.
+platform::ScrollRect& StripScroll(RectTransform& viewport, RectTransform& content, bool horizontal) {
+    auto& scroll = viewport.gameObject().AddComponent<platform::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(horizontal);
+    scroll.SetVertical(!horizontal);
+    return scroll;
 }
 
 // One item tile: the icon (a tap tries it on), its name, and the button that buys or wears it.
@@ -167,17 +190,54 @@ PersonCustomizeSetupView& BuildSetupPage(RectTransform& content) {
     view.maleSprite = "setup/gender_male";
     view.femaleSprite = "setup/gender_female";
 
+    // The skin colours in a row that scrolls: the first and the last can reach the middle.
+    constexpr float kStripWidth = 900, kSkinSpacing = 150, kSkinLead = 25;
+    RectTransform& strip = Node("Skins", page, {0, -60}, {kStripWidth, 170});
+    AddImage(strip, "popups/option");
+    strip.gameObject().AddComponent<platform::RectMask2D>();
+    RectTransform& row = StripContent(strip, true);
+    view.skinColorsScrollRect = &StripScroll(strip, row, true);
     const std::vector<platform::Color>& tones = people::PersonSkinTones();
+    const float firstX = kStripWidth / 2 - kSkinLead;
     for (std::size_t i = 0; i < tones.size(); ++i) {
-        const float x = (static_cast<float>(i) - (static_cast<float>(tones.size()) - 1) / 2) * 150;
-        ColorView& skin = BuildColorView(page, "Skin" + std::to_string(i), {120, 120}, "setup/skin");
-        dynamic_cast<RectTransform&>(skin.transform()).SetAnchoredPosition({x, -60});
+        ColorView& skin = BuildColorView(row, "Skin" + std::to_string(i), {120, 120}, "setup/skin");
+        auto& rect = dynamic_cast<RectTransform&>(skin.transform());
+        rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+        rect.SetAnchoredPosition({firstX + kSkinSpacing * static_cast<float>(i), 0});
         skin.Image->SetColor(tones[i]);
         view.skinColorViews.push_back(&skin);
     }
+    const float lastX = firstX + kSkinSpacing * static_cast<float>(tones.empty() ? 0 : tones.size() - 1);
+    row.SetSizeDelta({lastX + kStripWidth / 2 + kSkinLead, 170});
     view.randomSetClothButton = &AddButton(Node("RandomSkin", page, {0, -230}, {110, 110}), "setup/random");
     page.gameObject().SetActive(false);
     return view;
+}
+
+// The preview's own corner of the world, far from the house: the camera with its framings (the whole
+// person, a close-up of the head, one of the feet) and the point the model stands on. It lives and goes
+// with the popup.
+void BuildPreviewStage(PersonCustomizePreviewView& preview, platform::Transform& popupRoot) {
+    GameObject& stage = GameObject::Create("CustomizePreviewStage", &popupRoot);
+    stage.transform().SetPosition({0, -1000, 0});
+    auto point = [&stage](const char* name, platform::Vector3 position, platform::Vector3 euler = {}) {
+        platform::Transform& transform = GameObject::Create(name, &stage.transform()).transform();
+        transform.SetLocalPosition(position);
+        transform.SetLocalRotation(platform::Quaternion::Euler(euler));
+        return &transform;
+    };
+    preview.personModelPoint = point("ModelPoint", {0, 0, 0});
+    preview.defaultCameraPoint = point("DefaultCamera", {0, 0.9f, -4});
+    preview.startCameraPoint = point("StartCamera", {0, 0.9f, -5});
+    preview.topZoomCameraPoint = point("TopZoomCamera", {0, 1.45f, -2.2f});
+    // The fit places the feet's close-up from the model's height on this rig.
+    platform::Transform* bottomRig = point("BottomZoomRig", {0, 0.5f, -2.4f});
+    platform::Transform& bottom = GameObject::Create("BottomZoomCamera", bottomRig).transform();
+    preview.bottomZoomCameraPoint = &bottom;
+    preview.setupCustomizeCameraOffset = {0, 0, -0.3f};
+    auto& camera = point("Camera", {0, 0.9f, -4})->gameObject().AddComponent<platform::Camera>();
+    camera.SetFieldOfView(30);
+    preview.camera = &camera;
 }
 
 }  // namespace
@@ -226,7 +286,27 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
                                                  "hud/counter_back", "customize_previous");
     popup.nextPersonButton =
         &LabelledButton("NextPerson", content, {380, 720}, {160, 100}, "hud/counter_back", "customize_next");
-    popup.randomSetClothButton = &LabelledButton("RandomOutfit", content, {0, -860}, {420, 110},
+    // The help and random-outfit buttons' places: at the top while a new person is set up (the close
+    // button's corner is free then), at the bottom otherwise.
+    RectTransform& helpTop = Node("HelpTop", content, {450, 860}, {110, 110});
+    RectTransform& helpBottom = Node("HelpBottom", content, {-420, -860}, {110, 110});
+    RectTransform& randomTop = Node("RandomTop", content, {0, -860}, {420, 110});
+    RectTransform& randomBottom = Node("RandomBottom", content, {0, -860}, {420, 110});
+    popup.helpButtonTopContainer = &helpTop;
+    popup.helpButtonBottomContainer = &helpBottom;
+    popup.randomButtonTopContainer = &randomTop;
+    popup.randomButtonBottomContainer = &randomBottom;
+    RectTransform& help = Node("Help", helpBottom, {0, 0}, {110, 110});
+    popup.helpButton = &AddButton(help, "hud/counter_back");
+    AddText(Node("Label", help, {0, 0}, {110, 110}), 64).SetText("?");
+    popup.helpButtonToolTipOffset = &Node("HelpTooltip", help, {0, 0}, {1, 1});
+    popup.helpButtonTopToolTipOffset = {0, -70};
+    popup.helpButtonTopToolTipDirection = ui::UIToolTipView::DirectionType::Up;
+    popup.helpButtonBottomToolTipOffset = {0, 70};
+    popup.helpButtonBottomToolTipDirection = ui::UIToolTipView::DirectionType::Down;
+    popup.helpCreatePersonLocalizedString = platform::LocalizedString(kTable, "customize_help_create");
+    popup.helpDressPersonLocalizedString = platform::LocalizedString(kTable, "customize_help_dress");
+    popup.randomSetClothButton = &LabelledButton("RandomOutfit", randomBottom, {0, 0}, {420, 110},
                                                  "popups/button_green", "customize_random");
     popup.personCounterLabel =
         &AddText(Node("Counter", content, {200, 720}, {160, 90}), 48, platform::Color{0.2f, 0.2f, 0.3f, 1});
@@ -243,11 +323,19 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     pool.createSlotView = [](platform::Transform& parent) -> ClothSlotView& { return BuildTile(parent); };
     popup.microPool = &pool;
 
-    // The person as a figure between the switcher's buttons: head, hair and hat, top, bottom and shoes.
-    RectTransform& previewNode = Node("Preview", content, {0, 715}, {110, 180});
+    // The person between the switcher's buttons, seen by the preview's own camera: a drag on the picture
+    // turns them. The figure (head, hair and hat, top, bottom and shoes) stands where the camera sees the
+    // model, clipped to the picture.
+    RectTransform& previewNode = Node("Preview", content, {0, 722}, {240, 170});
+    AddImage(previewNode, "popups/option");
+    previewNode.gameObject().AddComponent<platform::RectMask2D>();
     auto& preview = previewNode.gameObject().AddComponent<PersonCustomizePreviewView>();
+    preview.modelPicture = &previewNode.gameObject();
+    RectTransform& figure = Node("Figure", previewNode, {0, 0}, {110, 180});
+    preview.figureRoot = &figure;
+    preview.figureHeight = 180;
     auto part = [&](const char* name, Vector2 position, Vector2 size) {
-        platform::Image& image = AddImage(Node(name, previewNode, position, size), "", false);
+        platform::Image& image = AddImage(Node(name, figure, position, size), "", false);
         image.gameObject().SetActive(false);
         return &image;
     };
@@ -257,6 +345,11 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     preview.figureTop = part("Top", {0, -6}, {84, 52});
     preview.figureBottom = part("Bottom", {0, -54}, {64, 46});
     preview.figureShoes = part("Shoes", {0, -84}, {72, 14});
+    // The screen anchors the whole person is fitted between: the picture's top and bottom.
+    preview.characterTopPoint = &Node("FitTop", previewNode, {0, 78}, {1, 1});
+    preview.characterDownPoint = &Node("FitDown", previewNode, {0, -78}, {1, 1});
+    preview.setupCharacterDownPoint = preview.characterDownPoint;
+    BuildPreviewStage(preview, root);
     popup.personPreviewView = &preview;
 
     // The group list: one button a group type, two to a row.
@@ -272,7 +365,11 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
         buttonView.Button = &AddButton(node, "hud/counter_back");
         buttonView.Label = &AddText(Node("Label", node, {0, 0}, {420, 120}), 44);
         buttonView.NotificationCounter = &Badge(node, {200, 50});
-        select.buttonSlotsData.push_back({type, buttonView, {}});
+        // Hair and headwear are looked at close to the face, trousers and shoes close to the feet.
+        const bool top = type == people::GroupType::HairTypes || type == people::GroupType::HairColor ||
+                         type == people::GroupType::HeadWear || type == people::GroupType::EyesColor;
+        const bool bottom = type == people::GroupType::Pants || type == people::GroupType::Shoes;
+        select.buttonSlotsData.push_back({type, buttonView, {}, top, bottom});
     }
     RectTransform& empty = Node("NothingToBuy", list, {0, 0}, {800, 120});
     AddStaticLabel(empty, 44, "customize_nothing_to_buy", kTable);
@@ -280,9 +377,15 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     popup.personSelectSlotView = &select;
 
     // The colour panel both pages share: the colours of the piece just tried on or worn, in a column.
+    // A window onto the column: a drag scrolls it, the colour in the middle is the one worn.
     RectTransform& coloursNode = Node("Colours", content, {420, -300}, {160, 700});
+    AddImage(coloursNode, "hud/counter_back");
+    coloursNode.gameObject().AddComponent<platform::RectMask2D>();
     auto& colours = coloursNode.gameObject().AddComponent<ClothColorizationView>();
-    colours.buttonsRoot = &coloursNode;
+    colours.buttonsRoot = &StripContent(coloursNode, false);
+    colours.colorsScrollRect = &StripScroll(coloursNode, *colours.buttonsRoot, false);
+    colours.randomSetClothButton = popup.randomSetClothButton;
+    colours.personPreviewView = &preview;
     colours.createColorButton = [](platform::Transform& parent) -> ColorView& {
         return BuildColorView(parent, "Color", {110, 110}, "popups/body");
     };

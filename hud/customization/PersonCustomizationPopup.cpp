@@ -4,6 +4,7 @@
 
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
+#include "core/localization/LocalizedStringExtensions.h"
 #include "hud/customization/ClothSlotViewMicroPool.h"
 #include "hud/customization/CustomizationTabSelectionView.h"
 #include "hud/customization/PersonCustomizeBuyClothView.h"
@@ -22,15 +23,19 @@
 #include "platform/engine/Sequence.h"
 #include "platform/engine/TransformTweens.h"
 #include "platform/engine/TweenManager.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedString.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/goals/SequenceGoalsController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/ScreenManager.h"
 
 namespace hw::hud {
 
@@ -111,6 +116,8 @@ void PersonCustomizationPopup::Awake() {
 
 void PersonCustomizationPopup::OnDestroy() {
     platform::TweenManager::KillAll(this);
+    platform::TweenManager::KillAll(&helpTag_);
+    if (helpButton) helpButton->onClick().RemoveAllListeners();
     Withdraw(this);
     // Whoever waits is not left waiting on a popup that is gone.
     FinishSetUp();
@@ -138,6 +145,45 @@ void PersonCustomizationPopup::Initialize() {
     if (personSelectSlotView)
         personSelectSlotView->Initialize(this, personBuyClothView, personInventoryView, personPreviewView,
                                          available_.get(), seen_.get());
+    if (helpButtonToolTipOffset) helpButtonToolTipOffset->SetAnchoredPosition(helpButtonBottomToolTipOffset);
+    // Until a new person's set-up gives it another, the help is the dressing one: never a button that does
+    // nothing.
+    SetHelp(helpDressPersonLocalizedString, kDressHelpShowSeconds);
+}
+
+void PersonCustomizationPopup::SetHelp(const platform::LocalizedString& text, float showDuration) {
+    if (!helpButton) return;
+    helpButton->onClick().RemoveAllListeners();
+    helpButton->onClick().AddListener([this, text, showDuration] { ShowHelp(text, showDuration); });
+}
+
+void PersonCustomizationPopup::ShowHelp(const platform::LocalizedString& text, float showDuration) {
+    platform::TweenManager::KillAll(&helpTag_);
+    ui::ScreenManager* screens = ui::ScreenManager::Instance();
+    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+    ui::UIToolTipView* tooltip = screen ? screen->ToolTipView() : nullptr;
+    if (!tooltip) return;
+    tooltip->ShowToolTip(text, helpButtonToolTipOffset, false, helpDirection_, helpButtonToolTipOffset,
+                         showDuration, true);
+    platform::WeakRef<ui::UIToolTipView> shown(tooltip);
+    platform::TweenManager::DelayedCall(helpTooltipDuration, [shown] {
+        if (ui::UIToolTipView* view = shown.Get()) view->Hide();
+    })->SetTarget(&helpTag_);
+}
+
+void PersonCustomizationPopup::PlaceCornerButtons(bool top) {
+    auto moveInto = [](platform::Button* button, platform::Transform* container) {
+        if (!button || !container) return;
+        button->transform().SetParent(container, false);
+        if (auto* rect = dynamic_cast<platform::RectTransform*>(&button->transform()))
+            rect->SetAnchoredPosition({0, 0});
+    };
+    moveInto(helpButton, top ? helpButtonTopContainer : helpButtonBottomContainer);
+    if (helpButtonToolTipOffset)
+        helpButtonToolTipOffset->SetAnchoredPosition(top ? helpButtonTopToolTipOffset
+                                                         : helpButtonBottomToolTipOffset);
+    helpDirection_ = top ? helpButtonTopToolTipDirection : helpButtonBottomToolTipDirection;
+    moveInto(randomSetClothButton, top ? randomButtonTopContainer : randomButtonBottomContainer);
 }
 
 std::vector<int> PersonCustomizationPopup::CustomizablePeople() {
@@ -176,6 +222,7 @@ void PersonCustomizationPopup::SetupNewPerson(int personId) {
     if (selectInventoryTabView) selectInventoryTabView->SetLocked(true);
     SetShown(nextPersonButton, false);
     SetShown(previousPersonButton, false);
+    SetHelp(helpCreatePersonLocalizedString, kCreateHelpShowSeconds);
     SetSaveLabel(saveButtonNextLocalized);
     if (personCustomizeSetupView) {
         platform::WeakRef<PersonCustomizationPopup> self(this);
@@ -186,12 +233,14 @@ void PersonCustomizationPopup::SetupNewPerson(int personId) {
     SetPersonCustomizationView(PersonCustomizationViewType::DNA);
     // The person must be finished: the last question is the way out.
     SetShown(CloseButton, false);
+    PlaceCornerButtons(true);
     if (personCounterLabel) personCounterLabel->gameObject().SetActive(false);
 }
 
 void PersonCustomizationPopup::OnDnaConfirmed() {
     dnaPending_ = false;
     if (personSelectSlotView) personSelectSlotView->SetupForTutorial(true);
+    SetHelp(helpDressPersonLocalizedString, kDressHelpShowSeconds);
     SetPersonCustomizationView(PersonCustomizationViewType::Customization);
     if (selectInventoryTabView) selectInventoryTabView->SetLocked(false);
     SetSaveLabel(saveButtonPlayTheGameLocalized);
@@ -261,6 +310,7 @@ void PersonCustomizationPopup::SetupHouseholdMember(int personId) {
     if (saveSetupPersonView) saveSetupPersonView->SetActive(false);
     SetPersonCustomizationView(PersonCustomizationViewType::Shop);
     SetShown(CloseButton, true);
+    PlaceCornerButtons(false);  // the help button keeps the help it had
     CompleteGoalsDoneByOpening();
     if (personCounterLabel) personCounterLabel->gameObject().SetActive(true);
     RefreshPersonCounter();
@@ -285,7 +335,30 @@ void PersonCustomizationPopup::ActivatePreview(int personId) {
 }
 
 void PersonCustomizationPopup::SetTitle(const std::string& title) {
+    ++titleRequest_;
+    ShowTitle(title);
+}
+
+void PersonCustomizationPopup::ShowTitle(const std::string& title) {
     if (TitleViewLabel) TitleViewLabel->SetText(title);
+}
+
+void PersonCustomizationPopup::LoadTitle(const platform::LocalizedString& title) {
+    // The newest request wins: one still loading from an earlier tab is dropped.
+    const std::uint64_t request = ++titleRequest_;
+    ShowTitle("...");
+    platform::WeakRef<PersonCustomizationPopup> self(this);
+    title.GetLocalizedStringAsync().OnCompleted(
+        [self, request](const platform::LocalizationOperation<std::string>& operation) {
+            PersonCustomizationPopup* popup = self.Get();
+            if (!popup || popup->titleRequest_ != request) return;
+            if (operation.Status() == platform::OperationStatus::Failed) {
+                platform::Log::Error("Failed to load localized title: " + operation.Error());
+                popup->ShowTitle("Error");
+                return;
+            }
+            popup->ShowTitle(core::LocalizedStringExtensions::FixForSelectedLocale(operation.Result()));
+        });
 }
 
 void PersonCustomizationPopup::SetPersonCustomizationView(PersonCustomizationViewType viewType) {
@@ -305,7 +378,7 @@ void PersonCustomizationPopup::SetPersonCustomizationView(PersonCustomizationVie
         title = "customize_title_wardrobe";
         tab = selectInventoryTabView;
     }
-    SetTitle(platform::LocalizedString(kClothesTable, title).GetLocalizedString());
+    LoadTitle(platform::LocalizedString(kClothesTable, title));
     if (tab) tab->Activate();
     if (viewType == PersonCustomizationViewType::DNA) {
         if (personSelectSlotView) personSelectSlotView->Hide(true);
@@ -408,6 +481,7 @@ void PersonCustomizationPopup::RedressHouseholdModel(int personId) {
 
 void PersonCustomizationPopup::Show(bool immediately, Callback callback) {
     hiding_ = false;
+    if (personPreviewView) personPreviewView->StartZoom();
     platform::WeakRef<PersonCustomizationPopup> self(this);
     ui::BasePopup::Show(immediately, [self, callback] {
         if (PersonCustomizationPopup* popup = self.Get()) popup->FlashSwitcher();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,8 +12,11 @@
 #include "hud/customization/PersonCustomizationViewType.h"
 #include "people/clothes/ClothPurchase.h"
 #include "people/person/ActionType.h"
+#include "platform/engine/Math.h"
 #include "platform/runtime/Inject.h"
+#include "platform/ui/LocalizedString.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/views/UIToolTipView.h"
 
 namespace hw::core {
 class HardCurrencyController;
@@ -27,7 +31,9 @@ class Person;
 namespace hw::platform {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
+class Transform;
 }  // namespace hw::platform
 namespace hw::services {
 class AdsSkipTicketsController;
@@ -85,6 +91,23 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     platform::LocalizedString popupAcceptString;
     platform::LocalizedString popupRefuseString;
     platform::Button* CloseButton = nullptr;
+    // The help button: what to do on this step, in the HUD tooltip at the anchor, for a few seconds. It sits
+    // at the top while a new person is set up and at the bottom otherwise, where the random-outfit
+    // button's place changes with it.
+    platform::Button* helpButton = nullptr;
+    platform::RectTransform* helpButtonToolTipOffset = nullptr;
+    float helpTooltipDuration = 4;
+    platform::LocalizedString helpCreatePersonLocalizedString;
+    platform::LocalizedString helpDressPersonLocalizedString;
+    platform::Transform* helpButtonTopContainer = nullptr;
+    platform::Vector2 helpButtonTopToolTipOffset;
+    ui::UIToolTipView::DirectionType helpButtonTopToolTipDirection = ui::UIToolTipView::DirectionType::Up;
+    platform::Transform* helpButtonBottomContainer = nullptr;
+    platform::Vector2 helpButtonBottomToolTipOffset;
+    ui::UIToolTipView::DirectionType helpButtonBottomToolTipDirection =
+        ui::UIToolTipView::DirectionType::Down;
+    platform::Transform* randomButtonTopContainer = nullptr;
+    platform::Transform* randomButtonBottomContainer = nullptr;
     platform::Button* nextPersonButton = nullptr;
     platform::Button* previousPersonButton = nullptr;
     platform::Button* randomSetClothButton = nullptr;  // shown on the wardrobe tab
@@ -120,12 +143,18 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     void RefreshNotification();
     void SetNextPersonToCustomize() { SwitchPerson(true); }
     void SetPreviousPersonToCustomize() { SwitchPerson(false); }
+    // Drops a title still loading.
     void SetTitle(const std::string& title);
+    // Shows "..." until the tab's title has loaded, then the title, repaired for a right-to-left
+    // language; a failed load is logged and shows "Error".
+    void LoadTitle(const platform::LocalizedString& title);
     const CustomizationContext& Context() const { return context_; }
 
     void Show(bool immediately = false, Callback callback = nullptr) override;
     void Hide(bool immediately = false, Callback callback = nullptr) override;
 
+    static constexpr float kCreateHelpShowSeconds = 2.0f;
+    static constexpr float kDressHelpShowSeconds = 1.0f;
     static constexpr float kSwitcherPunchSeconds = 0.2f;
     static constexpr float kSwitcherFadeInSeconds = 0.2f;
     static constexpr float kSwitcherHoldSeconds = 2.0f;
@@ -152,6 +181,12 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     // The waiting event's answer with the name as it stands now, taken off the popup; null when none waits.
     std::function<void()> TakeSetUpAnswer();
     void SetSaveLabel(const platform::LocalizedString& text);
+    // From now on the help button shows this help.
+    void SetHelp(const platform::LocalizedString& text, float showDuration);
+    void ShowHelp(const platform::LocalizedString& text, float showDuration);
+    // The help and random-outfit buttons at the top (a new person) or at the bottom.
+    void PlaceCornerButtons(bool top);
+    void ShowTitle(const std::string& title);
     void ActivatePreview(int personId);
     void SwitchPerson(bool isNext);
     // The switcher's buttons stand out for a while, then settle back a little faded.
@@ -177,6 +212,9 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     // In a new person's set-up the clothes wait until gender, skin and name are confirmed.
     bool dnaPending_ = false;
     bool hiding_ = false;
+    std::uint64_t titleRequest_ = 0;
+    ui::UIToolTipView::DirectionType helpDirection_ = ui::UIToolTipView::DirectionType::Down;
+    char helpTag_ = 0;  // tags the help tooltip's timer
     std::function<void(const std::string& name)> onClosed_;
 };
 

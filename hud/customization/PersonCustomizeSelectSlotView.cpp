@@ -120,10 +120,12 @@ void PersonCustomizeSelectSlotView::OpenGroup(std::size_t index) {
         buyClothView_->Show();
         buyClothView_->Activate(entry.SlotsData);
     }
+    if (previewView_) previewView_->SetZoom(false, entry.zoomToTop, entry.zoomToBottom);
 }
 
 void PersonCustomizeSelectSlotView::Show(bool immediately, Callback callback) {
     isActive_ = true;
+    if (previewView_) previewView_->SetZoom(false, false, false);
     if (isSetupViewActive_ && context_.SaveButton) {
         platform::Button* save = context_.SaveButton;
         save->onClick().RemoveAllListeners();

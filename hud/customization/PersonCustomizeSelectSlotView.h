@@ -40,6 +40,9 @@ class PersonCustomizeSelectSlotView : public ui::BaseView {
         people::GroupType groupType = people::GroupType::None;
         GroupButtonView groupButtonView;
         std::vector<people::SlotData> SlotsData;  // as filtered by the last SetInventory
+        // The preview's framing while the group is open: a close-up of the top or of the bottom.
+        bool zoomToTop = false;
+        bool zoomToBottom = false;
     };
 
     // Authored.

@@ -1,11 +1,13 @@
 #include "hud/customization/PersonCustomizeSetupView.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/feedback/UIButtonManager.h"
 #include "core/time/TotalPlayTimeController.h"
 #include "hud/customization/ColorView.h"
 #include "hud/customization/PersonCustomizePreviewView.h"
+#include "hud/customization/SwatchScroll.h"
 #include "people/clothes/BasePersonCloth.h"
 #include "people/clothes/ClothSettings.h"
 #include "people/clothes/PeopleCurrentClothContainer.h"
@@ -24,10 +26,14 @@
 #include "people/person/PersonSkinController.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TweenManager.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace hw::hud {
@@ -97,10 +103,8 @@ void PersonCustomizeSetupView::Initialize(int personId, std::function<void()> on
         });
     for (std::size_t i = 0; i < skinColorViews.size(); ++i)
         if (skinColorViews[i] && skinColorViews[i]->Button)
-            skinColorViews[i]->Button->onClick().AddListener([this, i] {
-                SetupSkinColor(static_cast<int>(i));
-                ClickFeedback(skinColorViews[i]->Button, nullptr);
-            });
+            skinColorViews[i]->Button->onClick().AddListener(
+                [this, i] { SetupSkinColor(static_cast<int>(i), true, false); });
     if (genderToggleButton)
         genderToggleButton->onClick().AddListener([this] {
             if (core::UIButtonManager* feedback = core::UIButtonManager::Instance()) feedback->OnSwitch();
@@ -111,11 +115,29 @@ void PersonCustomizeSetupView::Initialize(int personId, std::function<void()> on
     if (randomSetClothButton)
         randomSetClothButton->onClick().AddListener([this] {
             if (skinColorViews.empty()) return;
-            SetupSkinColor(platform::Random::Range(0, static_cast<int>(skinColorViews.size())));
+            SetupSkinColor(platform::Random::Range(0, static_cast<int>(skinColorViews.size())), true, true);
         });
     currentSkinIndex_ = 0;
-    isInitialize_ = true;
     SetGender(initGender, personId, 0);
+    if (skinColorsScrollRect) {
+        // The strip opens on its middle tones once it is laid out.
+        platform::WeakRef<platform::ScrollRect> strip(skinColorsScrollRect);
+        platform::TweenManager::DelayedCall(
+            kStartScrollDelay,
+            [strip] {
+                if (platform::ScrollRect* scroll = strip.Get())
+                    scroll->SetHorizontalNormalizedPosition(kStartScrollPosition);
+            },
+            true)
+            ->SetTarget(this);
+    }
+    isInitialize_ = true;
+    if (skinColorsScrollRect) {
+        if (platform::RectTransform* content = skinColorsScrollRect->content())
+            lastHorizontalScrollPosition_ = content->anchoredPosition().x;
+        skinColorsScrollRect->onValueChanged().AddListener(
+            [this](platform::Vector2) { ScrollValueChanged(); });
+    }
 }
 
 void PersonCustomizeSetupView::SetGender(people::GenderType genderType, int personId, int skinColorIndex) {
@@ -154,7 +176,7 @@ void PersonCustomizeSetupView::SetGender(people::GenderType genderType, int pers
         if (worn) worn->SavePersonCloth(personId, *model);
     }
     SetSkin(skinColorIndex);
-    MarkSkinButton(skinColorIndex, true);
+    MarkSkinButtonAtOnce(skinColorIndex);
     SetupRandomName();
 }
 
@@ -164,12 +186,77 @@ void PersonCustomizeSetupView::SetupRandomName() {
     nameInputField->SetText(names->GetRandomName(genderType_) + " " + names->GetRandomSurname());
 }
 
-void PersonCustomizeSetupView::SetupSkinColor(int skinIndex) {
+namespace {
+float AnchoredX(const ColorView& swatch) {
+    auto* rect = dynamic_cast<const platform::RectTransform*>(&swatch.transform());
+    return rect ? rect->anchoredPosition().x : 0.0f;
+}
+}  // namespace
+
+void PersonCustomizeSetupView::SetupSkinColor(int skinIndex, bool scrollToSkinColor, bool instantSet) {
     if (skinIndex < 0 || skinIndex >= static_cast<int>(skinColorViews.size())) return;
+    ColorView* next = skinColorViews[static_cast<std::size_t>(skinIndex)];
+    if (!next) return;
+    float previousX = 0;
+    if (markedSkin_) {
+        markedSkin_->SetActiveView(false, false);
+        previousX = AnchoredX(*markedSkin_);
+    }
+    markedSkin_ = next;
+    next->SetActiveView(true, false);
     currentSkinIndex_ = skinIndex;
-    MarkSkinButton(skinIndex, false);
     WriteMainRecord(personId_, genderType_, skinIndex);
-    SetSkin(skinIndex);
+    if (instantSet) {
+        SetSkin(skinIndex);
+    } else if (core::UIButtonManager* feedback = core::UIButtonManager::Instance()) {
+        feedback->OnClick();
+    }
+    platform::TweenManager::KillAll(&glideTag_);
+    platform::RectTransform* content = skinColorsScrollRect ? skinColorsScrollRect->content() : nullptr;
+    platform::RectTransform* viewport = skinColorsScrollRect ? skinColorsScrollRect->viewport() : nullptr;
+    if (scrollToSkinColor && content && viewport) {
+        ignoreScrollValueChanged_ = true;
+        platform::WeakRef<PersonCustomizeSetupView> self(this);
+        SwatchScroll::Glide(
+            *content, 0, SwatchScroll::SkinGlideTarget(previousX, AnchoredX(*next), viewport->rect().width),
+            &glideTag_,
+            [self, skinIndex, instantSet] {
+                PersonCustomizeSetupView* view = self.Get();
+                if (view && !instantSet) view->SetSkin(skinIndex);
+            },
+            [self] {
+                if (PersonCustomizeSetupView* view = self.Get()) view->ignoreScrollValueChanged_ = false;
+            });
+    } else if (!instantSet) {
+        SetSkin(skinIndex);
+    }
+    if (context_.PersonPreviewView) context_.PersonPreviewView->PlayLookAnimation();
+}
+
+void PersonCustomizeSetupView::ScrollValueChanged() {
+    platform::RectTransform* content = skinColorsScrollRect ? skinColorsScrollRect->content() : nullptr;
+    platform::RectTransform* viewport = skinColorsScrollRect ? skinColorsScrollRect->viewport() : nullptr;
+    if (!content || !viewport) return;
+    const float contentX = content->anchoredPosition().x;
+    if (ignoreScrollValueChanged_ || skinColorViews.empty()) {
+        lastHorizontalScrollPosition_ = contentX;
+        return;
+    }
+    if (std::fabs(contentX - lastHorizontalScrollPosition_) < SwatchScroll::kMinScrollChange) return;
+    lastHorizontalScrollPosition_ = contentX;
+    std::vector<float> anchoredX;
+    anchoredX.reserve(skinColorViews.size());
+    for (const ColorView* swatch : skinColorViews) anchoredX.push_back(swatch ? AnchoredX(*swatch) : 0.0f);
+    const int nearest = SwatchScroll::NearestSkinSwatch(anchoredX, contentX, viewport->rect().width);
+    ColorView* swatch = nearest < 0 ? nullptr : skinColorViews[static_cast<std::size_t>(nearest)];
+    if (!swatch || swatch == markedSkin_) return;
+    if (markedSkin_) markedSkin_->SetActiveView(false, false);
+    markedSkin_ = swatch;
+    swatch->SetActiveView(true, false);
+    if (core::UIButtonManager* feedback = core::UIButtonManager::Instance()) feedback->OnSelect();
+    currentSkinIndex_ = nearest;
+    WriteMainRecord(personId_, genderType_, nearest);
+    SetSkin(nearest);
 }
 
 void PersonCustomizeSetupView::SetSkin(int skinIndex) {
@@ -177,18 +264,23 @@ void PersonCustomizeSetupView::SetSkin(int skinIndex) {
     SetSkinOf(context_.PersonPreviewView ? context_.PersonPreviewView->PersonModel() : nullptr, skinIndex);
 }
 
-void PersonCustomizeSetupView::MarkSkinButton(int skinIndex, bool immediately) {
+void PersonCustomizeSetupView::MarkSkinButtonAtOnce(int skinIndex) {
     ColorView* next = skinIndex >= 0 && skinIndex < static_cast<int>(skinColorViews.size())
                           ? skinColorViews[static_cast<std::size_t>(skinIndex)]
                           : nullptr;
-    if (immediately) {
-        for (ColorView* swatch : skinColorViews)
-            if (swatch) swatch->SetActiveView(swatch == next, true);
-    } else if (next != markedSkin_) {
-        if (markedSkin_) markedSkin_->SetActiveView(false, false);
-        if (next) next->SetActiveView(true, false);
-    }
+    for (ColorView* swatch : skinColorViews)
+        if (swatch) swatch->SetActiveView(swatch == next, true);
     markedSkin_ = next;
+}
+
+void PersonCustomizeSetupView::Show(bool immediately, Callback callback) {
+    ui::BaseView::Show(immediately, std::move(callback));
+    if (context_.PersonPreviewView) context_.PersonPreviewView->SetZoom(false, false, false);
+}
+
+void PersonCustomizeSetupView::Hide(bool immediately, Callback callback) {
+    ui::BaseView::Hide(immediately, std::move(callback));
+    if (context_.PersonPreviewView) context_.PersonPreviewView->SetZoom(false, false, false);
 }
 
 std::string PersonCustomizeSetupView::GetPersonName() {
@@ -212,6 +304,8 @@ void PersonCustomizeSetupView::OnSaveClicked() {
 }
 
 void PersonCustomizeSetupView::OnDestroy() {
+    platform::TweenManager::KillAll(this);
+    platform::TweenManager::KillAll(&glideTag_);
     if (context_.SaveButton && onSaveAction_) context_.SaveButton->onClick().RemoveAllListeners();
 }
 

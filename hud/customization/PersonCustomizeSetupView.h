@@ -13,6 +13,8 @@ class Button;
 class GameObject;
 class Image;
 class InputField;
+class RectTransform;
+class ScrollRect;
 }  // namespace hw::platform
 
 namespace hw::hud {
@@ -33,6 +35,9 @@ class PersonCustomizeSetupView : public ui::BaseView {
     std::string maleSprite;
     std::string femaleSprite;
     std::vector<ColorView*> skinColorViews;  // index = skin index; the marked one is the person's
+    // The row the skin swatches stand in (its content holds them); the swatch scrolled to the middle is
+    // the one chosen.
+    platform::ScrollRect* skinColorsScrollRect = nullptr;
     platform::Button* randomSetClothButton = nullptr;
 
     // The popup's save button (the step to the next page), its panel and the preview.
@@ -45,23 +50,37 @@ class PersonCustomizeSetupView : public ui::BaseView {
     int PersonId() const { return personId_; }
     int SkinIndex() const { return currentSkinIndex_; }
 
+    static constexpr float kStartScrollDelay = 0.5f;
+    static constexpr float kStartScrollPosition = 0.45f;
+
+    // The strip's change event: the swatch nearest the middle becomes the skin.
+    void ScrollValueChanged();
+
+    // Either way the preview's camera goes back to the whole person.
+    void Show(bool immediately = false, Callback callback = nullptr) override;
+    void Hide(bool immediately = false, Callback callback = nullptr) override;
+
   protected:
     void OnDestroy() override;
 
   private:
     void SetGender(people::GenderType genderType, int personId, int skinColorIndex);
     void SetupRandomName();
-    void SetupSkinColor(int skinIndex);
+    // Marks the swatch and takes its skin: at once with instantSet, else (after click feedback) once the
+    // strip has glided there when scrollToSkinColor.
+    void SetupSkinColor(int skinIndex, bool scrollToSkinColor, bool instantSet);
     // On the person in the house and on the preview.
     void SetSkin(int skinIndex);
     void OnSaveClicked();
-    // At once when immediately, else with the swatches' animation.
-    void MarkSkinButton(int skinIndex, bool immediately);
+    void MarkSkinButtonAtOnce(int skinIndex);
 
     int personId_ = -1;
     people::GenderType genderType_ = people::GenderType::Female;
     int currentSkinIndex_ = 0;
     ColorView* markedSkin_ = nullptr;
+    float lastHorizontalScrollPosition_ = 0;
+    bool ignoreScrollValueChanged_ = false;
+    char glideTag_ = 0;  // tags the strip's own scroll animation
     bool isInitialize_ = false;
     std::function<void()> onSaveAction_;
     CustomizationContext context_;

@@ -16,6 +16,11 @@ void Put(Vector2& v, int axis, float value) {
 
 }  // namespace
 
+void ScrollRect::SetContent(RectTransform* content) {
+    content_ = content;
+    if (content_) reportedContentPosition_ = content_->anchoredPosition();
+}
+
 RectTransform* ScrollRect::viewport() const {
     return viewport_ ? viewport_ : ComponentType::Cast<RectTransform>(&transform());
 }
@@ -52,7 +57,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     Put(delta, axis, move);
     Vector2 ap = content_->anchoredPosition();
     content_->SetAnchoredPosition(ap + delta);
-    onValueChanged_.Invoke(normalizedPosition());
+    NotifyChanged();
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
@@ -67,7 +72,7 @@ void ScrollRect::MoveContent(Vector2 canvasDelta) {
     if (canvasDelta == Vector2{}) return;
     content_->SetAnchoredPosition(content_->anchoredPosition() + canvasDelta);
     if (movementType_ == MovementType::Clamped) ClampIntoRange();
-    onValueChanged_.Invoke(normalizedPosition());
+    NotifyChanged();
 }
 
 void ScrollRect::ClampIntoRange() {
@@ -107,8 +112,17 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     if (movementType_ != MovementType::Unrestricted) {
         Vector2 before = normalizedPosition();
         ClampIntoRange();
-        if (!(before == normalizedPosition())) onValueChanged_.Invoke(normalizedPosition());
+        if (!(before == normalizedPosition())) NotifyChanged();
     }
+}
+
+void ScrollRect::NotifyChanged() {
+    if (content_) reportedContentPosition_ = content_->anchoredPosition();
+    onValueChanged_.Invoke(normalizedPosition());
+}
+
+void ScrollRect::LateUpdate() {
+    if (content_ && !(content_->anchoredPosition() == reportedContentPosition_)) NotifyChanged();
 }
 
 }  // namespace hw::platform

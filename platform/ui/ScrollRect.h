@@ -12,13 +12,14 @@ class RectTransform;
 // A viewport over a larger content rect, moved by dragging. Normalized positions run 0..1 over the
 // scrollable range (0 = left / bottom, 1 = right / top), as the content sits against the viewport.
 // Movement type, elasticity and inertia are kept as data; a drag moves the content directly and
-// clamped (or elastic) content ends inside the range.
+// clamped (or elastic) content ends inside the range. Every move of the content is reported through
+// onValueChanged: at once for the scroll view's own moves, at the end of the frame for any other.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     RectTransform* content() const { return content_; }
-    void SetContent(RectTransform* content) { content_ = content; }
+    void SetContent(RectTransform* content);
     // The visible area; its own rect when not set.
     RectTransform* viewport() const;
     void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
@@ -53,7 +54,12 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
+  protected:
+    // Content moved by anything else (a tween, a layout) reports its change too, once a frame.
+    void LateUpdate() override;
+
   private:
+    void NotifyChanged();
     float NormalizedPosition(int axis) const;
     void SetNormalizedPosition(float value, int axis);
     // Content and viewport extents along an axis in the viewport's local units.
@@ -71,6 +77,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
     float scrollSensitivity_ = 1.0f;
     Vector2 velocity_;
     bool dragging_ = false;
+    Vector2 reportedContentPosition_;  // the content's anchored position at the last report
     UiEvent<Vector2> onValueChanged_;
 };
 

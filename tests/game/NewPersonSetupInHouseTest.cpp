@@ -93,7 +93,7 @@ TEST_F(NewPersonSetupInHouseTest, AnEventSetsUpThePersonItAddsToTheHouse) {
     EXPECT_TRUE(people::WornClothes::Store()->HasSaveData(2));
 
     // A skin colour, then the other gender: the new outfit's draw does not change the colour chosen.
-    UiQuery::Click(std::string(kSetup) + "/Skin2");
+    UiQuery::Click(std::string(kSetup) + "/Skins/Content/Skin2");
     loop.RunFor(0.5);
     UiQuery::Click(std::string(kSetup) + "/Gender");
     loop.RunFor(0.5);
@@ -104,8 +104,8 @@ TEST_F(NewPersonSetupInHouseTest, AnEventSetsUpThePersonItAddsToTheHouse) {
     EXPECT_EQ(SkinOf(2), shown);
 
     // The preview's figure shows the chosen skin and the gender's starting clothes.
-    GameObject* head = UiQuery::Find("Popups/PersonCustomizationPopup/Content/Preview/Head");
-    GameObject* hair = UiQuery::Find("Popups/PersonCustomizationPopup/Content/Preview/Hair");
+    GameObject* head = UiQuery::Find("Popups/PersonCustomizationPopup/Content/Preview/Figure/Head");
+    GameObject* hair = UiQuery::Find("Popups/PersonCustomizationPopup/Content/Preview/Figure/Hair");
     ASSERT_TRUE(head && hair);
     EXPECT_TRUE(head->activeInHierarchy());
     EXPECT_TRUE(hair->activeInHierarchy());

@@ -12,6 +12,8 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 
 using namespace hw;
@@ -145,6 +147,48 @@ TEST_F(ClothColorizationViewTest, APieceWithFewerOptionsReusesButtonsAndHidesThe
     EXPECT_EQ(ActiveButtons(), 2);
     panel_->Initialize(piece_, {Colour(0.1f), Colour(0.2f), Colour(0.3f), Colour(0.6f)}, 1, nullptr);
     EXPECT_EQ(created_, 4);
+}
+
+// The column in a 700-high scroll view: scrolling a swatch to the middle wears its colour; a nudge of
+// less than 0.05 changes nothing, nor does the panel's own glide to a tapped swatch.
+TEST_F(ClothColorizationViewTest, AColourScrolledToTheMiddleIsWornAtOnce) {
+    auto& viewport = dynamic_cast<platform::RectTransform&>(panelObject_->transform());
+    viewport.SetSizeDelta({160, 700});
+    platform::RectTransform& content = platform::UiFactory::CreateNode("Content", &viewport);
+    content.SetAnchors({0.5f, 1}, {0.5f, 1});
+    content.SetPivot({0.5f, 1});
+    auto& scroll = panelObject_->AddComponent<platform::ScrollRect>();
+    scroll.SetContent(&content);
+    panel_->buttonsRoot = &content;
+    panel_->colorsScrollRect = &scroll;
+    int announced = 0;
+    panel_->OnSelectColor().Add([&] { ++announced; });
+    piece_->ColorizeIndex = 0;
+    panel_->Initialize(piece_, {Colour(0.1f), Colour(0.2f), Colour(0.3f)}, 1, nullptr);
+    loop_.RunFor(0.5);
+    ASSERT_EQ(panel_->MarkedButton(), panel_->Buttons()[0]);
+    announced = 0;
+
+    // The second swatch stands 130 below the first.
+    content.SetAnchoredPosition({0, 130});
+    panel_->ScrollValueChanged({0, 0.5f});
+    EXPECT_EQ(piece_->ColorizeIndex, 1);
+    EXPECT_EQ(panel_->MarkedButton(), panel_->Buttons()[1]);
+    EXPECT_EQ(announced, 1);
+
+    content.SetAnchoredPosition({0, 260});
+    panel_->ScrollValueChanged({0, 0.53f});
+    EXPECT_EQ(piece_->ColorizeIndex, 1);
+
+    // A tap glides the column to the tapped swatch, 10 short of the middle, choosing nothing on the way.
+    panel_->Buttons()[0]->Button->onClick().Invoke();
+    EXPECT_EQ(piece_->ColorizeIndex, 0);
+    loop_.RunFrames(2);
+    panel_->ScrollValueChanged({0, 0.9f});
+    EXPECT_EQ(piece_->ColorizeIndex, 0);
+    loop_.RunFor(0.5);
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, -10.0f);
+    EXPECT_EQ(announced, 2);
 }
 
 }  // namespace
