@@ -50,9 +50,10 @@ constexpr void (*kGameScreenViews[])(ui::GameScreen&) = {
     house::BuildFurnitureButton,
     shop::BuildShopButton,
     shop::BuildAdOfferButton,
-    hud::BuildOfferColumn,
     shop::BuildStarterPackButton,
     shop::BuildTrophyRoadPremiumButton,
+    // Over the offer buttons beside it: it unfolds downwards across them.
+    hud::BuildOfferColumn,
     farm::BuildFarmHud,
 };
 

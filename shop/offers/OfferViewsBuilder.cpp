@@ -40,7 +40,8 @@ platform::Button& AddCaptionedButton(RectTransform& parent, const char* name, pl
     return button;
 }
 
-// One HUD offer button on the right edge, under the trophy road's: its picture, caption and a countdown.
+// One HUD offer button on the right edge, under the folded offer column: its picture, caption and a
+// countdown.
 RectTransform& AddHudOfferButton(ui::GameScreen& gameScreen, const char* name, float y) {
     return AnchoredNode(name, gameScreen.transform(), kRight, {-40, y}, {190, 190});
 }
@@ -103,7 +104,7 @@ void BuildTrophyPremiumAdvertPopup(ui::PopupManager& manager) {
     popup.closeButton = frame.close;
     AddStaticLabel(*frame.title, 56, "premium_road_title", kTable);
     RectTransform& body = *frame.body;
-    AddImage(Node("Icon", body, {0, 300}, {220, 220}), "trophy/card_premium", false);
+    AddImage(Node("Icon", body, {0, 300}, {220, 220}), "offers/premium_road", false);
     AddStaticLabel(Node("Description", body, {0, 130}, {800, 110}), 38, "premium_road_description", kTable);
     RectTransform& headline = Node("Headline", body, {0, 30}, {500, 80});
     AddImage(Node("Trophy", headline, {-120, 0}, {70, 70}), "hud/trophy_icon", false);
@@ -119,7 +120,7 @@ void BuildTrophyPremiumAdvertPopup(ui::PopupManager& manager) {
 }
 
 void BuildStarterPackButton(ui::GameScreen& gameScreen) {
-    RectTransform& node = AddHudOfferButton(gameScreen, "StarterPackButton", 120);
+    RectTransform& node = AddHudOfferButton(gameScreen, "StarterPackButton", -10);
     auto& view = node.gameObject().AddComponent<StarterPackButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/offer_button");
@@ -138,17 +139,17 @@ void BuildStarterPackButton(ui::GameScreen& gameScreen) {
 }
 
 void BuildTrophyRoadPremiumButton(ui::GameScreen& gameScreen) {
-    RectTransform& node = AddHudOfferButton(gameScreen, "TrophyRoadPremiumButton", -110);
+    RectTransform& node = AddHudOfferButton(gameScreen, "TrophyRoadPremiumButton", -240);
     auto& view = node.gameObject().AddComponent<TrophyRoadPremiumHudButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/offer_button");
-    AddImage(Node("Icon", node, {0, 20}, {120, 120}), "trophy/card_premium", false);
+    AddImage(Node("Icon", node, {0, 20}, {120, 120}), "offers/premium_road", false);
     AddStaticLabel(Node("Label", node, {0, -55}, {190, 50}), 30, "premium_road_button", kTable);
     gameScreen.views.push_back(&view);
 }
 
 void BuildBuyHouseButton(ui::GameScreen& gameScreen) {
-    RectTransform& node = AddHudOfferButton(gameScreen, "BuyHouseButton", -340);
+    RectTransform& node = AddHudOfferButton(gameScreen, "BuyHouseButton", -470);
     auto& view = node.gameObject().AddComponent<BuyHouseButtonView>();
     AddFade(view);
     view.BuyHouseButton = &AddButton(node, "hud/offer_button");

@@ -8,12 +8,12 @@
 #include "shop/ShopController.h"
 #include "shop/promo/PromoCarouselScenario.h"
 #include "shop/triggers/OfferPopupScenarios.h"
-#include "ui/screens/IGameScreenViewGateway.h"
 #include "shop/triggers/PopupHudFlowService.h"
 #include "shop/triggers/PopupTriggerManager.h"
 #include "shop/triggers/WelcomeBackConfig.h"
 #include "shop/triggers/WelcomeBackHouseEntryStep.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/IGameScreenViewGateway.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace hw::shop {
@@ -25,9 +25,9 @@ void ShopHouseFlowModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<WelcomeBackHouseEntryStep>(Lifetime::Singleton).As<life::IHouseEntryStep>();
     builder.Register<PopupHudFlowService>(Lifetime::Singleton).As<life::IHudFlowService>();
     // The scenarios register as IPopupScenario before the manager is resolved; it takes them in order.
+    builder.Register<PromoCarouselScenario>(Lifetime::Singleton).As<IPopupScenario>();
     builder.Register<StarterPackPopupScenario>(Lifetime::Singleton).As<IPopupScenario>();
     builder.Register<PremiumTrophyAdvertScenario>(Lifetime::Singleton).As<IPopupScenario>();
-    builder.Register<PromoCarouselScenario>(Lifetime::Singleton).As<IPopupScenario>();
     builder.Register<PopupTriggerManager>(Lifetime::Singleton).AsSelf();
 }
 
