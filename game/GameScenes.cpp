@@ -75,7 +75,6 @@
 #include "life/flow/HouseEntryFlowModule.h"
 #include "life/flow/HouseFlowModule.h"
 #include "life/flow/HouseFlowService.h"
-#include "life/flow/TutorialsFlowModule.h"
 #include "life/house_events/SituationUses.h"
 #include "life/interaction/GhostObject.h"
 #include "life/interaction/InteractiveFocusController.h"
@@ -123,6 +122,7 @@
 #include "services/ads/RewardVideoController.h"
 #include "shop/offers/CommonHudOffersModule.h"
 #include "shop/triggers/ShopHouseFlowModule.h"
+#include "tutorials/TutorialsFlowModule.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraEffects.h"
@@ -406,7 +406,7 @@ void BuildGameScene(Scene& scene) {
     life::HouseEntryFlowModule houseEntry;
     // After the house's own entry steps: the welcome back is the last of them.
     shop::ShopHouseFlowModule shopFlow;
-    life::TutorialsFlowModule tutorials;
+    tutorials::TutorialsFlowModule tutorials;
     life::HouseActionsModule houseActions;
     shop::CommonHudOffersModule hudOffers;
     HouseScopeSlot() = GlobalLifetimeScope::CreateSceneScope(scene, [&](ContainerBuilder& builder) {

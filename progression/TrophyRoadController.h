@@ -128,7 +128,7 @@ class TrophyRoadController : public core::ITrophyRoadFeatureCatalog {
     void PostGoalsInitialized();
 
     // --- feature gate
-    bool IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType feature) const;
+    bool IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType feature) const override;
     // Records, saves and announces; nothing for a feature already unlocked.
     void UnlockFeature(core::TrophyRoadUnlockFeatureType feature);
     // Announces without recording.

@@ -13,6 +13,8 @@ class ITrophyRoadFeatureCatalog {
     // A reward of the current house's active track (for the current reward variant) unlocks the feature.
     virtual bool IsFeatureInCurrentHouseRewards(TrophyRoadUnlockFeatureType feature) const = 0;
     virtual platform::EngineEvent<>& OnRewardsCatalogChanged() = 0;
+    // Whether the feature has been unlocked (claimed) already.
+    virtual bool IsFeatureUnlocked(TrophyRoadUnlockFeatureType /*feature*/) const { return false; }
 
     // The published one; absent before the trophy road exists (callers check).
     static ITrophyRoadFeatureCatalog* Current() { return current_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/progression/ITrophyRoadFeatureCatalog.h"
+#include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "platform/runtime/Preferences.h"
 
 namespace hw::core {
@@ -12,7 +14,14 @@ struct FtueProgress {
     static constexpr int kRoomUnlockStep = 7;
 
     static int SavedIndex() { return platform::Preferences::Current().GetInt(kStepKey, 0); }
-    static bool IsBuyRoomUnlocked() { return SavedIndex() > kRoomUnlockStep; }
+    // Room buying opens once the room-unlock step is finished, and also when the sequence ends early: an
+    // unlocked work career ends it at whatever index it stood, and the house must not stay without rooms
+    // to buy then.
+    static bool IsBuyRoomUnlocked() { return SavedIndex() > kRoomUnlockStep || IsEndedByWorkCareer(); }
+    static bool IsEndedByWorkCareer() {
+        const ITrophyRoadFeatureCatalog* catalog = ITrophyRoadFeatureCatalog::Current();
+        return catalog && catalog->IsFeatureUnlocked(TrophyRoadUnlockFeatureType::WorkCareer);
+    }
 };
 
 }  // namespace hw::core

@@ -13,11 +13,13 @@
 #include "ui/screens/ScreenManager.h"
 
 #include "life/flow/EmptyHouseRecovery.h"
+#include "life/flow/FeatureTutorialHudService.h"
 #include "life/flow/HouseFlowData.h"
 #include "life/flow/HouseFlowService.h"
 #include "life/house_events/HouseActionsLoopService.h"
 #include "life/hudflow/GameIntersService.h"
 #include "life/hudflow/HudFlowRunner.h"
+#include "life/hudflow/IHouseFlowTutorial.h"
 #include "life/hudflow/IInterstitialDisplayGateAggregate.h"
 #include "life/lose/LoseConditionService.h"
 #include "life/lose/LoseExecutionService.h"
@@ -35,9 +37,9 @@ void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<LoseExecutionService>(Lifetime::Singleton).AsSelf();
     // The HUD flow services register here as IHudFlowService, in this order, as they are built:
     // GameIntersService (also as its interfaces and itself), LoseHudService, FeatureTutorialHudService,
-    // TutorialUnlockNewHouse, HouseActionsLoopService (its interfaces and itself). The shop's module adds
-    // the queued offer popups' service; no other has its priority, so its place among them does not
-    // matter. A source the scope lacks never blocks the adverts.
+    // HouseActionsLoopService (its interfaces and itself). The shop's module adds the queued offer popups'
+    // service and the tutorials' module the new-house hint; no other has their priorities, so their place
+    // among them does not matter. A source the scope lacks never blocks the adverts.
     builder
         .RegisterFactory<GameIntersService>(
             [](platform::IObjectResolver& r) {
@@ -50,6 +52,10 @@ void HouseFlowModule::Configure(platform::ContainerBuilder& builder) {
         .As<IHudFlowService>()
         .AsSelf();
     builder.Register<LoseHudService>(Lifetime::Singleton).As<IHudFlowService>().AsSelf();
+    builder.Register<FeatureTutorialHudService>(Lifetime::Singleton)
+        .As<IHudFlowService>()
+        .As<IPauseHudFlowService>()
+        .AsSelf();
     builder.Register<HouseActionsLoopService>(Lifetime::Singleton)
         .As<IHudFlowService>()
         .As<IPauseHudFlowService>()

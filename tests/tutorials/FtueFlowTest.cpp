@@ -223,6 +223,17 @@ TEST_F(FtueFlowTest, RoomBuyingOpensOnceTheRoomUnlockStepIsDone) {
     }
 }
 
+// The work career ends the sequence at whatever step it stood; room buying must open with it, or a player
+// past the sequence could never buy a room in the first house.
+TEST_F(FtueFlowTest, RoomBuyingOpensWhenTheWorkCareerEndsTheSequenceEarly) {
+    Preferences::Current().SetInt(FtueFlowRunner::kStepKey, 3);
+    MakeRunner();
+    ASSERT_FALSE(FtueFlowRunner::IsBuyRoomUnlocked());
+    trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::WorkCareer);
+    EXPECT_TRUE(runner_->IsCompleted());
+    EXPECT_TRUE(FtueFlowRunner::IsBuyRoomUnlocked());
+}
+
 // Counts the openings of room buying and what the sequence had saved by then.
 class RecordingRoomsBuilding : public IRoomsBuildingUnlocker {
   public:

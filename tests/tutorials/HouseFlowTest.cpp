@@ -15,7 +15,6 @@
 #include "life/flow/HouseEntryFlowModule.h"
 #include "life/flow/HouseFlowModule.h"
 #include "life/flow/HouseFlowService.h"
-#include "life/flow/TutorialsFlowModule.h"
 #include "life/hudflow/HouseEntryFlowRunner.h"
 #include "life/hudflow/HudFlowRunner.h"
 #include "life/hudflow/IFtueStep.h"
@@ -40,6 +39,7 @@
 #include "progression/TrophyRoadController.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "tutorials/TutorialsFlowModule.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
@@ -538,7 +538,7 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
 
         tutorials::FtueFlowLifeTimeModule ftueModule;
         HouseEntryFlowModule entryModule;
-        TutorialsFlowModule tutorialsModule;
+        tutorials::TutorialsFlowModule tutorialsModule;
         HouseActionsModule actionsModule;
         platform::ContainerBuilder builder;
         builder.AddModule(flowModule);
