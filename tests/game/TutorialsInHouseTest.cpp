@@ -56,6 +56,12 @@ TEST_F(TutorialsInHouseTest, TheNewHouseHintYieldsToAFeatureTutorialAndComesBack
 
 // A feature that opens while a popup is up waits with its tutorial until the popup is closed.
 TEST_F(TutorialsInHouseTest, AFeatureTutorialWaitsForTheOpenPopup) {
+    // The starter pack is over, so the shop's opening brings no popup of its own.
+    platform::Preferences::Current().SetString(
+        "StarterPackPurchaseData",
+        R"({"isPurchased":true,"isUnlocked":true,"starterPackIndex":1,"unlockFeatureTime":"2026-01-01T00:00:00Z"})");
+    platform::Preferences::Current().SetString("StarterPackCollectData",
+                                               R"({"dayIndex":3,"dateTime":"2026-01-04T00:00:00Z"})");
     ASSERT_NE(BootToHud(), nullptr);
     ASSERT_TRUE(ClickWhenClickable("GameScreen/Settings"));
     progression::TrophyRoadController::Instance()->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
