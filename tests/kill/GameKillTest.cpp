@@ -310,6 +310,8 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
         pressKeys.insert("TotalPlayTime");
         // So is the last login time welcome back stores at every pause and at the quit.
         pressKeys.insert("WelcomeBack_LastLoginTime");
+        // And the offer column's seen marks, which it writes when the application loses focus and quits.
+        pressKeys.insert("HudOfferColumn_Seen");
         // A session that ends by itself also saves what the quit messages write (the energy, on pause).
         std::string problem;
         states.push_back(StoredState(work.path / "reference", problem));
