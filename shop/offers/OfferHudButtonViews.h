@@ -45,13 +45,7 @@ class JobOfferHudButtonView final : public OfferHudButtonView {};
 class RetroPackButtonView final : public OfferHudButtonView {};
 
 // The HUD button of the premium trophy road's offer.
-class TrophyRoadPremiumHudButtonView : public ui::BaseView, public IHudOfferButton {
-  public:
-    // Authored.
-    platform::Button* Button = nullptr;
-
-    platform::Button* HudButton() const override { return Button; }
-};
+class TrophyRoadPremiumHudButtonView final : public OfferHudButtonView {};
 
 // The HUD button of the starter pack: the offer's countdown while it can be taken, then a glaring look
 // while a day waits to be collected; a badge with the new marker on the first unlock.

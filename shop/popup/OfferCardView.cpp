@@ -87,14 +87,4 @@ void ShopStarterPackView::SetCollectView() {
     SetActive(rootCollectState, true);
 }
 
-void TrophyRoadPremiumOfferView::SetAvailableState() {
-    SetActive(availableStateRoot, true);
-    SetActive(unavailableStateRoot, false);
-}
-
-void TrophyRoadPremiumOfferView::SetUnavailableState() {
-    SetActive(availableStateRoot, false);
-    SetActive(unavailableStateRoot, true);
-}
-
 }  // namespace hw::shop

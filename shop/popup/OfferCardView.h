@@ -87,15 +87,4 @@ class ShopStarterPackView : public OfferCardView {
     void SetCollectView();
 };
 
-// The premium trophy road's card.
-class TrophyRoadPremiumOfferView : public OfferCardView {
-  public:
-    // Authored.
-    platform::GameObject* availableStateRoot = nullptr;
-    platform::GameObject* unavailableStateRoot = nullptr;
-
-    void SetAvailableState();
-    void SetUnavailableState();
-};
-
 }  // namespace hw::shop

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "shop/popup/OfferCardView.h"
 #include "shop/popup/ShopOfferItemView.h"
+#include "shop/popup/SingleOfferCardView.h"
 #include "shop/popup/SortableOffer.h"
 #include "ui/views/UiBuilders.h"
 

@@ -2,34 +2,32 @@
 
 #include "core/feedback/UIButtonManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "shop/popup/SingleOfferCardView.h"
-#include "shop/popup/ShopOfferSorter.h"
 #include "shop/popup/SortableOffer.h"
 #include "ui/views/ListenClick.h"
 
 namespace hw::shop {
 
 SingleOfferCardPresenter::SingleOfferCardPresenter(ShopPopupDependencies dependencies,
-                                                   platform::RectTransform& parent, ShopOfferSorter& sorter,
-                                                   Offer offer)
-    : ShopSectionPresenter(std::move(dependencies)),
-      parent_(&parent),
-      offerSorter_(&sorter),
-      offer_(std::move(offer)) {}
+                                                   platform::RectTransform& container,
+                                                   platform::RectTransform* sectionRoot,
+                                                   ShopOfferSorter& sorter, Offer offer)
+    : OfferCardPresenter(std::move(dependencies), container, sectionRoot, sorter), offer_(std::move(offer)) {}
+
+SingleOfferCardView* SingleOfferCardPresenter::View() const {
+    // The only cards this presenter registers are its own.
+    return static_cast<SingleOfferCardView*>(Card());
+}
 
 void SingleOfferCardPresenter::Initialize() {
     if (!offer_.makeCard) return;
-    SingleOfferCardView& view = offer_.makeCard(*parent_);
-    view_ = platform::WeakRef<SingleOfferCardView>(&view);
+    SingleOfferCardView& view = offer_.makeCard(Container());
     view.SetUnavailableState();
     view.gameObject().SetActive(false);
-    offerSorter_->AddOffer(view.sortableOffer);
+    RegisterCard(view);
     FollowAvailability();
-    if (view.sortableOffer)
-        view.sortableOffer->IsVisible()
-            .Subscribe([this](bool visible) { UpdateVisibility(visible); })
-            .AddTo(Disposables);
     if (offer_.isInitialized) {
         offer_.isInitialized()
             .Where([](bool on) { return on; })
@@ -43,13 +41,13 @@ void SingleOfferCardPresenter::Initialize() {
 
 void SingleOfferCardPresenter::FollowAvailability() {
     availability_.Clear();
-    SingleOfferCardView* view = view_.Get();
-    if (view == nullptr || view->sortableOffer == nullptr) return;
+    SingleOfferCardView* view = View();
+    if (view == nullptr || view->SortableOffer == nullptr) return;
     if (!offer_.isAvailable) {
-        view->sortableOffer->SetAvailable(false);
+        view->SortableOffer->SetAvailable(false);
         return;
     }
-    platform::WeakRef<SortableOffer> entry(view->sortableOffer);
+    platform::WeakRef<SortableOffer> entry(view->SortableOffer);
     offer_.isAvailable()
         .Subscribe([entry](bool available) {
             if (SortableOffer* sortable = entry.Get()) sortable->SetAvailable(available);
@@ -58,16 +56,10 @@ void SingleOfferCardPresenter::FollowAvailability() {
 }
 
 void SingleOfferCardPresenter::InitializeOffer() {
-    SingleOfferCardView* view = view_.Get();
+    SingleOfferCardView* view = View();
     if (view == nullptr) return;
     view->SetAvailableState();
-    if (view->selectButton)
-        Disposables.Add(ui::ListenClick(view->selectButton, [this] { OnSelectClicked(); }));
-}
-
-void SingleOfferCardPresenter::UpdateVisibility(bool visible) {
-    if (SingleOfferCardView* view = view_.Get()) view->gameObject().SetActive(visible);
-    Visibility.SetValue(visible);
+    if (view->Button) Disposables.Add(ui::ListenClick(view->Button, [this] { OnSelectClicked(); }));
 }
 
 void SingleOfferCardPresenter::OnSelectClicked() {
@@ -76,24 +68,12 @@ void SingleOfferCardPresenter::OnSelectClicked() {
 }
 
 void SingleOfferCardPresenter::RefreshPresenter() {
-    if (offer_.refreshAvailability && view_.Get()) FollowAvailability();
-}
-
-void SingleOfferCardPresenter::AddToSequence(platform::Sequence& sequence) {
-    platform::WeakRef<SingleOfferCardView> view = view_;
-    sequence.AppendCallback([this, view] {
-        if (SingleOfferCardView* card = view.Get(); card && Visibility.Value()) card->OnShow();
-    });
+    if (offer_.refreshAvailability && View()) FollowAvailability();
 }
 
 void SingleOfferCardPresenter::Dispose() {
-    ShopSectionPresenter::Dispose();
     availability_.Clear();
-    if (SingleOfferCardView* view = view_.Get()) {
-        offerSorter_->RemoveOffer(view->sortableOffer);
-        platform::GameObject::Destroy(&view->gameObject());
-    }
-    view_ = {};
+    OfferCardPresenter::Dispose();
 }
 
 }  // namespace hw::shop

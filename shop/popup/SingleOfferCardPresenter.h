@@ -3,9 +3,8 @@
 #include <functional>
 
 #include "core/model/PromoId.h"
-#include "platform/engine/WeakRef.h"
 #include "platform/runtime/Observable.h"
-#include "shop/popup/ShopSectionPresenter.h"
+#include "shop/popup/OfferCardPresenter.h"
 
 namespace hw::platform {
 class RectTransform;
@@ -19,7 +18,7 @@ class ShopOfferSorter;
 // The card of one single offer among the special offers: made hidden in its unavailable look and handed
 // to the sorter, which shows it while the offer is available. Once the offer's state has loaded the card
 // takes its available look and its button its take. Closing the shop takes the card out of the sorter.
-class SingleOfferCardPresenter : public ShopSectionPresenter {
+class SingleOfferCardPresenter : public OfferCardPresenter {
   public:
     struct Offer {
         std::function<SingleOfferCardView&(platform::RectTransform& parent)> makeCard;
@@ -31,27 +30,23 @@ class SingleOfferCardPresenter : public ShopSectionPresenter {
         bool refreshAvailability = false;
     };
 
-    SingleOfferCardPresenter(ShopPopupDependencies dependencies, platform::RectTransform& parent,
-                             ShopOfferSorter& sorter, Offer offer);
+    SingleOfferCardPresenter(ShopPopupDependencies dependencies, platform::RectTransform& container,
+                             platform::RectTransform* sectionRoot, ShopOfferSorter& sorter, Offer offer);
 
     void Initialize() override;
     void RefreshPresenter() override;
-    void AddToSequence(platform::Sequence& sequence) override;
     void Dispose() override;
-    void UpdateVisibility(bool visible);
 
   protected:
     // Click feedback, then the offer's take.
     void OnSelectClicked();
 
   private:
+    SingleOfferCardView* View() const;
     void InitializeOffer();
     void FollowAvailability();
 
-    platform::RectTransform* parent_;
-    ShopOfferSorter* offerSorter_;
     Offer offer_;
-    platform::WeakRef<SingleOfferCardView> view_;
     platform::CompositeDisposable availability_;
 };
 

@@ -1,9 +1,7 @@
 #include "shop/popup/SingleOfferCardView.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TransformTweens.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 
 namespace hw::shop {
 
@@ -20,10 +18,6 @@ void SingleOfferCardView::SetState(bool available) {
     const platform::Color tint = available ? platform::Color{0, 0, 0, 1} : platform::Color{1, 1, 1, 1};
     for (platform::Image* image : noRvImages)
         if (image) image->SetColor(tint);
-}
-
-void SingleOfferCardView::OnShow() {
-    if (root) platform::TransformTweens::PunchScale(*root, {0.1f, 0.1f, 0.1f}, 0.3f, 2, 1);
 }
 
 }  // namespace hw::shop

@@ -2,40 +2,33 @@
 
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Sequence.h"
+#include "shop/popup/OfferCardView.h"
 
 namespace hw::platform {
-class Button;
 class GameObject;
 class Image;
-class RectTransform;
 }  // namespace hw::platform
 
 namespace hw::shop {
 
-class SortableOffer;
-
-// The card of one single offer among the special offers: an available and an unavailable look, the take
-// button and the card's entry in the sorter. Its entrance punches the card.
-class SingleOfferCardView : public platform::Component {
+// The card of one single offer among the special offers: an offer card with an available and an
+// unavailable look.
+class SingleOfferCardView : public OfferCardView {
   public:
     // Authored.
-    platform::RectTransform* root = nullptr;
     platform::GameObject* availableStateRoot = nullptr;
     platform::GameObject* unavailableStateRoot = nullptr;
-    platform::Button* selectButton = nullptr;
-    platform::RectTransform* TooltipPoint = nullptr;
-    SortableOffer* sortableOffer = nullptr;
     // Tinted black in the available look and white in the other.
     std::vector<platform::Image*> noRvImages;
 
     void SetAvailableState();
     void SetUnavailableState();
-    void OnShow();
 
   private:
     void SetState(bool available);
 };
+
+// The premium trophy road's card.
+class TrophyRoadPremiumOfferView : public SingleOfferCardView {};
 
 }  // namespace hw::shop

@@ -10,9 +10,9 @@
 #include "shop/offers/HotOfferController.h"
 #include "shop/offers/OwnedOfferTakes.h"
 #include "shop/offers/RetroPackController.h"
-#include "shop/popup/SingleOfferCardView.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/SingleOfferCardPresenter.h"
+#include "shop/popup/SingleOfferCardView.h"
 #include "shop/popup/SortableOffer.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/UiBuilders.h"
@@ -51,16 +51,16 @@ SingleOfferCardView& BuildOfferCard(RectTransform& parent, const CardLook& look)
     auto& view = card.gameObject().AddComponent<SingleOfferCardView>();
     auto& sortable = card.gameObject().AddComponent<SortableOffer>();
     sortable.promoId = look.promoId;
-    view.sortableOffer = &sortable;
+    view.SortableOffer = &sortable;
     RectTransform& root = Node("Root", card, {0, 0}, kCardSize);
     view.root = &root;
     AddImage(root, "shop/card_offer", false);
     AddImage(Node("Icon", root, {-300, 20}, {220, 220}), look.icon, false);
     AddStaticLabel(Node("Title", root, {80, 120}, {560, 80}), 48, look.titleEntry, kTable);
     AddStaticLabel(Node("Line", root, {80, 20}, {560, 100}), 34, look.lineEntry, kTable);
-    view.TooltipPoint = &AnchoredNode("TooltipPoint", root, {0.5f, 1}, {0, 0}, {0, 0});
+    view.ToolTipRoot = &AnchoredNode("TooltipPoint", root, {0.5f, 1}, {0, 0}, {0, 0});
     RectTransform& available = Node("Available", root, {80, -110}, {360, 110});
-    view.selectButton = &AddButton(available, "popups/button_green");
+    view.Button = &AddButton(available, "popups/button_green");
     AddStaticLabel(Node("Label", available, {0, 0}, {340, 100}), 44, "shop_take", kTable);
     RectTransform& unavailable = Node("Unavailable", root, {80, -110}, {360, 110});
     AddStaticLabel(unavailable, 40, "offer_unavailable", kTable);
@@ -72,13 +72,13 @@ SingleOfferCardView& BuildOfferCard(RectTransform& parent, const CardLook& look)
 Factory Card(CardLook look,
              std::function<SingleOfferCardPresenter::Offer(const ShopPopupDependencies&)> offer) {
     return [look, offer = std::move(offer)](
-               const ShopPopupDependencies& dependencies, RectTransform& container, RectTransform*,
-               ShopOfferSorter& sorter) -> std::unique_ptr<ShopSectionPresenter> {
+               const ShopPopupDependencies& dependencies, RectTransform& container,
+               RectTransform* sectionRoot, ShopOfferSorter& sorter) -> std::unique_ptr<ShopSectionPresenter> {
         SingleOfferCardPresenter::Offer description = offer(dependencies);
         description.makeCard = [look](RectTransform& parent) -> SingleOfferCardView& {
             return BuildOfferCard(parent, look);
         };
-        return std::make_unique<SingleOfferCardPresenter>(dependencies, container, sorter,
+        return std::make_unique<SingleOfferCardPresenter>(dependencies, container, sectionRoot, sorter,
                                                           std::move(description));
     };
 }

@@ -17,6 +17,7 @@
 #include "shop/offers/StarterPackPurchaseData.h"
 #include "shop/popup/OfferCardView.h"
 #include "shop/popup/OfferCards.h"
+#include "shop/popup/SingleOfferCardView.h"
 #include "shop/popup/SortableOffer.h"
 #include "ui/popups/PopupManager.h"
 
