@@ -9,6 +9,7 @@
 #include "farm/orders/tutorial/FarmTutorialWelcomePopup.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/IObjectResolver.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/camera/CameraController.h"
@@ -97,16 +98,30 @@ void FarmTutorialToolkit::DisableFocus() {
 
 namespace {
 
-// Either kind of text, in the game screen's tooltip, pointing down for the tutorial's long show time.
+// The game screen's tooltip while a tutorial step has lifted it over the focus window's dimmer.
+platform::WeakRef<platform::Transform>& TooltipHome() {
+    static platform::WeakRef<platform::Transform> home;
+    return home;
+}
+
+// Either kind of text, in the game screen's tooltip, pointing down for the tutorial's long show time. It is
+// shown under the focus window's view, so the dimmer does not cover it; ResetTooltip takes it home.
 template <class Text>
 void ShowTutorialTooltip(ui::GameScreen* screen, const Text& text, platform::Transform* anchor,
                          bool isScenePos, bool hideArrow) {
     ui::UIToolTipView* tooltip = screen ? screen->ToolTipView() : nullptr;
     if (!tooltip || !anchor) return;
     ui::TutorialFocusWindow* focus = FarmTutorialToolkit::Focus();
-    tooltip->ShowToolTip(text, anchor, isScenePos, ui::UIToolTipView::DirectionType::Down,
-                         focus ? focus->ViewTransform() : nullptr, FarmTutorialToolkit::kTooltipSeconds,
-                         hideArrow);
+    platform::Transform* over = focus ? focus->ViewTransform() : nullptr;
+    if (over && tooltip->transform().parent() != over) {
+        TooltipHome() = platform::WeakRef<platform::Transform>(tooltip->transform().parent());
+        tooltip->transform().SetParent(over, false);
+    }
+    // Over the dimmers, under the focus window's tap area.
+    if (over && focus->tapButton)
+        tooltip->transform().SetSiblingIndex(focus->tapButton->transform().GetSiblingIndex());
+    tooltip->ShowToolTip(text, anchor, isScenePos, ui::UIToolTipView::DirectionType::Down, over,
+                         FarmTutorialToolkit::kTooltipSeconds, hideArrow);
 }
 
 }  // namespace
@@ -123,7 +138,11 @@ void FarmTutorialToolkit::ShowTooltip(const std::string& text, platform::Transfo
 
 void FarmTutorialToolkit::ResetTooltip() const {
     ui::GameScreen* screen = GameScreen();
-    if (ui::UIToolTipView* tooltip = screen ? screen->ToolTipView() : nullptr) tooltip->Reset();
+    ui::UIToolTipView* tooltip = screen ? screen->ToolTipView() : nullptr;
+    if (!tooltip) return;
+    tooltip->Reset();
+    if (platform::Transform* home = TooltipHome().Get()) tooltip->transform().SetParent(home, false);
+    TooltipHome() = nullptr;
 }
 
 void FarmTutorialToolkit::StopFreeCamera() const {

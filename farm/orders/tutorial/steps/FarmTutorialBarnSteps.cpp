@@ -156,23 +156,30 @@ Task<> FarmTutorialPhase6SellHarvestBarnAndSellStep::Sequence(std::function<void
     kit.ResetTooltip();
     if (ui::TutorialHandView* hand = kit.Hand()) hand->Hide(true);
 
-    std::shared_ptr<StoragePopupController> controller;
+    // Held weakly across the waits: the farm may be left meanwhile.
+    std::weak_ptr<StoragePopupController> controller;
     {
         platform::Task<> wait6 = FarmTutorialTimeout::WaitUntilAsync(
             [popups, &controller] {
-                return popups->TryGetActiveController(ui::PopupId::Storage, controller);
+                std::shared_ptr<StoragePopupController> active;
+                if (!popups->TryGetActiveController(ui::PopupId::Storage, active)) return false;
+                controller = active;
+                return true;
             },
             kit.Timeout(), token);
         co_await wait6;
     }
-    if (!controller) {
+    if (controller.expired()) {
         Finalize();
         co_return onPhaseComplete();
     }
     StorageItemView* itemView = nullptr;
     {
         platform::Task<> wait7 = FarmTutorialTimeout::WaitUntilAsync(
-            [controller, item, &itemView] { return controller->TryGetItemView(item, itemView) && itemView; },
+            [controller, item, &itemView] {
+                auto live = controller.lock();
+                return live && live->TryGetItemView(item, itemView) && itemView;
+            },
             kit.Timeout(), token);
         co_await wait7;
     }
@@ -222,14 +229,14 @@ Task<> FarmTutorialPhase6SellHarvestBarnAndSellStep::Sequence(std::function<void
         auto sold = std::make_shared<bool>(false);
         platform::Button* sell = view->SellButton;
         const auto listener = sell->onClick().AddListener([sold] { *sold = true; });
-        controller->SetSellMiniPopupTutorialSellOnlyLock(true);
+        if (auto live = controller.lock()) live->SetSellMiniPopupTutorialSellOnlyLock(true);
         if (ui::TutorialHandView* hand = kit.Hand()) hand->Activate(&sell->transform(), false);
         {
             platform::Task<> wait10 =
                 FarmTutorialTimeout::WaitUntilAsync([sold] { return *sold; }, kit.Timeout(), token);
             co_await wait10;
         }
-        controller->SetSellMiniPopupTutorialSellOnlyLock(false);
+        if (auto live = controller.lock()) live->SetSellMiniPopupTutorialSellOnlyLock(false);
         if (SellMiniPopupView* still = weakSale.Get(); still && still->SellButton)
             still->SellButton->onClick().RemoveListener(listener);
         if (ui::TutorialHandView* hand = kit.Hand()) hand->Hide(true);

@@ -55,11 +55,18 @@ FarmOrdersPopup* CurrentBoard(const ui::IPopupService* popups) {
 
 // Sets the board's send gate back to open however the sequence ends.
 struct SendAllowedOnExit {
-    std::shared_ptr<FarmTutorialOrdersUiGate> gate;
+    std::weak_ptr<FarmTutorialOrdersUiGate> gate;
     ~SendAllowedOnExit() {
-        if (gate) gate->SetFarmOrdersSendAllowed(true);
+        if (auto live = gate.lock()) live->SetFarmOrdersSendAllowed(true);
     }
 };
+
+// The registry's first plot, with its bed.
+PlotEntity* FirstPlot(const PlotsRegistry* plots) {
+    if (!plots || plots->Entities().empty()) return nullptr;
+    PlotEntity* first = plots->Entities().front().get();
+    return first && first->View() ? first : nullptr;
+}
 
 Task<> PollUntil(std::function<bool()> done, double seconds, double timeoutSeconds, CancellationToken token) {
     double waited = 0;
@@ -80,6 +87,11 @@ FarmTutorialStep::~FarmTutorialStep() {
 
 void FarmTutorialStep::Dispose() {
     source_.Cancel();
+    // The house shares the game screen's tooltip, the hands and the focus window (whose tap callback may
+    // hold the farm's services).
+    if (toolkit_) toolkit_->ResetTooltip();
+    FarmTutorialToolkit::DisableFocus();
+    FarmTutorialToolkit::HideHands(true);
 }
 
 // ---- Phase 1 ----
@@ -144,20 +156,26 @@ Task<> FarmTutorialPhase1Step::Sequence(std::function<void()> onPhaseComplete, C
     if (settings)
         if (auto order = settings->TutorialOrderData(); order && !order->GrowObjectsData.empty())
             crop = order->GrowObjectsData.front().growObjectType;
-    const auto all = plots_ ? plots_->GetAllEntities() : std::vector<std::shared_ptr<PlotEntity>>{};
-    if (all.empty() || !all.front() || !all.front()->View()) {
+    // The sequence keeps no farm object alive across its waits: the farm may be left while it waits.
+    std::weak_ptr<PlotEntity> weakPlot;
+    platform::Vector3 plotPosition;
+    if (PlotEntity* first = FirstPlot(plots_.get())) {
+        if (first->State() == PlotStateType::Locked && unlocks_) unlocks_->UnlockPlot(first->View());
+        first->PlotStateTransition().SetGrowing(crop);
+        first->PlotStateTransition().SetReady();
+        weakPlot = first->shared_from_this();
+        plotPosition = first->View()->transform().position();
+    } else {
         kit.DisableFocus();
         kit.ResetTooltip();
         co_return onPhaseComplete();
     }
-    std::shared_ptr<PlotEntity> plot = all.front();
-    if (plot->State() == PlotStateType::Locked && unlocks_) unlocks_->UnlockPlot(plot->View());
-    plot->PlotStateTransition().SetGrowing(crop);
-    plot->PlotStateTransition().SetReady();
     {
-        platform::Task<> wait6 = kit.MoveCamera(plot->View()->transform().position(), token);
+        platform::Task<> wait6 = kit.MoveCamera(plotPosition, token);
         co_await wait6;
     }
+    std::shared_ptr<PlotEntity> plot = weakPlot.lock();
+    if (!plot || !plot->View()) co_return onPhaseComplete();
 
     // The harvest, one tap at a time on the highlight, its progress in the tooltip.
     struct Harvest {
@@ -176,34 +194,37 @@ Task<> FarmTutorialPhase1Step::Sequence(std::function<void()> onPhaseComplete, C
     harvest->seen = plot->Data().remainingHarvests;
     const platform::LocalizedString cropBedText =
         settings ? settings->data.cropBed : platform::LocalizedString{};
-    std::shared_ptr<FarmTutorialToolkit> toolkit = toolkit_;
+    std::weak_ptr<FarmTutorialToolkit> toolkit = toolkit_;
     auto refreshTooltip = [harvest, toolkit, cropBedText, tooltipPoint] {
+        auto kit = toolkit.lock();
+        if (!kit) return;
         auto live = harvest->plot.lock();
         const std::int32_t remaining = live ? live->Data().remainingHarvests : 0;
         const std::int32_t progress = std::clamp(harvest->total - remaining, 0, harvest->total);
         const std::string count = std::to_string(progress) + "/" + std::to_string(harvest->total);
         const std::string text = cropBedText.IsEmpty() ? count : cropBedText.GetLocalizedString({count});
-        toolkit->ShowTooltip(text, tooltipPoint, false, false);
+        kit->ShowTooltip(text, tooltipPoint, false, false);
     };
     refreshTooltip();
     if (settings && settings->cropBedHandPoint)
         if (ui::TutorialHandView* hand = kit.Hand()) hand->Activate(settings->cropBedHandPoint, false);
 
-    std::shared_ptr<IPlotActionMenuProvider> menus = menus_;
+    std::weak_ptr<IPlotActionMenuProvider> menus = menus_;
     auto focusHarvest = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> weakFocus = focusHarvest;
     *focusHarvest = [harvest, toolkit, highlight, menus, weakFocus] {
         auto live = harvest->plot.lock();
-        ui::TutorialFocusWindow* focus = toolkit->Focus();
-        if (!live || !focus || harvest->finished) return;
-        toolkit->UpdateRectPosition(&live->View()->transform(), highlight);
+        auto kit = toolkit.lock();
+        ui::TutorialFocusWindow* focus = FarmTutorialToolkit::Focus();
+        if (!live || !kit || !focus || harvest->finished) return;
+        kit->UpdateRectPosition(&live->View()->transform(), highlight);
         focus->Activate(
             FirstChildRect(highlight), nullptr,
             [harvest, menus, weakFocus] {
                 auto tapped = harvest->plot.lock();
                 if (!tapped || harvest->finished) return;
                 const std::int32_t before = tapped->Data().remainingHarvests;
-                if (menus) menus->OpenActionMenuForPlot(tapped->View(), nullptr);
+                if (auto menu = menus.lock()) menu->OpenActionMenuForPlot(tapped->View(), nullptr);
                 if (tapped->Data().remainingHarvests != before && tapped->State() == PlotStateType::Ready)
                     if (auto again = weakFocus.lock()) (*again)();
             },
@@ -218,6 +239,7 @@ Task<> FarmTutorialPhase1Step::Sequence(std::function<void()> onPhaseComplete, C
             if (change.Previous == PlotStateType::Ready && change.Current == PlotStateType::Empty)
                 harvest->finished = true;
         });
+    plot.reset();
     auto done = [harvest, refreshTooltip] {
         if (auto live = harvest->plot.lock(); live && live->Data().remainingHarvests != harvest->seen) {
             harvest->seen = live->Data().remainingHarvests;
@@ -273,10 +295,13 @@ Task<> FarmTutorialPhase3Part1Step::Sequence(std::function<void()> onPhaseComple
     }
     if (UIHudOrderView* card = FirstCard(orders_.get()); card && card->TutorialMask()) {
         if (ui::TutorialFocusWindow* focus = kit.Focus()) {
-            std::shared_ptr<FarmTutorialToolkit> toolkit = toolkit_;
+            std::weak_ptr<FarmTutorialToolkit> toolkit = toolkit_;
             focus->Activate(
-                card->TutorialMask(), card->OpenOrdersButton, [toolkit] { toolkit->ResetTooltip(); }, false,
-                true);
+                card->TutorialMask(), card->OpenOrdersButton,
+                [toolkit] {
+                    if (auto kit = toolkit.lock()) kit->ResetTooltip();
+                },
+                false, true);
         }
         if (settings && card->TutorialTooltipAnchor()) {
             kit.ShowTooltip(settings->data.orderOpen, card->TutorialTooltipAnchor(), false, false);
@@ -457,11 +482,11 @@ Task<> FarmTutorialPhase3Part2Step::OnArrived(std::shared_ptr<RunState> run, Can
     ui::TutorialFocusWindow* focus = kit.Focus();
     if (highlight && focus && settings->truckCameraPoint) {
         kit.UpdateRectPosition(&settings->truckCameraPoint->transform(), highlight);
-        std::shared_ptr<OrdersPickupService> pickup = pickup_;
+        std::weak_ptr<OrdersPickupService> pickup = pickup_;
         focus->Activate(
             FirstChildRect(highlight), nullptr,
             [pickup] {
-                if (pickup) pickup->Collect();
+                if (auto live = pickup.lock()) live->Collect();
             },
             true, true);
     } else {

@@ -98,15 +98,19 @@ Task<> FarmTutorialPhase4Part1Step::Sequence(std::function<void()> onPhaseComple
         co_await wait1;
     }
     if (!Toolkit().GameScreen()) co_return onPhaseComplete();
-    std::shared_ptr<PlotEntity> plot = FirstUnlockedPlot(plots_.get());
-    if (plot && plot->View() && plot->State() == PlotStateType::Empty) {
+    std::weak_ptr<PlotEntity> plot = FirstUnlockedPlot(plots_.get());
+    if (auto live = plot.lock(); live && live->View() && live->State() == PlotStateType::Empty) {
+        live.reset();
         Task<bool> replant = Replant(plot, token);
         co_await replant;
     }
     onPhaseComplete();
 }
 
-Task<bool> FarmTutorialPhase4Part1Step::Replant(std::shared_ptr<PlotEntity> plot, CancellationToken token) {
+Task<bool> FarmTutorialPhase4Part1Step::Replant(std::weak_ptr<PlotEntity> alive, CancellationToken token) {
+    // Held weakly across the waits: the farm may be left meanwhile.
+    PlotEntity* plot = alive.lock().get();
+    if (!plot) co_return false;
     FarmTutorialToolkit& kit = Toolkit();
     const FarmTutorialSettings* settings = kit.Settings().get();
     const double timeout = kit.TimeoutSeconds();
@@ -116,11 +120,13 @@ Task<bool> FarmTutorialPhase4Part1Step::Replant(std::shared_ptr<PlotEntity> plot
                                                  platform::DelayType::Unscaled, token);
         co_await wait2;
     }
+    if (alive.expired()) co_return false;
     if (plot->State() != PlotStateType::Empty) plot->PlotStateTransition().SetEmpty();
     {
         platform::Task<> wait3 = kit.MoveCamera(PlotPosition(*plot), token);
         co_await wait3;
     }
+    if (alive.expired()) co_return false;
     if (allowed_) allowed_->SetAllowedPlotView(plot->View());
 
     platform::RectTransform* highlight = settings ? settings->cropBedPlantHighlightRect : nullptr;
@@ -129,7 +135,7 @@ Task<bool> FarmTutorialPhase4Part1Step::Replant(std::shared_ptr<PlotEntity> plot
         kit.RecentreCamera(PlotPosition(*plot));
         kit.UpdateRectPosition(&plot->View()->transform(), highlight);
         IPlotActionUI* actionUi = nullptr;
-        std::shared_ptr<IPlotActionMenuProvider> menus = menus_;
+        IPlotActionMenuProvider* menus = menus_.get();
         IPlotClickAction* action = setupGrowObjectAction_;
         {
             platform::Task<> wait4 = FarmTutorialTimeout::WaitUntilAsync(
@@ -221,6 +227,7 @@ Task<bool> FarmTutorialPhase4Part1Step::Replant(std::shared_ptr<PlotEntity> plot
     FarmTutorialToolkit::HideHands(true);
     states.Dispose();
     if (ui::TutorialFocusWindow* focus = kit.Focus()) focus->BlockRaycast();
+    if (alive.expired()) co_return false;
     kit.RecentreCamera(PlotPosition(*plot));
     kit.ReduceHud();
     {
@@ -269,7 +276,9 @@ Task<> FarmTutorialPhase4Part2Step::Sequence(std::function<void()> onPhaseComple
     FarmTutorialToolkit& kit = Toolkit();
     const FarmTutorialSettings* settings = kit.Settings().get();
     if (!kit.GameScreen()) co_return onPhaseComplete();
-    std::shared_ptr<PlotEntity> plot = FarmTutorialPhase4Part1Step::FirstUnlockedPlot(plots_.get());
+    // Held weakly across the waits: the farm may be left meanwhile.
+    std::weak_ptr<PlotEntity> weakPlot = FarmTutorialPhase4Part1Step::FirstUnlockedPlot(plots_.get());
+    PlotEntity* plot = weakPlot.lock().get();
     if (!plot || !plot->View()) co_return onPhaseComplete();
     if (plot->State() == PlotStateType::Empty && planting_) {
         // Planted first; then this phase starts again from the runner.
@@ -284,7 +293,6 @@ Task<> FarmTutorialPhase4Part2Step::Sequence(std::function<void()> onPhaseComple
         Finalize();
         co_return onPhaseComplete();
     }
-    std::weak_ptr<PlotEntity> weakPlot = plot;
     auto growing = [weakPlot] {
         auto live = weakPlot.lock();
         return live && live->State() == PlotStateType::Growing;
@@ -298,12 +306,15 @@ Task<> FarmTutorialPhase4Part2Step::Sequence(std::function<void()> onPhaseComple
         }
         waited += 1;
     }
-    std::shared_ptr<IPlotGrowingTimerPresenter> presenter;
     UIGrowingPlotTimerView* timerView = nullptr;
-    if (growing() && plots_ && plots_->TryResolveFromPlotScope(*plot, presenter)) {
+    std::shared_ptr<IPlotGrowingTimerPresenter> found;
+    if (growing() && plots_ && plots_->TryResolveFromPlotScope(*plot, found)) {
+        std::weak_ptr<IPlotGrowingTimerPresenter> presenter = found;
+        found.reset();
         auto usable = [presenter, &timerView] {
-            return presenter->TryGetGrowingTimerView(timerView) && timerView && timerView->RectTransform() &&
-                   timerView->hcButton;
+            auto live = presenter.lock();
+            return live && live->TryGetGrowingTimerView(timerView) && timerView &&
+                   timerView->RectTransform() && timerView->hcButton;
         };
         {
             platform::Task<> wait12 = FarmTutorialTimeout::WaitUntilAsync(

@@ -148,7 +148,7 @@ class FarmTutorialPhase4Part1Step final : public FarmTutorialStep {
 
   private:
     platform::Task<> Sequence(std::function<void()> onPhaseComplete, platform::CancellationToken token);
-    platform::Task<bool> Replant(std::shared_ptr<PlotEntity> plot, platform::CancellationToken token);
+    platform::Task<bool> Replant(std::weak_ptr<PlotEntity> plot, platform::CancellationToken token);
 
     std::shared_ptr<PlotsRegistry> plots_;
     std::shared_ptr<IPlotActionMenuProvider> menus_;
