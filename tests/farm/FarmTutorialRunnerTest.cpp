@@ -182,7 +182,7 @@ TEST(FarmTutorialTimeoutTest, AWaitEndsWhenItsConditionHoldsOrItsTimeRunsOut) {
     EXPECT_TRUE(done);
 }
 
-TEST_F(FarmTutorialRunnerTest, TheShopGateAndTheInputBlockerHoldOnlyWhileThePhaseIsOneToNine) {
+TEST_F(FarmTutorialRunnerTest, TheShopGateHoldsOnlyWhileThePhaseIsOneToNine) {
     FarmTutorialHudCurrencyShopGate shop;
     std::vector<bool> seen;
     auto subscription =
