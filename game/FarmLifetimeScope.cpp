@@ -65,7 +65,10 @@
 #include "farm/orders/shell/people/FarmPeopleSpawner.h"
 #include "farm/orders/shell/people/FarmPersonClickHandler.h"
 #include "farm/orders/tutorial/FarmTutorialOrdersUiGate.h"
+#include "farm/orders/tutorial/FarmTutorialModule.h"
+#include "farm/orders/tutorial/FarmTutorialSceneBuilder.h"
 #include "farm/orders/tutorial/FarmTutorialSettings.h"
+#include "farm/orders/tutorial/FarmTutorialWelcomePopup.h"
 #include "game/GlobalLifetimeScope.h"
 #include "game/PopupInstaller.h"
 #include "game/SceneObjects.h"
@@ -189,6 +192,8 @@ FarmSceneObjects BuildFarmObjects() {
     GameObject& tutorial = GameObject::Create("FarmTutorialSettings");
     objects.tutorialSettings = &tutorial.AddComponent<farm::FarmTutorialSettings>();
     SettingsLoader::LoadInto("FarmTutorialSettings", objects.tutorialSettings->data);
+    if (auto* overlay = dynamic_cast<RectTransform*>(&objects.follower->transform()))
+        farm::BuildFarmTutorialScenePoints(*objects.tutorialSettings, *overlay, objects.truck->transform());
     return objects;
 }
 
@@ -225,6 +230,7 @@ void Configure(ContainerBuilder& builder, const FarmSceneObjects& objects,
     farm::GrowObjectsModule().Configure(builder);
     farm::StorageModule().Configure(builder);
     farm::BuyPlotModule().Configure(builder);
+    farm::FarmTutorialModule().Configure(builder);
     // The currency widgets of the farm's HUD.
     builder.Register<hud::MoneyViewController>(Lifetime::Singleton);
     builder.Register<hud::HardCurrencyViewController>(Lifetime::Singleton);
@@ -253,6 +259,10 @@ void Configure(ContainerBuilder& builder, const FarmSceneObjects& objects,
         builder, ui::PopupId::PlotExpansionFlowers);
     PopupInstaller::RegisterPopupController<farm::PlotExpansionPopupController>(
         builder, ui::PopupId::PlotExpansionVegetables);
+    PopupInstaller::RegisterPopupController<farm::FarmTutorialWelcomePopupController>(
+        builder, ui::PopupId::FarmTutorialWelcome);
+    PopupInstaller::RegisterPopupController<farm::FarmTutorialWelcomePopupController>(
+        builder, ui::PopupId::FarmTutorialConclusion);
     PopupInstaller::RegisterPopupController<progression::TrophyRoadPopupController>(builder,
                                                                                     ui::PopupId::TrophyRoad);
 

@@ -6,6 +6,7 @@
 #include "farm/fields/FarmPopupsBuilder.h"
 #include "farm/orders/crops/board/OrdersViewsBuilder.h"
 #include "farm/orders/shell/hud/FarmHudBuilder.h"
+#include "farm/orders/tutorial/FarmTutorialWelcomePopup.h"
 #include "game/HouseServicesInstaller.h"
 #include "house/ui/HouseViewsBuilder.h"
 #include "hud/CurrencySetupInPopup.h"
@@ -120,6 +121,9 @@ constexpr NumberedPopup kNumberedPopups[] = {
     // The flower and the vegetable field's offers share one template.
     {ui::PopupId::PlotExpansionFlowers, "PlotExpansionPopup", farm::BuildPlotExpansionPopup},
     {ui::PopupId::PlotExpansionVegetables, "PlotExpansionPopup", farm::BuildPlotExpansionPopup},
+    {ui::PopupId::FarmTutorialWelcome, "FarmTutorialWelcomePopup", farm::BuildFarmTutorialWelcomePopup},
+    {ui::PopupId::FarmTutorialConclusion, "FarmTutorialConclusionPopup",
+     farm::BuildFarmTutorialConclusionPopup},
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "farm/fields/plots/SelectPlotActionService.h"
 #include "farm/fields/plots/SetupGrowObjectPopupController.h"
 #include "farm/orders/shell/hud/GameScreenHudOrchestrator.h"
+#include "farm/orders/tutorial/FarmTutorialGates.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/farm/GlobalFarmProgressionService.h"

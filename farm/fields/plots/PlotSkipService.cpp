@@ -4,6 +4,7 @@
 #include "core/time/Timer.h"
 #include "farm/fields/plots/PlotEntity.h"
 #include "farm/fields/plots/PlotView.h"
+#include "farm/orders/tutorial/FarmTutorialGates.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/AdsSource.h"
 #include "services/ads/RewardVideoController.h"
@@ -24,8 +25,12 @@ void RipenIfGrowing(const std::weak_ptr<PlotEntity>& target) {
 
 PlotSkipService::PlotSkipService(std::shared_ptr<ui::PopupManager> popups,
                                  std::shared_ptr<services::RewardVideoController> rewardVideo,
-                                 std::shared_ptr<services::AdsSkipTicketsController> tickets)
-    : popups_(std::move(popups)), rewardVideo_(std::move(rewardVideo)), tickets_(std::move(tickets)) {}
+                                 std::shared_ptr<services::AdsSkipTicketsController> tickets,
+                                 std::shared_ptr<IFarmTutorialTimerSkipPresentation> tutorialSkip)
+    : popups_(std::move(popups)),
+      rewardVideo_(std::move(rewardVideo)),
+      tickets_(std::move(tickets)),
+      tutorialSkip_(std::move(tutorialSkip)) {}
 
 void PlotSkipService::OpenSkip(PlotEntity& plot) {
     auto timer = plot.PlotStateTransition().GrowTimer();
@@ -39,7 +44,8 @@ void PlotSkipService::OpenSkip(PlotEntity& plot) {
             if (auto alive = target.lock()) SkipByVideo(*alive);
         },
         [target] { RipenIfGrowing(target); }, rewardVideo_ != nullptr,
-        core::HardCurrencySource::FarmSkipTimer);
+        core::HardCurrencySource::FarmSkipTimer,
+        tutorialSkip_ && tutorialSkip_->IsFarmPlotSkipTutorialActive());
 }
 
 void PlotSkipService::SkipByVideo(PlotEntity& plot) {

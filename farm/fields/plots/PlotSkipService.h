@@ -14,6 +14,7 @@ class PopupManager;
 
 namespace hw::farm {
 
+class IFarmTutorialTimerSkipPresentation;
 class PlotEntity;
 
 // Ends a plot's grow timer at once from its skip button: the timer-skip popup prices the wait in hard
@@ -23,11 +24,13 @@ class PlotSkipService {
   public:
     static constexpr const char* kVideoPlacement = "farm_plot_grow_skip";
 
-    using Inject =
-        platform::Deps<ui::PopupManager, services::RewardVideoController, services::AdsSkipTicketsController>;
+    using Inject = platform::Deps<ui::PopupManager, services::RewardVideoController,
+                                  services::AdsSkipTicketsController, IFarmTutorialTimerSkipPresentation>;
+    // While the farm tutorial's skip step runs, the popup's hard-currency skip is free.
     PlotSkipService(std::shared_ptr<ui::PopupManager> popups,
                     std::shared_ptr<services::RewardVideoController> rewardVideo,
-                    std::shared_ptr<services::AdsSkipTicketsController> tickets);
+                    std::shared_ptr<services::AdsSkipTicketsController> tickets,
+                    std::shared_ptr<IFarmTutorialTimerSkipPresentation> tutorialSkip = nullptr);
 
     void OpenSkip(PlotEntity& plot);
     // The video (or ticket) way, also called by the popup's video button.
@@ -37,6 +40,7 @@ class PlotSkipService {
     std::shared_ptr<ui::PopupManager> popups_;
     std::shared_ptr<services::RewardVideoController> rewardVideo_;
     std::shared_ptr<services::AdsSkipTicketsController> tickets_;
+    std::shared_ptr<IFarmTutorialTimerSkipPresentation> tutorialSkip_;
 };
 
 }  // namespace hw::farm

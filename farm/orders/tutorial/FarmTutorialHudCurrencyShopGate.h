@@ -5,13 +5,13 @@
 
 namespace hw::farm {
 
-// Without a farm tutorial running the HUD's currency buttons may always open the shop.
+// While the farm tutorial runs (phases 1 to 9) the HUD's currency buttons do not open the shop. Every
+// instance answers from the saved phase, so the house's and the farm's agree.
 class FarmTutorialHudCurrencyShopGate final : public core::IFarmTutorialHudCurrencyShopGate {
   public:
-    bool IsShopOpeningBlocked() const override { return false; }
-    platform::Observable<bool> ShopBlockedObservable() const override {
-        return platform::Observables::Return(false);
-    }
+    bool IsShopOpeningBlocked() const override;
+    // A new stream per read: the answer now, then after every phase change, equal answers dropped.
+    platform::Observable<bool> ShopBlockedObservable() const override;
 };
 
 }  // namespace hw::farm

@@ -4,13 +4,10 @@
 
 namespace hw::farm {
 
-// Without a farm tutorial running no HUD view stays up while the HUD is hidden.
+// While the farm tutorial runs, the order cards and the barn widget stay up when the HUD is hidden.
 class FarmTutorialHudVisibilityPolicy final : public ui::IFarmTutorialHudVisibilityPolicy {
   public:
-    bool ShouldKeepHudViewVisibleWhenGloballyHidden(const ui::BaseView& view) const override {
-        (void)view;
-        return false;
-    }
+    bool ShouldKeepHudViewVisibleWhenGloballyHidden(const ui::BaseView& view) const override;
 };
 
 }  // namespace hw::farm
