@@ -2,9 +2,12 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerDispatch.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 
@@ -30,6 +33,31 @@ std::string WorldObjectUnder(const hw::platform::GameObject& node) {
     return {};
 }
 
+// The path from a root canvas that a path names: itself, or, for one that starts at the world object a
+// world-space canvas stands over ("BuyAreaGroundButton/Price/Icon/Cost"), the rest after the object.
+std::string CanvasPath(const std::string& path) {
+    if (ui::Find(path)) return path;
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return path;
+    std::string rest = path.substr(slash + 1);
+    const hw::platform::GameObject* node = ui::Find(rest);
+    return node && WorldObjectUnder(*node) == path.substr(0, slash) ? rest : path;
+}
+
+// A button the game hides on purpose (the developer panel's corner taps): a small spot whose picture is
+// fully transparent, with no label and nothing under it. It is not listed; a click by its path still
+// presses it. A transparent tap-anywhere area (a card's "tap to close") is large and stays listed.
+bool HiddenButton(const hw::platform::UiNodeInfo& node) {
+    constexpr float kLargestSpot = 0.01f;  // of the screen's area
+    if (!node.clickable || !node.text.empty() || node.object->transform().childCount() > 0) return false;
+    const auto* graphic = node.object->GetComponent<hw::platform::Graphic>();
+    const auto* rect = dynamic_cast<const hw::platform::RectTransform*>(&node.object->transform());
+    if (!graphic || graphic->color().a > 0 || !rect) return false;
+    const hw::platform::Rect r = rect->ScreenRect();
+    const float screen = static_cast<float>(hw::platform::Screen::width() * hw::platform::Screen::height());
+    return r.width * r.height < screen * kLargestSpot;
+}
+
 }  // namespace
 
 UiLine CanvasSurface::LineOf(hw::platform::UiNodeInfo&& node) const {
@@ -45,27 +73,29 @@ UiLine CanvasSurface::LineOf(hw::platform::UiNodeInfo&& node) const {
         line.note = std::move(note.text);
         line.refused = note.refused && !line.note.empty();
     }
-    if (line.note.empty())
-        if (std::string under = WorldObjectUnder(*node.object); !under.empty())
-            line.note = "over the world object " + under;
+    // A canvas over a world object is rooted at the object: the path starts with the object's name.
+    if (std::string under = WorldObjectUnder(*node.object); !under.empty())
+        line.path = under + "/" + line.path;
     return line;
 }
 
 std::vector<UiLine> CanvasSurface::VisibleUi() {
     std::vector<UiLine> lines;
-    for (auto& node : ui::VisibleNodes()) lines.push_back(LineOf(std::move(node)));
+    for (auto& node : ui::VisibleNodes())
+        if (!HiddenButton(node)) lines.push_back(LineOf(std::move(node)));
     return lines;
 }
 
 std::optional<UiLine> CanvasSurface::VisibleLine(const std::string& path) {
-    std::optional<hw::platform::UiNodeInfo> node = ui::VisibleNode(path);
+    std::optional<hw::platform::UiNodeInfo> node = ui::VisibleNode(CanvasPath(path));
     if (!node) return std::nullopt;
     return LineOf(std::move(*node));
 }
 
-bool CanvasSurface::Click(const std::string& path, std::string& error) {
+bool CanvasSurface::Click(const std::string& named, std::string& error) {
+    const std::string path = CanvasPath(named);
     if (!ui::Find(path)) {
-        error = "no UI node '" + path + "'";
+        error = "no UI node '" + named + "'";
         return false;
     }
     auto result = ui::Click(path);
@@ -81,9 +111,10 @@ bool CanvasSurface::ClickLine(const UiLine& line, std::string& error) {
     return result.reached;
 }
 
-bool CanvasSurface::Type(const std::string& path, const std::string& text, std::string& error) {
+bool CanvasSurface::Type(const std::string& named, const std::string& text, std::string& error) {
+    const std::string path = CanvasPath(named);
     if (!ui::Find(path)) {
-        error = "no UI node '" + path + "'";
+        error = "no UI node '" + named + "'";
         return false;
     }
     auto result = ui::Type(path, text);

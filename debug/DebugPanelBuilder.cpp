@@ -417,7 +417,12 @@ DebugPanel DebugPanelBuilder::Build() {
     // The opener: three small buttons that show nothing, in corners the HUD leaves free.
     auto& activator = canvas.gameObject().AddComponent<CheatsActivator>();
     auto corner = [&](const char* name, Vector2 anchor) {
-        return &B::AddButton(B::AnchoredNode(name, root, anchor, {0, 0}, {90, 50}), "debug/opener");
+        platform::Button& button =
+            B::AddButton(B::AnchoredNode(name, root, anchor, {0, 0}, {90, 50}), "debug/opener");
+        // Fully transparent: taps reach it, nothing of it is seen.
+        if (auto* image = button.gameObject().GetComponent<platform::Image>())
+            image->SetColor(platform::Color::Clear());
+        return &button;
     };
     activator.firstTap = corner("FirstTap", {0, 1});
     activator.secondTap = corner("SecondTap", {1, 1});

@@ -112,6 +112,8 @@ void BuildArea(GameObject& root, const HouseLayoutRoom& room) {
         const auto& pieces = room.stages[static_cast<std::size_t>(s)];
         Vector3 boxAt =
             pieces.empty() ? Vector3{room.size.x / 2, 0, room.size.z / 2} : pieces.front().position;
+        // The boxes stand on the floor under the stage's first piece, which may hang on a wall.
+        boxAt.y = 0;
         GameObject& box = Child(packed, "Boxes_" + std::to_string(s), boxAt);
         AreaObject& boxGroup = box.AddComponent<AreaObject>();
         boxes[static_cast<std::size_t>(s)] = &boxGroup;

@@ -70,6 +70,11 @@ constexpr Vector3 kBoxSize{0.7f, 0.6f, 0.7f};
 constexpr Vector3 kFurnitureSize{0.9f, 0.8f, 0.9f};
 constexpr Vector3 kMarkerSize{0.6f, 0.04f, 0.6f};
 constexpr float kFloorSeam = 0.12f;
+// The houses stand on the ground; a piece higher than this over it hangs on a wall.
+constexpr float kGroundY = 0;
+constexpr float kOnTheFloor = 0.05f;
+constexpr float kWallPieceHeight = 0.5f;
+constexpr float kWallPieceDepth = 0.15f;
 constexpr float kNameHeight = 2.2f;  // above a person's feet
 constexpr float kNameFontSize = 34;
 
@@ -217,9 +222,20 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
         case kBox:
             standing(kBoxSize, color("world/box"));
             break;
-        case kFurniture:
-            standing(kFurnitureSize, color(SkinLook(obj, "world/furniture", true)));
+        case kFurniture: {
+            const Color look = color(SkinLook(obj, "world/furniture", true));
+            const float above = t.position().y - kGroundY;
+            if (above <= kOnTheFloor) {
+                standing(kFurnitureSize, look);
+                break;
+            }
+            // A piece that hangs on a wall (a painting) is a board reaching down to the floor, so it does
+            // not float over the house.
+            const float top = above + kWallPieceHeight;
+            projector.AddBox(out, t, {0, kWallPieceHeight - top / 2, 0},
+                             {kFurnitureSize.x, top, kWallPieceDepth}, look, &obj);
             break;
+        }
         case kHighlight: {
             // A light shell a little larger than the piece, as strong as the overlay's opacity.
             const platform::Material* material =

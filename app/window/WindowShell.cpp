@@ -127,6 +127,8 @@ void WindowShell::TakeEvents() {
 void WindowShell::OnFrame() {
     if (!renderer_) return;
     TakeEvents();
+    // A house scene's first frame with the HUD up: the camera frames the house between the HUD's rows.
+    if (framing_.Due()) framing_.Frame(painter_->Build());
     auto now = std::chrono::steady_clock::now();
     if (now - lastShown_ < kShortestPaintInterval) return;
     lastShown_ = now;

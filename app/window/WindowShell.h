@@ -9,6 +9,7 @@
 
 #include "app/window/DebugOverlay.h"
 #include "app/window/FramePainter.h"
+#include "app/window/HouseFraming.h"
 #include "app/window/MouseFinger.h"
 #include "app/window/PngFile.h"
 #include "app/window/SdlRaster.h"
@@ -63,6 +64,7 @@ class WindowShell {
     std::unique_ptr<FramePainter> painter_;
     std::unique_ptr<MouseFinger> finger_;
     DebugOverlay overlay_;
+    HouseFraming framing_;
     std::chrono::steady_clock::time_point lastShown_{};
 };
 

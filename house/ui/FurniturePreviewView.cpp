@@ -5,6 +5,7 @@
 #include "platform/runtime/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
 
 namespace hw::house {
@@ -30,6 +31,12 @@ void FurniturePreviewView::Init(std::shared_ptr<const FurnitureSkinData> skin, b
     Show(LockedObject, false);
     Show(tooltipLabel, false);
     if (previewImage) previewImage->SetSprite(skin_->PreviewSprite);
+    // A skin is named by the last word of its GUID ("h0-bed-classic-walnut" is "skin_walnut").
+    if (nameLabel)
+        nameLabel->SetText(
+            platform::LocalizedString("FurnitureTable",
+                                      "skin_" + skin_->SkinGuid.substr(skin_->SkinGuid.rfind('-') + 1))
+                .GetLocalizedString());
     if (costLabel) costLabel->SetText(std::to_string(skin_->Money));
     if (hcCostLabel) hcCostLabel->SetText(std::to_string(skin_->HardCurrencyPrice));
     UpdateVisualState();

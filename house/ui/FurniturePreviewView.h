@@ -23,6 +23,8 @@ class FurniturePreviewView : public platform::Component {
     // Authored.
     platform::Image* backgroundImage = nullptr;
     platform::Image* previewImage = nullptr;
+    // The skin's name over its picture.
+    platform::Text* nameLabel = nullptr;
     platform::GameObject* selectedView = nullptr;
     platform::GameObject* equipImage = nullptr;
     platform::GameObject* LockedObject = nullptr;

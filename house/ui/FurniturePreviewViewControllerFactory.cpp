@@ -47,7 +47,9 @@ FurniturePreviewViewController* FurniturePreviewViewControllerFactory::Create(Tr
     selected.SetAsFirstSibling();
     view.selectedView = &selected.gameObject();
 
-    RectTransform& preview = Node("Preview", card, {0, 40}, {240, 240});
+    // The skin's name, then its picture, then the control at the foot.
+    view.nameLabel = &AddText(Node("Name", card, {0, 140}, {260, 50}), 32);
+    RectTransform& preview = Node("Preview", card, {0, 20}, {240, 190});
     view.SelectButton = &AddButton(preview, "");
     view.previewImage = preview.gameObject().GetComponent<Image>();
 
@@ -72,7 +74,7 @@ FurniturePreviewViewController* FurniturePreviewViewControllerFactory::Create(Tr
     AddImage(noVideo, "furniture/no_video", false);
     view.NoRvButton = &noVideo.gameObject();
 
-    RectTransform& locked = Node("Locked", card, {0, 40}, {240, 240});
+    RectTransform& locked = Node("Locked", card, {0, 20}, {240, 190});
     AddImage(locked, "furniture/lock", false);
     view.LockedObject = &locked.gameObject();
     view.tooltipLabel = &AddText(Node("Tooltip", card, {0, kCardHeight / 2 + 40}, {420, 70}), 30);

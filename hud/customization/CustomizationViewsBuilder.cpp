@@ -32,6 +32,7 @@
 #include "ui/views/CanvasGroupShowable.h"
 #include "ui/views/LockedFeatureView.h"
 #include "ui/views/PopupShowable.h"
+#include "ui/views/ToolTipBuilder.h"
 #include "ui/views/UiBuilders.h"
 
 namespace hw::hud {
@@ -231,7 +232,7 @@ void BuildPreviewStage(PersonCustomizePreviewView& preview, platform::Transform&
     preview.startCameraPoint = point("StartCamera", {0, 0.9f, -5});
     preview.topZoomCameraPoint = point("TopZoomCamera", {0, 1.45f, -2.2f});
     // The fit places the feet's close-up from the model's height on this rig.
-    platform::Transform* bottomRig = point("BottomZoomRig", {0, 0.5f, -2.4f});
+    platform::Transform* bottomRig = point("BottomZoomRig", {0, 0.25f, -2.4f});
     platform::Transform& bottom = GameObject::Create("BottomZoomCamera", bottomRig).transform();
     preview.bottomZoomCameraPoint = &bottom;
     preview.setupCustomizeCameraOffset = {0, 0, -0.3f};
@@ -408,6 +409,8 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     popup.popupAcceptString = platform::LocalizedString(kTable, "customize_confirm_accept");
     popup.popupRefuseString = platform::LocalizedString(kTable, "customize_confirm_refuse");
     save.gameObject().SetActive(false);
+    // The help's tooltip over everything of the popup.
+    popup.helpToolTip = &ui::BuildToolTip(root);
     manager.popups.push_back(&popup);
 }
 

@@ -159,9 +159,12 @@ void PersonCustomizationPopup::SetHelp(const platform::LocalizedString& text, fl
 
 void PersonCustomizationPopup::ShowHelp(const platform::LocalizedString& text, float showDuration) {
     platform::TweenManager::KillAll(&helpTag_);
-    ui::ScreenManager* screens = ui::ScreenManager::Instance();
-    ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
-    ui::UIToolTipView* tooltip = screen ? screen->ToolTipView() : nullptr;
+    ui::UIToolTipView* tooltip = helpToolTip;
+    if (!tooltip) {
+        ui::ScreenManager* screens = ui::ScreenManager::Instance();
+        ui::GameScreen* screen = screens ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        tooltip = screen ? screen->ToolTipView() : nullptr;
+    }
     if (!tooltip) return;
     tooltip->ShowToolTip(text, helpButtonToolTipOffset, false, helpDirection_, helpButtonToolTipOffset,
                          showDuration, true);
@@ -483,7 +486,8 @@ void PersonCustomizationPopup::Show(bool immediately, Callback callback) {
     hiding_ = false;
     if (personPreviewView) personPreviewView->StartZoom();
     platform::WeakRef<PersonCustomizationPopup> self(this);
-    ui::BasePopup::Show(immediately, [self, callback] {
+    // Over the whole house: once shown, the scene camera stops drawing the house (until the hide starts).
+    ui::SceneCoveringPopup::Show(immediately, [self, callback] {
         if (PersonCustomizationPopup* popup = self.Get()) popup->FlashSwitcher();
         if (callback) callback();
     });
@@ -498,7 +502,7 @@ void PersonCustomizationPopup::Hide(bool immediately, Callback callback) {
     // The set-up's name as it stands now: a set-up opened while this one hides is a new one.
     std::function<void()> finish = TakeSetUpAnswer();
     platform::WeakRef<PersonCustomizationPopup> self(this);
-    ui::BasePopup::Hide(immediately, [self, callback, finish] {
+    ui::SceneCoveringPopup::Hide(immediately, [self, callback, finish] {
         if (PersonCustomizationPopup* popup = self.Get()) {
             popup->hiding_ = false;
             if (popup->personPreviewView) popup->personPreviewView->Stop();

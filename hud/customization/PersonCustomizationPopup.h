@@ -15,7 +15,7 @@
 #include "platform/engine/Math.h"
 #include "platform/runtime/Inject.h"
 #include "platform/ui/LocalizedString.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/SceneCoveringPopup.h"
 #include "ui/views/UIToolTipView.h"
 
 namespace hw::core {
@@ -54,7 +54,7 @@ class PersonCustomizeSetupView;
 // tabs with their group list, the preview of the person, and the switcher between people. A person a
 // scripted event creates is set up here too: gender, skin and name first, then the clothes, then a last
 // question; the event gets the name once the popup has closed.
-class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSetup {
+class PersonCustomizationPopup : public ui::SceneCoveringPopup, public core::INewPersonSetup {
   public:
     using Inject = platform::Deps<people::PeopleCurrentClothContainer, people::AvailableClothContainer,
                                   people::ClothNotificationController, core::MoneyController,
@@ -96,6 +96,9 @@ class PersonCustomizationPopup : public ui::BasePopup, public core::INewPersonSe
     // button's place changes with it.
     platform::Button* helpButton = nullptr;
     platform::RectTransform* helpButtonToolTipOffset = nullptr;
+    // The popup's own tooltip for the help, over its content (the game screen's lies under the popups);
+    // without one the game screen's is used.
+    ui::UIToolTipView* helpToolTip = nullptr;
     float helpTooltipDuration = 4;
     platform::LocalizedString helpCreatePersonLocalizedString;
     platform::LocalizedString helpDressPersonLocalizedString;

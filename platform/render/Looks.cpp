@@ -45,6 +45,45 @@ void ReadNumber(const nlohmann::json& object, const char* key, float& out, float
     out = value.get<float>();
 }
 
+// An icon's polygons: each a convex outline of 3 to 8 points inside the 10 by 10 box.
+bool ReadIcon(const nlohmann::json& value, std::vector<Looks::IconShape>& out) {
+    if (!value.is_array() || value.empty()) return false;
+    for (const auto& polygon : value) {
+        if (!polygon.is_array() || polygon.size() < 3 || polygon.size() > 8) return false;
+        Looks::IconShape shape;
+        for (const auto& point : polygon) {
+            if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+                return false;
+            const float x = point[0].get<float>(), y = point[1].get<float>();
+            if (x < 0 || x > 10 || y < 0 || y > 10) return false;
+            shape.push_back({x, y});
+        }
+        out.push_back(std::move(shape));
+    }
+    return true;
+}
+
+// A key against a table key in which each '*' stands for any run of characters.
+bool Matches(std::string_view pattern, std::string_view key) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == key;
+    if (key.substr(0, star) != pattern.substr(0, star)) return false;
+    const std::string_view rest = pattern.substr(star + 1);
+    for (std::size_t from = star; from <= key.size(); ++from)
+        if (Matches(rest, key.substr(from))) return true;
+    return false;
+}
+
+// The value of the longest pattern that matches the key (the most particular one).
+template <class Value>
+const Value* BestMatch(const std::vector<std::pair<std::string, Value>>& patterns, std::string_view key) {
+    const Value* best = nullptr;
+    std::size_t length = 0;
+    for (const auto& [pattern, value] : patterns)
+        if (pattern.size() > length && Matches(pattern, key)) best = &value, length = pattern.size();
+    return best;
+}
+
 void ReadNames(const nlohmann::json& object, const char* key, std::vector<std::string>& out,
                const std::string& where) {
     if (!object.contains(key)) return;
@@ -116,7 +155,10 @@ bool Looks::Parse(std::string_view text, std::string& error) {
                 Warn("sprites." + key + " is not a color \"#RRGGBB\" or \"#RRGGBBAA\": " + value.dump());
                 continue;
             }
-            sprites_[key] = color;
+            if (key.find('*') != std::string::npos)
+                spritePatterns_.emplace_back(key, color);
+            else
+                sprites_[key] = color;
         }
     }
     if (const nlohmann::json* glyphs = Section(root, "glyphs")) {
@@ -125,7 +167,21 @@ bool Looks::Parse(std::string_view text, std::string& error) {
                 Warn("glyphs." + key + " is not a text: " + value.dump());
                 continue;
             }
-            glyphs_[key] = value.get<std::string>();
+            if (key.find('*') != std::string::npos)
+                glyphPatterns_.emplace_back(key, value.get<std::string>());
+            else
+                glyphs_[key] = value.get<std::string>();
+        }
+    }
+    if (const nlohmann::json* icons = Section(root, "icons")) {
+        for (const auto& [name, value] : icons->items()) {
+            std::vector<IconShape> shapes;
+            if (!ReadIcon(value, shapes)) {
+                Warn("icons." + name +
+                     " is not a list of polygons of 3 to 8 points [x, y] from 0 to 10: " + value.dump());
+                continue;
+            }
+            icons_[name] = std::move(shapes);
         }
     }
     ReadColor(root, "noSprite", noSprite_, "looks");
@@ -152,6 +208,7 @@ bool Looks::Parse(std::string_view text, std::string& error) {
 Color Looks::SpriteColor(std::string_view key) const {
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     if (key.empty()) return noSprite_;
+    if (const Color* matched = BestMatch(spritePatterns_, key)) return *matched;
     return Colors::FromName(key);
 }
 
@@ -160,8 +217,14 @@ Color Looks::SpriteColor(std::string_view key) const {
 namespace hw::platform {
 
 std::string_view Looks::Glyph(std::string_view key) const {
-    auto it = glyphs_.find(key);
-    return it == glyphs_.end() ? std::string_view{} : std::string_view(it->second);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    const std::string* matched = key.empty() ? nullptr : BestMatch(glyphPatterns_, key);
+    return matched ? std::string_view(*matched) : std::string_view{};
+}
+
+const std::vector<Looks::IconShape>* Looks::Icon(std::string_view name) const {
+    auto it = icons_.find(name);
+    return it == icons_.end() ? nullptr : &it->second;
 }
 
 }  // namespace hw::platform

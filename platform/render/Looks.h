@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -44,12 +45,18 @@ class Looks {
     bool Parse(std::string_view text, std::string& error);
 
     // The table's colour for the key; an unlisted key gets a stable pastel colour of its own and the empty
-    // key (an image without a sprite) the plain colour, so the image shows its own tint.
+    // key (an image without a sprite) the plain colour, so the image shows its own tint. A key of the
+    // table with a '*' stands for every key it matches ("furniture/*-walnut"), the longest one that matches
+    // winning, where no key of its own is listed.
     Color SpriteColor(std::string_view key) const;
     void SetSpriteColor(std::string key, Color color) { sprites_[std::move(key)] = color; }
     // A sign drawn on the sprite's placeholder ("+" on a plus button, "X" on a close button); empty
-    // when it has none.
+    // when it has none. A sign "@name" is the drawn icon of that name (for what the font has no letter
+    // for: a lock, a ticket, a pet...).
     std::string_view Glyph(std::string_view key) const;
+    // A drawn icon: convex polygons in a 10 by 10 box, origin at the bottom left. Null when unknown.
+    using IconShape = std::vector<Vector2>;
+    const std::vector<IconShape>* Icon(std::string_view name) const;
 
     const PopupPanelLook& popupPanel() const { return popupPanel_; }
     const TextLook& text() const { return text_; }
@@ -63,6 +70,10 @@ class Looks {
   private:
     std::map<std::string, Color, std::less<>> sprites_;
     std::map<std::string, std::string, std::less<>> glyphs_;
+    // The keys with a '*'.
+    std::vector<std::pair<std::string, Color>> spritePatterns_;
+    std::vector<std::pair<std::string, std::string>> glyphPatterns_;
+    std::map<std::string, std::vector<IconShape>, std::less<>> icons_;
     Color noSprite_ = Color::White();
     PopupPanelLook popupPanel_;
     TextLook text_;

@@ -1,6 +1,7 @@
 #include "platform/render/UiDrawPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/engine/ComponentType.h"
@@ -135,10 +136,24 @@ void UiDrawPass::DrawImage(const Image& image, const RectTransform& rect, float 
 
 void UiDrawPass::DrawGlyph(const GameObject& obj, std::string_view key, const RectTransform& rect,
                            Color color, DrawList& out) {
-    if (std::string_view glyph = looks_->Glyph(key); !glyph.empty()) {
-        Rect r = rect.ScreenRect();
-        out.AddText(r, glyph, std::min(r.width, r.height) * 0.6f, ReadableOn(color).WithAlpha(color.a),
-                    DrawSource::UiNode, &obj);
+    std::string_view glyph = looks_->Glyph(key);
+    if (glyph.empty()) return;
+    const Rect r = rect.ScreenRect();
+    const Color sign = ReadableOn(color).WithAlpha(color.a);
+    if (glyph.front() != '@') {
+        out.AddText(r, glyph, std::min(r.width, r.height) * 0.6f, sign, DrawSource::UiNode, &obj);
+        return;
+    }
+    // A drawn icon, in a square a little inside the picture.
+    const std::vector<Looks::IconShape>* icon = looks_->Icon(glyph.substr(1));
+    if (!icon) return;
+    const float side = std::min(r.width, r.height) * 0.7f;
+    const Vector2 origin{r.x + (r.width - side) / 2, r.y + (r.height - side) / 2};
+    std::array<Vector2, DrawOp::kMaxPoints> points{};
+    for (const Looks::IconShape& shape : *icon) {
+        const std::size_t n = std::min(shape.size(), points.size());
+        for (std::size_t i = 0; i < n; ++i) points[i] = origin + shape[i] * (side / 10);
+        out.AddQuad(std::span<const Vector2>(points.data(), n), sign, DrawSource::UiNode, &obj);
     }
 }
 

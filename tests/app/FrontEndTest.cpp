@@ -70,6 +70,32 @@ class FrontEndTest : public ::testing::Test {
         return run;
     }
 
+    // The terminal session over a pipe that holds `input` (no script: each command's listing is printed).
+    Outcome Interact(const std::string& input) {
+        int fds[2];
+        EXPECT_EQ(::pipe(fds), 0);
+        EXPECT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+        ::close(fds[1]);
+        Options options;
+        options.dataDir = (dir_ / "data").string();
+        std::ostringstream out, err;
+        Outcome run;
+        ScopedLogCapture quiet;
+        {
+            FrontEnd frontEnd(options, out, err);
+            frontEnd.SetInput(fds[0]);
+            std::string error;
+            if (frontEnd.Boot(error))
+                run.code = frontEnd.Run();
+            else
+                run.err = error;
+        }
+        ::close(fds[0]);
+        run.out = out.str();
+        run.err += err.str();
+        return run;
+    }
+
     std::filesystem::path dir_;
 };
 
@@ -237,7 +263,7 @@ TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
     EXPECT_NE(run.out.find("> click 1\nGameScreen/Money/Shop/LockedButton  (locked: the shop opens later)\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("[18] * Popups/EventPopup/View/Answers/Answer1  \"The discount store\"\n"),
+    EXPECT_NE(run.out.find("[15] * Popups/EventPopup/View/Answers/Answer1  \"The discount store\"\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find(
@@ -380,6 +406,40 @@ TEST_F(FrontEndTest, ButtonNumbersStayAcrossAPopupAndEveryOneIsTaken) {
         Outcome press = RunScript(open + "click " + std::to_string(number) + "\nquit\n");
         EXPECT_EQ(press.code, 0) << "click " << number << ": " << press.err;
     }
+}
+
+// On the terminal a click runs until the popup it opened has finished opening: the listing printed under
+// it already numbers the popup's buttons.
+TEST_F(FrontEndTest, APopupsFirstListingNumbersItsButtons) {
+    Outcome run = Interact("until GO! 30\nwait 1\nclick GameScreen/TrophyRoadButton\nquit\n");
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    // Each listing is printed before the next prompt; the click's is the last one.
+    const std::size_t last = run.out.rfind("> ");
+    ASSERT_NE(last, std::string::npos) << run.out;
+    const std::size_t previous = run.out.rfind("> ", last - 1);
+    ASSERT_NE(previous, std::string::npos) << run.out;
+    const std::string listing = run.out.substr(previous, last - previous);
+    int numbered = 0;
+    for (std::size_t at = listing.find("\n["); at != std::string::npos; at = listing.find("\n[", at + 1))
+        if (listing.compare(listing.find(']', at), 27, "] * Popups/TrophyRoadPopup/") == 0) ++numbered;
+    EXPECT_GE(numbered, 3) << listing;
+}
+
+// Every line of `ui` is a path from a root: a label over a world object starts at the object, and the
+// path is taken back by the commands. The developer panel's corner taps, which show nothing, are not
+// listed, and a click by their path still presses them.
+TEST_F(FrontEndTest, TheListingIsRootedAndLeavesOutTheButtonsThatShowNothing) {
+    Options options;
+    options.debug = true;
+    Outcome run = RunScript("until GO! 30\nwait 1\nui\nclick Cheats/FirstTap\nquit\n", options);
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    const std::size_t listing = run.out.find("> ui\n");
+    ASSERT_NE(listing, std::string::npos) << run.out;
+    const std::string shown = run.out.substr(listing, run.out.find("> click", listing) - listing);
+    EXPECT_NE(shown.find("   BuyAreaGroundButton/Price/Icon/Cost  \""), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("   Price/"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Cheats/FirstTap"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Cheats/SecondTap"), std::string::npos) << shown;
 }
 
 // An export of the developer panel that cannot write its snapshot says so in the result of the press

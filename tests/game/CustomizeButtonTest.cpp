@@ -9,17 +9,20 @@
 #include "game/GlobalLifetimeScope.h"
 #include "hud/customization/PersonCustomizationPopup.h"
 #include "hud/customization/PersonCustomizeButtonView.h"
+#include "hud/customization/PersonCustomizePreviewView.h"
 #include "life/hudflow/MainPersonFactory.h"
 #include "people/household/HousePeopleContainer.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "people/records/AllPersonData.h"
 #include "people/records/PersonDataContainer.h"
 #include "people/records/PersonMainData.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "ui/camera/CameraController.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -107,6 +110,38 @@ TEST_F(CustomizeButtonTest, TheSwitcherPunchesThePressedButtonAndFlashesBoth) {
     loop.RunFor(3.0);
     for (platform::Image* image : images)
         EXPECT_NEAR(image->color().a, hud::PersonCustomizationPopup::kSwitcherRestAlpha, 1e-4);
+}
+
+// The popup covers the whole house: while it is up the scene camera draws no house behind it, and the
+// house is drawn again from the start of the hide.
+TEST_F(CustomizeButtonTest, TheSceneCameraStopsDrawingTheHouseWhileThePopupIsUp) {
+    ASSERT_NE(BootToHud(), nullptr);
+    platform::Camera* camera = ui::CameraController::Instance()->SceneCamera();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(camera->cullingMask() & 1, 1);
+    ASSERT_TRUE(ClickWhenClickable("GameScreen/Customize"));
+    const std::string close = "Popups/PersonCustomizationPopup/Content/Close";
+    ASSERT_TRUE(loop.RunUntil([&] { return Clickable(close); }, 5.0));
+    loop.RunFor(1.0);
+    EXPECT_EQ(camera->cullingMask() & 1, 0) << "the default layer is off";
+    ASSERT_TRUE(ClickWhenClickable(close));
+    EXPECT_EQ(camera->cullingMask() & 1, 1);
+}
+
+// The trousers' close-up frames the feet with room under them, where the shoes are worn.
+TEST_F(CustomizeButtonTest, TheCloseUpOfTheLegsShowsTheFeet) {
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(ClickWhenClickable("GameScreen/Customize"));
+    ASSERT_TRUE(ClickWhenClickable("Popups/PersonCustomizationPopup/Content/Groups/Group8"));
+    loop.RunFor(2.0);  // the camera's move to the close-up takes a second
+    auto* popup =
+        UiQuery::Find("Popups/PersonCustomizationPopup")->GetComponent<hud::PersonCustomizationPopup>();
+    ASSERT_NE(popup, nullptr);
+    const hud::PersonCustomizePreviewView& preview = *popup->personPreviewView;
+    const platform::Vector3 feet = preview.camera->WorldToViewportPoint(preview.personModelPoint->position());
+    EXPECT_GT(feet.z, 0);
+    EXPECT_GT(feet.y, 0.15f) << "the feet stand clear of the picture's foot";
+    EXPECT_LT(feet.y, 0.6f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -252,6 +253,17 @@ TEST(FirstHouseTemplateTest, LoadsAndBuildsEveryRoom) {
             platform::NavMeshHit onFloor;
             EXPECT_TRUE(platform::NavMesh::SamplePosition(middle, onFloor, 0.01f)) << room.roomGuid;
         }
+        // The boxes of the stages still to buy stand on the floor, also under a piece that hangs on a wall.
+        int boxes = 0;
+        std::function<void(const platform::Transform&)> visit = [&](const platform::Transform& t) {
+            if (t.gameObject().name().rfind("Boxes_", 0) == 0) {
+                ++boxes;
+                EXPECT_NEAR(t.position().y, house->transform().position().y, 1e-4) << t.gameObject().name();
+            }
+            for (int i = 0; i < t.childCount(); ++i) visit(*t.GetChild(i));
+        };
+        visit(house->transform());
+        EXPECT_GT(boxes, static_cast<int>(rooms));
         GameObject::DestroyImmediate(&house->gameObject());
         EXPECT_TRUE(platform::NavMesh::Data().empty());
     }

@@ -22,12 +22,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LocalizedString.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "tests/support/PopupTestTools.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/views/ToolTipBuilder.h"
+#include "ui/views/UIToolTipView.h"
 
 namespace hw::hud {
 namespace {
@@ -137,6 +140,30 @@ TEST_F(NewPersonSetupTest, TheSameSeedProposesTheSameNameAndLooks) {
 
 // The person's skin swatch is the marked one: at once on opening, and with the swatches' animation after a
 // tap on another, whose mark the one left behind gives up.
+// The help is the popup's own tooltip, laid over everything of the popup (the game screen's would lie
+// under it), and hides again after its time.
+TEST_F(NewPersonSetupTest, TheHelpShowsInThePopupsOwnTooltipOverIt) {
+    popup_->helpButton = &Node("Help", popup_->transform()).AddComponent<platform::Button>();
+    popup_->helpButtonToolTipOffset =
+        &platform::UiFactory::CreateNode("HelpTooltip", &popup_->helpButton->transform());
+    popup_->helpToolTip = &ui::BuildToolTip(*dynamic_cast<platform::RectTransform*>(&popup_->transform()));
+    popup_->helpCreatePersonLocalizedString =
+        platform::LocalizedString("ClothesTable", "customize_help_create");
+    Node("LaterContent", popup_->transform());
+    popup_->Open(1, [](const std::string&) {});
+    loop_.RunFor(0.5);
+    platform::GameObject& tooltip = popup_->helpToolTip->gameObject();
+    EXPECT_FALSE(tooltip.activeInHierarchy());
+    popup_->helpButton->onClick().Invoke();
+    loop_.RunFrames(2);
+    EXPECT_TRUE(tooltip.activeInHierarchy());
+    const platform::Transform& root = popup_->transform();
+    EXPECT_EQ(tooltip.transform().parent(), &root);
+    EXPECT_EQ(root.GetChild(root.childCount() - 1), &tooltip.transform()) << "over the popup's content";
+    loop_.RunFor(popup_->helpTooltipDuration + 1.0f);
+    EXPECT_FALSE(tooltip.activeInHierarchy());
+}
+
 TEST_F(NewPersonSetupTest, TheChosenSkinSwatchIsMarked) {
     popup_->Open(1, [](const std::string&) {});
     const std::vector<ColorView*>& swatches = view_->skinColorViews;

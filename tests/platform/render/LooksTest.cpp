@@ -33,6 +33,56 @@ TEST(Looks, ReadsTheTableAndKeepsDefaultsForEntriesOfTheWrongShape) {
     EXPECT_TRUE(capture.Contains("sprites.hud/broken"));
 }
 
+// A sign "@name" stands for a drawn icon; an icon whose polygons are not 3 to 8 points inside the 10 by 10
+// box is refused whole, with a warning.
+TEST(Looks, ReadsDrawnIconsAndRefusesOnesOfTheWrongShape) {
+    ScopedLogCapture capture;
+    Looks looks;
+    std::string error;
+    ASSERT_TRUE(looks.Parse(R"({
+        "glyphs": {"hud/lock": "@lock"},
+        "icons": {
+            "lock": [[[1, 0], [9, 0], [9, 5], [1, 5]], [[3, 5], [7, 5], [5, 9]]],
+            "line": [[[1, 1], [2, 2]]],
+            "outside": [[[0, 0], [11, 0], [5, 5]]],
+            "words": "a lock"
+        }
+    })",
+                            error))
+        << error;
+    EXPECT_EQ("@lock", looks.Glyph("hud/lock"));
+    const auto* lock = looks.Icon("lock");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_EQ(2u, lock->size());
+    EXPECT_EQ((Vector2{5, 9}), (*lock)[1][2]);
+    for (const char* refused : {"line", "outside", "words"}) {
+        EXPECT_EQ(nullptr, looks.Icon(refused)) << refused;
+        EXPECT_TRUE(capture.Contains(std::string("icons.") + refused)) << refused;
+    }
+}
+
+// A key with a '*' stands for the keys it matches, the longest that matches winning; a key of its own wins
+// over them.
+TEST(Looks, AKeyWithAStarStandsForEveryKeyItMatches) {
+    Looks looks;
+    std::string error;
+    ASSERT_TRUE(looks.Parse(R"({
+        "sprites": {"furniture/*-walnut": "#804000", "furniture/h0-bed-walnut": "#000000"},
+        "glyphs": {"furniture/*-bed-*": "@bed", "furniture/*-sofa-*": "@sofa", "furniture/*": "?"}
+    })",
+                            error))
+        << error;
+    EXPECT_EQ((Color{0x80 / 255.0f, 0x40 / 255.0f, 0, 1}),
+              looks.SpriteColor("furniture/h1-chair-wood-walnut"));
+    EXPECT_EQ(Color::Black(), looks.SpriteColor("furniture/h0-bed-walnut"));
+    EXPECT_EQ(Looks{}.SpriteColor("furniture/h0-bed-natural"), looks.SpriteColor("furniture/h0-bed-natural"));
+    EXPECT_EQ("@bed", looks.Glyph("furniture/h0-bed-classic-gold"));
+    EXPECT_EQ("@sofa", looks.Glyph("furniture/h0-sofa-corner-gold"));
+    EXPECT_EQ("?", looks.Glyph("furniture/h0-tv-flat-gold"));
+    EXPECT_EQ("", looks.Glyph("hud/bed-"));
+    EXPECT_EQ("", looks.Glyph(""));
+}
+
 TEST(Looks, AnUnlistedSpriteHasAStableColourOfItsOwn) {
     Looks looks;
     Color a = looks.SpriteColor("hud/plus"), b = looks.SpriteColor("hud/badge");

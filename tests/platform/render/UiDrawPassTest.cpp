@@ -191,6 +191,42 @@ TEST_F(UiDrawPassTest, APopupViewWithoutAPictureGetsAPanelBehindItsContent) {
     EXPECT_GE(Colors::ContrastRatio(label[0]->color, looks_.popupPanel().color), looks_.text().minContrast);
 }
 
+// A picture's sign is a letter of the font, or, for "@name", the icon's polygons in a square inside the
+// picture, in the readable colour.
+TEST_F(UiDrawPassTest, APictureShowsItsSignAsALetterOrAsADrawnIcon) {
+    std::string error;
+    ASSERT_TRUE(looks_.Parse(R"({
+        "sprites": {"hud/plus": "#FFFFFF", "hud/lock": "#FFFFFF"},
+        "glyphs": {"hud/plus": "+", "hud/lock": "@lock"},
+        "icons": {"lock": [[[0, 0], [10, 0], [10, 5], [0, 5]], [[2, 5], [8, 5], [5, 10]]]}
+    })",
+                             error))
+        << error;
+    Canvas& canvas = UiFactory::CreateCanvas("Hud");
+    Image& plus = ImageNode("Plus", &canvas.transform(), {0, 0, 100, 100});
+    plus.SetSprite("hud/plus");
+    Image& lock = ImageNode("Lock", &canvas.transform(), {500, 500, 200, 100});
+    lock.SetSprite("hud/lock");
+    Draw();
+    auto plusOps = OpsOf(plus.gameObject());
+    ASSERT_EQ(2u, plusOps.size());
+    EXPECT_EQ(DrawKind::Text, plusOps[1]->kind);
+    EXPECT_EQ("+", list_.TextOf(*plusOps[1]));
+    auto lockOps = OpsOf(lock.gameObject());
+    ASSERT_EQ(3u, lockOps.size());
+    for (const DrawOp* shape : {lockOps[1], lockOps[2]}) {
+        EXPECT_EQ(DrawKind::Quad, shape->kind);
+        EXPECT_EQ(looks_.text().dark, shape->color) << "dark on the white picture";
+    }
+    // A 70-pixel square in the middle of the 200 by 100 picture.
+    const Rect r = lock.rectTransform()->ScreenRect();
+    const Vector2 corner{r.x + (r.width - 70) / 2, r.y + (r.height - 70) / 2};
+    EXPECT_EQ(4, lockOps[1]->pointCount);
+    EXPECT_EQ(corner, lockOps[1]->points[0]);
+    EXPECT_EQ(3, lockOps[2]->pointCount);
+    EXPECT_EQ((corner + Vector2{35, 70}), lockOps[2]->points[2]);
+}
+
 TEST_F(UiDrawPassTest, AButtonIsOutlinedAndFaintWhileItCannotBePressed) {
     Canvas& canvas = UiFactory::CreateCanvas("Hud");
     Image& image = Colored("Go", &canvas.transform(), {0, 0, 200, 100}, kRed);
