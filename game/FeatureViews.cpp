@@ -72,7 +72,8 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     hud::BuildSelectNamePopup,
     work::BuildWorkPopup,
     ui::BuildTimerSkipPopup,
-    work::BuildLocationsPopup,
+    // The double-rent offer's button in its header.
+    [](ui::PopupManager& manager) { work::BuildLocationsPopup(manager, shop::AddDoubleRentButton); },
     ui::BuildConfirmPopup,
     progression::BuildGoalsPopup,
     hud::BuildSelectGenderPopup,

@@ -1,5 +1,6 @@
 #include "game/WorkInstaller.h"
 
+#include <functional>
 #include <memory>
 
 #include "core/economy/MoneyController.h"
@@ -11,10 +12,12 @@
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "shop/offers/OwnedOfferTakes.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenManager.h"
 #include "work/WorkJobOfferController.h"
 #include "work/WorkRvController.h"
+#include "work/popup/IJobCenterOfferTake.h"
 #include "work/popup/WorkButtonViewController.h"
 #include "work/popup/WorkPeopleSelectorPresenter.h"
 #include "work/popup/WorkPopupController.h"
@@ -25,6 +28,22 @@
 namespace hw::game {
 
 using platform::IObjectResolver;
+
+namespace {
+
+// The work popup's offer block takes the job center as every other place that offers it does.
+class JobCenterOfferTake final : public work::IJobCenterOfferTake {
+  public:
+    explicit JobCenterOfferTake(std::shared_ptr<shop::OwnedOfferTakes> takes) : takes_(std::move(takes)) {}
+    void TakeJobCenterOffer(std::function<void(bool)> done) override {
+        shop::TakeOwnedOffer(takes_, core::PromoId::PremiumJob, done);
+    }
+
+  private:
+    std::shared_ptr<shop::OwnedOfferTakes> takes_;
+};
+
+}  // namespace
 
 void InstallWorkSceneServices(platform::ContainerBuilder& builder) {
     builder.RegisterFactory<work::WorkTasksController>([](IObjectResolver& resolver) {
@@ -50,6 +69,9 @@ void InstallWorkSceneServices(platform::ContainerBuilder& builder) {
                     controller->RecordJobTask(houseIndex, work::EnumName(level), people::EnumName(status),
                                               count, taskStatus, sumMoney);
             });
+    });
+    builder.RegisterFactory<work::IJobCenterOfferTake>([](IObjectResolver& resolver) {
+        return std::make_shared<JobCenterOfferTake>(resolver.TryResolve<shop::OwnedOfferTakes>());
     });
     builder.Register<work::WorkPeopleSelectorPresenter>(platform::Lifetime::Transient);
     builder.Register<work::WorkTutorialPresenter>(platform::Lifetime::Transient);

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shop/offers/AdBlockPopup.h"
+#include "shop/offers/DoubleRentButton.h"
 #include "shop/offers/DoubleRentPopup.h"
 #include "shop/offers/HotOfferPopup.h"
 #include "shop/offers/JobPremiumPopup.h"
@@ -75,6 +76,22 @@ void BuildDoubleRentPopup(ui::PopupManager& manager) {
     OfferPopupNodes nodes;
     BuildOfferPopup<DoubleRentPopup>(manager, "DoubleRentPopup", "offer_rent_title", "offers/double_rent",
                                      {"offer_rent_line"}, nodes);
+}
+
+void AddDoubleRentButton(RectTransform& slot) {
+    auto& button = slot.gameObject().AddComponent<DoubleRentButton>();
+    button.canPurchaseMultiple = false;
+    const platform::Vector2 size = slot.sizeDelta();
+    RectTransform& available = Node("Available", slot, {0, 0}, size);
+    button.purchaseButton = &AddButton(available, "popups/button_green");
+    AddImage(Node("Icon", available, {-size.x / 2 + 40, 0}, {60, 60}), "offers/double_rent", false);
+    AddStaticLabel(Node("Label", available, {30, 0}, {size.x - 80, size.y - 10}), 32, "offer_rent_button",
+                   kTable);
+    button.availableState = &available.gameObject();
+    // Owned, the button goes: the popup's premium look says it.
+    RectTransform& owned = Node("Owned", slot, {0, 0}, {0, 0});
+    button.purchasedIapSate = &owned.gameObject();
+    owned.gameObject().SetActive(false);
 }
 
 void BuildAdBlockPopup(ui::PopupManager& manager) {

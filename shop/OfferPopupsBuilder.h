@@ -1,5 +1,8 @@
 #pragma once
 
+namespace hw::platform {
+class RectTransform;
+}
 namespace hw::ui {
 class GameScreen;
 class PopupManager;
@@ -14,5 +17,8 @@ void BuildDoubleRentPopup(ui::PopupManager& manager);
 void BuildAdBlockPopup(ui::PopupManager& manager);
 void BuildHotOfferPopup(ui::PopupManager& manager);
 void BuildRetroPackPopup(ui::PopupManager& manager);
+
+// The button that opens the double-rent popup, filling `slot`; it shows nothing once double rent is owned.
+void AddDoubleRentButton(platform::RectTransform& slot);
 
 }  // namespace hw::shop

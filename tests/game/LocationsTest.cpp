@@ -38,6 +38,7 @@ namespace {
 constexpr const char* kButton = "GameScreen/LocationsButton";
 constexpr const char* kCards = "Popups/LocationsPopup/Body/Map/Track/Cards/";
 const std::string kCollect0 = std::string(kCards) + "0/Root/Collected/Collect";
+constexpr const char* kDoubleRent = "Popups/LocationsPopup/Body/Header/DoubleRent/Available";
 
 class LocationsTest : public test::GameFixture {
   protected:
@@ -266,6 +267,8 @@ TEST_P(LocationsLookTest, TheLookFollowsDoubleRent) {
     EXPECT_EQ(Shown(card.premiumRandomTrees), premium);
     EXPECT_EQ(Shown(card.commonRandomTrees), !premium);
     EXPECT_EQ(card.rentalCollectButtonLabel->text(), premium ? "1000" : "500");
+    // The header offers double rent only while it is not owned.
+    EXPECT_EQ(Shown(UiQuery::Find(kDoubleRent)), !premium);
 }
 
 INSTANTIATE_TEST_SUITE_P(DoubleRent, LocationsLookTest, ::testing::Bool());
@@ -284,6 +287,19 @@ TEST_F(LocationsTrackTest, DoubleRentBoughtWhileThePopupIsOpenSwitchesItsLookAnd
     const std::int32_t before = Money();
     ASSERT_TRUE(ClickWhenClickable(kCollect0));
     EXPECT_EQ(Money() - before, 1000);
+}
+
+// The header's double-rent button opens the offer's popup; taken there, the button goes and the map
+// takes its premium look.
+TEST_F(LocationsTrackTest, TheDoubleRentButtonOpensTheOfferAndGoesOnceItIsTaken) {
+    ASSERT_TRUE(OpenInTheThirdHouse());
+    ASSERT_TRUE(ClickWhenClickable(kDoubleRent));
+    ASSERT_TRUE(ClickWhenClickable("Popups/DoubleRentPopup/Body/Available/Take"));
+    loop.RunFor(1.0);
+    EXPECT_EQ(Preferences::Current().GetInt("IsDoubleRentIncomePurchased", 0), 1);
+    EXPECT_FALSE(UiQuery::Find("Popups/DoubleRentPopup")->activeSelf());
+    EXPECT_FALSE(Shown(UiQuery::Find(kDoubleRent)));
+    EXPECT_EQ(Popup().headerGradientImage->color(), Popup().premiumHeaderColor);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/sdk/StoreSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -621,6 +622,92 @@ TEST_P(WorkQuitJobTest, QuittingAsksAndOnYesLeavesThePersonWithoutWork) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, WorkQuitJobTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
+
+// --- the job center's offer --------------------------------------------------------------------------------
+
+constexpr const char* kJobOffer = "Popups/WorkPopup/Body/JobOffer";
+constexpr const char* kJobOfferTake = "Popups/WorkPopup/Body/JobOffer/Take";
+
+bool Shown(const char* path) {
+    platform::GameObject* node = platform::UiQuery::Find(path);
+    return node && node->activeInHierarchy();
+}
+
+// The dollars of a row's "Pays $N".
+int RowPay(const char* path) {
+    platform::GameObject* node = platform::UiQuery::Find(path);
+    platform::Text* label = node ? node->GetComponent<platform::Text>() : nullptr;
+    const std::string text = label ? label->text() : std::string();
+    const auto at = text.find('$');
+    return at == std::string::npos ? -1 : std::stoi(text.substr(at + 1));
+}
+
+// The popup offers the job center while it is not owned, and the pro task waits for it behind its lock;
+// owned (also from an earlier game), the block is gone and the pro task starts like the others.
+class WorkJobOfferBlockTest : public WorkPopupFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WorkJobOfferBlockTest, TheBlockShowsWhileTheJobCenterIsNotOwned) {
+    const bool owned = GetParam();
+    LoadChef();
+    Preferences::Current().SetInt("JobCenterOfferPurchased", owned ? 1 : 0);
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    loop.RunFor(1.0);
+    EXPECT_EQ(Shown(kJobOffer), !owned);
+    EXPECT_EQ(Shown("Popups/WorkPopup/Body/Task3/Locked"), !owned);
+    EXPECT_EQ(ButtonAt("Popups/WorkPopup/Body/Task3/Action") != nullptr, owned);
+}
+
+INSTANTIATE_TEST_SUITE_P(JobCenter, WorkJobOfferBlockTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Owned" : "NotOwned"); });
+
+// The block's button takes the offer through the store: a payment the store declines changes nothing;
+// an approved one saves the flag, the block goes, and the open popup's pro task unlocks with every
+// task's pay doubled, before the popup's own refresh. The next opening shows no block.
+TEST_F(WorkInHouseTest, TheOfferBlockTakesTheJobCenterAndTheRowsFollowAtOnce) {
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    const int pay = RowPay("Popups/WorkPopup/Body/Task0/Status");
+    ASSERT_GT(pay, 0);
+    platform::StoreSdk::Instance().SetApproves(false);
+    ASSERT_TRUE(Click(kJobOfferTake));
+    loop.RunFor(0.5);
+    platform::StoreSdk::Instance().Reset();
+    EXPECT_EQ(Preferences::Current().GetInt("JobCenterOfferPurchased", 0), 0);
+    EXPECT_TRUE(Shown(kJobOffer));
+    EXPECT_TRUE(Shown("Popups/WorkPopup/Body/Task3/Locked"));
+
+    ASSERT_TRUE(Click(kJobOfferTake));
+    ASSERT_TRUE(
+        loop.RunUntil([] { return Preferences::Current().GetInt("JobCenterOfferPurchased", 0) == 1; }, 1.0));
+    EXPECT_FALSE(Shown(kJobOffer));
+    EXPECT_FALSE(Shown("Popups/WorkPopup/Body/Task3/Locked"));
+    EXPECT_NE(ButtonAt("Popups/WorkPopup/Body/Task3/Action"), nullptr);
+    EXPECT_EQ(RowPay("Popups/WorkPopup/Body/Task0/Status"), 2 * pay);
+
+    ASSERT_TRUE(Click("Popups/WorkPopup/Close"));
+    loop.RunFor(1.0);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    loop.RunFor(1.0);
+    EXPECT_FALSE(Shown(kJobOffer));
+}
+
+// A press on the pro task's lock also draws the eye to the offer button: it bounces and settles back at
+// its own size.
+TEST_F(WorkInHouseTest, TheLockedProTaskBouncesTheOfferButton) {
+    LoadChef();
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(Click("GameScreen/WorkButton"));
+    platform::Transform& offer = platform::UiQuery::Find(kJobOfferTake)->transform();
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task3/Locked"));
+    loop.RunFor(0.05);
+    EXPECT_NE(offer.localScale(), (platform::Vector3{1, 1, 1}));
+    // A second press while it bounces ends the first bounce where it started.
+    ASSERT_TRUE(Click("Popups/WorkPopup/Body/Task3/Locked"));
+    loop.RunFor(1.0);
+    EXPECT_EQ(offer.localScale(), (platform::Vector3{1, 1, 1}));
+}
 
 }  // namespace
 }  // namespace hw::test

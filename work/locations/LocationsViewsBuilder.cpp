@@ -57,9 +57,9 @@ void AddNameAndIcon(RectTransform& group, platform::Text*& name, platform::Image
     icon = &AddImage(Node("Icon", group, {-150, 60}, {80, 80}), "", false);
 }
 
-// Two small trees at the card's outer corner, one set per look.
+// Two small trees at the card's outer corner, one set per look, standing below the card's texts.
 platform::GameObject& AddTrees(RectTransform& root, const char* name, const std::string& sprite) {
-    RectTransform& trees = Node(name, root, {kCardSize.x / 2 - 10, -kCardSize.y / 2 + 20}, {90, 90});
+    RectTransform& trees = Node(name, root, {kCardSize.x / 2 - 10, -kCardSize.y / 2 - 15}, {90, 90});
     AddImage(Node("Tree0", trees, {-20, 0}, {50, 80}), sprite, false);
     AddImage(Node("Tree1", trees, {25, -10}, {40, 60}), sprite, false);
     return trees.gameObject();
@@ -125,7 +125,8 @@ void BuildPointInfoView(platform::GameObject& object, const nlohmann::json*) {
     AddNameAndIcon(currentRect, card.currentStateNameLabel, card.currentStateIcon);
     card.currentNowHereLabel =
         &AddStaticLabel(Node("NowHere", currentRect, {0, -40}, {360, 60}), 38, "locations_here");
-    RectTransform& check = Node("Check", currentRect, {160, -70}, {50, 50});
+    // Under the end of the text, clear of it.
+    RectTransform& check = Node("Check", currentRect, {170, -95}, {50, 50});
     AddImage(check, "locations/check", false);
     card.currentCheckIcon = &check.gameObject();
 
@@ -175,10 +176,11 @@ void BuildLocationsMap(LocationsPopup& popup, RectTransform& body) {
     RectTransform& grass = AnchoredNode("Grass", bottom, kBottom, {0, 0}, {body.sizeDelta().x, 70});
     AddImage(grass, "locations/grass", false);
     popup.commonOnlyBottomSection = &grass.gameObject();
-    // Left of the title, clear of its text.
-    RectTransform& clouds = Node("Clouds", header, {-350, 20}, {200, 80});
+    // Right of the title, clear of its text and of the close button.
+    RectTransform& clouds = Node("Clouds", header, {300, 20}, {160, 70});
     AddImage(clouds, "locations/clouds", false);
     popup.commonGraphics.push_back(&clouds.gameObject());
+    // Left of the title: the owned look's badge, where the common look offers double rent.
     RectTransform& badge = Node("PremiumBadge", header, {-350, 20}, {230, 80});
     AddImage(badge, "locations/premium_badge", false);
     AddStaticLabel(Node("Label", badge, {0, 0}, {220, 70}), 30, "locations_premium", kTable);
@@ -226,12 +228,17 @@ void BuildLocationsMap(LocationsPopup& popup, RectTransform& body) {
 
 }  // namespace
 
-void BuildLocationsPopup(ui::PopupManager& manager) {
+void BuildLocationsPopup(ui::PopupManager& manager,
+                         const std::function<void(platform::RectTransform&)>& addDoubleRentButton) {
     ui::PopupFrame frame;
     auto& popup = ui::BuildPopupFrame<LocationsPopup>(manager, "LocationsPopup", "locations_popup_title",
                                                       {1000, 1600}, true, frame);
     popup.CloseButton = frame.close;
     BuildLocationsMap(popup, *frame.body);
+    // In the premium badge's place, which it leaves once double rent is owned.
+    RectTransform* header = popup.headerGradientImage ? popup.headerGradientImage->rectTransform() : nullptr;
+    if (header && addDoubleRentButton)
+        addDoubleRentButton(Node("DoubleRent", *header, {-350, 20}, {230, 80}));
 }
 
 void BuildLocationsButton(ui::GameScreen& gameScreen) {

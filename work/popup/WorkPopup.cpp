@@ -3,11 +3,21 @@
 #include <string>
 #include <utility>
 
+#include "core/feedback/HapticTypes.h"
+#include "core/feedback/UIButtonManager.h"
+#include "platform/engine/Ease.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformTweens.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/views/UIToolTipView.h"
+#include "work/WorkJobOfferController.h"
+#include "work/popup/IJobCenterOfferTake.h"
 #include "work/popup/WorkCharacterSelectionView.h"
 
 namespace hw::work {
@@ -76,6 +86,65 @@ void WorkPopup::ShowLockedTabTooltip(ui::UIToolTipView& toolTip) {
     toolTip.ShowToolTip(localizedComingSoonLabel, lockedTabTooltipPoint, false,
                         ui::UIToolTipView::DirectionType::Down, lockedTabTooltipPoint,
                         kLockedTabTooltipSeconds, false);
+}
+
+void WorkPopup::SetJobOffer(std::shared_ptr<WorkJobOfferController> jobOffer,
+                            std::shared_ptr<IJobCenterOfferTake> take) {
+    jobOffer_ = std::move(jobOffer);
+    jobOfferTake_ = std::move(take);
+}
+
+void WorkPopup::Show(bool immediately, Callback callback) {
+    ui::BasePopup::Show(immediately, std::move(callback));
+    SetupJobOfferBlock();
+}
+
+void WorkPopup::SetupJobOfferBlock() {
+    if (premiumJobOfferRoot == nullptr) return;
+    const bool owned = jobOffer_ && jobOffer_->IsPurchased().Value();
+    premiumJobOfferRoot->SetActive(!owned);
+    if (owned) return;
+    if (premiumJobOfferEffect) premiumJobOfferEffect->SetActive(true);
+    for (platform::Image* graphic : premiumJobOfferGraphics)
+        if (graphic) graphic->SetColor({0, 0, 0, 1});
+    if (premiumJobOfferButton) {
+        premiumJobOfferButton->onClick().RemoveAllListeners();
+        premiumJobOfferButton->onClick().AddListener([this] { PurchaseOffer(); });
+    }
+}
+
+void WorkPopup::PurchaseOffer() {
+    static constexpr float kOfferPunch = 0.35f;
+    if (premiumJobOfferButton == nullptr) return;
+    platform::WeakRef<WorkPopup> self(this);
+    auto take = [self] {
+        WorkPopup* popup = self.Get();
+        if (popup == nullptr || !popup->jobOfferTake_) return;
+        popup->jobOfferTake_->TakeJobCenterOffer([self](bool taken) {
+            WorkPopup* shown = self.Get();
+            if (taken && shown && shown->premiumJobOfferRoot) shown->premiumJobOfferRoot->SetActive(false);
+        });
+    };
+    if (core::UIButtonManager* feedback = core::UIButtonManager::Instance())
+        feedback->OnClick(*premiumJobOfferButton, take, core::HapticTypes::Selection, kOfferPunch);
+    else
+        take();
+}
+
+void WorkPopup::ShowLockedJobOffer() {
+    if (premiumJobOfferButton == nullptr || premiumJobOfferRoot == nullptr ||
+        !premiumJobOfferRoot->activeSelf())
+        return;
+    // A punch still running ends first, so the button settles at its own scale.
+    if (offerPunch_) offerPunch_->Complete();
+    offerPunch_ = platform::TransformTweens::PunchScale(premiumJobOfferButton->transform(),
+                                                        {0.12f, 0.25f, 0.12f}, 0.2f, 10, 1);
+    offerPunch_->SetEase(platform::Ease::OutBack);
+}
+
+void WorkPopup::OnDestroy() {
+    if (offerPunch_) offerPunch_->Kill();
+    if (premiumJobOfferButton) premiumJobOfferButton->onClick().RemoveAllListeners();
 }
 
 void WorkPopup::Hide(bool immediately, Callback callback) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 namespace hw::platform {
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class Slider;
 class Text;
 class Transform;
+class Tween;
 }  // namespace hw::platform
 
 namespace hw::ui {
@@ -25,7 +28,9 @@ class UIToolTipView;
 
 namespace hw::work {
 
+class IJobCenterOfferTake;
 class WorkCharacterSelectionView;
+class WorkJobOfferController;
 
 // One task of the shown person: its text, what it is doing (or the time left) and the button that starts
 // or claims it.
@@ -85,6 +90,15 @@ class WorkPopup : public ui::BasePopup {
     platform::RectTransform* characterSelectionRoot = nullptr;
     std::function<WorkCharacterSelectionView*(platform::RectTransform& root)>
         workCharacterSelectionViewTemplate;
+    // The job center's offer block: shown while the offer is not owned; its button takes the offer.
+    platform::GameObject* premiumJobOfferRoot = nullptr;
+    platform::Button* premiumJobOfferButton = nullptr;
+    platform::GameObject* premiumJobOfferEffect = nullptr;
+    std::vector<platform::Image*> premiumJobOfferGraphics;
+
+    // Where the block reads whether the offer is owned, and how its button takes it.
+    void SetJobOffer(std::shared_ptr<WorkJobOfferController> jobOffer,
+                     std::shared_ptr<IJobCenterOfferTake> take);
 
     // With more than one id the active person is swapped to the front (the caller's list changes); then a
     // tab per person in that order, the first drawn as the first, and the active one selected. A tab's
@@ -102,10 +116,25 @@ class WorkPopup : public ui::BasePopup {
     WorkCharacterSelectionView* FindSelector(int personId) const;
     // The coming-soon text over the locked tab, pointing down at it, for a while.
     void ShowLockedTabTooltip(ui::UIToolTipView& toolTip);
+    // The offer button's press: the offer is taken once the press's feedback has played, and the block
+    // goes when the take went through.
+    void PurchaseOffer();
+    // Draws the eye to the offer button (the locked task's press).
+    void ShowLockedJobOffer();
 
+    // Also shows the offer block, or hides it while the offer is owned.
+    void Show(bool immediately = false, Callback callback = nullptr) override;
     void Hide(bool immediately = false, Callback callback = nullptr) override;
 
+  protected:
+    void OnDestroy() override;
+
   private:
+    void SetupJobOfferBlock();
+
+    std::shared_ptr<WorkJobOfferController> jobOffer_;
+    std::shared_ptr<IJobCenterOfferTake> jobOfferTake_;
+    std::shared_ptr<platform::Tween> offerPunch_;
     std::map<int, WorkCharacterSelectionView*> idsToSelectViews_;
 };
 

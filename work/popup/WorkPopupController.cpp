@@ -28,7 +28,9 @@
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/views/ListenClick.h"
 #include "ui/views/UIToolTipView.h"
+#include "work/WorkJobOfferController.h"
 #include "work/WorkRvController.h"
+#include "work/popup/IJobCenterOfferTake.h"
 #include "work/popup/WorkPeopleSelectorPresenter.h"
 #include "work/popup/WorkPopup.h"
 #include "work/popup/WorkTaskTimerAdapter.h"
@@ -81,14 +83,17 @@ WorkPopupController::WorkPopupController(
     std::shared_ptr<life::SelectInteractivePersonController> personSelection,
     std::shared_ptr<people::HousePeopleContainer> household, std::shared_ptr<WorkRvController> workRv,
     std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector,
-    std::shared_ptr<WorkTutorialPresenter> tutorial)
+    std::shared_ptr<WorkTutorialPresenter> tutorial, std::shared_ptr<WorkJobOfferController> jobOffer,
+    std::shared_ptr<IJobCenterOfferTake> jobOfferTake)
     : popupManager_(std::move(popupManager)),
       workTasks_(std::move(workTasks)),
       personSelection_(std::move(personSelection)),
       household_(std::move(household)),
       workRv_(std::move(workRv)),
       peopleSelector_(std::move(peopleSelector)),
-      tutorial_(std::move(tutorial)) {}
+      tutorial_(std::move(tutorial)),
+      jobOffer_(std::move(jobOffer)),
+      jobOfferTake_(std::move(jobOfferTake)) {}
 
 WorkPopupController::~WorkPopupController() {
     alive_.reset();
@@ -98,6 +103,7 @@ WorkPopupController::~WorkPopupController() {
 void WorkPopupController::Setup() {
     popup_ = popupManager_ ? popupManager_->GetPopup<WorkPopup>() : nullptr;
     if (popup_ == nullptr || !workTasks_) return;
+    popup_->SetJobOffer(jobOffer_, jobOfferTake_);
     if (peopleSelector_) peopleSelector_->Initialize(popup_, ageRestrictionInfo);
     if (tutorial_) tutorial_->Initialize(popup_);
     auto listen = [this](platform::Button* button, std::function<void()> action) {
@@ -138,6 +144,7 @@ void WorkPopupController::Setup() {
 
 void WorkPopupController::Dispose() {
     openTimer_.Dispose();
+    jobOfferPurchased_.Dispose();
     if (peopleSelector_) peopleSelector_->Dispose();
     if (tutorial_) tutorial_->Dispose();
     disposables_.Clear();
@@ -155,6 +162,10 @@ void WorkPopupController::Show(std::function<void()> hideCallback) {
     int candidate = eligible.front();
     for (int id : eligible)
         if (household_->GetPerson(id) == active) candidate = id;
+    // The offer taken while the popup is open (from its block, say) opens the pro task at once.
+    jobOfferPurchased_.Dispose();
+    if (jobOffer_)
+        jobOfferPurchased_ = jobOffer_->IsPurchased().Skip(1).Subscribe([this](bool) { UpdateViews(); });
     popupManager_->ShowPopup(popup_);
     peopleSelector_->SetupSelector(eligible, candidate, [this](int personId) { OnPersonSelected(personId); });
     if (eligible.size() > 1) {
@@ -185,6 +196,7 @@ void WorkPopupController::Show(std::function<void()> hideCallback) {
         if (WorkPopup* popup = popupRef.Get()) popup->UnsubscribeOnClose(*closeId);
         if (alive.expired()) return;  // the house scene went while the popup was open
         openTimer_.Dispose();
+        jobOfferPurchased_.Dispose();
         if (hideCallback) hideCallback();
     });
 }
@@ -546,6 +558,7 @@ void WorkPopupController::OnLockedPressed(int row) {
     if (core::UIButtonManager* feedback = core::UIButtonManager::Instance(); feedback && view.lockedButton)
         feedback->OnClick(*view.lockedButton);
     ShowRowTooltip(Text(premiumOfferTooltipString.c_str()), view.lockedTooltipPoint, kLockedTooltipSeconds);
+    popup_->ShowLockedJobOffer();
 }
 
 void WorkPopupController::OnLockedTabPressed() {

@@ -7,6 +7,7 @@
 #include "people/household/PersonAgeInfoContainer.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
+#include "platform/runtime/Subscription.h"
 
 namespace hw::events {
 struct HouseRewardData;
@@ -29,6 +30,8 @@ class PopupManager;
 
 namespace hw::work {
 
+class IJobCenterOfferTake;
+class WorkJobOfferController;
 class WorkPeopleSelectorPresenter;
 class WorkTutorialPresenter;
 class WorkPopup;
@@ -37,13 +40,14 @@ class WorkTasksController;
 struct WorkTaskProcessData;
 
 // Opens the work popup for the controlled person, with a tab per person of working age, and binds its
-// rows: a task ready to take starts on a tap, a done one is claimed. Set up in the house the player lives
-// in.
+// rows: a task ready to take starts on a tap, a done one is claimed. While the job center is not owned the
+// popup offers it, and the rows follow its take at once. Set up in the house the player lives in.
 class WorkPopupController {
   public:
-    using Inject = platform::Deps<ui::PopupManager, WorkTasksController,
-                                  life::SelectInteractivePersonController, people::HousePeopleContainer,
-                                  WorkRvController, WorkPeopleSelectorPresenter, WorkTutorialPresenter>;
+    using Inject =
+        platform::Deps<ui::PopupManager, WorkTasksController, life::SelectInteractivePersonController,
+                       people::HousePeopleContainer, WorkRvController, WorkPeopleSelectorPresenter,
+                       WorkTutorialPresenter, WorkJobOfferController, IJobCenterOfferTake>;
 
     WorkPopupController(std::shared_ptr<ui::PopupManager> popupManager,
                         std::shared_ptr<WorkTasksController> workTasks,
@@ -51,7 +55,9 @@ class WorkPopupController {
                         std::shared_ptr<people::HousePeopleContainer> household,
                         std::shared_ptr<WorkRvController> workRv,
                         std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector,
-                        std::shared_ptr<WorkTutorialPresenter> tutorial);
+                        std::shared_ptr<WorkTutorialPresenter> tutorial,
+                        std::shared_ptr<WorkJobOfferController> jobOffer,
+                        std::shared_ptr<IJobCenterOfferTake> jobOfferTake);
 
     // Scene values: who gets a tab, and the string-table entries of the quit-job question.
     people::AgeRestrictionInfo ageRestrictionInfo{"Adult", "Adult"};
@@ -120,7 +126,11 @@ class WorkPopupController {
     std::shared_ptr<WorkRvController> workRv_;
     std::shared_ptr<WorkPeopleSelectorPresenter> peopleSelector_;
     std::shared_ptr<WorkTutorialPresenter> tutorial_;
+    std::shared_ptr<WorkJobOfferController> jobOffer_;
+    std::shared_ptr<IJobCenterOfferTake> jobOfferTake_;
     WorkPopup* popup_ = nullptr;
+    // While the popup is open: the offer taken rebuilds the rows.
+    platform::Subscription jobOfferPurchased_;
     int latestSelectedPersonId_ = -1;
     bool quizPlaying_ = false;
     platform::CompositeDisposable disposables_;

@@ -116,6 +116,18 @@ void BuildWorkPopup(ui::PopupManager& manager) {
     RectTransform& quit = Node("QuitJob", *frame.body, {-250, -670}, {380, 100});
     popup.QuitJobButton = &AddButton(quit, "hud/counter_back");
     AddStaticLabel(Node("Label", quit, {0, 0}, {350, 80}), 40, "work_quit_job");
+    // Beside the quit button: the job center's offer, while it is not owned.
+    RectTransform& offer = Node("JobOffer", *frame.body, {250, -670}, {400, 110});
+    popup.premiumJobOfferRoot = &offer.gameObject();
+    RectTransform& effect = Node("Effect", offer, {0, 0}, {440, 150});
+    AddImage(effect, "work/job_offer_effect", false);
+    popup.premiumJobOfferEffect = &effect.gameObject();
+    popup.premiumJobOfferGraphics.push_back(
+        &AddImage(Node("Shadow", offer, {6, -8}, {400, 110}), "work/job_offer_shadow", false));
+    RectTransform& offerButton = Node("Take", offer, {0, 0}, {400, 110});
+    popup.premiumJobOfferButton = &AddButton(offerButton, "popups/button_green");
+    AddImage(Node("Icon", offerButton, {-150, 0}, {80, 80}), "offers/job_center", false);
+    AddStaticLabel(Node("Label", offerButton, {40, 0}, {300, 96}), 34, "work_job_offer");
     RectTransform& findWork = Node("FindWork", *frame.body, {0, -200}, {440, 120});
     popup.FindWorkButton = &AddButton(findWork, "popups/button_green");
     AddStaticLabel(Node("Label", findWork, {0, 0}, {400, 100}), 44, "work_find_work");
