@@ -95,12 +95,16 @@
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/config/IConfigService.h"
 #include "shop/offers/LowCashOfferManager.h"
+#include "shop/promo/FarmPromoCarouselRequestExecutor.h"
+#include "shop/promo/PromoCarouselScenario.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraModule.h"
 #include "ui/camera/FarmCameraView.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ScenePopups.h"
+#include "ui/screens/IGameScreenViewGateway.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/MovePointFeedbackView.h"
 #include "ui/views/WorldToUIFollower.h"
@@ -125,6 +129,29 @@ class LowCashOfferPort final : public farm::ILowCashOffer {
 
   private:
     std::shared_ptr<shop::LowCashOfferManager> offer_;
+};
+
+// The farm's own promo carousel: it starts only when the reveal asks, once the intro and the tutorial
+// are over.
+std::shared_ptr<shop::PromoCarouselScenario> MakeFarmPromoCarousel(IObjectResolver& r) {
+    auto carousel = std::make_shared<shop::PromoCarouselScenario>(
+        r.TryResolve<progression::TrophyRoadController>(), r.TryResolve<services::IConfigService>(),
+        r.TryResolve<ui::PopupManager>(), r.TryResolve<ui::IGameScreenViewGateway>(),
+        r.TryResolve<shop::IPromoHandlers>(), r.TryResolve<ui::ScenePopups>());
+    carousel->TriggerOnlyWhenAsked();
+    return carousel;
+}
+
+class FarmPromoCarouselTrigger final : public farm::IFarmPromoCarousel {
+  public:
+    explicit FarmPromoCarouselTrigger(std::shared_ptr<shop::PromoCarouselScenario> carousel)
+        : carousel_(std::move(carousel)) {}
+    void TryTriggerCarousel() override {
+        if (carousel_) carousel_->TryTriggerCarousel();
+    }
+
+  private:
+    std::shared_ptr<shop::PromoCarouselScenario> carousel_;
 };
 
 // The farm's interstitial service, its cooldown starting with the farm.
@@ -227,6 +254,12 @@ void Configure(ContainerBuilder& builder, const FarmSceneObjects& objects,
     farm::FarmHudFarmModule().Configure(builder);
     farm::FieldOffersModule().Configure(builder);
     farm::FarmHudOffersModule().Configure(builder);
+    // The promo carousel of the farm, its requests served at once (the farm has no popup queue).
+    builder.RegisterFactory<shop::PromoCarouselScenario>(MakeFarmPromoCarousel);
+    builder.RegisterEntryPoint<shop::FarmPromoCarouselRequestExecutor>();
+    builder.RegisterFactory<farm::IFarmPromoCarousel>([](IObjectResolver& r) {
+        return std::make_shared<FarmPromoCarouselTrigger>(r.Resolve<shop::PromoCarouselScenario>());
+    });
     farm::GrowObjectsModule().Configure(builder);
     farm::StorageModule().Configure(builder);
     farm::BuyPlotModule().Configure(builder);

@@ -51,9 +51,7 @@ constexpr void (*kGameScreenViews[])(ui::GameScreen&) = {
     house::BuildFurnitureButton,
     shop::BuildShopButton,
     shop::BuildAdOfferButton,
-    shop::BuildStarterPackButton,
-    shop::BuildTrophyRoadPremiumButton,
-    // Over the offer buttons beside it: it unfolds downwards across them.
+    // The offer buttons' column, the starter pack's, the premium road's and the house offer's among them.
     hud::BuildOfferColumn,
     farm::BuildFarmHud,
 };
@@ -95,6 +93,7 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     shop::BuildRetroPackPopup,
     shop::BuildStarterPackOfferPopup,
     shop::BuildTrophyPremiumAdvertPopup,
+    shop::BuildLocationPackPopup,
     // Over every other popup: the trips between house and farm pass under it.
     [](ui::PopupManager& manager) { ui::BuildScenesTransitionPopup(manager); },
 };

@@ -353,6 +353,7 @@ void RegisterRemoteAppliers(ContainerBuilder& builder) {
         .As<services::IRemoteApplier>();
     builder.RegisterInstance(std::make_shared<shop::TrophyGoalRemoteApplier>())
         .As<services::IRemoteApplier>();
+    builder.RegisterInstance(shop::TrophyGoalRemoteApplier::RetroPack()).As<services::IRemoteApplier>();
     for (auto& applier : shop::ShopTicketsService::CreateRemoteAppliers(shop::ShopSettings::Instance()))
         builder.RegisterInstance(applier).As<services::IRemoteApplier>();
 }

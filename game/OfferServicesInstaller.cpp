@@ -7,12 +7,14 @@
 #include "core/model/OfferPrioritiesRemoteApplier.h"
 #include "events/nodes/PopupNodes.h"
 #include "farm/fields/expansion/MoreFieldsOfferController.h"
+#include "farm/fields/expansion/PlotExpansionPopupController.h"
 #include "game/SceneComponents.h"
 #include "house/customize/ObjectsCustomizeDataController.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/AdBlockerController.h"
+#include "services/config/IConfigService.h"
+#include "shop/OfferController.h"
 #include "shop/StarterPackOfferController.h"
 #include "shop/grants/OfferPurchase.h"
 #include "shop/offers/AdBlockPopup.h"
@@ -21,6 +23,7 @@
 #include "shop/offers/HotOfferEntryPoint.h"
 #include "shop/offers/HotOfferPopup.h"
 #include "shop/offers/JobPremiumPopup.h"
+#include "shop/offers/LocationPackPopup.h"
 #include "shop/offers/OwnedOfferTakes.h"
 #include "shop/offers/RetroPackController.h"
 #include "shop/offers/RetroPackPopup.h"
@@ -28,8 +31,11 @@
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/SingleOfferCards.h"
 #include "shop/popup/UnlockOfferPresenters.h"
+#include "shop/promo/FarmLocationHelper.h"
+#include "shop/promo/MoreFieldsPlotExpansionPromoHandler.h"
 #include "shop/promo/PromoCarouselConfig.h"
 #include "shop/promo/PromoHandlers.h"
+#include "ui/popups/PopupHandle.h"
 #include "ui/popups/PopupManager.h"
 #include "work/DoubleRentController.h"
 #include "work/WorkJobOfferController.h"
@@ -51,6 +57,25 @@ shop::MoreFieldsOffers MoreFieldsOffersOf(std::shared_ptr<farm::MoreFieldsOfferC
         [fields] { return Observable<bool>(fields->IsInitialized()); },
         [fields] { fields->PurchaseFlowers(nullptr); },
         [fields] { fields->PurchaseVegetables(nullptr); },
+    };
+}
+
+// One field expansion as the carousel reads it; its popup's controller is set up for the field type.
+shop::MoreFieldsPlotExpansionOffer FieldExpansionOf(std::shared_ptr<farm::MoreFieldsOfferController> fields,
+                                                    bool flowers) {
+    using platform::Observable;
+    return {
+        [fields, flowers] {
+            return flowers ? fields->CanShowFlowersOffer().Value() : fields->CanShowVegetablesOffer().Value();
+        },
+        [fields, flowers] {
+            return Observable<bool>(flowers ? fields->IsFlowersPurchased() : fields->IsVegetablesPurchased());
+        },
+        [](ui::PopupHandle& handle, core::PlotFieldType fieldType) {
+            if (auto controller = handle.GetController<farm::PlotExpansionPopupController>())
+                controller->Setup(fieldType);
+        },
+        &shop::FarmLocationHelper::IsFarmLocation,
     };
 }
 
@@ -82,7 +107,19 @@ void InstallSingleOffers(platform::ContainerBuilder& builder, const TreeComponen
         .As<services::IRemoteApplier>();
     builder.RegisterInstance(std::make_shared<core::OfferPrioritiesRemoteApplier>())
         .As<services::IRemoteApplier>();
-    builder.RegisterInstance(std::make_shared<shop::PromoHandlerSlots>());
+    builder.RegisterFactory<shop::PromoHandlerSlots>(
+        [](IObjectResolver& r) {
+            auto slots = std::make_shared<shop::PromoHandlerSlots>();
+            if (auto fields = r.TryResolve<farm::MoreFieldsOfferController>()) {
+                slots->handlers[core::PromoId::MoreFieldsFlowers] =
+                    shop::MoreFieldsPlotExpansionPromoHandler::CreateFlowers(FieldExpansionOf(fields, true));
+                slots->handlers[core::PromoId::MoreFieldsVegetables] =
+                    shop::MoreFieldsPlotExpansionPromoHandler::CreateVegetables(
+                        FieldExpansionOf(fields, false));
+            }
+            return slots;
+        },
+        Lifetime::Singleton);
     builder.Register<shop::PromoHandlers>(Lifetime::Singleton).As<shop::IPromoHandlers>();
     // Made with the container: the house scene sets the pack up through its instance.
     builder.RegisterBuildCallback([](IObjectResolver& r) { (void)r.Resolve<shop::RetroPackController>(); });
@@ -100,7 +137,7 @@ void InstallSingleOffers(platform::ContainerBuilder& builder, const TreeComponen
                 if (ui::PopupManager* popups = ui::PopupManager::Instance())
                     popups->ShowPopup<shop::RetroPackPopup>();
             };
-            services->isFarmLocation = [] { return platform::SceneManager::ActiveScene().name() == "Farm"; };
+            services->isFarmLocation = &shop::FarmLocationHelper::IsFarmLocation;
             using Offers = shop::SpecialOffersSectionPresenter;
             auto offers = std::make_shared<shop::ShopSpecialOffers>(shop::ShopSpecialOffers{{
                 Offers::Presenter<shop::TrophyRoadPremiumOfferPresenter>(),
@@ -116,6 +153,7 @@ void InstallSingleOffers(platform::ContainerBuilder& builder, const TreeComponen
     RegisterTreeComponent<shop::AdBlockPopup>(builder, components, "AdBlockPopup");
     RegisterTreeComponent<shop::HotOfferPopup>(builder, components, "HotOfferPopup");
     RegisterTreeComponent<shop::RetroPackPopup>(builder, components, "RetroPackPopup");
+    RegisterTreeComponent<shop::LocationPackPopup>(builder, components, "LocationPackPopup");
     OpenHotOfferFromEvents();
 }
 

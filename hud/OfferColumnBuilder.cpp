@@ -19,6 +19,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "shop/offers/OfferHudButtonViews.h"
+#include "shop/offers/OfferViewsBuilder.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/views/NotificationCounter.h"
 #include "ui/views/UiBuilders.h"
@@ -115,19 +116,10 @@ Column BuildList(ui::GameScreen& gameScreen) {
     return {&list, &content, {}};
 }
 
-// One offer button of the column: its picture and caption, its new mark (a tap marks it seen), and its
-// entry in the column while its view is open.
-template <class View>
-View& AddOfferButton(ui::GameScreen& gameScreen, Column& column, const char* name, PromoId promoId,
-                     int saveIndex, const char* icon, const char* captionEntry) {
-    RectTransform& node = Node(name, *column.content, {0, 0}, {kElement, kElement});
-    auto& view = node.gameObject().AddComponent<View>();
-    AddFade(view);
-    view.Button = &AddButton(node, "hud/offer_button");
-    AddImage(Node("Icon", node, {0, 16}, {80, 80}), icon, false);
-    AddStaticLabel(Node("Label", node, {0, -46}, {kElement, 40}), 24, captionEntry, kTable);
-    view.Notification = &AddBadge(node, 44, 26);
-    view.Notification->SetNotificationCount(0);
+// An offer button's entry in the column while its view is open, with its new mark (a tap marks it seen).
+CollapsibleListItemTracker& TrackEntry(Column& column, RectTransform& node, ui::BaseView& view,
+                                       PromoId promoId, int saveIndex, platform::Button* button,
+                                       ui::NotificationCounter* counter) {
     RectTransform& mark = Node("New", node, {-38, 48}, {64, 32});
     AddImage(mark, "hud/new_mark", false);
     AddStaticLabel(Node("Label", mark, {0, 0}, {64, 32}), 20, "offer_new", kTable);
@@ -136,11 +128,30 @@ View& AddOfferButton(ui::GameScreen& gameScreen, Column& column, const char* nam
     tracker.saveIndex = saveIndex;
     tracker.target = &view;
     tracker.controller = column.list;
-    tracker.disableNewButton = view.Button;
+    tracker.disableNewButton = button;
     tracker.newIcon = &mark.gameObject();
-    tracker.notificationCounter = view.Notification;
-    view.columnEntry = &tracker;
+    tracker.notificationCounter = counter;
     column.trackers.push_back(&tracker);
+    return tracker;
+}
+
+RectTransform& EntryNode(Column& column, const char* name) {
+    return Node(name, *column.content, {0, 0}, {kElement, kElement});
+}
+
+// One simple offer button of the column: its picture and caption.
+template <class View>
+View& AddOfferButton(ui::GameScreen& gameScreen, Column& column, const char* name, PromoId promoId,
+                     int saveIndex, const char* icon, const char* captionEntry) {
+    RectTransform& node = EntryNode(column, name);
+    auto& view = node.gameObject().AddComponent<View>();
+    AddFade(view);
+    view.Button = &AddButton(node, "hud/offer_button");
+    AddImage(Node("Icon", node, {0, 16}, {80, 80}), icon, false);
+    AddStaticLabel(Node("Label", node, {0, -46}, {kElement, 40}), 24, captionEntry, kTable);
+    view.Notification = &AddBadge(node, 44, 26);
+    view.Notification->SetNotificationCount(0);
+    view.columnEntry = &TrackEntry(column, node, view, promoId, saveIndex, view.Button, view.Notification);
     gameScreen.views.push_back(&view);
     return view;
 }
@@ -149,6 +160,19 @@ View& AddOfferButton(ui::GameScreen& gameScreen, Column& column, const char* nam
 
 void BuildOfferColumn(ui::GameScreen& gameScreen) {
     Column column = BuildList(gameScreen);
+    // The starter pack's and the house offer's entries take the kind of the pack or house on offer.
+    RectTransform& pack = EntryNode(column, "StarterPackButton");
+    auto& packView = shop::BuildStarterPackButton(gameScreen, pack);
+    packView.columnEntry = &TrackEntry(column, pack, packView, PromoId::WelcomePack, 0, packView.Button,
+                                       packView.notificationCounter);
+    RectTransform& house = EntryNode(column, "BuyHouseButton");
+    auto& houseView = shop::BuildBuyHouseButton(gameScreen, house);
+    houseView.columnEntry = &TrackEntry(column, house, houseView, PromoId::HouseOffer2, 1,
+                                        houseView.BuyHouseButton, houseView.Notification);
+    RectTransform& road = EntryNode(column, "TrophyRoadPremiumButton");
+    auto& roadView = shop::BuildTrophyRoadPremiumButton(gameScreen, road);
+    roadView.columnEntry =
+        &TrackEntry(column, road, roadView, PromoId::TrophyRoad, 2, roadView.Button, nullptr);
     AddOfferButton<shop::RetroPackButtonView>(gameScreen, column, "RetroPackButton", PromoId::RetroPack, 3,
                                               "offers/retro_pack", "offer_retro_button");
     AddOfferButton<shop::AdBlockHudButtonView>(gameScreen, column, "AdBlockButton", PromoId::NoAds, 4,

@@ -8,12 +8,14 @@
 #include "services/ads/AdBlockerController.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/ads/RewardVideoController.h"
+#include "shop/OfferController.h"
 #include "shop/ShopController.h"
 #include "shop/offers/AdBlockPopup.h"
 #include "shop/offers/AdOfferCooldownService.h"
 #include "shop/offers/AdOfferSettings.h"
 #include "shop/offers/AdOfferUnlockController.h"
 #include "shop/offers/AdOfferViewController.h"
+#include "shop/offers/BuyHouseButtonController.h"
 #include "shop/offers/CommonHudOffersEntryPoint.h"
 #include "shop/offers/DoubleRentPopup.h"
 #include "shop/offers/HotOfferController.h"
@@ -42,6 +44,7 @@ void CommonHudOffersModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<ShopViewController>(Lifetime::Singleton).As<IInitializableHudOffer>();
     builder.Register<RetroPackButtonController>(Lifetime::Singleton).As<IInitializableHudOffer>();
     builder.Register<StarterPackButtonViewController>(Lifetime::Singleton).As<IInitializableHudOffer>();
+    builder.Register<BuyHouseButtonController>(Lifetime::Singleton).As<IInitializableHudOffer>();
     // The simple offer buttons, each shown while its offer can be shown.
     builder
         .Register<

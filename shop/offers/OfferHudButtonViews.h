@@ -63,6 +63,7 @@ class StarterPackButtonView : public ui::BaseView, public IHudOfferButton {
     platform::Color timerPreEndedColor{1, 0.35f, 0.3f, 1};
     float timerPreEndedInSecond = 3600;
     platform::Button* Button = nullptr;
+    core::IOfferColumnEntry* columnEntry = nullptr;  // may be absent
 
     platform::Button* HudButton() const override { return Button; }
 
@@ -91,6 +92,7 @@ class BuyHouseButtonView : public ui::BaseView, public IHudOfferButton {
     platform::Color timerPreEndedColor{1, 0.35f, 0.3f, 1};
     platform::Image* buttonImage = nullptr;
     platform::Image* labelImage = nullptr;
+    core::IOfferColumnEntry* columnEntry = nullptr;  // may be absent
 
     platform::Button* HudButton() const override { return BuyHouseButton; }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shop/offers/LocationPackPopup.h"
 #include "shop/offers/OfferHudButtonViews.h"
 #include "shop/offers/StarterPackOfferFullPopup.h"
 #include "shop/offers/TrophyPremiumAdvertPopup.h"
@@ -23,13 +24,11 @@ using ui::UiBuilders::AddFade;
 using ui::UiBuilders::AddImage;
 using ui::UiBuilders::AddStaticLabel;
 using ui::UiBuilders::AddText;
-using ui::UiBuilders::AnchoredNode;
 using ui::UiBuilders::Node;
 
 namespace {
 
 constexpr const char* kTable = "ShopTable";
-const platform::Vector2 kRight{1, 0.5f};
 
 // A big button with a caption from the shop's table.
 platform::Button& AddCaptionedButton(RectTransform& parent, const char* name, platform::Vector2 position,
@@ -38,12 +37,6 @@ platform::Button& AddCaptionedButton(RectTransform& parent, const char* name, pl
     platform::Button& button = AddButton(node, sprite);
     AddStaticLabel(Node("Label", node, {0, 0}, {480, 110}), 48, entry, kTable);
     return button;
-}
-
-// One HUD offer button on the right edge, under the folded offer column: its picture, caption and a
-// countdown.
-RectTransform& AddHudOfferButton(ui::GameScreen& gameScreen, const char* name, float y) {
-    return AnchoredNode(name, gameScreen.transform(), kRight, {-40, y}, {190, 190});
 }
 
 }  // namespace
@@ -119,45 +112,76 @@ void BuildTrophyPremiumAdvertPopup(ui::PopupManager& manager) {
     owned.gameObject().SetActive(false);
 }
 
-void BuildStarterPackButton(ui::GameScreen& gameScreen) {
-    RectTransform& node = AddHudOfferButton(gameScreen, "StarterPackButton", -10);
+void BuildLocationPackPopup(ui::PopupManager& manager) {
+    ui::PopupFrame frame;
+    auto& popup = ui::BuildPopupFrame<LocationPackPopup>(manager, "LocationPackPopup", nullptr, {900, 1100},
+                                                         true, frame);
+    popup.closeButton = frame.close;
+    AddStaticLabel(*frame.title, 56, "shop_house_offer_title", kTable);
+    RectTransform& body = *frame.body;
+    popup.headerLabelImage = &AddImage(Node("Header", body, {0, 330}, {520, 80}), "", false);
+    popup.mainIconImage = &AddImage(Node("Icon", body, {0, 175}, {180, 180}), "", false);
+    popup.descriptionLabel = &AddText(Node("Description", body, {0, 10}, {800, 110}), 38);
+    RectTransform& available = Node("Available", body, {0, -250}, {800, 420});
+    popup.availableState = &available.gameObject();
+    RectTransform& reward = Node("Reward", available, {0, 110}, {500, 100});
+    popup.rewardIconImage = &AddImage(Node("Icon", reward, {-120, 0}, {80, 80}), "", false);
+    popup.rewardAmountLabel = &AddText(Node("Amount", reward, {50, 0}, {260, 90}), 56);
+    popup.confirmButton =
+        &AddCaptionedButton(available, "Take", {0, -80}, "popups/button_green", "shop_take");
+    RectTransform& owned = Node("Owned", body, {0, -250}, {800, 150});
+    AddStaticLabel(owned, 44, "shop_offer_taken", kTable);
+    popup.unavailableState = &owned.gameObject();
+    owned.gameObject().SetActive(false);
+}
+
+StarterPackButtonView& BuildStarterPackButton(ui::GameScreen& gameScreen, RectTransform& node) {
+    const float side = node.sizeDelta().x;
     auto& view = node.gameObject().AddComponent<StarterPackButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/offer_button");
-    RectTransform& base = Node("Base", node, {0, 20}, {120, 120});
+    RectTransform& base = Node("Base", node, {0, 24}, {64, 64});
     view.iconButton = &AddImage(base, "", false);
     view.baseView = &base.gameObject();
-    RectTransform& reward = Node("HasReward", node, {0, 20}, {130, 130});
+    RectTransform& reward = Node("HasReward", node, {0, 24}, {70, 70});
     view.iconHasRewardButton = &AddImage(reward, "", false);
-    AddImage(Node("Glare", reward, {0, 0}, {150, 150}), "hud/offer_glare", false);
+    AddImage(Node("Glare", reward, {0, 0}, {80, 80}), "hud/offer_glare", false);
     view.hasRewardView = &reward.gameObject();
     reward.gameObject().SetActive(false);
-    AddStaticLabel(Node("Label", node, {0, -45}, {190, 50}), 30, "starter_pack_button", kTable);
-    view.featureBuyTimeLabel = &AddText(Node("Timer", node, {0, -85}, {200, 44}), 30);
-    view.notificationCounter = &AddBadge(node, 60, 32);
+    AddStaticLabel(Node("Label", node, {0, -20}, {side, 28}), 22, "starter_pack_button", kTable);
+    // Narrower than the button: the column's badge sits on its lower right corner.
+    view.featureBuyTimeLabel = &AddText(Node("Timer", node, {-12, -46}, {side - 44, 26}), 18);
+    view.notificationCounter = &AddBadge(node, 44, 26);
     gameScreen.views.push_back(&view);
+    return view;
 }
 
-void BuildTrophyRoadPremiumButton(ui::GameScreen& gameScreen) {
-    RectTransform& node = AddHudOfferButton(gameScreen, "TrophyRoadPremiumButton", -240);
+TrophyRoadPremiumHudButtonView& BuildTrophyRoadPremiumButton(ui::GameScreen& gameScreen,
+                                                             RectTransform& node) {
+    const float side = node.sizeDelta().x;
     auto& view = node.gameObject().AddComponent<TrophyRoadPremiumHudButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/offer_button");
-    AddImage(Node("Icon", node, {0, 20}, {120, 120}), "offers/premium_road", false);
-    AddStaticLabel(Node("Label", node, {0, -55}, {190, 50}), 30, "premium_road_button", kTable);
+    AddImage(Node("Icon", node, {0, 16}, {80, 80}), "offers/premium_road", false);
+    AddStaticLabel(Node("Label", node, {0, -46}, {side, 40}), 24, "premium_road_button", kTable);
     gameScreen.views.push_back(&view);
+    return view;
 }
 
-void BuildBuyHouseButton(ui::GameScreen& gameScreen) {
-    RectTransform& node = AddHudOfferButton(gameScreen, "BuyHouseButton", -470);
+BuyHouseButtonView& BuildBuyHouseButton(ui::GameScreen& gameScreen, RectTransform& node) {
+    const float side = node.sizeDelta().x;
     auto& view = node.gameObject().AddComponent<BuyHouseButtonView>();
     AddFade(view);
     view.BuyHouseButton = &AddButton(node, "hud/offer_button");
-    view.buttonImage = &AddImage(Node("Icon", node, {0, 20}, {120, 120}), "", false);
-    view.labelImage = &AddImage(Node("Label", node, {0, -45}, {170, 50}), "", false);
-    view.timeLabel = &AddText(Node("Timer", node, {0, -85}, {200, 44}), 30);
-    view.Notification = &AddBadge(node, 60, 32);
+    view.buttonImage = &AddImage(Node("Icon", node, {0, 24}, {64, 64}), "", false);
+    RectTransform& label = Node("Label", node, {0, -20}, {side - 20, 28});
+    view.labelImage = &AddImage(label, "", false);
+    AddStaticLabel(Node("Caption", label, {0, 0}, {side - 20, 28}), 20, "shop_house_offer_title", kTable);
+    // Narrower than the button: the column's badge sits on its lower right corner.
+    view.timeLabel = &AddText(Node("Timer", node, {-12, -46}, {side - 44, 26}), 18);
+    view.Notification = &AddBadge(node, 44, 26);
     gameScreen.views.push_back(&view);
+    return view;
 }
 
 }  // namespace hw::shop

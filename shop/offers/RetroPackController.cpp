@@ -3,18 +3,25 @@
 #include "house/customize/ObjectsCustomizeDataController.h"
 #include "platform/runtime/Preferences.h"
 #include "progression/TrophyRoadController.h"
+#include "services/config/IConfigService.h"
+#include "shop/triggers/TrophyGoalRemoteConfig.h"
 
 namespace hw::shop {
 
 RetroPackController::RetroPackController(std::shared_ptr<progression::TrophyRoadController> trophyRoad,
                                          std::shared_ptr<house::ObjectsCustomizeDataController> customize,
+                                         std::shared_ptr<services::IConfigService> config,
                                          const RetroPackData& data)
-    : trophyRoad_(std::move(trophyRoad)), customize_(std::move(customize)), data_(data) {
+    : trophyRoad_(std::move(trophyRoad)),
+      customize_(std::move(customize)),
+      config_(std::move(config)),
+      data_(data) {
     instance_ = this;
 }
 
 RetroPackController::~RetroPackController() {
     goalSubscription_.Dispose();
+    configSubscription_.Dispose();
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -23,12 +30,21 @@ void RetroPackController::Setup() {
         UnlockSkins();
         isPurchased_.SetValue(true);
     }
-    isInitialized_.SetValue(true);
+    configSubscription_.Dispose();
+    if (config_)
+        configSubscription_ =
+            config_->GetConfig<TrophyGoalRemoteConfig>(TrophyGoalRemoteApplier::kRetroPackKey)
+                .Subscribe([this](const TrophyGoalRemoteConfig& goal) {
+                    SetGoalToReach(goal.houseIndex - 1, goal.trophyRoadIndex - 1);
+                });
     TrySubscribeToGoals();
+    // Last: whoever waits for the pack to load finds whether it is available already.
+    isInitialized_.SetValue(true);
 }
 
 void RetroPackController::Dispose() {
     goalSubscription_.Dispose();
+    configSubscription_.Dispose();
 }
 
 void RetroPackController::UnlockSkins() {

@@ -16,6 +16,9 @@ class ObjectsCustomizeDataController;
 namespace hw::progression {
 class TrophyRoadController;
 }
+namespace hw::services {
+class IConfigService;
+}
 
 namespace hw::shop {
 
@@ -28,9 +31,11 @@ class RetroPackController : public platform::IDisposable {
     static constexpr int kDefaultTargetHouseIndex = 1;
     static constexpr int kDefaultTargetGoalIndex = 6;
 
-    using Inject = platform::Deps<progression::TrophyRoadController, house::ObjectsCustomizeDataController>;
+    using Inject = platform::Deps<progression::TrophyRoadController, house::ObjectsCustomizeDataController,
+                                  services::IConfigService>;
     RetroPackController(std::shared_ptr<progression::TrophyRoadController> trophyRoad,
                         std::shared_ptr<house::ObjectsCustomizeDataController> customize,
+                        std::shared_ptr<services::IConfigService> config = nullptr,
                         const RetroPackData& data = RetroPackData::Instance());
     ~RetroPackController() override;
     RetroPackController(const RetroPackController&) = delete;
@@ -38,7 +43,7 @@ class RetroPackController : public platform::IDisposable {
 
     static RetroPackController* Instance() { return instance_; }
 
-    // On every house scene's start.
+    // On every house scene's start: the owned state, then the remote step ("retro_pack_config_tr").
     void Setup();
     void Dispose() override;
     // The grant: saved at once, every skin unlocked.
@@ -59,6 +64,7 @@ class RetroPackController : public platform::IDisposable {
 
     std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
     std::shared_ptr<house::ObjectsCustomizeDataController> customize_;
+    std::shared_ptr<services::IConfigService> config_;
     const RetroPackData& data_;
     int targetHouseIndex_ = kDefaultTargetHouseIndex;
     int targetTrophyGoalIndex_ = kDefaultTargetGoalIndex;
@@ -66,6 +72,7 @@ class RetroPackController : public platform::IDisposable {
     platform::ReactiveProperty<bool> isInitialized_{false};
     platform::ReactiveProperty<bool> isAvailable_{false};
     platform::Subscription goalSubscription_;
+    platform::Subscription configSubscription_;
     static inline RetroPackController* instance_ = nullptr;
 };
 

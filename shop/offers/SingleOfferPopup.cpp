@@ -42,6 +42,7 @@ void SingleOfferPopup::ClickFeedback() {
 }
 
 void SingleOfferPopup::ConfirmButtonOnClick() {
+    if (!HasOffer()) return;
     if (confirmButton) {
         confirmButton->SetInteractable(false);
         if (buttons_) buttons_->OnClick(*confirmButton);

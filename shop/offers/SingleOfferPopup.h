@@ -34,6 +34,8 @@ class SingleOfferPopup : public ui::BasePopup {
     void Awake() override;
     void OnDestroy() override;
 
+    // Without an offer to take, the take button does nothing.
+    virtual bool HasOffer() const { return true; }
     // Runs the offer's take; `done` hears whether it went through.
     virtual void TakeOffer(std::function<void(bool)> done) = 0;
     virtual void OnClosePressed() {}

@@ -1,6 +1,7 @@
 #include "shop/offers/StarterPackButtonViewController.h"
 
 #include "core/feedback/UIButtonManager.h"
+#include "core/hud/IOfferColumnEntry.h"
 #include "core/time/IReadonlyTimer.h"
 #include "platform/runtime/Observables.h"
 #include "shop/ShopController.h"
@@ -72,6 +73,8 @@ void StarterPackButtonViewController::UpdateButtonStage(const StarterPackPurchas
     StarterPackButtonView* view = view_.Get();
     if (view == nullptr || pack == nullptr) return;
     view->Init(pack->ButtonIcon, pack->ButtonIcon, pack->ButtonLabel, pack->ButtonTimerColor);
+    // The column sorts the button by the pack on offer.
+    if (view->columnEntry) view->columnEntry->UpdateItemId(pack->PromoId);
 }
 
 void StarterPackButtonViewController::OnClick() {

@@ -4,14 +4,18 @@
 #include <map>
 #include <string>
 
+#include "core/model/PromoIdText.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "core/time/TimeProviderRegistry.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Observables.h"
 #include "platform/runtime/Preferences.h"
 #include "progression/TrophyRoadController.h"
 #include "services/config/IConfigService.h"
+#include "shop/promo/MoreFieldsPlotExpansionPromoHandler.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/IGameScreenViewGateway.h"
 
 namespace hw::shop {
@@ -32,12 +36,14 @@ PromoCarouselScenario::PromoCarouselScenario(std::shared_ptr<progression::Trophy
                                              std::shared_ptr<services::IConfigService> config,
                                              std::shared_ptr<ui::PopupManager> popups,
                                              std::shared_ptr<ui::IGameScreenViewGateway> hudViews,
-                                             std::shared_ptr<IPromoHandlers> handlers)
+                                             std::shared_ptr<IPromoHandlers> handlers,
+                                             std::shared_ptr<ui::ScenePopups> scenePopups)
     : trophyRoad_(std::move(trophyRoad)),
       configService_(std::move(config)),
       popups_(std::move(popups)),
       hudViews_(std::move(hudViews)),
-      handlers_(std::move(handlers)) {}
+      handlers_(std::move(handlers)),
+      scenePopups_(std::move(scenePopups)) {}
 
 PromoCarouselScenario::~PromoCarouselScenario() {
     Dispose();
@@ -54,7 +60,7 @@ void PromoCarouselScenario::Initialize() {
 
 void PromoCarouselScenario::SetConfig(const PromoCarouselConfig& config) {
     config_ = config;
-    TryTriggerCarousel();
+    if (triggerOnConfig_) TryTriggerCarousel();
 }
 
 bool PromoCarouselScenario::IsFeatureUnlocked() const {
@@ -101,7 +107,14 @@ void PromoCarouselScenario::StartSequence() {
     std::map<PromoGroup, Candidate> groupBest;
     for (const PromoOfferConfig& entry : config_->promoList) {
         IPromoHandler* handler = promoRegistry_.GetHandler(entry.id);
-        if (handler == nullptr || !handler->IsAvailable()) continue;
+        if (handler == nullptr) {
+            // An offer kind no handler knows (a house past the configured offers) never shows; the rest
+            // of the list goes on.
+            platform::Log::Info("[PromoCarousel] No handler for promo '" + core::ToIdString(entry.id) +
+                                "'; it is skipped");
+            continue;
+        }
+        if (!handler->IsAvailable()) continue;
         const PromoGroup group = handler->Group();
         if (group == PromoGroup::None) {
             candidates.push_back({entry, handler});
@@ -148,6 +161,14 @@ bool PromoCarouselScenario::TryExecuteScenario() {
         return false;
     }
     IPromoHandler* handler = promoRegistry_.GetHandler(activePromoSequence_[currentSequenceIndex_]);
+    if (handler != nullptr && handler->IsAvailable()) {
+        // A field expansion has no scene popup: its numbered popup opens through the popup service.
+        if (auto* fields = dynamic_cast<MoreFieldsPlotExpansionPromoHandler*>(handler)) {
+            WatchPurchase(*fields);
+            ShowMoreFieldsPlotExpansionAsync(fields).Forget();
+            return true;
+        }
+    }
     ui::BasePopup* popup = handler && handler->IsAvailable() ? handler->GetPopup() : nullptr;
     if (popup == nullptr || !popups_) {
         ++currentSequenceIndex_;
@@ -155,9 +176,16 @@ bool PromoCarouselScenario::TryExecuteScenario() {
         return false;
     }
     popups_->ShowPopup(popup);
+    OnStepShown(*popup);
+    WatchPurchase(*handler);
+    return true;
+}
+
+void PromoCarouselScenario::OnStepShown(ui::BasePopup& shown) {
     EndHudInputBlock();
     if (currentSequenceIndex_ == 0) MarkCooldown();
     // Once: the popup's close moves the chain on.
+    ui::BasePopup* popup = &shown;
     auto closeId = std::make_shared<ui::BaseView::EventId>(0);
     std::weak_ptr<bool> alive = alive_;
     *closeId = popup->SubscribeOnClose([this, alive, closeId, popup] {
@@ -165,12 +193,35 @@ bool PromoCarouselScenario::TryExecuteScenario() {
         popup->UnsubscribeOnClose(*closeId);
         OnPopupClosed();
     });
-    // Taking an offer this chain showed, now or later in the shop, ends the chain.
-    handler->ObservePurchase()
+}
+
+// Taking an offer this chain showed, now or later in the shop, ends the chain.
+void PromoCarouselScenario::WatchPurchase(IPromoHandler& handler) {
+    handler.ObservePurchase()
         .First()
         .Subscribe([this](const platform::Unit&) { isInterruptedByPurchase_ = true; })
         .AddTo(subscriptions_);
-    return true;
+}
+
+platform::Task<> PromoCarouselScenario::ShowMoreFieldsPlotExpansionAsync(
+    MoreFieldsPlotExpansionPromoHandler* handler) {
+    std::weak_ptr<bool> alive = alive_;
+    std::shared_ptr<ui::ScenePopups> scenePopups = scenePopups_;
+    ui::IPopupService::HandlePtr handle;
+    if (scenePopups) {
+        platform::Task<ui::IPopupService::HandlePtr> show =
+            scenePopups->ShowAsync(handler->PlotExpansionPopupId());
+        handle = co_await show;
+    }
+    if (alive.expired()) co_return;
+    ui::BasePopup* view = handle ? handle->View() : nullptr;
+    if (view == nullptr) {
+        ++currentSequenceIndex_;
+        ShowNextInChain();
+        co_return;
+    }
+    handler->SetUpPopup(*handle);
+    OnStepShown(*view);
 }
 
 void PromoCarouselScenario::OnPopupClosed() {

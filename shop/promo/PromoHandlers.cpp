@@ -1,14 +1,18 @@
 #include "shop/promo/PromoHandlers.h"
 
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Observables.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/AdBlockerController.h"
+#include "shop/OfferController.h"
+#include "shop/OfferPurchaseData.h"
 #include "shop/StarterPackOfferController.h"
 #include "shop/offers/AdBlockPopup.h"
 #include "shop/offers/DoubleRentPopup.h"
 #include "shop/offers/HotOfferController.h"
 #include "shop/offers/HotOfferPopup.h"
 #include "shop/offers/JobPremiumPopup.h"
+#include "shop/offers/LocationPackPopup.h"
 #include "shop/offers/RetroPackController.h"
 #include "shop/offers/RetroPackPopup.h"
 #include "shop/offers/StarterPackOfferFullPopup.h"
@@ -31,15 +35,13 @@ Observable<Unit> WhenFlagIs(const Observable<bool>& flag, bool value) {
     return flag.Where([value](bool now) { return now == value; }).Select([](bool) { return Unit{}; });
 }
 
-PromoHandlers::PromoHandlers(std::shared_ptr<services::AdBlockerController> adBlocker,
-                             std::shared_ptr<work::WorkJobOfferController> jobOffer,
-                             std::shared_ptr<RetroPackController> retroPack,
-                             std::shared_ptr<HotOfferController> hotOffer,
-                             std::shared_ptr<work::DoubleRentController> doubleRent,
-                             std::shared_ptr<ui::PopupManager> popups,
-                             std::shared_ptr<PromoHandlerSlots> slots,
-                             std::shared_ptr<progression::TrophyRoadController> trophyRoad,
-                             std::shared_ptr<StarterPackOfferController> starterPack)
+PromoHandlers::PromoHandlers(
+    std::shared_ptr<services::AdBlockerController> adBlocker,
+    std::shared_ptr<work::WorkJobOfferController> jobOffer, std::shared_ptr<RetroPackController> retroPack,
+    std::shared_ptr<HotOfferController> hotOffer, std::shared_ptr<work::DoubleRentController> doubleRent,
+    std::shared_ptr<ui::PopupManager> popups, std::shared_ptr<PromoHandlerSlots> slots,
+    std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+    std::shared_ptr<StarterPackOfferController> starterPack, std::shared_ptr<OfferController> houseOffers)
     : adBlocker_(std::move(adBlocker)),
       jobOffer_(std::move(jobOffer)),
       retroPack_(std::move(retroPack)),
@@ -48,7 +50,8 @@ PromoHandlers::PromoHandlers(std::shared_ptr<services::AdBlockerController> adBl
       popups_(std::move(popups)),
       slots_(std::move(slots)),
       trophyRoad_(std::move(trophyRoad)),
-      starterPack_(std::move(starterPack)) {}
+      starterPack_(std::move(starterPack)),
+      houseOffers_(std::move(houseOffers)) {}
 
 namespace {
 
@@ -65,6 +68,30 @@ std::function<Observable<Unit>()> WhenOwned(const std::shared_ptr<Controller>& c
 }
 
 }  // namespace
+
+std::shared_ptr<IPromoHandler> MakeLocationPackHandler(std::shared_ptr<OfferController> offers,
+                                                       std::shared_ptr<ui::PopupManager> popups,
+                                                       std::int32_t offerIndex) {
+    if (!offers) return nullptr;
+    return std::make_shared<PromoHandler>(PromoHandler::Parts{
+        PromoGroup::HouseOffer,
+        [offers, offerIndex] {
+            return offers->IsAvailableToPurchase().Value() && !offers->IsPurchased().Value() &&
+                   offers->CurrentOfferIndex() == offerIndex;
+        },
+        [offers, popups, offerIndex]() -> ui::BasePopup* {
+            offers->SetCurrentOffer(offerIndex);
+            const OfferPurchaseData* data = OfferController::GetOfferData(offerIndex);
+            if (data == nullptr) {
+                platform::Log::Warning("[PromoCarousel] No unlock offer is configured for offer index " +
+                                       std::to_string(offerIndex) + "; nothing is shown");
+                return nullptr;
+            }
+            auto* popup = popups ? popups->GetPopup<LocationPackPopup>() : nullptr;
+            return popup ? &popup->Setup(data, offerIndex + 1) : nullptr;
+        },
+        [offers] { return WhenFlagIs(Observable<bool>(offers->IsAvailableToPurchase()), false); }});
+}
 
 void PromoHandlers::RegisterHandlers(PromoRegistry& registry) {
     using Parts = PromoHandler::Parts;
@@ -119,6 +146,13 @@ void PromoHandlers::RegisterHandlers(PromoRegistry& registry) {
                  },
                  [pack] { return WhenFlagIs(Observable<bool>(pack->CanBePurchased()), false); }});
         }
+    }
+    // Offer i belongs to house index i + 1; HouseOffer6 to HouseOffer8 have no handler.
+    if (houseOffers_) {
+        constexpr PromoId kHouses[] = {PromoId::HouseOffer2, PromoId::HouseOffer3, PromoId::HouseOffer4,
+                                       PromoId::HouseOffer5};
+        for (std::int32_t index = 0; index < 4; ++index)
+            registry.Register(kHouses[index], MakeLocationPackHandler(houseOffers_, popups_, index));
     }
     if (slots_)
         for (const auto& [id, handler] : slots_->handlers)

@@ -2,11 +2,14 @@
 
 #include "core/house/HouseIndexContainer.h"
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
+#include "platform/runtime/Preferences.h"
 #include "progression/ShopFeatureUnlocker.h"
 #include "progression/TrophyRoadController.h"
 #include "services/config/IConfigService.h"
 #include "shop/ShopController.h"
 #include "shop/StarterPackOfferController.h"
+#include "shop/offers/RetroPackController.h"
+#include "shop/offers/RetroPackPopup.h"
 #include "shop/offers/StarterPackOfferFullPopup.h"
 #include "shop/offers/TrophyPremiumAdvertPopup.h"
 #include "shop/triggers/TrophyGoalRemoteConfig.h"
@@ -108,6 +111,37 @@ bool StarterPackPopupScenario::TryExecuteScenario() {
 
 void StarterPackPopupScenario::Dispose() {
     disposables_.Clear();
+}
+
+// --- the retro pack -----------------------------------------------------------------------------------
+
+RetroPackScenario::RetroPackScenario(std::shared_ptr<RetroPackController> retroPack,
+                                     std::shared_ptr<ui::PopupManager> popups)
+    : retroPack_(std::move(retroPack)), popups_(std::move(popups)) {}
+
+void RetroPackScenario::Initialize() {
+    if (!retroPack_) return;
+    platform::Observable<bool>(retroPack_->IsRetroPackInitialized())
+        .Where([](bool ready) { return ready; })
+        .First()
+        .Subscribe([this](bool) { OnInitialized(); })
+        .AddTo(readiness_);
+}
+
+void RetroPackScenario::OnInitialized() {
+    platform::Preferences& prefs = platform::Preferences::Current();
+    if (prefs.GetInt(kShownKey, 0) == 1) return;
+    if (retroPack_->IsPurchased().Value() || !retroPack_->IsAvailable().Value()) return;
+    prefs.SetInt(kShownKey, 1);
+    requests_.OnNext(PopupRequest{this, PopupPriority::Normal});
+}
+
+bool RetroPackScenario::TryExecuteScenario() {
+    return popups_ && popups_->ShowPopup<RetroPackPopup>() != nullptr;
+}
+
+void RetroPackScenario::Dispose() {
+    readiness_.Clear();
 }
 
 }  // namespace hw::shop

@@ -20,6 +20,7 @@ class PopupManager;
 
 namespace hw::shop {
 
+class RetroPackController;
 class ShopController;
 
 // The premium road's advert, requested once when the player reaches its trophy-road step in a house
@@ -78,6 +79,32 @@ class StarterPackPopupScenario final : public IPopupScenario {
     std::shared_ptr<ui::PopupManager> popups_;
     platform::Subject<PopupRequest> requests_;
     platform::CompositeDisposable disposables_;
+};
+
+// The retro furniture pack's popup, requested once in the game's lifetime ("RetroPackPopupShown"): at the
+// first house visit that finds the pack available and not owned, once the pack has loaded. The flag is
+// stored with the request, so closing the popup untaken never brings it back.
+class RetroPackScenario final : public IPopupScenario {
+  public:
+    static constexpr const char* kShownKey = "RetroPackPopupShown";
+
+    using Inject = platform::Deps<RetroPackController, ui::PopupManager>;
+    RetroPackScenario(std::shared_ptr<RetroPackController> retroPack,
+                      std::shared_ptr<ui::PopupManager> popups);
+    ~RetroPackScenario() override { Dispose(); }
+
+    bool TryExecuteScenario() override;
+    platform::Observable<PopupRequest> RequestStream() const override { return requests_; }
+    void Initialize() override;
+    void Dispose() override;
+
+  private:
+    void OnInitialized();
+
+    std::shared_ptr<RetroPackController> retroPack_;
+    std::shared_ptr<ui::PopupManager> popups_;
+    platform::Subject<PopupRequest> requests_;
+    platform::CompositeDisposable readiness_;
 };
 
 }  // namespace hw::shop

@@ -6,6 +6,7 @@
 #include "progression/TrophyRoadController.h"
 #include "services/config/IConfigService.h"
 #include "shop/ShopController.h"
+#include "shop/offers/RetroPackController.h"
 #include "shop/promo/PromoCarouselScenario.h"
 #include "shop/triggers/OfferPopupScenarios.h"
 #include "shop/triggers/PopupHudFlowService.h"
@@ -13,6 +14,7 @@
 #include "shop/triggers/WelcomeBackConfig.h"
 #include "shop/triggers/WelcomeBackHouseEntryStep.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/IGameScreenViewGateway.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -28,6 +30,7 @@ void ShopHouseFlowModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<PromoCarouselScenario>(Lifetime::Singleton).As<IPopupScenario>();
     builder.Register<StarterPackPopupScenario>(Lifetime::Singleton).As<IPopupScenario>();
     builder.Register<PremiumTrophyAdvertScenario>(Lifetime::Singleton).As<IPopupScenario>();
+    builder.Register<RetroPackScenario>(Lifetime::Singleton).As<IPopupScenario>();
     builder.Register<PopupTriggerManager>(Lifetime::Singleton).AsSelf();
 }
 

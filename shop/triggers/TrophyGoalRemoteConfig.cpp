@@ -7,14 +7,14 @@ namespace hw::shop {
 void TrophyGoalRemoteApplier::Apply(const std::string& value, services::IConfigService& configService) {
     TrophyGoalRemoteConfig config;
     if (!ReadRecord(value, config) || config.houseIndex < 1 || config.trophyRoadIndex < 1) {
-        platform::Log::Warning(std::string("[ConfigService] Cannot read remote key '") + kKey + "'");
+        platform::Log::Warning("[ConfigService] Cannot read remote key '" + key_ + "'");
         return;
     }
     ApplyRecord(configService, config);
 }
 
 void TrophyGoalRemoteApplier::ApplyDefault(services::IConfigService& configService) {
-    ApplyRecord(configService, TrophyGoalRemoteConfig{});
+    ApplyRecord(configService, defaults_);
 }
 
 }  // namespace hw::shop

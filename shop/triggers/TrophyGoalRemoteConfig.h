@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/runtime/Json.h"
@@ -8,24 +9,36 @@
 
 namespace hw::shop {
 
-// The trophy-road step at which the premium road's advert asks for its popup (both 1-based).
+// A trophy-road step (both 1-based): where the premium road's advert asks for its popup, or where the retro
+// pack becomes available.
 struct TrophyGoalRemoteConfig {
     std::int32_t houseIndex = 1;
     std::int32_t trophyRoadIndex = 7;
 };
 HW_JSON_RECORD(TrophyGoalRemoteConfig, houseIndex, trophyRoadIndex)
 
-// "trophy_road_config_tr": publishes the remote step, or the default (house 1, step 7) when the key has no
-// value. A record that cannot be read, or that names a house or step below 1, is logged and the step in
-// use stays.
+// A remote trophy-road step: "trophy_road_config_tr" (the premium advert's, default house 1, step 7) or
+// "retro_pack_config_tr" (the retro pack's, default house 2, step 7). Publishes the remote step, or the
+// default when the key has no value. A record that cannot be read, or that names a house or step below
+// 1, is logged and the step in use stays.
 class TrophyGoalRemoteApplier final : public services::RecordApplier<TrophyGoalRemoteConfig> {
   public:
     static constexpr const char* kKey = "trophy_road_config_tr";
+    static constexpr const char* kRetroPackKey = "retro_pack_config_tr";
 
-    TrophyGoalRemoteApplier() : RecordApplier(kKey) {}
+    // The premium advert's.
+    TrophyGoalRemoteApplier() : TrophyGoalRemoteApplier(kKey, TrophyGoalRemoteConfig{}) {}
+    TrophyGoalRemoteApplier(std::string key, TrophyGoalRemoteConfig defaults)
+        : RecordApplier(std::move(key)), defaults_(defaults) {}
+    static std::shared_ptr<TrophyGoalRemoteApplier> RetroPack() {
+        return std::make_shared<TrophyGoalRemoteApplier>(kRetroPackKey, TrophyGoalRemoteConfig{2, 7});
+    }
 
     void Apply(const std::string& value, services::IConfigService& configService) override;
     void ApplyDefault(services::IConfigService& configService) override;
+
+  private:
+    TrophyGoalRemoteConfig defaults_;
 };
 
 }  // namespace hw::shop

@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
 #include "shop/promo/PromoCarouselScenario.h"
+#include "shop/triggers/OfferPopupScenarios.h"
 #include "tests/support/PopupAnswers.h"
 
 namespace hw::test {
@@ -35,6 +36,9 @@ class GameFixture : public ::testing::Test {
         platform::Random::InitState(platform::Random::kStartSeed);
         // Every game is a run of its own: the promo carousel may show once in it.
         shop::PromoCarouselScenario::ResetRunFlag();
+        // The retro pack has announced itself already: its once-in-a-lifetime popup would otherwise stand
+        // over the HUD of every game past its trophy-road step.
+        platform::Preferences::Current().SetInt(shop::RetroPackScenario::kShownKey, 1);
     }
     void TearDown() override {
         game::StopGame();

@@ -8,9 +8,12 @@
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/ReactiveProperty.h"
 #include "platform/runtime/Subject.h"
 #include "progression/TrophyRoadController.h"
+#include "shop/promo/MoreFieldsPlotExpansionPromoHandler.h"
 #include "shop/promo/PromoCarouselScenario.h"
 
 namespace hw::shop {
@@ -43,8 +46,10 @@ class FakeHandlers final : public IPromoHandlers {
   public:
     void RegisterHandlers(PromoRegistry& registry) override {
         for (auto& [id, handler] : handlers) registry.Register(id, handler);
+        for (auto& [id, handler] : others) registry.Register(id, handler);
     }
     std::vector<std::pair<PromoId, std::shared_ptr<FakeHandler>>> handlers;
+    std::vector<std::pair<PromoId, std::shared_ptr<IPromoHandler>>> others;
 };
 
 class PromoCarouselTest : public ::testing::Test {
@@ -157,6 +162,66 @@ TEST_F(PromoCarouselTest, AStepThatCannotShowMovesOn) {
     EXPECT_FALSE(Marked());
     EXPECT_FALSE(scenario.TryExecuteScenario());
     EXPECT_EQ(requests_, 2);
+    EXPECT_TRUE(Marked());
+}
+
+// An offer kind the list names but no handler knows (a house past the configured offers) shows nothing
+// and says why; the others still form the chain.
+TEST_F(PromoCarouselTest, AnOfferWithoutAHandlerIsSkippedAndSaysWhy) {
+    Offer(PromoId::NoAds);
+    platform::ScopedLogCapture log;
+    const auto& chain = Start(Config({{PromoId::HouseOffer6, 9}, {PromoId::NoAds, 1}})).ActivePromoSequence();
+    EXPECT_EQ(chain, std::vector<PromoId>{PromoId::NoAds});
+    EXPECT_TRUE(log.ContainsExactly("[PromoCarousel] No handler for promo 'HouseOffer6'; it is skipped"));
+}
+
+// A field expansion is offered on the farm only, while the farm offers it.
+struct FieldCase {
+    bool onFarm;
+    bool canShow;
+    bool available;
+};
+class FieldExpansionHandlerTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldExpansionHandlerTest, OnlyTheFarmOffersTheFields) {
+    const FieldCase c = GetParam();
+    MoreFieldsPlotExpansionOffer offer;
+    offer.canShowOffer = [c] { return c.canShow; };
+    offer.isFarmLocation = [c] { return c.onFarm; };
+    auto flowers = MoreFieldsPlotExpansionPromoHandler::CreateFlowers(offer);
+    auto vegetables = MoreFieldsPlotExpansionPromoHandler::CreateVegetables(offer);
+    EXPECT_EQ(flowers->IsAvailable(), c.available);
+    EXPECT_EQ(vegetables->IsAvailable(), c.available);
+    EXPECT_EQ(flowers->PlotExpansionPopupId(), ui::PopupId::PlotExpansionFlowers);
+    EXPECT_EQ(flowers->PlotFieldType(), core::PlotFieldType::IAPFlowers);
+    EXPECT_EQ(vegetables->PlotExpansionPopupId(), ui::PopupId::PlotExpansionVegetables);
+    EXPECT_EQ(vegetables->PlotFieldType(), core::PlotFieldType::IAPVegetables);
+    EXPECT_EQ(flowers->GetPopup(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FieldExpansionHandlerTest,
+                         ::testing::Values(FieldCase{false, true, false}, FieldCase{true, false, false},
+                                           FieldCase{true, true, true}));
+
+// A field expansion's step opens through the popup service; when its popup cannot open the chain moves
+// on, and taking the field ends the chain.
+TEST_F(PromoCarouselTest, AFieldExpansionThatCannotOpenMovesOnAndItsTakeEndsTheChain) {
+    platform::ReactiveProperty<bool> owned{false};
+    MoreFieldsPlotExpansionOffer offer;
+    offer.canShowOffer = [] { return true; };
+    offer.isFarmLocation = [] { return true; };
+    offer.isPurchased = [&owned] { return platform::Observable<bool>(owned.AsReadOnly()); };
+    handlers_->others.emplace_back(PromoId::MoreFieldsFlowers,
+                                   MoreFieldsPlotExpansionPromoHandler::CreateFlowers(offer));
+    Offer(PromoId::NoAds);
+    Offer(PromoId::RentX2);
+    PromoCarouselScenario& scenario =
+        Start(Config({{PromoId::MoreFieldsFlowers, 3}, {PromoId::NoAds, 2}, {PromoId::RentX2, 1}}));
+    ASSERT_EQ(scenario.ActivePromoSequence().size(), 3u);
+    EXPECT_TRUE(scenario.TryExecuteScenario());  // no popup service here: nothing opens
+    EXPECT_EQ(requests_, 2);
+    owned.SetValue(true);
+    EXPECT_FALSE(scenario.TryExecuteScenario());
     EXPECT_TRUE(Marked());
 }
 
