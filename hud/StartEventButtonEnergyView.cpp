@@ -19,6 +19,11 @@ void StartEventButtonEnergyView::Start() {
         if (label) label->SetText(std::to_string(cost));
 
     const bool enabled = energyController_->IsFeatureEnabled();
+    // The looks first: the free mode then hides the cost over them.
+    for (platform::GameObject* go : legacyVisuals)
+        if (go) go->SetActive(!enabled);
+    for (platform::GameObject* go : defaultVisuals)
+        if (go) go->SetActive(enabled);
     if (enabled) {
         ToggleFree(energyController_->IsFree().Value());
         energyController_->Energy()
@@ -30,10 +35,6 @@ void StartEventButtonEnergyView::Start() {
             .AddTo(disposables_);
         energyController_->IsFree().Subscribe([this](bool free) { ToggleFree(free); }).AddTo(disposables_);
     }
-    for (platform::GameObject* go : legacyVisuals)
-        if (go) go->SetActive(!enabled);
-    for (platform::GameObject* go : defaultVisuals)
-        if (go) go->SetActive(enabled);
 }
 
 }  // namespace hw::hud

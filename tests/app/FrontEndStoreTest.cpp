@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, FrontEndSaves,
 
 // Play saves every second without a file sync; only an event's end, a pause and the quit sync, once each
 // at most, as the store's own counter shows.
+// (The first event of a new game is free: the energy drops with the second.)
 TEST_F(FrontEndStoreTest, APlaySyncsTheStoreOnlyAtEventEndsPausesAndTheQuit) {
     const std::string script = R"(until $1500 20
 wait 1.5
@@ -131,7 +132,7 @@ click Popups/DialoguePopup/View/Answers/Answer0
 until Continue 5
 wait 1
 click Popups/GraphResultPopup/View/Close
-until 27 / 32 5
+until 32 / 32 5
 wait 3
 app pause
 app resume
@@ -142,7 +143,7 @@ click Popups/EventPopup/View/Answers/Answer1
 until Continue 5
 wait 1
 click Popups/GraphResultPopup/View/Close
-until 22 / 32 5
+until 27 / 32 5
 wait 3
 )";
     std::ostringstream out, err;

@@ -249,11 +249,12 @@ TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
     // With no video to show, a video answer says why, in the player's language.
     Outcome run = RunScript(
         "ads none\nuntil $1500 20\nwait 1\nui\nclick 1\n"
-        // The morning event, then the afternoon's groceries card, whose third answer is a video answer.
+        // The morning event (free, the first of a new game), then the afternoon's groceries card, whose
+        // third answer is a video answer.
         "click GameScreen/EventButton\nuntil \"Tap to close\" 5\nclick Popups/MonologuePopup/ClickDetector\n"
         "until \"Coffee first, boxes later\" 5\nclick Popups/DialoguePopup/View/Answers/Answer0\n"
         "until Continue 5\nwait 1\nclick Popups/GraphResultPopup/View/Close\n"
-        "until 27 / 32 5\nwait 1\nclick GameScreen/EventButton\nuntil \"The fridge is empty.\" 5\nwait "
+        "until 32 / 32 5\nwait 1\nclick GameScreen/EventButton\nuntil \"The fridge is empty.\" 5\nwait "
         "1\nui\n"
         "click Popups/EventPopup/View/Answers/Answer2\nwait 1\nuntil \"The fridge is empty.\" 1\nquit\n");
     ASSERT_EQ(run.code, 0) << run.err;

@@ -103,7 +103,8 @@ TEST_F(CompositionTest, AFreshGameCreatesTheFirstPersonAndAPressPlaysTheirEvent)
     EXPECT_TRUE(go->Click());
     auto graphs = hw::game::GlobalLifetimeScope::Root()->Resolve<hw::events::GraphsActionSystemController>();
     ASSERT_TRUE(loop.RunUntil([&] { return graphs->IsGraphActive().Value(); }, 2.0));
-    EXPECT_EQ(Energy(), before - 5);
+    // The first event of a new game is free: the first-time sequence's event-button step asks no energy.
+    EXPECT_EQ(Energy(), before);
     EXPECT_NE(UiQuery::Find("Popups/MonologuePopup"), nullptr);
 }
 

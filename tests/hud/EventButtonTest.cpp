@@ -266,6 +266,15 @@ TEST_F(EventButtonTest, CostLooksFollowTheEnergyAndTheFreeMode) {
     EXPECT_TRUE(cost_->energyVisuals->activeSelf());
 }
 
+// A new game's first event is free from before the button is built: the cost is hidden from the start.
+TEST_F(EventButtonTest, AFreeModeOnBeforeTheButtonStartsHidesTheCost) {
+    energy_->ToggleFreeStory(true);
+    BuildButton(kCost);
+    EXPECT_FALSE(cost_->energyVisuals->activeSelf());
+    energy_->ToggleFreeStory(false);
+    EXPECT_TRUE(cost_->energyVisuals->activeSelf());
+}
+
 TEST_F(EventButtonTest, FeatureOffShowsTheLegacyLook) {
     energy_->featureToggle = false;
     BuildButton(0);

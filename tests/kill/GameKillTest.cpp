@@ -400,10 +400,11 @@ TEST(GameKill, EveryRestartHoldsOneWholeStateWithEveryEventAnsweredASecondBefore
 }
 
 // What a press spends is saved within a second like every other change: a kill a moment later, with the
-// event still on, restarts with the energy the press left.
+// event still on, restarts with the energy the press left. (Past the first-time sequence, whose first
+// event is free.)
 TEST(GameKill, TheEnergyAnEventCostsSurvivesAKillASecondAfterThePress) {
     Folder data;
-    GameRun run = Start(data.path, {}, {});
+    GameRun run = Start(data.path, {}, fs::path(HW_SOURCE_DIR) / "tests/scenarios/data/three_people.json");
     ASSERT_GT(run.pid, 0);
     // The echo of the command after `state` sends its output down the pipe.
     const std::string commands =

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/events/IGraphActivity.h"
 #include "core/house/HouseIndexContainer.h"
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/IRoomsBuildingUnlocker.h"
@@ -16,6 +17,7 @@
 #include "platform/runtime/IPreferencesBackend.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/UiFactory.h"
+#include "progression/EnergyController.h"
 #include "progression/TrophyRoadController.h"
 #include "tutorials/ftue/ImmediateFtueStep.h"
 #include "tutorials/ftue/TutorialComeInHouse.h"
@@ -277,6 +279,49 @@ TEST_F(FtueFlowTest, TheCreatePersonStepStartsTheFamilyFromTheMainSetup) {
     EXPECT_EQ(store->GetPersonDataContainer(create->CreatedPersonId())->AllPersonData()->personMainData->age,
               21);
     people::PeopleSetupDataContainer::ResetForTests();
+}
+
+// The event flag of the event controller, set by the test.
+class FakeGraphActivity final : public core::IGraphActivity {
+  public:
+    const platform::ReadOnlyReactiveProperty<bool>& IsGraphActive() const override { return active; }
+    platform::ReactiveProperty<bool> active{false};
+};
+
+// The event button's step: the first event played from its start costs nothing, the next one does.
+TEST_F(FtueFlowTest, TheEventButtonStepMakesTheFirstEventFreeUntilItHasEnded) {
+    auto energy = std::make_shared<progression::EnergyController>();
+    auto graphs = std::make_shared<FakeGraphActivity>();
+    const int cost = energy->EnergyPerStory();
+    ASSERT_GT(cost, 0);
+    auto step = std::make_shared<tutorials::TutorialGoButton>(energy, graphs);
+    std::vector<int> journal;
+    auto next = std::make_shared<HeldStep>(1, journal);
+    FtueFlowRunner runner({step, next}, nullptr, trophyRoad_);
+    runner.Run(nullptr);
+    EXPECT_EQ(journal, std::vector<int>{1}) << "the sequence goes on";
+    EXPECT_EQ(energy->StoryCost(), 0) << "free from the step's start";
+    graphs->active.SetValue(true);
+    EXPECT_EQ(energy->StoryCost(), 0) << "and while its first event plays";
+    graphs->active.SetValue(false);
+    EXPECT_EQ(energy->StoryCost(), cost) << "paid again once that event has ended";
+    EXPECT_FALSE(step->IsFreeStoryOn());
+    graphs->active.SetValue(true);
+    graphs->active.SetValue(false);
+    EXPECT_EQ(energy->StoryCost(), cost);
+}
+
+TEST_F(FtueFlowTest, LeavingTheSceneBeforeTheFreeEventEndedEndsTheFreeStory) {
+    auto energy = std::make_shared<progression::EnergyController>();
+    auto graphs = std::make_shared<FakeGraphActivity>();
+    auto step = std::make_shared<tutorials::TutorialGoButton>(energy, graphs);
+    step->Activate(nullptr);
+    graphs->active.SetValue(true);
+    ASSERT_EQ(energy->StoryCost(), 0);
+    step.reset();  // the house scene goes, and its steps with it
+    EXPECT_EQ(energy->StoryCost(), energy->EnergyPerStory());
+    graphs->active.SetValue(false);  // nothing listens any more
+    EXPECT_EQ(energy->StoryCost(), energy->EnergyPerStory());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/economy/MoneyController.h"
+#include "core/events/IGraphActivity.h"
 #include "core/house/HouseIndexContainer.h"
 #include "events/GraphsActionSystemController.h"
 #include "events/selection/CategoryGroupRegistry.h"
@@ -36,6 +37,7 @@
 #include "platform/runtime/LifetimeScope.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/UiFactory.h"
+#include "progression/EnergyController.h"
 #include "progression/TrophyRoadController.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
@@ -548,7 +550,11 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         builder.RegisterInstance(&screens);
         builder.RegisterInstance(&popups);
         builder.RegisterInstance(store);
-        builder.RegisterInstance(std::make_shared<events::GraphsActionSystemController>(nullptr));
+        auto graphs = std::make_shared<events::GraphsActionSystemController>(nullptr);
+        builder.RegisterInstance(graphs);
+        builder.RegisterInstance<core::IGraphActivity>(graphs);
+        auto energy = std::make_shared<progression::EnergyController>();
+        builder.RegisterInstance(energy);
         builder.Register<services::RewardVideoController>(platform::Lifetime::Singleton);
         builder.Register<people::ResetGameplayController>(platform::Lifetime::Singleton);
         builder.Register<progression::TrophyRoadController>(platform::Lifetime::Singleton);
@@ -566,6 +572,7 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         scope->Resolve<HouseFlowService>()->Setup();
         EXPECT_EQ(Preferences::Current().GetInt(FtueFlowRunner::kStepKey, 0), 13);
         EXPECT_EQ(rooms->unlocks, 1);  // the room step opened room buying in this first session
+        EXPECT_EQ(energy->StoryCost(), 0) << "the event-button step made the first event free";
         EXPECT_EQ(store->GetAllPeopleIds(), std::vector<int>{1});
         EXPECT_EQ(screens.CurrentScreen(), &gameScreen);
         // The next visit plays the entry steps instead.

@@ -1,5 +1,7 @@
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
+#include "core/events/IGraphActivity.h"
 #include "people/records/AllPeopleDataContainer.h"
+#include "progression/EnergyController.h"
 #include "progression/TrophyRoadController.h"
 #include "ui/screens/ScreenManager.h"
 
