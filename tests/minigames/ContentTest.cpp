@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "minigames/coloring/data/BookContent.h"
 #include "minigames/coloring/data/IRegionData.h"
 #include "minigames/cooking/CookingLevels.h"
@@ -48,7 +50,9 @@ class BadBookTest : public ::testing::TestWithParam<BadBook> {};
 
 // A book file of the wrong form is left out, saying why.
 TEST_P(BadBookTest, IsRefusedWithItsReason) {
-    const auto file = std::filesystem::temp_directory_path() / "hw_bad_book.json";
+    // Each case runs in a process of its own, in parallel with the others: one file per process.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("hw_bad_book_" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << GetParam().json;
     platform::ScopedLogCapture log;
     EXPECT_EQ(coloring::BookContent::LoadBook(file), nullptr);
