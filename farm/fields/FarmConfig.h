@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/SoundData.h"
+#include "core/effects/EffectType.h"
 #include "platform/engine/ScriptableSingleton.h"
 #include "platform/runtime/Json.h"
 
@@ -41,6 +43,10 @@ struct FarmConfig : platform::ScriptableSingleton<FarmConfig> {
     float MaxCrateSpawnInterval = 0.4f;               // at most this many seconds between two crates; >= 0
     float truckDeliverySeconds = 8;                   // driving off (its "Delivery" state); > 0
     float truckReturnSeconds = 8;                     // coming back (its "Return" state); > 0
+    core::SoundData CrateSpawnSoundData;              // on each crate put on the truck
+    core::SoundData FarmCarIdleSoundData;             // the engine while the truck is parked
+    core::SoundData FarmCarMovingSoundData;           // the engine while it drives
+    core::EffectType CollectMoneyBagsEffect = core::EffectType::None;  // where the bags are collected
     std::vector<PlotUpgradeLevel> plotUpgradeLevels;  // level 1, 2, ...; empty: plots are not upgraded
     FieldExpansionOffer flowersExpansion;
     FieldExpansionOffer vegetablesExpansion;
@@ -50,7 +56,8 @@ struct FarmConfig : platform::ScriptableSingleton<FarmConfig> {
 HW_JSON_RECORD(FarmConfig, HarvestsWhenReady, barnCapacity, personTemplate, PersonClickPriority,
                PlotClickPriority, BarnClickPriority, TutorialBlockerPriority, PersonRaycastMask,
                RaycastDistance, PickupClickPriority, FarmCarDepartureDelay, MaxCrateSpawnInterval,
-               truckDeliverySeconds, truckReturnSeconds, plotUpgradeLevels, flowersExpansion,
+               truckDeliverySeconds, truckReturnSeconds, CrateSpawnSoundData, FarmCarIdleSoundData,
+               FarmCarMovingSoundData, CollectMoneyBagsEffect, plotUpgradeLevels, flowersExpansion,
                vegetablesExpansion)
 
 }  // namespace hw::farm

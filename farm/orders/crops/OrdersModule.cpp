@@ -1,5 +1,6 @@
 #include "farm/orders/crops/OrdersModule.h"
 
+#include "core/assets/IAddressableSpawnService.h"
 #include "core/economy/StatItemsApplier.h"
 #include "core/feedback/UIButtonManager.h"
 #include "core/progression/IGrowObjectUnlocks.h"
@@ -16,6 +17,7 @@
 #include "farm/orders/crops/pickup/OrdersPickupCollectViewsController.h"
 #include "farm/orders/crops/pickup/OrdersPickupService.h"
 #include "farm/orders/crops/pickup/PickupClickHandler.h"
+#include "farm/orders/crops/pickup/PickupTruckVisualsConfig.h"
 #include "farm/orders/crops/pickup/PickupView.h"
 #include "farm/orders/crops/pickup/PickupViewController.h"
 #include "farm/orders/crops/pool/OrderMultipliers.h"
@@ -30,6 +32,7 @@
 #include "farm/orders/shell/hud/GameScreenHudOrchestrator.h"
 #include "farm/orders/tutorial/FarmTutorialOrdersUiGate.h"
 #include "farm/orders/tutorial/FarmTutorialSettings.h"
+#include "platform/engine/AssetService.h"
 #include "platform/runtime/ContainerBuilder.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/IConfigService.h"
@@ -58,6 +61,9 @@ void OrdersModule::Configure(platform::ContainerBuilder& builder) {
     builder.Register<OrdersPickupService>(Lifetime::Singleton);
     builder.Register<OrdersPickupCollectViewsController>(Lifetime::Singleton);
     builder.Register<OrdersPoolResetTimerViewsController>(Lifetime::Singleton);
+    auto visuals = std::make_shared<PickupTruckVisualsConfig>(PickupTruckVisualsConfig::Instance());
+    RegisterPickupCargoTemplates(platform::AssetService::Default(), *visuals);
+    builder.RegisterInstance(visuals).AsSelf().As<IFarmAddressableAssetContributor>();
     builder.Register<PickupViewController>(Lifetime::Singleton);
     builder.Register<PickupClickHandler>(Lifetime::Singleton).As<IWorldClickHandler>();
     builder.Register<FarmTutorialOrdersUiGate>(Lifetime::Singleton);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -11,6 +12,7 @@ namespace hw::core {
 class TimerFormatter;
 }
 namespace hw::platform {
+class Sequence;
 class Button;
 class Image;
 class RectTransform;
@@ -38,12 +40,49 @@ class OrderSlotView : public platform::Component {
     platform::Color ReadyHeaderColor{0, 1, 0, 1};
     platform::RectTransform* TutorialMask = nullptr;
     platform::RectTransform* TutorialTooltipAnchor = nullptr;
+    platform::RectTransform* appearPoint = nullptr;      // where a new slot's panel starts its entrance
+    platform::RectTransform* visualToAnimate = nullptr;  // the panel that moves in
+
+    static constexpr float kSpawnDuration = 0.3f;
 
     virtual void SetTitle(const std::string& title);
     virtual void SetCompleted(bool isCompleted);
     void UpdateVisuals(bool isReady);
     virtual void SetRewardAmount(std::int32_t amount);
     void SetIcon(const std::string& sprite);
+
+    // The entrance of a new order: the panel waits at the appear point, then moves to where it rests.
+    void PrepareToSpawn();
+    void PlaySpawnAnimation();
+    // Stops the entrance and puts the panel where it rests.
+    void ResetPosition();
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    bool hasRestPosition_ = false;
+    platform::Vector2 restPosition_{0, 0};
+};
+
+// The entrances of the board's new slots: the first moves in at once, each further one
+// SpawnAnimationStaggerDelay after the one before; a slot gone or switched off by its turn is skipped.
+class OrderSlotEntrances {
+  public:
+    static constexpr float SpawnAnimationStaggerDelay = 0.2f;
+
+    OrderSlotEntrances() = default;
+    OrderSlotEntrances(const OrderSlotEntrances&) = delete;
+    OrderSlotEntrances& operator=(const OrderSlotEntrances&) = delete;
+    ~OrderSlotEntrances() { Stop(); }
+
+    void Schedule(OrderSlotView& slot);
+    void Stop();
+
+  private:
+    // One step a slot (its move, then the stagger), in order.
+    std::vector<std::shared_ptr<platform::Sequence>> steps_;
+    double end_ = 0;
 };
 
 // A special order: locked until a rewarded video unlocks the special orders on offer.

@@ -121,6 +121,7 @@ void FarmOrdersPopupController::OnClosed() {
 }
 
 void FarmOrdersPopupController::ClearAllSlots() {
+    spawnAnimationSequence_.Stop();
     for (SpecialOrderSlotView* slot : specialOrderSlots_) {
         if (slot->UnlockButton) slot->UnlockButton->onClick().RemoveAllListeners();
         Release(*slot);
@@ -142,7 +143,7 @@ void FarmOrdersPopupController::AddStandardSlot(const ActiveOrderData& order) {
     if (!slot) return;
     slot->gameObject().SetActive(true);
     SetupSlot(*slot, order, pool_->IsOrderReady(order));
-    MarkSeen(order);
+    EnterIfUnseen(*slot, order);
     if (slot->Button) {
         slot->Button->onClick().RemoveAllListeners();
         slot->Button->onClick().AddListener([this, order] { OnSlotTapped(order); });
@@ -179,7 +180,7 @@ void FarmOrdersPopupController::SyncSpecialSlots() {
             SetupSlot(*slot, order, unlocked && pool_->IsOrderReady(order));
             if (!unlocked && slot->UnlockButton)
                 slot->UnlockButton->onClick().AddListener([this] { UnlockSpecial(); });
-            MarkSeen(order);
+            EnterIfUnseen(*slot, order);
             if (slot->Button) {
                 slot->Button->onClick().RemoveAllListeners();
                 slot->Button->onClick().AddListener([this, order] { OnSlotTapped(order); });
@@ -192,6 +193,7 @@ void FarmOrdersPopupController::SyncSpecialSlots() {
 }
 
 void FarmOrdersPopupController::SetupSlot(OrderSlotView& slot, const ActiveOrderData& order, bool isReady) {
+    slot.ResetPosition();
     const OrderData* data = order.OrderData().get();
     slot.SetRewardAmount(order.ModifiedReward());
     if (slot.rewardIcon && data) slot.rewardIcon->SetSprite(RewardIcon(data->RewardData.itemType));
@@ -209,9 +211,13 @@ void FarmOrdersPopupController::SetupSlot(OrderSlotView& slot, const ActiveOrder
     }
 }
 
-void FarmOrdersPopupController::MarkSeen(const ActiveOrderData& order) {
-    if (pool_->IsOrderUnseen(order.Guid())) pool_->MarkOrderSeenInPopup(order.Guid());
+void FarmOrdersPopupController::EnterIfUnseen(OrderSlotView& slot, const ActiveOrderData& order) {
+    if (!pool_->IsOrderUnseen(order.Guid())) return;
+    slot.PrepareToSpawn();
+    spawnAnimationSequence_.Schedule(slot);
+    pool_->MarkOrderSeenInPopup(order.Guid());
 }
+
 
 std::vector<ActiveOrderData> FarmOrdersPopupController::ReadyBatch() const {
     std::vector<ActiveOrderData> batch;

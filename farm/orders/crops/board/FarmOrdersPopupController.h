@@ -64,7 +64,8 @@ class FarmOrdersPopupController : public ui::PopupController<FarmOrdersPopup> {
     void RemoveStandardSlot(const ActiveOrderData& order);
     void SyncSpecialSlots();
     void SetupSlot(OrderSlotView& slot, const ActiveOrderData& order, bool isReady);
-    void MarkSeen(const ActiveOrderData& order);
+    // A slot of an order not seen before moves in, after the new slots before it; the order is then seen.
+    void EnterIfUnseen(OrderSlotView& slot, const ActiveOrderData& order);
     void UpdateBoardState();
     void RefreshCooldownText();
     void UnlockSpecial();
@@ -86,6 +87,7 @@ class FarmOrdersPopupController : public ui::PopupController<FarmOrdersPopup> {
     std::vector<SpecialOrderSlotView*> specialOrderSlots_;
     std::map<std::string, OrderSlotView*> orderSlotsByGuid_;
     platform::CompositeDisposable disposables_;
+    OrderSlotEntrances spawnAnimationSequence_;
     platform::Disposable timerDisposable_;
     bool sendAllowed_ = true;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <cmath>
 
 #include "farm/orders/crops/board/FarmOrdersPopup.h"
 #include "farm/orders/crops/board/HudOrderViews.h"
+#include "platform/engine/Sequence.h"
+#include "platform/engine/TweenManager.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/TextFormat.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -41,6 +47,64 @@ void OrderSlotView::SetRewardAmount(std::int32_t amount) {
 
 void OrderSlotView::SetIcon(const std::string& sprite) {
     if (ItemIcon) ItemIcon->SetSprite(sprite);
+}
+
+void OrderSlotView::PrepareToSpawn() {
+    platform::TweenManager::KillAll(this);
+    if (!visualToAnimate) return;
+    if (!hasRestPosition_) {
+        restPosition_ = visualToAnimate->anchoredPosition();
+        hasRestPosition_ = true;
+    }
+    if (appearPoint) visualToAnimate->SetAnchoredPosition(appearPoint->anchoredPosition());
+}
+
+void OrderSlotView::PlaySpawnAnimation() {
+    platform::TweenManager::KillAll(this);
+    if (!visualToAnimate) return;
+    platform::WeakRef<platform::RectTransform> panel(visualToAnimate);
+    platform::TweenManager::To<platform::Vector2>(
+        [panel] { return panel ? panel->anchoredPosition() : platform::Vector2{0, 0}; },
+        [panel](platform::Vector2 p) {
+            if (panel) panel->SetAnchoredPosition({std::round(p.x), std::round(p.y)});
+        },
+        restPosition_, kSpawnDuration)
+        ->SetEase(platform::Ease::OutQuad)
+        .SetTarget(this);
+}
+
+void OrderSlotView::ResetPosition() {
+    platform::TweenManager::KillAll(this);
+    if (visualToAnimate && hasRestPosition_) visualToAnimate->SetAnchoredPosition(restPosition_);
+}
+
+void OrderSlotView::OnDestroy() {
+    platform::TweenManager::KillAll(this);
+}
+
+void OrderSlotEntrances::Schedule(OrderSlotView& slot) {
+    const platform::FrameLoop* loop = platform::FrameLoop::Current();
+    const double now = loop ? loop->Time() : 0;
+    // A new run of entrances starts at once; one under way takes the slot after its last.
+    if (steps_.empty() || !steps_.back()->IsActive()) {
+        Stop();
+        end_ = now;
+    }
+    const double start = std::max(now, end_);
+    auto step = platform::TweenManager::CreateSequence();
+    step->AppendInterval(static_cast<float>(start - now));
+    step->AppendCallback([ref = platform::WeakRef<OrderSlotView>(&slot)] {
+        if (OrderSlotView* live = ref.Get(); live && live->gameObject().activeInHierarchy())
+            live->PlaySpawnAnimation();
+    });
+    step->AppendInterval(SpawnAnimationStaggerDelay);
+    steps_.push_back(step);
+    end_ = start + SpawnAnimationStaggerDelay;
+}
+
+void OrderSlotEntrances::Stop() {
+    for (const auto& step : steps_) step->Kill();
+    steps_.clear();
 }
 
 void SpecialOrderSlotView::SetTitle(const std::string& title) {

@@ -47,23 +47,27 @@ template <class T>
 T& Slot(RectTransform& slots, const std::string& name, int row, const char* back) {
     RectTransform& node = Node(name, slots, {0, 390 - row * 165.0f}, {880, 150});
     auto& slot = node.gameObject().AddComponent<T>();
-    slot.Button = &AddButton(node, back);
-    RectTransform& header = Node("Header", node, {-370, 0}, {130, 130});
+    // The panel moves in from beyond the board's right edge when its order is new.
+    RectTransform& panel = Node("Panel", node, {0, 0}, {880, 150});
+    slot.visualToAnimate = &panel;
+    slot.appearPoint = &Node("AppearPoint", node, {1000, 0}, {10, 10});
+    slot.Button = &AddButton(panel, back);
+    RectTransform& header = Node("Header", panel, {-370, 0}, {130, 130});
     slot.HeaderBackground = &AddImage(header, "farm/order_slot_header", false);
     slot.UnreadyHeaderColor = {0.96f, 0.92f, 0.85f, 1};
     slot.ReadyHeaderColor = {0.55f, 0.85f, 0.45f, 1};
     slot.ItemIcon = &AddImage(Node("Icon", header, {0, 0}, {96, 96}), "farm/crop_potato", false);
-    slot.TitleText = &AddText(Node("Title", node, {-135, 30}, {300, 60}), 38, platform::Color::Black());
+    slot.TitleText = &AddText(Node("Title", panel, {-135, 30}, {300, 60}), 38, platform::Color::Black());
     slot.ProgressText =
-        &AddText(Node("Progress", node, {-120, -32}, {330, 56}), 36, platform::Color::Black());
-    RectTransform& reward = Node("Reward", node, {110, 0}, {200, 80});
+        &AddText(Node("Progress", panel, {-120, -32}, {330, 56}), 36, platform::Color::Black());
+    RectTransform& reward = Node("Reward", panel, {110, 0}, {200, 80});
     slot.rewardIcon = &AddImage(Node("Icon", reward, {-60, 0}, {56, 56}), "hud/money_icon", false);
     slot.rewardAmountText =
         &AddText(Node("Amount", reward, {30, 0}, {130, 60}), 40, platform::Color::Black());
-    RectTransform& incomplete = Node("Incomplete", node, {370, 0}, {100, 100});
+    RectTransform& incomplete = Node("Incomplete", panel, {370, 0}, {100, 100});
     AddImage(incomplete, "farm/order_waiting", false);
     slot.IncompleteStateContainer = &incomplete.gameObject();
-    RectTransform& complete = Node("Complete", node, {370, 0}, {100, 100});
+    RectTransform& complete = Node("Complete", panel, {370, 0}, {100, 100});
     slot.CompletedStateContainer = &complete.gameObject();
     slot.CheckmarkIcon = &AddImage(complete, "farm/order_check", false).gameObject();
     slot.TutorialMask = &node;
@@ -172,7 +176,7 @@ void BuildFarmOrdersPopup(GameObject& root, const nlohmann::json*) {
         auto& slot = Slot<SpecialOrderSlotView>(list, "Special" + std::to_string(i), kStandardSlots + i,
                                                 "farm/order_slot_special");
         slot.SpecialOfferLocalizedString = platform::LocalizedString(kTable, "farm_orders_special");
-        RectTransform& panel = *slot.gameObject().GetComponent<RectTransform>();
+        RectTransform& panel = *slot.visualToAnimate;
         RectTransform& locked = Node("Locked", panel, {370, 0}, {120, 120});
         slot.LockedStateContainer = &locked.gameObject();
         RectTransform& unlock = Node("Unlock", panel, {335, 0}, {200, 110});
