@@ -20,12 +20,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/FastAllocator.h"
 #include "app/FrontEnd.h"
 #include "bench/BenchFolder.h"
 #include "bench/BenchHouse.h"
@@ -247,12 +249,6 @@ std::vector<std::string> Texts(const std::vector<UiLine>& lines) {
     return texts;
 }
 
-bool ShownIn(const std::vector<std::string>& texts, const std::string& text) {
-    for (const auto& t : texts)
-        if (t.find(text) != std::string::npos) return true;
-    return false;
-}
-
 // What a player taps next: the Go button on a bare HUD, else the first answer of the popup on top, else
 // whatever on it takes a tap. Empty while nothing is to be tapped.
 std::string NextTap(const std::vector<UiLine>& lines) {
@@ -284,7 +280,8 @@ bool RecordEvents(EventScripts& out) {
     int presses = 0;
     bool pressed = false;  // Go was pressed and no popup has shown since
     while (presses < kEvents) {
-        std::vector<std::vector<std::string>> seen;  // the texts of each frame of this pause
+        std::vector<std::string> last;  // the texts of the frame before
+        std::set<std::string> seen;     // every text any frame of this pause showed, once each
         std::string tap, newest;
         int newestFrame = -1, stillFrames = 0;
         for (int frame = 0;; ++frame) {
@@ -296,14 +293,16 @@ bool RecordEvents(EventScripts& out) {
                 bool fresh = frame > 0 && t.find('"') == std::string::npos &&
                              t.find('\n') == std::string::npos &&
                              std::any_of(t.begin(), t.end(), [](unsigned char c) { return std::isalpha(c); });
-                for (std::size_t f = 0; fresh && f < seen.size(); ++f) fresh = !ShownIn(seen[f], t);
+                for (auto it = seen.begin(); fresh && it != seen.end(); ++it)
+                    fresh = it->find(t) == std::string::npos;
                 if (fresh) {
                     newest = t;
                     newestFrame = frame;
                 }
             }
-            stillFrames = !seen.empty() && seen.back() == texts ? stillFrames + 1 : 0;
-            seen.push_back(std::move(texts));
+            stillFrames = frame > 0 && last == texts ? stillFrames + 1 : 0;
+            seen.insert(texts.begin(), texts.end());
+            last = std::move(texts);
             bool popup = false;
             for (const auto& l : lines) popup = popup || l.onTopPopup;
             if (popup) pressed = false;
@@ -471,6 +470,7 @@ BENCHMARK(BM_ProcessBootToHudAndExit)->UseManualTime()->Unit(benchmark::kMillise
 }  // namespace
 
 int main(int argc, char** argv) {
+    hw::app::TuneAllocator();
     // Medians of a few runs unless the command line asks otherwise.
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
