@@ -249,18 +249,31 @@ std::vector<std::string> Texts(const std::vector<UiLine>& lines) {
     return texts;
 }
 
+// How a popup that asks for no answer is left, first choice first: its save, a confirmation, its close,
+// a tap anywhere on it. A help button or a tab would leave the player where they are.
+int WayOnRank(const std::string& path) {
+    static const char* const kWaysOn[] = {"/Save", "/Confirm", "/Close", "/ClickDetector"};
+    for (int i = 0; i < 4; ++i)
+        if (path.ends_with(kWaysOn[i])) return i;
+    return 4;
+}
+
 // What a player taps next: the Go button on a bare HUD, else the first answer of the popup on top, else
-// whatever on it takes a tap. Empty while nothing is to be tapped.
+// its way on, else whatever on it takes a tap. Empty while nothing is to be tapped.
 std::string NextTap(const std::vector<UiLine>& lines) {
     bool popup = false;
     std::string go, answer, other;
+    int otherRank = 5;
     for (const auto& l : lines) {
         popup = popup || l.onTopPopup;
         if (!l.clickable) continue;
         if (l.path == "GameScreen/EventButton") go = l.path;
         if (!l.onTopPopup) continue;
         if (answer.empty() && l.path.find("/Answers/Answer") != std::string::npos) answer = l.path;
-        if (other.empty()) other = l.path;
+        if (int rank = WayOnRank(l.path); rank < otherRank) {
+            other = l.path;
+            otherRank = rank;
+        }
     }
     if (popup) return answer.empty() ? other : answer;
     return go;
