@@ -27,7 +27,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/FastAllocator.h"
 #include "app/FrontEnd.h"
 #include "bench/BenchFolder.h"
 #include "bench/BenchHouse.h"
@@ -483,7 +482,6 @@ BENCHMARK(BM_ProcessBootToHudAndExit)->UseManualTime()->Unit(benchmark::kMillise
 }  // namespace
 
 int main(int argc, char** argv) {
-    hw::app::TuneAllocator();
     // Medians of a few runs unless the command line asks otherwise.
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
