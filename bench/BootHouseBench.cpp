@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -247,24 +248,31 @@ std::vector<std::string> Texts(const std::vector<UiLine>& lines) {
     return texts;
 }
 
-bool ShownIn(const std::vector<std::string>& texts, const std::string& text) {
-    for (const auto& t : texts)
-        if (t.find(text) != std::string::npos) return true;
-    return false;
+// How a popup that asks for no answer is left, first choice first: its save, a confirmation, its close,
+// a tap anywhere on it. A help button or a tab would leave the player where they are.
+int WayOnRank(const std::string& path) {
+    static const char* const kWaysOn[] = {"/Save", "/Confirm", "/Close", "/ClickDetector"};
+    for (int i = 0; i < 4; ++i)
+        if (path.ends_with(kWaysOn[i])) return i;
+    return 4;
 }
 
 // What a player taps next: the Go button on a bare HUD, else the first answer of the popup on top, else
-// whatever on it takes a tap. Empty while nothing is to be tapped.
+// its way on, else whatever on it takes a tap. Empty while nothing is to be tapped.
 std::string NextTap(const std::vector<UiLine>& lines) {
     bool popup = false;
     std::string go, answer, other;
+    int otherRank = 5;
     for (const auto& l : lines) {
         popup = popup || l.onTopPopup;
         if (!l.clickable) continue;
         if (l.path == "GameScreen/EventButton") go = l.path;
         if (!l.onTopPopup) continue;
         if (answer.empty() && l.path.find("/Answers/Answer") != std::string::npos) answer = l.path;
-        if (other.empty()) other = l.path;
+        if (int rank = WayOnRank(l.path); rank < otherRank) {
+            other = l.path;
+            otherRank = rank;
+        }
     }
     if (popup) return answer.empty() ? other : answer;
     return go;
@@ -284,7 +292,8 @@ bool RecordEvents(EventScripts& out) {
     int presses = 0;
     bool pressed = false;  // Go was pressed and no popup has shown since
     while (presses < kEvents) {
-        std::vector<std::vector<std::string>> seen;  // the texts of each frame of this pause
+        std::vector<std::string> last;  // the texts of the frame before
+        std::set<std::string> seen;     // every text any frame of this pause showed, once each
         std::string tap, newest;
         int newestFrame = -1, stillFrames = 0;
         for (int frame = 0;; ++frame) {
@@ -296,14 +305,16 @@ bool RecordEvents(EventScripts& out) {
                 bool fresh = frame > 0 && t.find('"') == std::string::npos &&
                              t.find('\n') == std::string::npos &&
                              std::any_of(t.begin(), t.end(), [](unsigned char c) { return std::isalpha(c); });
-                for (std::size_t f = 0; fresh && f < seen.size(); ++f) fresh = !ShownIn(seen[f], t);
+                for (auto it = seen.begin(); fresh && it != seen.end(); ++it)
+                    fresh = it->find(t) == std::string::npos;
                 if (fresh) {
                     newest = t;
                     newestFrame = frame;
                 }
             }
-            stillFrames = !seen.empty() && seen.back() == texts ? stillFrames + 1 : 0;
-            seen.push_back(std::move(texts));
+            stillFrames = frame > 0 && last == texts ? stillFrames + 1 : 0;
+            seen.insert(texts.begin(), texts.end());
+            last = std::move(texts);
             bool popup = false;
             for (const auto& l : lines) popup = popup || l.onTopPopup;
             if (popup) pressed = false;

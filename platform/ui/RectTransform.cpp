@@ -265,9 +265,22 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     SyncChain();
+    // The corners hang only on the rect (its size and pivot: the layout, the tree, the screen) and on
+    // the local values up the chain: while none of these changed, they are the ones worked out last.
+    // The keys are taken before the work, so that anything the work moved makes the next call look again.
+    const std::uint64_t stamp = Transform::ChangeStamp(), layout = layoutVersion_,
+                        tree = GameObject::CurrentTreeVersion();
+    const int width = Screen::width(), height = Screen::height();
+    CornersMemo& m = cornersMemo_;
+    if (UnchangedSince(m.stamp) && m.layout == layout && m.tree == tree && m.screenWidth == width &&
+        m.screenHeight == height)
+        return m.corners;
     Rect r = rect();
-    return {TransformPoint({r.xMin(), r.yMin(), 0}), TransformPoint({r.xMin(), r.yMax(), 0}),
-            TransformPoint({r.xMax(), r.yMax(), 0}), TransformPoint({r.xMax(), r.yMin(), 0})};
+    std::array<Vector3, 4> corners{
+        TransformPoint({r.xMin(), r.yMin(), 0}), TransformPoint({r.xMin(), r.yMax(), 0}),
+        TransformPoint({r.xMax(), r.yMax(), 0}), TransformPoint({r.xMax(), r.yMin(), 0})};
+    m = {stamp, layout, tree, width, height, corners};
+    return corners;
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {

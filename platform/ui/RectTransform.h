@@ -98,6 +98,14 @@ class RectTransform : public Transform {
     };
     mutable SizeMemo sizeMemo_;
     Vector2 ComputeSize() const;
+    // GetWorldCorners as last worked out (after the chain's sync), and what it was worked out under: the
+    // transforms up the chain (their change stamp), the rects' layout, the object tree and the screen.
+    struct CornersMemo {
+        std::uint64_t stamp = 0, layout = 0, tree = 0;
+        int screenWidth = 0, screenHeight = 0;
+        std::array<Vector3, 4> corners{};
+    };
+    mutable CornersMemo cornersMemo_;
     static inline std::uint64_t layoutVersion_ = 0;
     UiEvent<> sizeChanged_;
 };

@@ -524,5 +524,53 @@ INSTANTIATE_TEST_SUITE_P(
                   Moves::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A rect read once, then one change somewhere up its chain or around it: the next read shows it.
+struct ChainChangeCase {
+    const char* name;
+    std::function<void(Canvas&, RectTransform& outer, RectTransform& inner, RectTransform& rect)> change;
+    Rect want;
+};
+
+class ScreenRectAfterAChange : public UiTest, public ::testing::WithParamInterface<ChainChangeCase> {};
+
+TEST_P(ScreenRectAfterAChange, FollowsEveryChangeAfterARead) {
+    Canvas& canvas = UiFactory::CreateCanvas("Main");
+    RectTransform& outer = Node("Outer", &canvas.transform(), {100, 200, 400, 300});
+    RectTransform& inner = Node("Inner", &outer, {10, 20, 200, 100});
+    RectTransform& rect = Node("Rect", &inner, {5, 5, 50, 40});
+    ExpectRect({115, 225, 50, 40}, rect.ScreenRect());
+    GetParam().change(canvas, outer, inner, rect);
+    ExpectRect(GetParam().want, rect.ScreenRect());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenRectAfterAChange,
+    ::testing::Values(ChainChangeCase{"OuterMoved",
+                                      [](Canvas&, RectTransform& o, RectTransform&, RectTransform&) {
+                                          o.SetAnchoredPosition({300, 200});
+                                      },
+                                      {315, 225, 50, 40}},
+                      ChainChangeCase{"InnerScaled",
+                                      [](Canvas&, RectTransform&, RectTransform& i, RectTransform&) {
+                                          i.SetLocalScale({2, 2, 1});
+                                      },
+                                      {120, 230, 100, 80}},
+                      ChainChangeCase{"OwnPivot",
+                                      [](Canvas&, RectTransform&, RectTransform&, RectTransform& r) {
+                                          r.SetPivot({1, 1});
+                                      },
+                                      {65, 185, 50, 40}},
+                      ChainChangeCase{"CanvasScale",
+                                      [](Canvas& c, RectTransform&, RectTransform&, RectTransform&) {
+                                          c.SetScaleFactor(2);
+                                      },
+                                      {230, 450, 100, 80}},
+                      ChainChangeCase{"MovedToOuter",
+                                      [](Canvas&, RectTransform& o, RectTransform&, RectTransform& r) {
+                                          r.SetParent(&o, false);
+                                      },
+                                      {105, 205, 50, 40}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hw::platform
