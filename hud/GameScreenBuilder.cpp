@@ -127,12 +127,12 @@ Text& AddChangeLabel(RectTransform& widget) {
 }
 
 // The shop button of a currency widget; while the shop is closed its plus sign is away and a tap says
-// what opens it.
+// what opens it. The plus sign is the button's only mark (the plain shop button brings a plus of its own).
 // `locked` (the locked look over the button while the shop is closed) is left out where the button opens
 // the shop either way.
 Button& AddShopButton(RectTransform& widget, GameObject*& plusSign, ui::LockedFeatureView** locked) {
     RectTransform& node = AnchoredNode("Shop", widget, kRight, {-10, 0}, {90, 90});
-    Button& button = AddButton(node, "hud/shop_button");
+    Button& button = AddButton(node, "hud/currency_shop_button");
     RectTransform& plus = AnchoredNode("Plus", node, kCentre, {0, 0}, {50, 50});
     AddImage(plus, "hud/plus", false);
     plusSign = &plus.gameObject();

@@ -35,11 +35,14 @@ std::string NoVideoReason() {
     return NoVideoReasonString().GetLocalizedString();
 }
 
-void ShowNoVideoReason(platform::Transform* at) {
+void ShowNoVideoReason(platform::Transform* at, ui::UIToolTipView* over) {
     const platform::LocalizedString reason = NoVideoReasonString();
-    ui::ScreenManager* screens = ui::ScreenManager::Instance();
-    ui::GameScreen* screen = screens != nullptr ? screens->GetScreen<ui::GameScreen>() : nullptr;
-    ui::UIToolTipView* toolTip = screen != nullptr ? screen->ToolTipView() : nullptr;
+    ui::UIToolTipView* toolTip = over;
+    if (toolTip == nullptr) {
+        ui::ScreenManager* screens = ui::ScreenManager::Instance();
+        ui::GameScreen* screen = screens != nullptr ? screens->GetScreen<ui::GameScreen>() : nullptr;
+        toolTip = screen != nullptr ? screen->ToolTipView() : nullptr;
+    }
     if (toolTip == nullptr) return;
     toolTip->ShowToolTip(reason, at, false, ui::UIToolTipView::DirectionType::Down, nullptr, 1.0f, false);
 }

@@ -5,6 +5,9 @@
 namespace hw::platform {
 class Transform;
 }
+namespace hw::ui {
+class UIToolTipView;
+}
 
 namespace hw::events {
 
@@ -17,7 +20,7 @@ bool VideoAvailable();
 std::string NoVideoReason();
 
 // The HUD's tooltip at `at` (arrow down, one second) with the rewarded videos' reason why no video can
-// be shown; nothing without the HUD.
-void ShowNoVideoReason(platform::Transform* at);
+// be shown; nothing without the HUD. A popup that lies over the HUD passes a tooltip of its own.
+void ShowNoVideoReason(platform::Transform* at, ui::UIToolTipView* over = nullptr);
 
 }  // namespace hw::events

@@ -18,6 +18,7 @@
 #include "people/person/PersonTemplates.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -309,6 +310,16 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     popup.helpDressPersonLocalizedString = platform::LocalizedString(kTable, "customize_help_dress");
     popup.randomSetClothButton = &LabelledButton("RandomOutfit", randomBottom, {0, 0}, {420, 110},
                                                  "popups/button_green", "customize_random");
+    // A short burst of sparkles from the button's middle at each new outfit.
+    RectTransform& sparkles = Node(
+        "Sparkles", *dynamic_cast<RectTransform*>(&popup.randomSetClothButton->transform()), {0, 0}, {0, 0});
+    auto& burst = sparkles.gameObject().AddComponent<platform::ParticleSystem>();
+    burst.main().loop = false;
+    burst.main().duration = 0.5f;
+    burst.main().startLifetime = 0.6f;
+    burst.main().playOnAwake = false;
+    burst.emission().bursts = {{0.0f, 20}};
+    popup.randomSetClothUIParticle = &burst;
     popup.personCounterLabel =
         &AddText(Node("Counter", content, {200, 720}, {160, 90}), 48, platform::Color{0.2f, 0.2f, 0.3f, 1});
     // The looks tab of a new person and the shop tab never show together: they share a place.
@@ -392,6 +403,9 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     };
     coloursNode.gameObject().SetActive(false);
     popup.personBuyClothView = &BuildPage<PersonCustomizeBuyClothView>("ShopPage", content, colours);
+    // While a new person is set up, the group list and the wardrobe page stand a little higher, clear of
+    // the save button under them.
+    popup.setupBottomOffset = 50;
     popup.personInventoryView =
         &BuildPage<PersonCustomizeInventoryClothView>("InventoryPage", content, colours);
     coloursNode.SetAsLastSibling();  // over the pages' tiles
@@ -409,8 +423,9 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     popup.popupAcceptString = platform::LocalizedString(kTable, "customize_confirm_accept");
     popup.popupRefuseString = platform::LocalizedString(kTable, "customize_confirm_refuse");
     save.gameObject().SetActive(false);
-    // The help's tooltip over everything of the popup.
+    // The help's tooltip over everything of the popup; the shop's tiles say in it why no video plays.
     popup.helpToolTip = &ui::BuildToolTip(root);
+    popup.personBuyClothView->toolTip = popup.helpToolTip;
     manager.popups.push_back(&popup);
 }
 

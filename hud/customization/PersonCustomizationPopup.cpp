@@ -20,6 +20,7 @@
 #include "people/person/PersonModel.h"
 #include "people/person/PersonModelController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/TransformTweens.h"
 #include "platform/engine/TweenManager.h"
@@ -74,6 +75,19 @@ void SetShown(CustomizationTabSelectionView* tab, bool shown) {
 
 void SetShown(platform::Button* button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
+}
+
+// From its rest size, a short elastic punch of the button's scale.
+void Punch(platform::Button* button, float strength, float seconds) {
+    if (!button) return;
+    platform::Transform& t = button->transform();
+    platform::TweenManager::KillAll(&t);
+    t.SetLocalScale(platform::Vector3::One());
+    platform::TransformTweens::PunchScale(t, {strength, strength, strength}, seconds, 10, 1);
+}
+
+platform::RectTransform* RectOf(platform::Component* view) {
+    return view ? dynamic_cast<platform::RectTransform*>(&view->transform()) : nullptr;
 }
 
 }  // namespace
@@ -146,6 +160,8 @@ void PersonCustomizationPopup::Initialize() {
         personSelectSlotView->Initialize(this, personBuyClothView, personInventoryView, personPreviewView,
                                          available_.get(), seen_.get());
     if (helpButtonToolTipOffset) helpButtonToolTipOffset->SetAnchoredPosition(helpButtonBottomToolTipOffset);
+    if (platform::RectTransform* rect = RectOf(personSelectSlotView)) selectSlotBottom_ = rect->offsetMin().y;
+    if (platform::RectTransform* rect = RectOf(personInventoryView)) inventoryBottom_ = rect->offsetMin().y;
     // Until a new person's set-up gives it another, the help is the dressing one: never a button that does
     // nothing.
     SetHelp(helpDressPersonLocalizedString, kDressHelpShowSeconds);
@@ -207,8 +223,20 @@ int PersonCustomizationPopup::PreviewPersonId() const {
     return personPreviewView ? personPreviewView->PersonId() : -1;
 }
 
+void PersonCustomizationPopup::LayOutContent(bool setup) {
+    if (contentRectTransform)
+        contentRectTransform->SetSizeDelta({0, setup ? setupContentHeight : defaultContentHeight});
+    const float lift = setup ? setupBottomOffset : 0;
+    auto bottomAt = [](platform::RectTransform* rect, float bottom) {
+        if (rect) rect->SetOffsetMin({rect->offsetMin().x, bottom});
+    };
+    bottomAt(RectOf(personSelectSlotView), selectSlotBottom_ + lift);
+    bottomAt(RectOf(personInventoryView), inventoryBottom_ + lift);
+}
+
 void PersonCustomizationPopup::Setup(int personId, bool isSetupViewActive) {
     Initialize();
+    LayOutContent(isSetupViewActive);
     if (isSetupViewActive)
         SetupNewPerson(personId);
     else
@@ -423,12 +451,7 @@ void PersonCustomizationPopup::SwitchPerson(bool isNext) {
     ActivatePreview(ids[index]);
     SetPersonCustomizationView(viewType_);
     RefreshPersonCounter();
-    if (platform::Button* pressed = isNext ? nextPersonButton : previousPersonButton) {
-        platform::Transform& t = pressed->transform();
-        platform::TweenManager::KillAll(&t);
-        t.SetLocalScale(platform::Vector3::One());
-        platform::TransformTweens::PunchScale(t, {0.5f, 0.5f, 0.5f}, kSwitcherPunchSeconds, 10, 1);
-    }
+    Punch(isNext ? nextPersonButton : previousPersonButton, 0.5f, kSwitcherPunchSeconds);
     FlashSwitcher();
 }
 
@@ -463,6 +486,8 @@ void PersonCustomizationPopup::RandomOutfit() {
     // Free clothes only, no skin colour, headwear and accessories by their chances.
     worn_->SetupModelInRandCloth(model, personPreviewView->GenderType(), -1, false, false);
     worn_->SavePersonCloth(personPreviewView->PersonId(), model);
+    Punch(randomSetClothButton, kRandomPunch, kRandomPunchSeconds);
+    if (randomSetClothUIParticle) randomSetClothUIParticle->Play();
     personPreviewView->PlayLookAnimation();
     if (personSelectSlotView && personSelectSlotView->IsActive()) return;
     if (viewType_ == PersonCustomizationViewType::Shop) {

@@ -31,6 +31,7 @@ class Person;
 namespace hw::platform {
 class Button;
 class GameObject;
+class ParticleSystem;
 class RectTransform;
 class Text;
 class Transform;
@@ -114,6 +115,14 @@ class PersonCustomizationPopup : public ui::SceneCoveringPopup, public core::INe
     platform::Button* nextPersonButton = nullptr;
     platform::Button* previousPersonButton = nullptr;
     platform::Button* randomSetClothButton = nullptr;  // shown on the wardrobe tab
+    // A new random outfit punches the button and bursts its sparkles.
+    platform::ParticleSystem* randomSetClothUIParticle = nullptr;
+    // The content's height: shorter while a new person is set up (the save button stands under it), and
+    // how far the group list and the wardrobe page stand clear of the save button then.
+    float setupContentHeight = 0;
+    float defaultContentHeight = 0;
+    float setupBottomOffset = 0;
+    platform::RectTransform* contentRectTransform = nullptr;
     platform::Text* personCounterLabel = nullptr;
     platform::Text* TitleViewLabel = nullptr;
     platform::Text* allNotificationCounter = nullptr;
@@ -163,6 +172,8 @@ class PersonCustomizationPopup : public ui::SceneCoveringPopup, public core::INe
     static constexpr float kSwitcherHoldSeconds = 2.0f;
     static constexpr float kSwitcherFadeOutSeconds = 1.0f;
     static constexpr float kSwitcherRestAlpha = 0.9f;
+    static constexpr float kRandomPunch = 0.2f;
+    static constexpr float kRandomPunchSeconds = 0.3f;
 
     PersonCustomizationViewType CurrentView() const { return viewType_; }
     int PreviewPersonId() const;
@@ -197,6 +208,8 @@ class PersonCustomizationPopup : public ui::SceneCoveringPopup, public core::INe
     // A random outfit of free clothes for the previewed person, saved at once.
     void RandomOutfit();
     void RefreshPersonCounter();
+    // The content's height and the bottom edges of the group list and the wardrobe page for the mode.
+    void LayOutContent(bool setup);
     static std::vector<int> CustomizablePeople();
     // Puts the household model of the person back in their saved clothes.
     static void RedressHouseholdModel(int personId);
@@ -215,6 +228,10 @@ class PersonCustomizationPopup : public ui::SceneCoveringPopup, public core::INe
     // In a new person's set-up the clothes wait until gender, skin and name are confirmed.
     bool dnaPending_ = false;
     bool hiding_ = false;
+    // The bottom edges of the group list and the wardrobe page as authored, lifted from while a new person
+    // is set up.
+    float selectSlotBottom_ = 0;
+    float inventoryBottom_ = 0;
     std::uint64_t titleRequest_ = 0;
     ui::UIToolTipView::DirectionType helpDirection_ = ui::UIToolTipView::DirectionType::Down;
     char helpTag_ = 0;  // tags the help tooltip's timer

@@ -121,7 +121,7 @@ void PersonCustomizeBuyClothView::TryBuyCloth(std::size_t entry) {
                 flow->CheckAndProcess(slot.hardCurrencyCost, {});
         // Neither a video nor a ticket: the tile says why no video can be shown.
         if (result == Result::NoVideo && tile)
-            events::ShowNoVideoReason(tile->ToolTipRoot ? tile->ToolTipRoot : &tile->transform());
+            events::ShowNoVideoReason(tile->ToolTipRoot ? tile->ToolTipRoot : &tile->transform(), page->toolTip);
     });
 }
 

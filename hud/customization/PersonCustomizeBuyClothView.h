@@ -15,6 +15,9 @@ namespace hw::services {
 class AdsSkipTicketsController;
 class RewardVideoController;
 }  // namespace hw::services
+namespace hw::ui {
+class UIToolTipView;
+}
 
 namespace hw::hud {
 
@@ -30,6 +33,9 @@ class PersonCustomizeBuyClothView : public ClothesPageView {
         services::AdsSkipTicketsController* tickets = nullptr;
     };
     void SetServices(Services services) { services_ = services; }
+    // Where a tile says why no video can be shown: the popup's own tooltip, over its content (the game
+    // screen's lies under the popups); without one the game screen's.
+    ui::UIToolTipView* toolTip = nullptr;
 
     void Activate(const std::vector<people::SlotData>& slotsData);
     void ResetSelectedSlotView();

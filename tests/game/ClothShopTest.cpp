@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "core/hud/INewPersonSetup.h"
+#include "hud/customization/PersonCustomizationPopup.h"
+#include "platform/engine/Transform.h"
 #include "platform/sdk/AdsSdk.h"
 #include "platform/ui/LocalizedString.h"
 #include "platform/ui/Text.h"
@@ -56,8 +59,9 @@ class ClothShopTest : public test::GameFixture {
     }
 };
 
-// With no video to show and no ticket, a press on an item sold for videos says why, over the tile.
-TEST_F(ClothShopTest, AVideoItemWithoutAVideoSaysWhy) {
+// With no video to show and no ticket, a press on an item sold for videos says why, over the tile, in the
+// popup's own tooltip (the game screen's lies under the popup).
+TEST_F(ClothShopTest, AVideoItemWithoutAVideoSaysWhyOverThePopup) {
     platform::AdsSdk::Instance().SetOutcome(platform::AdOutcome::None);
     ASSERT_NE(BootToHud(), nullptr);
     ASSERT_FALSE(services::RewardVideoController::Instance()->IsRvAvailable().Value());
@@ -65,13 +69,21 @@ TEST_F(ClothShopTest, AVideoItemWithoutAVideoSaysWhy) {
     ASSERT_TRUE(ClickWhenClickable("GameScreen/Customize"));
     const std::string buy = FirstVideoItemButton();
     ASSERT_FALSE(buy.empty()) << "no item sold for videos in the shop";
-    ui::UIToolTipView* tooltip = ui::ScreenManager::Instance()->GetScreen<ui::GameScreen>()->ToolTipView();
+    auto* popup = dynamic_cast<hud::PersonCustomizationPopup*>(core::INewPersonSetup::Instance());
+    ASSERT_NE(popup, nullptr);
+    ui::UIToolTipView* tooltip = popup->helpToolTip;
     ASSERT_NE(tooltip, nullptr);
+    ui::UIToolTipView* under = ui::ScreenManager::Instance()->GetScreen<ui::GameScreen>()->ToolTipView();
     EXPECT_FALSE(tooltip->gameObject().activeInHierarchy());
 
     platform::UiQuery::Click(buy);
     loop.RunFrames(2);
     EXPECT_TRUE(tooltip->gameObject().activeInHierarchy());
+    const platform::Transform& root = popup->transform();
+    EXPECT_EQ(root.GetChild(root.childCount() - 1), &tooltip->transform()) << "over the popup's content";
+    if (under) {
+        EXPECT_FALSE(under->gameObject().activeInHierarchy());
+    }
     platform::LocalizedString reason(services::RewardVideoController::kReasonTable,
                                      services::RewardVideoController::kNotReadyEntry);
     services::RewardVideoController::Instance()->TryGetRewardedVideoAvailability(reason);

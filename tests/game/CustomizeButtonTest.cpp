@@ -17,6 +17,7 @@
 #include "people/records/PersonDataContainer.h"
 #include "people/records/PersonMainData.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/ui/Image.h"
@@ -142,6 +143,26 @@ TEST_F(CustomizeButtonTest, TheCloseUpOfTheLegsShowsTheFeet) {
     EXPECT_GT(feet.z, 0);
     EXPECT_GT(feet.y, 0.15f) << "the feet stand clear of the picture's foot";
     EXPECT_LT(feet.y, 0.6f);
+}
+
+// A random outfit punches its button and bursts the button's sparkles.
+TEST_F(CustomizeButtonTest, ARandomOutfitPunchesItsButtonAndBurstsSparkles) {
+    ASSERT_NE(BootToHud(), nullptr);
+    ASSERT_TRUE(ClickWhenClickable("GameScreen/Customize"));
+    ASSERT_TRUE(ClickWhenClickable("Popups/PersonCustomizationPopup/Content/InventoryTab"));
+    const std::string random = "Popups/PersonCustomizationPopup/Content/RandomBottom/RandomOutfit";
+    ASSERT_TRUE(loop.RunUntil([&] { return Clickable(random); }, 5.0));
+    platform::GameObject* button = UiQuery::Find(random);
+    auto* sparkles = button->GetComponentInChildren<platform::ParticleSystem>();
+    ASSERT_NE(sparkles, nullptr);
+    const int played = sparkles->playCount();
+
+    ASSERT_TRUE(button->GetComponent<platform::Button>()->Click());
+    loop.RunFor(0.05);
+    EXPECT_NE(button->transform().localScale(), platform::Vector3::One()) << "the punch";
+    EXPECT_EQ(sparkles->playCount(), played + 1);
+    loop.RunFor(0.5);
+    EXPECT_EQ(button->transform().localScale(), platform::Vector3::One());
 }
 
 }  // namespace

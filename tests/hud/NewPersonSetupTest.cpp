@@ -140,6 +140,30 @@ TEST_F(NewPersonSetupTest, TheSameSeedProposesTheSameNameAndLooks) {
 
 // The person's skin swatch is the marked one: at once on opening, and with the swatches' animation after a
 // tap on another, whose mark the one left behind gives up.
+// A new person's set-up has the shorter content and the group list's bottom edge lifted by the set-up's
+// offset; the household's dressing has the default height and the bottom edge where it was authored.
+TEST_F(NewPersonSetupTest, TheContentIsShorterAndTheListLiftedWhileANewPersonIsSetUp) {
+    popup_->contentRectTransform = &platform::UiFactory::CreateNode("Body", &popup_->transform());
+    popup_->setupContentHeight = -300;
+    popup_->defaultContentHeight = -100;
+    popup_->setupBottomOffset = 120;
+    auto* list = dynamic_cast<platform::RectTransform*>(&popup_->personSelectSlotView->transform());
+    ASSERT_NE(list, nullptr);
+    list->SetOffsetMin({list->offsetMin().x, -40});
+    const float top = list->offsetMax().y;
+
+    popup_->Open(1, [](const std::string&) {});
+    EXPECT_EQ(popup_->contentRectTransform->sizeDelta(), platform::Vector2(0, -300));
+    EXPECT_FLOAT_EQ(list->offsetMin().y, 80);
+    EXPECT_FLOAT_EQ(list->offsetMax().y, top) << "only the bottom edge moves";
+    popup_->Open(2, [](const std::string&) {});
+    EXPECT_FLOAT_EQ(list->offsetMin().y, 80) << "lifted once, not twice";
+
+    popup_->Setup(1, false);  // nobody of the household to dress here: laid out, then hidden
+    EXPECT_EQ(popup_->contentRectTransform->sizeDelta(), platform::Vector2(0, -100));
+    EXPECT_FLOAT_EQ(list->offsetMin().y, -40);
+}
+
 // The help is the popup's own tooltip, laid over everything of the popup (the game screen's would lie
 // under it), and hides again after its time.
 TEST_F(NewPersonSetupTest, TheHelpShowsInThePopupsOwnTooltipOverIt) {
