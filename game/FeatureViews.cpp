@@ -93,6 +93,7 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     shop::BuildRetroPackPopup,
     shop::BuildStarterPackOfferPopup,
     shop::BuildTrophyPremiumAdvertPopup,
+    shop::BuildTrophyPremiumPopup,
     shop::BuildLocationPackPopup,
     // Over every other popup: the trips between house and farm pass under it.
     [](ui::PopupManager& manager) { ui::BuildScenesTransitionPopup(manager); },

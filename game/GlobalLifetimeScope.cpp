@@ -142,6 +142,7 @@
 #include "shop/offers/LowCashOfferPopupController.h"
 #include "shop/offers/StarterPackOfferFullPopup.h"
 #include "shop/offers/TrophyPremiumAdvertPopup.h"
+#include "shop/offers/TrophyPremiumPopup.h"
 #include "shop/offers/WeddingProgressService.h"
 #include "shop/popup/EnergyPopup.h"
 #include "shop/popup/ShopPopup.h"
@@ -595,6 +596,7 @@ void Configure(ContainerBuilder& builder, GameObject& tree) {
     RegisterTreeComponent<shop::WelcomeBackPopup>(builder, components, "WelcomeBackPopup");
     RegisterTreeComponent<shop::StarterPackOfferFullPopup>(builder, components, "StarterPackOfferPopup");
     RegisterTreeComponent<shop::TrophyPremiumAdvertPopup>(builder, components, "TrophyPremiumAdvertPopup");
+    RegisterTreeComponent<shop::TrophyPremiumPopup>(builder, components, "TrophyPremiumPopup");
     RegisterTreeComponent<core::SoundsManager>(builder, components, "SoundsManager");
     RegisterTreeComponent<core::EffectsManager>(builder, components, "EffectsManager");
     RegisterTreeComponent<core::MusicManager>(builder, components, "MusicManager");

@@ -14,15 +14,32 @@
 #include "progression/farm/GlobalFarmProgressionService.h"
 #include "progression/trophy_road/TrophyRoadButtonHudAdapter.h"
 #include "progression/trophy_road/TrophyRoadButtonViewController.h"
+#include "progression/trophy_road/IPremiumTrophyRoadOffer.h"
 #include "progression/trophy_road/TrophyRoadPopupOpener.h"
 #include "services/ads/AdsSkipTicketsController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/IConfigService.h"
+#include "shop/offers/TrophyPremiumAdvertPopup.h"
 #include "ui/popups/IPopupService.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/ScenePopups.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace hw::game {
+
+namespace {
+
+// The trophy road's premium button opens the shop's advert of the premium road, over the road, as the
+// other open-popup buttons do.
+class PremiumTrophyRoadOffer final : public progression::IPremiumTrophyRoadOffer {
+  public:
+    void OpenPremiumTrophyRoadOffer() override {
+        if (ui::PopupManager* popups = ui::PopupManager::Instance())
+            popups->ShowPopup<shop::TrophyPremiumAdvertPopup>();
+    }
+};
+
+}  // namespace
 
 namespace TrophyRoadInstaller {
 
@@ -46,6 +63,9 @@ void InstallGlobal(platform::ContainerBuilder& builder) {
         platform::Lifetime::Singleton);
     builder.Register<progression::TrophyRoadButtonHudAdapter>(platform::Lifetime::Singleton)
         .As<progression::ITrophyRoadHudPort>();
+    builder.RegisterFactory<progression::IPremiumTrophyRoadOffer>(
+        [](platform::IObjectResolver&) { return std::make_shared<PremiumTrophyRoadOffer>(); },
+        platform::Lifetime::Singleton);
 }
 
 void InstallScene(platform::ContainerBuilder& builder) {

@@ -87,8 +87,13 @@ void TrophyRoadPointInfoView::Initialize(const core::TrophyRoadRewardItem& point
         if (feature == F::UnlockHouse3 && descriptionLabel && !descriptionLocalized.IsEmpty())
             BindDescription(descriptionLocalized);
     }
-    for (platform::Image* image : {featureIcon, claimFeatureIcon, collectedFeatureIcon})
-        if (image) image->SetSprite(icon);
+    // A card without a reward shows no picture (the money picture stands for no feature).
+    if (payload == nullptr) icon.clear();
+    for (platform::Image* image : {featureIcon, claimFeatureIcon, collectedFeatureIcon}) {
+        if (image == nullptr) continue;
+        image->SetSprite(icon);
+        image->gameObject().SetActive(!icon.empty());
+    }
 }
 
 void TrophyRoadPointInfoView::BindDescription(const platform::LocalizedString& text) {

@@ -20,6 +20,7 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/TrophyRoadPopup.h"
 #include "progression/trophy_road/MilestoneExtraInfoPopup.h"
+#include "progression/trophy_road/OpenPremiumButton.h"
 #include "progression/trophy_road/PointsViewRecycledController.h"
 #include "progression/trophy_road/RecycledList.h"
 #include "progression/trophy_road/TrophyRoadButtonView.h"
@@ -288,6 +289,12 @@ void BuildTrophyRoadPopup(GameObject& root, const AddCurrencyBar& addCurrencyBar
     hint.gameObject().SetActive(false);
 
     popup.CloseButton = &AddButton(Node("Close", body, {470, 800}, {110, 110}), "popups/close");
+    // Under the list: the way to the premium road's offer while it is not owned.
+    RectTransform& openPremium = Node("OpenPremium", body, {0, -800}, {520, 100});
+    auto& openPremiumButton = openPremium.gameObject().AddComponent<OpenPremiumButton>();
+    RectTransform& openPremiumLook = Node("Button", openPremium, {0, 0}, {520, 100});
+    openPremiumButton.purchaseButton = &AddButton(openPremiumLook, "popups/button_green");
+    AddStaticLabel(Node("Label", openPremiumLook, {0, 0}, {480, 80}), 40, "open_premium", kTable);
     // The HUD's money widget comes in above the body, beside the info button; the blocker covers it too.
     RectTransform& currencyBar = AnchoredNode("CurrencyBar", frame, {0, 1}, {170, -10}, {400, 110});
     popup.currencySetupInPopup = &addCurrencyBar(currencyBar);

@@ -9,6 +9,7 @@
 #include "shop/offers/OfferHudButtonViews.h"
 #include "shop/offers/StarterPackOfferFullPopup.h"
 #include "shop/offers/TrophyPremiumAdvertPopup.h"
+#include "shop/offers/TrophyPremiumPopup.h"
 #include "shop/popup/ShopOfferItemView.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/screens/GameScreen.h"
@@ -107,6 +108,24 @@ void BuildTrophyPremiumAdvertPopup(ui::PopupManager& manager) {
     popup.availableState = &available.gameObject();
     popup.confirmButton = &AddCaptionedButton(available, "Take", {0, 0}, "popups/button_green", "shop_take");
     RectTransform& owned = Node("Owned", body, {0, -390}, {600, 150});
+    AddStaticLabel(owned, 44, "shop_offer_taken", kTable);
+    popup.unavailableState = &owned.gameObject();
+    owned.gameObject().SetActive(false);
+}
+
+void BuildTrophyPremiumPopup(ui::PopupManager& manager) {
+    ui::PopupFrame frame;
+    auto& popup = ui::BuildPopupFrame<TrophyPremiumPopup>(manager, "TrophyPremiumPopup", nullptr, {900, 900},
+                                                          true, frame);
+    popup.closeButton = frame.close;
+    AddStaticLabel(*frame.title, 56, "premium_road_title", kTable);
+    RectTransform& body = *frame.body;
+    AddImage(Node("Icon", body, {0, 200}, {220, 220}), "offers/premium_road", false);
+    AddStaticLabel(Node("Description", body, {0, 20}, {800, 110}), 38, "premium_road_description", kTable);
+    RectTransform& available = Node("Available", body, {0, -250}, {600, 150});
+    popup.availableState = &available.gameObject();
+    popup.confirmButton = &AddCaptionedButton(available, "Take", {0, 0}, "popups/button_green", "shop_take");
+    RectTransform& owned = Node("Owned", body, {0, -250}, {600, 150});
     AddStaticLabel(owned, 44, "shop_offer_taken", kTable);
     popup.unavailableState = &owned.gameObject();
     owned.gameObject().SetActive(false);

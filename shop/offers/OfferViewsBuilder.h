@@ -18,6 +18,7 @@ class TrophyRoadPremiumHudButtonView;
 void BuildStarterPackOfferPopup(ui::PopupManager& manager);
 // The premium trophy road's advert.
 void BuildTrophyPremiumAdvertPopup(ui::PopupManager& manager);
+void BuildTrophyPremiumPopup(ui::PopupManager& manager);
 // The popup of a house's unlock offer.
 void BuildLocationPackPopup(ui::PopupManager& manager);
 // The HUD buttons of the starter pack, the premium road and the house offer, each on its node of the HUD's

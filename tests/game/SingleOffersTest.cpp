@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/runtime/Preferences.h"
+#include "progression/TrophyRoadController.h"
 #include "shop/offers/RetroPackController.h"
 #include "shop/offers/RetroPackData.h"
 #include "shop/offers/RetroPackPopup.h"
+#include "shop/offers/TrophyPremiumPopup.h"
 #include "tests/game/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 
@@ -50,6 +52,26 @@ TEST_F(SingleOffersTest, AnOwnedRetroPackUnlocksItsSkinsOnEveryStart) {
     ASSERT_NE(BootToHud(), nullptr);
     EXPECT_TRUE(OwnsEveryRetroSkin());
     EXPECT_TRUE(shop::RetroPackController::Instance()->IsPurchased().Value());
+}
+
+// The plain premium road offer: taken, the road is owned and saved and the popup closes; taken again once
+// owned, the grant step refuses and the popup stays open.
+TEST_F(SingleOffersTest, ThePlainPremiumRoadPopupOwnsTheRoadOnceAndClosesOnlyWhenGranted) {
+    ASSERT_NE(BootToHud(), nullptr);
+    ui::PopupManager& popups = *ui::PopupManager::Instance();
+    for (bool ownedBefore : {false, true}) {
+        if (ownedBefore) {
+            ASSERT_TRUE(progression::TrophyRoadController::Instance()->HasPurchasedPremium());
+        }
+        popups.ShowPopup<shop::TrophyPremiumPopup>();
+        loop.RunFor(1.0);
+        ASSERT_TRUE(ClickWhenClickable("Popups/TrophyPremiumPopup/Body/Available/Take")) << ownedBefore;
+        loop.RunFor(1.0);
+        EXPECT_EQ(Preferences::Current().GetInt("HasPurchasedPremiumTrophyRoad", 0), 1) << ownedBefore;
+        auto* popup = popups.GetPopup<shop::TrophyPremiumPopup>();
+        EXPECT_EQ(popup->gameObject().activeSelf(), ownedBefore);
+        EXPECT_TRUE(popup->confirmButton->interactable()) << ownedBefore;
+    }
 }
 
 }  // namespace

@@ -366,6 +366,18 @@ TEST_F(TrophyRoadPopupTest, ACardShowsEachRewardKindWithItsIconAndName) {
         }
         EXPECT_EQ(card.itemBackground->activeSelf(), c.background) << c.payload;
     }
+    // A card without a reward (the premium side of the road's end) shows no picture and no amount; the
+    // next reward it shows brings its picture back.
+    card.Initialize(core::TrophyRoadRewardItem{}, true);
+    for (Image* icon : {card.featureIcon, card.claimFeatureIcon, card.collectedFeatureIcon})
+        EXPECT_FALSE(icon->gameObject().activeSelf());
+    EXPECT_FALSE(card.moneyCountLabel->gameObject().activeSelf());
+    core::TrophyRoadRewardItem money;
+    ASSERT_TRUE(TryParse(
+        R"({"scoreCountToUnlock":10,"freeTier":{"payload":{"type":"MoneyRewardPayload","amount":5}}})", money));
+    card.Initialize(money, false);
+    for (Image* icon : {card.featureIcon, card.claimFeatureIcon, card.collectedFeatureIcon})
+        EXPECT_TRUE(icon->gameObject().activeSelf());
     GameObject::Destroy(&root);
 }
 
