@@ -8,10 +8,16 @@
 #include "core/house/IRentVisit.h"
 #include "life/flow/FeatureTutorialHudService.h"
 #include "life/hudflow/IHouseFlowTutorial.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
 #include "progression/TrophyRoadController.h"
 #include "tutorials/feature/FeatureTutorials.h"
+#include "ui/popups/IPopupService.h"
+#include "ui/popups/PopupManager.h"
 
 namespace hw::tutorials {
 namespace {
@@ -151,6 +157,75 @@ TEST_F(FeatureTutorialTest, ChangeClothesWaitsOutARentVisit) {
     }
     clothes = Make<TutorialChangeClothes>();
     EXPECT_TRUE(clothes->IsReady().Value());
+}
+
+// Only whether a numbered popup is open matters here.
+class OpenPopups final : public ui::IPopupService {
+  public:
+    platform::ReadOnlyReactiveProperty<bool> HasActivePopup() const override { return open_.AsReadOnly(); }
+    ui::BasePopup* CurrentPopup() const override { return nullptr; }
+    int ActivePopupCount() const override { return open_.Value() ? 1 : 0; }
+    platform::Task<HandlePtr> ShowAsync(ui::PopupId, Configure) override { co_return nullptr; }
+    platform::Task<HandlePtr> ShowAsync(ui::PopupId, platform::IObjectResolver*, Configure) override {
+        co_return nullptr;
+    }
+    void Hide(const HandlePtr&, bool) override {}
+    void Hide(ui::PopupId, bool) override {}
+    void HideAllImmediately() override { open_.SetValue(false); }
+    platform::Task<> PreloadAsync(ui::PopupId, platform::IObjectResolver*) override { co_return; }
+    ui::BasePopup* GetOpenView(ui::PopupId) const override { return nullptr; }
+    ui::BasePopup* GetCachedPopupView(ui::PopupId) const override { return nullptr; }
+    std::shared_ptr<ui::IPopupController> GetActiveController(ui::PopupId) const override { return nullptr; }
+
+    void Set(bool open) { open_.SetValue(open); }
+
+  private:
+    platform::ReactiveProperty<bool> open_{false};
+};
+
+// The shop's HUD button and the popups over the HUD.
+class FeatureTutorialPopupTest : public FeatureTutorialTest {
+  protected:
+    FeatureTutorialPopupTest() {
+        auto& screen = platform::GameObject::Create("GameScreen");
+        screen.AddComponent<platform::Canvas>();
+        platform::GameObject::Create("ShopButton", &screen.transform()).AddComponent<platform::Button>();
+        popupManager_ = &platform::GameObject::Create("Popups").AddComponent<ui::PopupManager>();
+        popupManager_->Construct(popups_);
+    }
+    ~FeatureTutorialPopupTest() override { platform::SceneManager::Reset(); }
+    void Wait(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) loop_.Tick(static_cast<float>(kFrame));
+    }
+    static constexpr double kFrame = 1.0 / 32;
+
+    std::shared_ptr<OpenPopups> popups_ = std::make_shared<OpenPopups>();
+    ui::PopupManager* popupManager_ = nullptr;
+};
+
+// A popup that is up at the tutorial's turn holds the hand back until it closes; one that opens over the
+// hand hides it for good. The tutorial is owed until the hand has really pointed.
+TEST_F(FeatureTutorialPopupTest, TheHandNeverStandsOverAPopupAndIsOwedUntilShown) {
+    auto shop = Make<TutorialShop>();
+    trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
+    ASSERT_TRUE(shop->IsReady().Value());
+    popups_->Set(true);
+    bool turnBack = false;
+    shop->Run([&] { turnBack = true; });
+    EXPECT_TRUE(turnBack) << "the hint holds up nothing";
+    EXPECT_FALSE(shop->IsHintShown()) << "it waits while the popup is up";
+    EXPECT_EQ(shop->SavedState(), FeatureTutorial::Due) << "not shown yet: a restart still shows it";
+    Wait(HandHint::kShowSeconds + HandHint::kWaitForTargetSeconds + 1);
+    EXPECT_FALSE(shop->IsHintShown()) << "no time runs out under the popup";
+    EXPECT_EQ(shop->SavedState(), FeatureTutorial::Due);
+
+    popups_->Set(false);
+    ASSERT_TRUE(shop->IsHintShown()) << "shown once the popup is closed";
+    EXPECT_EQ(shop->SavedState(), FeatureTutorial::Done);
+    popups_->Set(true);
+    EXPECT_FALSE(shop->IsHintShown()) << "the hand hides under a popup opening over it";
+    popups_->Set(false);
+    EXPECT_FALSE(shop->IsHintShown()) << "and it is over";
 }
 
 }  // namespace

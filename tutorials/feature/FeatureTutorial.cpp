@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Preferences.h"
 #include "progression/TrophyRoadController.h"
+#include "ui/popups/PopupManager.h"
 
 namespace hw::tutorials {
 
@@ -18,6 +19,7 @@ FeatureTutorial::FeatureTutorial(std::string name, core::TrophyRoadUnlockFeature
       trophyRoad_(std::move(trophyRoad)) {}
 
 FeatureTutorial::~FeatureTutorial() {
+    popupWatch_.Dispose();
     if (listening_ && trophyRoad_) trophyRoad_->OnUnlockFeature().Remove(unlockListener_);
 }
 
@@ -55,16 +57,51 @@ void FeatureTutorial::Run(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    // Shown once: a tutorial cut off by leaving the scene does not come back.
-    SaveState(Done);
     Play(std::move(callback));
 }
 
 void FeatureTutorial::Play(std::function<void()> done) {
     // The hint stays until its button is pressed or its time is up, but it holds up nothing: the turn
     // goes back at once, so the house's own events keep their pace.
-    if (!target_.empty()) hint_.Show(name_, target_, nullptr);
+    if (target_.empty()) {
+        SaveState(Done);
+    } else if (!hinting_) {
+        hinting_ = true;
+        ui::PopupManager* popups = ui::PopupManager::Instance();
+        if (!popups) {
+            OnPopupActive(false);
+        } else {
+            platform::Disposable watch =
+                popups->HasActivePopup().Subscribe([this](const bool& active) { OnPopupActive(active); });
+            if (hinting_) popupWatch_ = std::move(watch);
+            else watch.Dispose();
+        }
+    }
     if (done) done();
+}
+
+void FeatureTutorial::OnPopupActive(bool active) {
+    if (!hinting_) return;
+    if (active) {
+        // A popup opened over the hand (the button's own, when the player pressed it): the hand hides. One
+        // that has pointed has been shown and is over; one still waiting for its button waits for the
+        // popups to close.
+        const bool shown = hint_.HoldsTheHand();
+        hint_.Cancel();
+        if (shown) {
+            hinting_ = false;
+            if (SavedState() != Done) SaveState(Done);
+        }
+        return;
+    }
+    if (hint_.IsShown()) return;
+    hint_.Show(name_, target_, [this] {
+        // Pressed, shown long enough, or its button is missing: either way it is not owed any more.
+        hinting_ = false;
+        if (SavedState() != Done) SaveState(Done);
+    });
+    // Shown once: once the hand has pointed, a tutorial cut off by leaving the scene does not come back.
+    if (hint_.HoldsTheHand() && SavedState() != Done) SaveState(Done);
 }
 
 }  // namespace hw::tutorials

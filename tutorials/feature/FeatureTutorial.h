@@ -7,6 +7,7 @@
 #include "core/progression/TrophyRoadUnlockFeatureType.h"
 #include "life/hudflow/IHouseFlowTutorial.h"
 #include "platform/engine/EngineEvent.h"
+#include "platform/runtime/Disposable.h"
 #include "platform/runtime/ReactiveProperty.h"
 #include "tutorials/feature/HandHint.h"
 
@@ -17,8 +18,10 @@ class TrophyRoadController;
 namespace hw::tutorials {
 
 // A feature tutorial that introduces its feature once, when the trophy road opens it: the hand points at
-// the feature's HUD button until it is pressed (or has been shown long enough). Its state is kept under
-// "Tutorial_{Name}_Done": 1 from the unlock (so a restart before its turn still shows it), 2 once shown.
+// the feature's HUD button until it is pressed (or has been shown long enough). The hand never stands
+// over a popup: it waits while one is up and shows once the popups are closed; one that opens over the
+// hand hides it and ends the tutorial. Its state is kept under "Tutorial_{Name}_Done": 1 from the unlock (so a restart before it
+// was really shown still shows it), 2 once the hand has pointed (or its button turned out missing).
 class FeatureTutorial : public life::IHouseFlowTutorial {
   public:
     enum State : int { NotDue = 0, Due = 1, Done = 2 };
@@ -37,6 +40,8 @@ class FeatureTutorial : public life::IHouseFlowTutorial {
 
     const std::string& Name() const { return name_; }
     State SavedState() const;
+    // Whether its hand points at the feature's button now.
+    bool IsHintShown() const { return hint_.HoldsTheHand(); }
 
   protected:
     // Whether the tutorial may start now; a tutorial that may not stays due and is looked at again when
@@ -52,6 +57,10 @@ class FeatureTutorial : public life::IHouseFlowTutorial {
   private:
     void SaveState(State state) const;
     void Refresh();
+    void OnPopupActive(bool active);
+
+    bool hinting_ = false;
+    platform::Disposable popupWatch_;
 
     std::string name_;
     core::TrophyRoadUnlockFeatureType feature_;
