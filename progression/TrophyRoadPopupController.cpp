@@ -4,6 +4,7 @@
 
 #include "core/feedback/UIButtonManager.h"
 #include "core/house/HouseIndexContainer.h"
+#include "core/progression/TrophyRoadRewardPayloads.h"
 #include "core/utils/NumberFormatter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sequence.h"
@@ -39,6 +40,8 @@ using platform::Vector3;
 
 constexpr float kProgressDuration = 1.0f;
 constexpr float kScrollToUnclaimedDuration = 1.5f;
+constexpr float kScrollToCropDuration = 0.8f;
+constexpr int kCropFocusFrames = 12;
 
 std::string FirstOpenKey(int house) {
     return platform::Format(TrophyRoadPopupController::FirstOpenKeyFormat(), house);
@@ -367,6 +370,56 @@ void TrophyRoadPopupController::ScrollToMilestone(std::function<void()> callback
         if (View->scrollRect) View->scrollRect->SetVertical(true);
     });
     sequence->SetTarget(View->Scrollbar);
+}
+
+// --- the opening for a locked crop -------------------------------------------------------------------------
+
+std::int32_t TrophyRoadPopupController::TryFindRewardIndexForFarmCropUnlock(
+    const std::vector<core::TrophyRoadRewardItem>& road, core::GrowObjectType crop) {
+    if (crop == core::GrowObjectType::None) return -1;
+    for (std::size_t i = 0; i < road.size(); ++i)
+        for (bool premium : {false, true}) {
+            const auto* payload = road[i].GetPayload<core::FarmCropRewardPayload>(premium);
+            if (payload && payload->growObjectType == crop) return static_cast<std::int32_t>(i);
+        }
+    return -1;
+}
+
+void TrophyRoadPopupController::InitializeAndScrollThenFocusFarmCropIfFound(core::GrowObjectType crop) {
+    Initialize();
+    if (View == nullptr || !trophyRoad_) return;
+    ClearFirstOpen();
+    trophyRoad_->SetLastTrophyScore(trophyRoad_->CurrentTrophyScore());
+    SetProgressOnOpen(false);
+    TweenManager::KillAll(View->FillSlider);
+    SetupCurrentScoreProgress();
+    PointsViewRecycledController* list = View->pointsViewRecycledController;
+    if (list) list->RefreshLivePointViews();
+    const std::int32_t r = TryFindRewardIndexForFarmCropUnlock(trophyRoad_->RewardData(), crop);
+    if (r < 0 || list == nullptr || list->List() == nullptr) return;
+    list->List()->ForceScroll(r + 4);
+    std::weak_ptr<bool> alive = alive_;
+    ScrollToPosition(r, kScrollToCropDuration, [this, alive, r] {
+        if (!alive.expired()) FocusPoint(r).Forget();
+    });
+}
+
+// The point's card pulses once its view is in the list; after a dozen frames without it, nothing.
+platform::Task<> TrophyRoadPopupController::FocusPoint(std::int32_t stepIndex) {
+    std::weak_ptr<bool> alive = alive_;
+    for (int frame = 0; frame < kCropFocusFrames; ++frame) {
+        if (alive.expired() || View == nullptr) co_return;
+        PointsViewRecycledController* list = View->pointsViewRecycledController;
+        TrophyRoadPointView* view = list && list->List() ? list->List()->TryGetElement(stepIndex) : nullptr;
+        if (platform::RectTransform* root = view && view->FreeInfoView() ? view->FreeInfoView()->Root : nullptr) {
+            TweenManager::Punch([root] { return root->localScale(); },
+                                [root](Vector3 s) { root->SetLocalScale(s); }, {0.2f, 0.2f, 0.2f}, 0.4f, 3, 1)
+                ->SetEase(platform::Ease::OutBack)
+                .SetTarget(View->Scrollbar);
+            co_return;
+        }
+        co_await platform::NextFrame();
+    }
 }
 
 // --- the road's changes and the close ----------------------------------------------------------------------

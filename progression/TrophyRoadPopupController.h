@@ -3,13 +3,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "core/model/GrowObjectType.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
+#include "platform/runtime/Task.h"
 #include "progression/TrophyRoadPopup.h"
 #include "ui/popups/PopupController.h"
 
+namespace hw::core {
+class TrophyRoadRewardItem;
+}
 namespace hw::ui {
 class ScreenManager;
 }
@@ -39,6 +45,12 @@ class TrophyRoadPopupController : public ui::PopupController<TrophyRoadPopup> {
     void ScrollToPosition(std::int32_t stepIndex, float duration, std::function<void()> callback);
     // The tutorial's showcase of the milestone.
     void ScrollToMilestone(std::function<void()> callback);
+    // The opening for a locked crop: no progress runs (the score since the last close is taken as seen),
+    // the list glides to the crop's point and its card pulses.
+    void InitializeAndScrollThenFocusFarmCropIfFound(core::GrowObjectType crop);
+    // The first point whose free reward, or else whose premium reward, unlocks the crop; -1 for none.
+    static std::int32_t TryFindRewardIndexForFarmCropUnlock(const std::vector<core::TrophyRoadRewardItem>& road,
+                                                            core::GrowObjectType crop);
 
     void OnClosed() override;
 
@@ -52,6 +64,7 @@ class TrophyRoadPopupController : public ui::PopupController<TrophyRoadPopup> {
     void RefreshProgress();
     void ScrollToUnclaimed(std::int32_t stepIndex);
     void FocusOnMilestoneAfterInitialize();
+    platform::Task<> FocusPoint(std::int32_t stepIndex);
     void ClearFirstOpen();
     void BuildList();
     void OnCatalogueChanged();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/model/GrowObjectType.h"
+
 namespace hw::core {
 
 // Opens the trophy-road popup at one point: a locked item's card or tile, tapped, shows the point whose
@@ -11,6 +13,9 @@ class ITrophyRoadPopupOpener {
     virtual ~ITrophyRoadPopupOpener() = default;
     // The popup shown, built and scrolled to the point at stepIndex (its place in every house's road).
     virtual void OpenAtStep(std::int32_t stepIndex) = 0;
+    // The popup shown at the point whose reward unlocks a locked crop, that point's card pulsed; the score
+    // gained since the last close is not animated in this opening.
+    virtual void OpenForCrop(GrowObjectType crop) = 0;
 
     // The house scene's, for the screens of the whole game (the clothes popup); absent outside the
     // house (callers check).

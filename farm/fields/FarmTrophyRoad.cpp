@@ -3,6 +3,7 @@
 #include "core/progression/ITrophyRoadPopupOpener.h"
 #include "core/progression/TrophyRoadRewardPayloads.h"
 #include "progression/TrophyRoadController.h"
+#include "progression/TrophyRoadPopupController.h"
 
 namespace hw::farm {
 
@@ -24,10 +25,13 @@ bool FarmTrophyRoad::OpenAt(std::int32_t step) const {
 }
 
 bool FarmTrophyRoad::OpenAtCrop(core::GrowObjectType crop) const {
-    return OpenAt(FindStep([crop](const core::TrophyRoadRewardItem& item, bool premium) {
-        const auto* payload = item.GetPayload<core::FarmCropRewardPayload>(premium);
-        return payload && payload->growObjectType == crop;
-    }));
+    core::ITrophyRoadPopupOpener* opener = core::ITrophyRoadPopupOpener::Current();
+    if (!trophyRoad_ || !opener ||
+        progression::TrophyRoadPopupController::TryFindRewardIndexForFarmCropUnlock(trophyRoad_->RewardData(),
+                                                                                   crop) < 0)
+        return false;
+    opener->OpenForCrop(crop);
+    return true;
 }
 
 bool FarmTrophyRoad::OpenAtPlot(core::PlotFieldType fieldType) const {

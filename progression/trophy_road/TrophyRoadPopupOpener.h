@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/progression/ITrophyRoadPopupOpener.h"
@@ -12,6 +13,8 @@ class ScenePopups;
 }
 
 namespace hw::progression {
+
+class TrophyRoadPopupController;
 
 // Opens the trophy-road popup in the scene's scope at the point that unlocks a locked item: the list is
 // built and glides there; the fill and the score stay as they are until the next opening from the HUD.
@@ -26,9 +29,11 @@ class TrophyRoadPopupOpener final : public core::ITrophyRoadPopupOpener {
     TrophyRoadPopupOpener& operator=(const TrophyRoadPopupOpener&) = delete;
 
     void OpenAtStep(std::int32_t stepIndex) override;
+    void OpenForCrop(core::GrowObjectType crop) override;
 
   private:
-    platform::Task<> Open(std::int32_t stepIndex);
+    // Shows the popup, then hands its controller to `turn` (not when the popup gave no handle).
+    platform::Task<> Open(std::function<void(TrophyRoadPopupController&)> turn);
 
     std::shared_ptr<ui::ScenePopups> popups_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

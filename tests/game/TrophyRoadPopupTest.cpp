@@ -279,6 +279,49 @@ TEST_F(TrophyRoadPopupTest, ALockedItemOpensTheRoadScrolledToThePointThatUnlocks
     EXPECT_EQ(road->LastOpenedTrophyScore(), last) << "no progress runs in this opening";
 }
 
+// The point that unlocks a crop: the first whose free reward, or else whose premium reward, is that crop.
+TEST(TrophyRoadCropPointTest, IsTheFirstPointGrantingTheCropOnEitherTier) {
+    auto point = [](const char* free, const char* premium) {
+        core::TrophyRoadRewardItem item;
+        std::string json = R"({"scoreCountToUnlock":10,"freeTier":{"payload":)" + std::string(free) + "}";
+        if (premium) json += R"(,"premiumTier":{"payload":)" + std::string(premium) + "}";
+        EXPECT_TRUE(TryParse(json + "}", item)) << json;
+        return item;
+    };
+    const char* money = R"({"type":"MoneyRewardPayload","amount":100})";
+    const char* carrot = R"({"type":"FarmCropRewardPayload","growObjectType":3})";
+    const std::vector<core::TrophyRoadRewardItem> road = {point(money, nullptr), point(money, carrot),
+                                                          point(carrot, nullptr)};
+    using C = progression::TrophyRoadPopupController;
+    EXPECT_EQ(C::TryFindRewardIndexForFarmCropUnlock(road, static_cast<core::GrowObjectType>(3)), 1);
+    EXPECT_EQ(C::TryFindRewardIndexForFarmCropUnlock(road, static_cast<core::GrowObjectType>(4)), -1);
+    EXPECT_EQ(C::TryFindRewardIndexForFarmCropUnlock(road, core::GrowObjectType::None), -1);
+    EXPECT_EQ(C::TryFindRewardIndexForFarmCropUnlock({}, static_cast<core::GrowObjectType>(3)), -1);
+}
+
+// A locked crop opens the road at its point with no progress run: the score since the last close counts
+// as seen, the house's first opening is spent, and the list has glided to the point.
+TEST_F(TrophyRoadPopupTest, ALockedCropOpensTheRoadAtItsPointWithoutRunningTheProgress) {
+    ASSERT_NE(BootToHud(), nullptr);
+    progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
+    ASSERT_NE(road, nullptr);
+    const auto carrot = static_cast<core::GrowObjectType>(3);
+    const std::int32_t step =
+        progression::TrophyRoadPopupController::TryFindRewardIndexForFarmCropUnlock(road->RewardData(), carrot);
+    ASSERT_GT(step, 0) << "the first house's road grants the carrot";
+    ASSERT_NE(road->CurrentTrophyScore(), road->LastOpenedTrophyScore());
+    core::ITrophyRoadPopupOpener* opener = core::ITrophyRoadPopupOpener::Current();
+    ASSERT_NE(opener, nullptr);
+    opener->OpenForCrop(carrot);
+    ASSERT_TRUE(loop.RunUntil([] { return Popup() != nullptr && Popup()->gameObject().activeInHierarchy(); },
+                              5.0));
+    EXPECT_EQ(road->LastOpenedTrophyScore(), road->CurrentTrophyScore()) << "taken as seen at once";
+    loop.RunFor(1.2);
+    EXPECT_FLOAT_EQ(ScrollPosition(), PositionOfStep(step));
+    EXPECT_NE(Popup()->pointsViewRecycledController->List()->TryGetElement(step), nullptr);
+    EXPECT_EQ(Preferences::Current().GetInt("IsFirstTrophyPopupOpen_0", 1), 0);
+}
+
 // A new scroll stops the one under way, whose callback never runs, and ends where it was sent.
 // The first house's road reaches its milestone (the second house) at a score of 62.
 TEST_F(TrophyRoadPopupTest, AReachedMilestoneShowsItsHouseTitlePointsTheHandAtItsClaimAndLetsGoOnClose) {

@@ -156,6 +156,7 @@ class RecordingTrophyRoadOpener final : public core::ITrophyRoadPopupOpener {
     RecordingTrophyRoadOpener() { Publish(this); }
     ~RecordingTrophyRoadOpener() override { Withdraw(this); }
     void OpenAtStep(std::int32_t stepIndex) override { steps.push_back(stepIndex); }
+    void OpenForCrop(core::GrowObjectType) override {}
     std::vector<std::int32_t> steps;
 };
 
