@@ -126,19 +126,23 @@ Text& AddChangeLabel(RectTransform& widget) {
     return text;
 }
 
-// The shop button of a currency widget; while the shop is closed its plus sign is away and a tap says
-// what opens it. The plus sign is the button's only mark (the plain shop button brings a plus of its own).
-// `locked` (the locked look over the button while the shop is closed) is left out where the button opens
-// the shop either way.
+// The shop button of a currency widget; while the shop is closed its plus sign is away, a lock stands in
+// its place and a tap says what opens it. The plus sign is the button's only mark once the shop is open
+// (the plain shop button brings a plus of its own). `locked` (the locked look over the button while the
+// shop is closed) is left out where the button opens the shop either way.
 Button& AddShopButton(RectTransform& widget, GameObject*& plusSign, ui::LockedFeatureView** locked) {
     RectTransform& node = AnchoredNode("Shop", widget, kRight, {-10, 0}, {90, 90});
     Button& button = AddButton(node, "hud/currency_shop_button");
     RectTransform& plus = AnchoredNode("Plus", node, kCentre, {0, 0}, {50, 50});
     AddImage(plus, "hud/plus", false);
     plusSign = &plus.gameObject();
-    if (locked)
+    if (locked) {
+        RectTransform& lock = AnchoredNode("Lock", node, kCentre, {0, 0}, {50, 50});
+        AddImage(lock, "hud/lock", false);
+        lock.gameObject().SetActive(false);
         *locked = &ui::LockedFeatureView::AddTo(node, core::TrophyRoadUnlockFeatureType::Shop, 0,
-                                                ui::UIToolTipView::DirectionType::Up);
+                                                ui::UIToolTipView::DirectionType::Up, &lock.gameObject());
+    }
     return button;
 }
 

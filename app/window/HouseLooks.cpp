@@ -194,6 +194,7 @@ void HouseLooks::Collect(const WorldProjector& projector) {
 void HouseLooks::Add(DrawList& out, const WorldProjector& projector) {
     if (!projector.active()) return;
     Collect(projector);
+    nameTags_.clear();
     for (const Item& item : items_) Draw(item, out, projector);
 }
 
@@ -294,10 +295,20 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
             if (auto at = projector.Project(t.position() + Vector3{0, kNameHeight, 0}); at && !name.empty()) {
                 float width = kNameFontSize * 0.62f * static_cast<float>(name.size()) + 24;
                 float height = kNameFontSize * 1.3f;
-                out.AddRect({at->x - width / 2, at->y - height / 2, width, height}, color("world/name_back"),
-                            platform::DrawSource::WorldObject, &obj);
-                out.AddText({at->x - width / 2, at->y - height / 2, width, height}, name, kNameFontSize,
-                            color("world/name_text"), platform::DrawSource::WorldObject, &obj);
+                platform::Rect tag{at->x - width / 2, at->y - height / 2, width, height};
+                // Two people side by side: the later tag steps up over the ones it would cover.
+                for (bool moved = true; moved;) {
+                    moved = false;
+                    for (const platform::Rect& placed : nameTags_)
+                        if (tag.Overlaps(placed)) {
+                            tag.y = placed.yMax() + 2;
+                            moved = true;
+                        }
+                }
+                nameTags_.push_back(tag);
+                out.AddRect(tag, color("world/name_back"), platform::DrawSource::WorldObject, &obj);
+                out.AddText(tag, name, kNameFontSize, color("world/name_text"), platform::DrawSource::WorldObject,
+                            &obj);
             }
             break;
         }

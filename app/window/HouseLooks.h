@@ -38,6 +38,8 @@ class HouseLooks {
 
     const platform::Looks* looks_;
     std::vector<Item> items_;
+    // The people's name tags placed so far this frame: a tag that would cover one stands above it.
+    std::vector<platform::Rect> nameTags_;
 };
 
 }  // namespace hw::app

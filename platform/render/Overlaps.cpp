@@ -58,16 +58,28 @@ bool Related(const GameObject* a, const GameObject* b) {
 std::vector<Overlap> FindOverlaps(const DrawList& list, const std::function<Vector2(const DrawOp&)>& inkSize,
                                   float margin) {
     const std::vector<DrawOp>& ops = list.ops();
+    auto shows = [&](const DrawOp& op) {
+        return list.TextOf(op).find_first_not_of(" \t\n") != std::string_view::npos;
+    };
+    // The letters of a text, centred in its box.
+    auto inkBox = [&](const DrawOp& op) {
+        const Rect& box = op.rect;
+        const Vector2 ink = inkSize(op);
+        const float w = std::min(ink.x, box.width), h = std::min(ink.y, box.height);
+        return Rect{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+    };
     std::vector<Item> items;
+    std::vector<Item> worldTexts;
     for (const DrawOp& op : ops) {
-        if (op.sourceKind != DrawSource::UiNode || !op.source || op.color.a < kLeastAlpha) continue;
+        if (!op.source || op.color.a < kLeastAlpha) continue;
+        if (op.sourceKind == DrawSource::WorldObject && op.kind == DrawKind::Text && shows(op))
+            worldTexts.push_back({&op, inkBox(op), true});
+        if (op.sourceKind != DrawSource::UiNode) continue;
         Rect box = op.rect;
         const bool text = op.kind == DrawKind::Text;
         if (text) {
-            if (list.TextOf(op).find_first_not_of(" \t\n") == std::string_view::npos) continue;
-            const Vector2 ink = inkSize(op);
-            const float w = std::min(ink.x, box.width), h = std::min(ink.y, box.height);
-            box = Rect{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+            if (!shows(op)) continue;
+            box = inkBox(op);
         } else if (op.kind != DrawKind::Rect && op.kind != DrawKind::Picture) {
             continue;
         } else if (box.width > kIconSide || box.height > kIconSide || IsBarFill(*op.source)) {
@@ -114,6 +126,14 @@ std::vector<Overlap> FindOverlaps(const DrawList& list, const std::function<Vect
             found.push_back({items[i].op, items[j].op, *shared});
         }
     }
+    // The world's own labels (the people's name tags) must not cover each other either.
+    for (std::size_t i = 0; i < worldTexts.size(); ++i)
+        for (std::size_t j = i + 1; j < worldTexts.size(); ++j) {
+            if (worldTexts[i].op->source == worldTexts[j].op->source) continue;
+            std::optional<Rect> shared = Intersect(worldTexts[i].box, worldTexts[j].box);
+            if (!shared || shared->width < margin || shared->height < margin) continue;
+            found.push_back({worldTexts[i].op, worldTexts[j].op, *shared});
+        }
     return found;
 }
 

@@ -9,7 +9,8 @@ namespace hw::platform {
 
 // Two items of a frame that a player would read as one on top of the other: two texts, or a text and a
 // small picture (an icon), drawn for different UI nodes neither of which holds the other (a button's own
-// label on the button is no overlap; nor is a bar's percent on the bar's fill).
+// label on the button is no overlap; nor is a bar's percent on the bar's fill); or two texts of different
+// world objects (two people's name tags).
 struct Overlap {
     const DrawOp* text = nullptr;
     const DrawOp* other = nullptr;  // a text or an icon

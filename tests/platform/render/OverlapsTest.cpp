@@ -63,6 +63,20 @@ TEST_F(OverlapsTest, ALabelHiddenWholeUnderALaterPanelIsNotSeen) {
     EXPECT_TRUE(Find().empty());
 }
 
+// Two people's name tags over the house count as well; a tag and its own person's box do not.
+TEST_F(OverlapsTest, TwoWorldLabelsThatMeetAreFound) {
+    GameObject& ann = GameObject::Create("Ann");
+    GameObject& ben = GameObject::Create("Ben");
+    list_.AddRect({300, 300, 100, 60}, Color::White(), DrawSource::WorldObject, &ann);
+    list_.AddText({300, 300, 100, 40}, "Ann", 30, Color::Black(), DrawSource::WorldObject, &ann);
+    EXPECT_TRUE(Find().empty());
+    list_.AddText({320, 310, 100, 40}, "Ben", 30, Color::Black(), DrawSource::WorldObject, &ben);
+    const std::vector<Overlap> found = Find();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text->source, &ann);
+    EXPECT_EQ(found[0].other->source, &ben);
+}
+
 TEST_F(OverlapsTest, BoxesThatMeetWhereNoLettersAreAreNoOverlap) {
     // Two wide boxes sharing a strip, each with a short word in its middle.
     list_.AddText({0, 100, 600, 100}, "Work", 20, Color::Black(), DrawSource::UiNode, &label_);
