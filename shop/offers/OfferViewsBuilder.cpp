@@ -40,6 +40,20 @@ platform::Button& AddCaptionedButton(RectTransform& parent, const char* name, pl
     return button;
 }
 
+// The take button's state and the "taken" state in its place, the latter hidden: returns the first.
+template <class TPopup>
+RectTransform& AddTakeStates(TPopup& popup, RectTransform& body, float y, float width, float availableHeight,
+                             float takeY) {
+    RectTransform& available = Node("Available", body, {0, y}, {width, availableHeight});
+    popup.availableState = &available.gameObject();
+    popup.confirmButton = &AddCaptionedButton(available, "Take", {0, takeY}, "popups/button_green", "shop_take");
+    RectTransform& owned = Node("Owned", body, {0, y}, {width, 150});
+    AddStaticLabel(owned, 44, "shop_offer_taken", kTable);
+    popup.unavailableState = &owned.gameObject();
+    owned.gameObject().SetActive(false);
+    return available;
+}
+
 }  // namespace
 
 void BuildStarterPackOfferPopup(ui::PopupManager& manager) {
@@ -104,13 +118,7 @@ void BuildTrophyPremiumAdvertPopup(ui::PopupManager& manager) {
     AddImage(Node("Trophy", headline, {-120, 0}, {70, 70}), "hud/trophy_icon", false);
     popup.rewardLabel = &AddText(Node("Count", headline, {40, 0}, {220, 80}), 56);
     popup.itemsContainer = &BuildOfferItemRow(body, "Rewards", {0, -140}, {800, 200});
-    RectTransform& available = Node("Available", body, {0, -390}, {600, 150});
-    popup.availableState = &available.gameObject();
-    popup.confirmButton = &AddCaptionedButton(available, "Take", {0, 0}, "popups/button_green", "shop_take");
-    RectTransform& owned = Node("Owned", body, {0, -390}, {600, 150});
-    AddStaticLabel(owned, 44, "shop_offer_taken", kTable);
-    popup.unavailableState = &owned.gameObject();
-    owned.gameObject().SetActive(false);
+    AddTakeStates(popup, body, -390, 600, 150, 0);
 }
 
 void BuildTrophyPremiumPopup(ui::PopupManager& manager) {
@@ -122,13 +130,7 @@ void BuildTrophyPremiumPopup(ui::PopupManager& manager) {
     RectTransform& body = *frame.body;
     AddImage(Node("Icon", body, {0, 200}, {220, 220}), "offers/premium_road", false);
     AddStaticLabel(Node("Description", body, {0, 20}, {800, 110}), 38, "premium_road_description", kTable);
-    RectTransform& available = Node("Available", body, {0, -250}, {600, 150});
-    popup.availableState = &available.gameObject();
-    popup.confirmButton = &AddCaptionedButton(available, "Take", {0, 0}, "popups/button_green", "shop_take");
-    RectTransform& owned = Node("Owned", body, {0, -250}, {600, 150});
-    AddStaticLabel(owned, 44, "shop_offer_taken", kTable);
-    popup.unavailableState = &owned.gameObject();
-    owned.gameObject().SetActive(false);
+    AddTakeStates(popup, body, -250, 600, 150, 0);
 }
 
 void BuildLocationPackPopup(ui::PopupManager& manager) {
@@ -141,17 +143,11 @@ void BuildLocationPackPopup(ui::PopupManager& manager) {
     popup.headerLabelImage = &AddImage(Node("Header", body, {0, 330}, {520, 80}), "", false);
     popup.mainIconImage = &AddImage(Node("Icon", body, {0, 175}, {180, 180}), "", false);
     popup.descriptionLabel = &AddText(Node("Description", body, {0, 10}, {800, 110}), 38);
-    RectTransform& available = Node("Available", body, {0, -250}, {800, 420});
-    popup.availableState = &available.gameObject();
+    RectTransform& available = AddTakeStates(popup, body, -250, 800, 420, -80);
     RectTransform& reward = Node("Reward", available, {0, 110}, {500, 100});
+    reward.SetAsFirstSibling();  // listed and drawn before the take button, as it reads
     popup.rewardIconImage = &AddImage(Node("Icon", reward, {-120, 0}, {80, 80}), "", false);
     popup.rewardAmountLabel = &AddText(Node("Amount", reward, {50, 0}, {260, 90}), 56);
-    popup.confirmButton =
-        &AddCaptionedButton(available, "Take", {0, -80}, "popups/button_green", "shop_take");
-    RectTransform& owned = Node("Owned", body, {0, -250}, {800, 150});
-    AddStaticLabel(owned, 44, "shop_offer_taken", kTable);
-    popup.unavailableState = &owned.gameObject();
-    owned.gameObject().SetActive(false);
 }
 
 StarterPackButtonView& BuildStarterPackButton(ui::GameScreen& gameScreen, RectTransform& node) {
