@@ -74,6 +74,8 @@
 #include "game/SceneObjects.h"
 #include "game/SdkInit.h"
 #include "game/TrophyRoadInstaller.h"
+#include "house/rooms/InteractiveHelperBuilder.h"
+#include "house/rooms/InteractiveHelperController.h"
 #include "hud/HardCurrencyViewController.h"
 #include "hud/MoneyViewController.h"
 #include "life/DaySystemController.h"
@@ -172,6 +174,7 @@ struct FarmSceneObjects {
     farm::PickupView* truck = nullptr;
     farm::OrdersPoolResetTimerView* ordersCountdown = nullptr;
     farm::OrdersPickupCollectView* truckCollect = nullptr;
+    house::InteractiveHelperController* highlight = nullptr;
 };
 
 Transform& Viewpoint(const char* name, Transform& parent, const farm::FarmCameraPose& pose) {
@@ -190,6 +193,8 @@ FarmSceneObjects BuildFarmObjects() {
         camera->transform().SetPosition(layout.camera.position);
         camera->transform().SetRotation(Quaternion::Euler(layout.camera.euler));
     }
+    // Before the truck, whose highlight joins it when the truck starts.
+    objects.highlight = &house::BuildInteractiveHelperController();
     objects.location = &farm::BuildFarmLocation(layout);
     objects.follower = &farm::BuildFarmWorldInterface(*objects.location);
     objects.menu = objects.follower->GetComponentInChildren<farm::PlotActionMenuView>(true);
@@ -239,6 +244,7 @@ void Configure(ContainerBuilder& builder, const FarmSceneObjects& objects,
     // The remote orders configuration, then the orders themselves.
     farm::OrdersModule().Configure(builder);
     builder.RegisterComponent(objects.truck);
+    builder.RegisterComponent(objects.highlight);
     builder.RegisterComponent(objects.ordersCountdown);
     builder.RegisterComponent(objects.truckCollect);
     builder.RegisterInstance(
@@ -327,6 +333,7 @@ void FarmLifetimeScope::BuildScene(Scene& scene) {
     }
     Slot() = GlobalLifetimeScope::CreateSceneScope(
         scene, [&objects, &cheats](ContainerBuilder& builder) { Configure(builder, objects, cheats); });
+    objects.highlight->Setup();
 }
 
 std::shared_ptr<LifetimeScope> FarmLifetimeScope::Current() {

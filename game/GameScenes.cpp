@@ -7,7 +7,6 @@
 #include "core/economy/HardCurrencyController.h"
 #include "core/economy/MoneyController.h"
 #include "core/effects/EffectTemplates.h"
-#include "core/effects/Outline.h"
 #include "core/events/IGraphActivity.h"
 #include "core/feedback/HapticManager.h"
 #include "core/feedback/UIButtonManager.h"
@@ -52,7 +51,7 @@
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
-#include "house/rooms/InteractiveHelperController.h"
+#include "house/rooms/InteractiveHelperBuilder.h"
 #include "house/settings/HouseConfig.h"
 #include "hud/BuyPetsButtonViewController.h"
 #include "hud/EnergyViewController.h"
@@ -98,13 +97,11 @@
 #include "people/pets/PetTemplates.h"
 #include "people/pets/PetsController.h"
 #include "people/records/AllPeopleDataContainer.h"
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AssetService.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
-#include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRegistry.h"
@@ -314,34 +311,6 @@ people::PersonIconDrawController& BuildPortraits() {
     return icons;
 }
 
-// The highlight of what can be tapped: one overlay that takes each piece's model in turn and fades in
-// and out, slowly, while the player looks at the house.
-void BuildInteractiveHelper() {
-    GameObject& root = GameObject::Create("InteractiveHelperController");
-    GameObject& overlay = GameObject::Create("HelperOverlay", &root.transform());
-    auto& overlayFilter = overlay.AddComponent<platform::MeshFilter>();
-    auto& overlayRenderer = overlay.AddComponent<platform::MeshRenderer>();
-    auto material = std::make_shared<platform::Material>("Highlight", "InteractiveHelperOverlay");
-    material->SetFloat(house::InteractiveHelperController::kOpacity, 0);
-    overlayRenderer.SetSharedMaterial(std::move(material));
-    overlay.SetActive(false);
-    GameObject& outlineMesh = GameObject::Create("HelperOutlineMesh", &root.transform());
-    auto& outlineFilter = outlineMesh.AddComponent<platform::MeshFilter>();
-    outlineMesh.AddComponent<platform::MeshRenderer>();
-    outlineMesh.SetActive(false);
-    auto& controller = root.AddComponent<house::InteractiveHelperController>();
-    controller.overlayMeshFilter = &overlayFilter;
-    controller.overlayRenderer = &overlayRenderer;
-    controller.outlineMeshFilter = &outlineFilter;
-    controller.outlineExample = &root.AddComponent<core::Outline>();
-    controller.outlineExample->SetEnabled(false);
-    // Up to half opacity and back within one fade.
-    controller.alphaCurve = platform::AnimationCurve({{0, 0, 0, 0}, {0.5f, 0.5f, 0, 0}, {1, 0, 0, 0}});
-    controller.totalDelay = 6;
-    controller.delay = 1;
-    controller.duration = 1.5f;
-}
-
 HouseSceneObjects BuildHouseSceneObjects() {
     HouseSceneObjects objects;
     objects.household =
@@ -373,7 +342,7 @@ HouseSceneObjects BuildHouseSceneObjects() {
     rain.AddComponent<core::RainMusicHandler>();
     rain.SetActive(false);
     street.AddComponent<life::HouseStreetContext>().rainContainer = &rain;
-    BuildInteractiveHelper();
+    house::BuildInteractiveHelperController();
     // Opens the shop once the trophy score reaches its point of the track.
     GameObject::Create("ShopFeatureUnlocker").AddComponent<progression::ShopFeatureUnlocker>();
     objects.houseFlow = &GameObject::Create("HouseFlow").AddComponent<life::HouseFlowModule>();

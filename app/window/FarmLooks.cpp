@@ -10,8 +10,11 @@
 #include "farm/fields/plots/PlotEntity.h"
 #include "farm/fields/plots/PlotView.h"
 #include "farm/orders/crops/pickup/PickupView.h"
+#include "house/rooms/InteractiveHelperController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/DrawList.h"
@@ -55,6 +58,17 @@ float Growth(const farm::PlotEntity& plot) {
 bool TruckAway(const farm::PickupView& truck) {
     const platform::Animator* animator = truck.FarmCarAnimator();
     return animator && !animator->IsInState("Idle");
+}
+
+// How strong the scene's highlight glows over the truck now: 0 unless it shows the truck's marker.
+float TruckGlow(const farm::PickupView& truck) {
+    const house::InteractiveHelperController* highlight = house::InteractiveHelperController::Instance();
+    if (!highlight || !truck.InteractiveHelper() || highlight->CurrentHelper() != truck.InteractiveHelper())
+        return 0;
+    const platform::MeshRenderer* overlay = highlight->overlayRenderer;
+    if (!overlay || !overlay->isActiveAndEnabled()) return 0;
+    const platform::Material* material = overlay->sharedMaterial();
+    return material ? material->GetFloat(house::InteractiveHelperController::kOpacity) : 0;
 }
 
 }  // namespace
@@ -119,6 +133,13 @@ void FarmLooks::Draw(const Item& item, platform::DrawList& out,
             projector.AddBox(out, obj.transform(), {0, size.y * 0.55f, size.z * 0.4f},
                              {size.x * 0.95f, size.y * 1.1f, size.z * 0.25f}, color("world/farm_truck_cab"),
                              &obj);
+            // Its highlight: a light shell a little larger than the truck, as strong as the overlay; the
+            // overlay's curve peaks at half opacity, so the glow is drawn twice as strong to read.
+            if (const float glow = TruckGlow(*truck); glow > 0) {
+                const Color shell = color("world/highlight");
+                projector.AddBox(out, obj.transform(), {0, size.y * 0.55f, 0}, size * 1.12f,
+                                 shell.WithAlpha(std::min(1.0f, shell.a * glow * 2)), &obj);
+            }
             break;
         }
         case kCargo: {

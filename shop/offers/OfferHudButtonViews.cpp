@@ -2,6 +2,8 @@
 
 #include "core/time/IReadonlyTimer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TweenManager.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/OfferPurchaseData.h"
@@ -22,7 +24,9 @@ void StarterPackButtonView::Init(const std::string& baseIcon, const std::string&
                                  const std::string& label, platform::Color timerColor) {
     if (iconButton) iconButton->SetSprite(baseIcon);
     if (iconHasRewardButton) iconHasRewardButton->SetSprite(hasRewardIcon);
-    if (labelButton && !label.empty()) labelButton->SetSprite(label);
+    if (!label.empty())
+        for (platform::Image* image : {labelButton, glareLabelButton})
+            if (image) image->SetSprite(label);
     if (featureBuyTimeLabel) featureBuyTimeLabel->SetColor(timerColor);
 }
 
@@ -30,12 +34,37 @@ void StarterPackButtonView::SetBaseState() {
     hasRewardLook_ = false;
     if (baseView) baseView->SetActive(true);
     if (hasRewardView) hasRewardView->SetActive(false);
+    StopGlare();
 }
 
+// The label's shine comes and goes, over and over, until the base look returns.
 void StarterPackButtonView::SetHasRewardState() {
     hasRewardLook_ = true;
     if (baseView) baseView->SetActive(false);
     if (hasRewardView) hasRewardView->SetActive(true);
+    if (glareAnimation_ || glareLabelButton == nullptr) return;
+    glareLabelButton->SetColor(glareLabelButton->color().WithAlpha(0));
+    platform::WeakRef<platform::Image> glare(glareLabelButton);
+    glareAnimation_ = platform::TweenManager::To<float>(
+        [glare] { return glare.Get() ? glare->color().a : 0.0f; },
+        [glare](float alpha) {
+            if (platform::Image* image = glare.Get()) image->SetColor(image->color().WithAlpha(alpha));
+        },
+        0.8f, 0.6f);
+    glareAnimation_->SetTarget(this);
+    glareAnimation_->SetLoops(-1, platform::LoopType::Yoyo);
+}
+
+void StarterPackButtonView::StopGlare() {
+    if (glareAnimation_) platform::TweenManager::KillAll(this);
+    glareAnimation_.reset();
+    if (glareLabelButton) glareLabelButton->SetColor(glareLabelButton->color().WithAlpha(0));
+}
+
+void StarterPackButtonView::OnDestroy() {
+    platform::TweenManager::KillAll(this);
+    glareAnimation_.reset();
+    ui::BaseView::OnDestroy();
 }
 
 void StarterPackButtonView::SetNotificationsCount(std::int32_t count, bool isFirstTime) {

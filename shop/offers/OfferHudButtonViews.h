@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Math.h"
@@ -16,6 +17,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Tween;
 }  // namespace hw::platform
 namespace hw::ui {
 class NotificationCounter;
@@ -57,6 +59,7 @@ class StarterPackButtonView : public ui::BaseView, public IHudOfferButton {
     platform::Image* iconButton = nullptr;
     platform::Image* iconHasRewardButton = nullptr;
     platform::Image* labelButton = nullptr;
+    platform::Image* glareLabelButton = nullptr;  // the shine over the label, glaring with a reward
     platform::GameObject* baseView = nullptr;
     platform::GameObject* hasRewardView = nullptr;
     platform::Color timerNormalColor = platform::Color::White();
@@ -75,10 +78,17 @@ class StarterPackButtonView : public ui::BaseView, public IHudOfferButton {
     void SetPurchasedState() { isPurchased_ = true; }
     void SetRemainTime(const core::IReadonlyTimer& timer);
     bool HasRewardLook() const { return hasRewardLook_; }
+    bool IsGlaring() const { return glareAnimation_ != nullptr; }
+
+  protected:
+    void OnDestroy() override;
 
   private:
+    void StopGlare();
+
     bool isPurchased_ = false;
     bool hasRewardLook_ = false;
+    std::shared_ptr<platform::Tween> glareAnimation_;  // loops while the has-reward look shows
 };
 
 // The HUD button of the current house's unlock offer: its pictures and the countdown of its window.

@@ -3,14 +3,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedString.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shop/ShopSettings.h"
 #include "shop/offers/LocationPackPopup.h"
 #include "shop/offers/OfferHudButtonViews.h"
 #include "shop/offers/StarterPackOfferFullPopup.h"
 #include "shop/offers/TrophyPremiumAdvertPopup.h"
 #include "shop/offers/TrophyPremiumPopup.h"
 #include "shop/popup/ShopOfferItemView.h"
+#include "ui/graphics/UILinerGradient.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/views/ToolTipBuilder.h"
@@ -63,6 +66,19 @@ void BuildStarterPackOfferPopup(ui::PopupManager& manager) {
     popup.closeButton = frame.close;
     AddStaticLabel(*frame.title, 60, "starter_pack_title", kTable);
     RectTransform& body = *frame.body;
+    // The pack's looks, behind everything else of the body: its background ramp, the header band under
+    // the title with its glare, and the glow behind the pack's picture.
+    RectTransform& background = Node("Background", body, {0, 0}, body.sizeDelta());
+    auto& gradient = background.gameObject().AddComponent<ui::UILinerGradient>();
+    gradient.SetRaycastTarget(false);
+    popup.backgroundGradient = &gradient;
+    background.SetAsFirstSibling();
+    RectTransform& header = Node("HeaderLabel", body, frame.title->anchoredPosition(), {860, 80});
+    header.SetSiblingIndex(frame.title->GetSiblingIndex());
+    popup.headerLabelImage = &AddImage(header, "", false);
+    popup.headerLabelGlareImage = &AddImage(Node("Glare", header, {0, 24}, {820, 20}), "", false);
+    popup.headerLabelGlareImage->SetColor({1, 1, 1, 0.35f});
+    popup.backGlowImage = &AddImage(Node("BackGlow", body, {0, 430}, {260, 180}), "", false);
     popup.iconImage = &AddImage(Node("Icon", body, {0, 430}, {200, 200}), "", false);
     popup.DescriptionLabel = &AddText(Node("Description", body, {0, 280}, {860, 100}), 36);
     for (int day = 0; day < 3; ++day) {
@@ -82,6 +98,9 @@ void BuildStarterPackOfferPopup(ui::PopupManager& manager) {
         done.gameObject().SetActive(false);
         popup.daysData.push_back(data);
     }
+    RectTransform& glow = Node("PurchaseGlow", body, {0, -500}, {640, 190});
+    AddImage(glow, "shop/starter_purchase_glow", false);
+    popup.purchaseGlowView = &glow.gameObject();
     RectTransform& purchase = Node("Purchase", body, {0, -460}, {860, 260});
     popup.purchaseView = &purchase.gameObject();
     popup.purchaseButton =
@@ -113,7 +132,11 @@ void BuildTrophyPremiumAdvertPopup(ui::PopupManager& manager) {
     AddStaticLabel(*frame.title, 56, "premium_road_title", kTable);
     RectTransform& body = *frame.body;
     AddImage(Node("Icon", body, {0, 300}, {220, 220}), "offers/premium_road", false);
-    AddStaticLabel(Node("Description", body, {0, 130}, {800, 110}), 38, "premium_road_description", kTable);
+    popup.descriptionLabel = &AddText(Node("Description", body, {0, 130}, {800, 110}), 38);
+    popup.descriptionLocalized = platform::LocalizedString(kTable, "premium_road_advert_description");
+    // The description names the headline's trophy points.
+    popup.descriptionArg1 = std::to_string(ShopSettings::Instance().TrophyPremiumAvertData.Reward().itemCount);
+    popup.tooltipOffset = &Node("TooltipPoint", body, {0, 60}, {0, 0});
     RectTransform& headline = Node("Headline", body, {0, 30}, {500, 80});
     AddImage(Node("Trophy", headline, {-120, 0}, {70, 70}), "hud/trophy_icon", false);
     popup.rewardLabel = &AddText(Node("Count", headline, {40, 0}, {220, 80}), 56);
@@ -130,6 +153,7 @@ void BuildTrophyPremiumPopup(ui::PopupManager& manager) {
     RectTransform& body = *frame.body;
     AddImage(Node("Icon", body, {0, 200}, {220, 220}), "offers/premium_road", false);
     AddStaticLabel(Node("Description", body, {0, 20}, {800, 110}), 38, "premium_road_description", kTable);
+    popup.tooltipOffset = &Node("TooltipPoint", body, {0, -50}, {0, 0});
     AddTakeStates(popup, body, -250, 600, 150, 0);
 }
 
@@ -163,7 +187,11 @@ StarterPackButtonView& BuildStarterPackButton(ui::GameScreen& gameScreen, RectTr
     AddImage(Node("Glare", reward, {0, 0}, {80, 80}), "hud/offer_glare", false);
     view.hasRewardView = &reward.gameObject();
     reward.gameObject().SetActive(false);
+    // The pack's label band with the caption over it, and the shine that glares once a day is ready.
+    view.labelButton = &AddImage(Node("LabelBack", node, {0, -20}, {side - 8, 28}), "", false);
     AddStaticLabel(Node("Label", node, {0, -20}, {side, 28}), 22, "starter_pack_button", kTable);
+    view.glareLabelButton = &AddImage(Node("LabelGlare", node, {0, -9}, {side - 16, 6}), "", false);
+    view.glareLabelButton->SetColor(view.glareLabelButton->color().WithAlpha(0));
     // Narrower than the button: the column's badge sits on its lower right corner.
     view.featureBuyTimeLabel = &AddText(Node("Timer", node, {-12, -46}, {side - 44, 26}), 18);
     view.notificationCounter = &AddBadge(node, 44, 26);

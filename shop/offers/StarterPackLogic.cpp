@@ -73,6 +73,16 @@ const std::vector<core::StatItemData>& StarterPackPurchaseData::ItemsForDay(std:
     }
 }
 
+platform::Gradient StarterPackPurchaseData::BackgroundRamp() const {
+    std::vector<platform::GradientColorKey> colors;
+    std::vector<platform::GradientAlphaKey> alphas;
+    for (const StarterPackGradientKey& key : BackgroundGradient) {
+        colors.push_back({key.color, key.time});
+        alphas.push_back({key.color.a, key.time});
+    }
+    return platform::Gradient(std::move(colors), std::move(alphas));
+}
+
 void StarterPackProductsContainer::Initialize() {
     for (shop::StarterPackPurchaseData& pack : StarterPackPurchaseData) {
         if (pack.SecondsToDelayToShow >= 0 && pack.SecondsToPurchase >= 0 && pack.SecondsToCollectNewDay >= 1)

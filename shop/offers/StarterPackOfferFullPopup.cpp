@@ -17,6 +17,7 @@
 #include "shop/StarterPackOfferController.h"
 #include "shop/offers/StarterPackPurchaseData.h"
 #include "shop/popup/ShopOfferItemView.h"
+#include "ui/graphics/UILinerGradient.h"
 
 namespace hw::shop {
 
@@ -26,6 +27,10 @@ constexpr platform::Vector2 kItemCellSize{130, 130};
 
 void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
+}
+
+void SetSprite(platform::Image* image, const std::string& sprite) {
+    if (image) image->SetSprite(sprite);
 }
 
 std::string TweenId(const void* popup) {
@@ -118,7 +123,12 @@ void StarterPackOfferFullPopup::Initialize(const StarterPackPurchaseData& pack, 
                 platform::LocalizedString("ShopTable", pack.LocalizedDescriptionFullscreen),
                 DescriptionLabel);
     }
-    if (iconImage) iconImage->SetSprite(pack.PackIcon);
+    // The pack's own look: its background ramp, the glow behind it, the header and the pack's picture.
+    if (backgroundGradient) backgroundGradient->gradient = pack.BackgroundRamp();
+    SetSprite(backGlowImage, pack.BackGlowSprite);
+    SetSprite(headerLabelImage, pack.HeaderLabelIcon);
+    SetSprite(headerLabelGlareImage, pack.HeaderLabelIcon);
+    SetSprite(iconImage, pack.PackIcon);
 }
 
 void StarterPackOfferFullPopup::SubscribeToPurchaseTimer() {
@@ -142,6 +152,7 @@ void StarterPackOfferFullPopup::SetViewState(PopupViewState state) {
     const bool purchase = state == PopupViewState::Purchase;
     if (purchaseButton) purchaseButton->gameObject().SetActive(purchase);
     SetActive(purchaseView, purchase);
+    SetActive(purchaseGlowView, purchase);
     SetActive(remainTimerRoot, purchase);
     SetActive(collectView, state == PopupViewState::Collect);
     SetActive(timeToCollectView, state == PopupViewState::Timer);

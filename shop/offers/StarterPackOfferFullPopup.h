@@ -21,8 +21,9 @@ class RectTransform;
 class Text;
 }  // namespace hw::platform
 namespace hw::ui {
+class UILinerGradient;
 class UIToolTipView;
-}
+}  // namespace hw::ui
 
 namespace hw::shop {
 
@@ -46,8 +47,13 @@ class StarterPackOfferFullPopup : public ui::BasePopup, public IStarterPackOffer
 
     // Authored.
     std::vector<DayData> daysData;
+    ui::UILinerGradient* backgroundGradient = nullptr;
+    platform::Image* backGlowImage = nullptr;
+    platform::Image* headerLabelImage = nullptr;
+    platform::Image* headerLabelGlareImage = nullptr;
     platform::Image* iconImage = nullptr;
     platform::GameObject* purchaseView = nullptr;
+    platform::GameObject* purchaseGlowView = nullptr;
     platform::GameObject* timeToCollectView = nullptr;
     platform::GameObject* collectView = nullptr;
     platform::GameObject* remainTimerRoot = nullptr;

@@ -6,12 +6,20 @@
 
 #include "core/economy/StatItemData.h"
 #include "core/model/PromoId.h"
+#include "platform/engine/Gradient.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/ScriptableSingleton.h"
 #include "platform/engine/SettingsLoader.h"
 #include "platform/runtime/Json.h"
 
 namespace hw::shop {
+
+// One colour key of a pack's background ramp, at a time from 0 (bottom) to 1 (top).
+struct StarterPackGradientKey {
+    platform::Color color = platform::Color::White();
+    float time = 0;
+};
+HW_JSON_RECORD(StarterPackGradientKey, color, time)
 
 // One starter pack: what its three days pay, its texts and looks, and its times. It waits
 // SecondsToDelayToShow from its start, can be taken for SecondsToPurchase, and once taken pays a day
@@ -33,6 +41,7 @@ struct StarterPackPurchaseData {
     std::int32_t SecondsToCollectNewDay = 86400;
     std::int32_t SecondsToPurchase = 0;
     core::PromoId PromoId = core::PromoId::None;
+    std::vector<StarterPackGradientKey> BackgroundGradient;  // the popup's background ramp
     platform::Color DescriptionFullscreenColor = platform::Color::White();
     std::string BackgroundSprite;
     std::string BackGlowSprite;
@@ -43,6 +52,7 @@ struct StarterPackPurchaseData {
 
     // Day 0, 1 or 2; an empty list for any other.
     const std::vector<core::StatItemData>& ItemsForDay(std::int32_t day) const;
+    platform::Gradient BackgroundRamp() const;
     void SetRemoteConfig(std::int32_t secondsToPurchase, std::int32_t secondsToCollectNewDay) {
         SecondsToPurchase = secondsToPurchase;
         SecondsToCollectNewDay = secondsToCollectNewDay;
@@ -51,7 +61,7 @@ struct StarterPackPurchaseData {
 HW_JSON_RECORD(StarterPackPurchaseData, PurchaseKey, ButtonIcon, ButtonLabel, ButtonTimerColor, Description,
                LocalizedDescription, LocalizedDescriptionFullscreen, ItemsForDay1, ItemsForDay2, ItemsForDay3,
                ShopColorBackground, SaleInPercentage, SecondsToDelayToShow, SecondsToCollectNewDay,
-               SecondsToPurchase, PromoId, DescriptionFullscreenColor, BackgroundSprite, BackGlowSprite,
+               SecondsToPurchase, PromoId, BackgroundGradient, DescriptionFullscreenColor, BackgroundSprite, BackGlowSprite,
                HeaderLabelIcon, PackIcon, ItemBackgroundColor, ItemHeaderBackgroundColor)
 
 // The starter packs in the order they are offered (content/settings/StarterPackProductsContainer.json).

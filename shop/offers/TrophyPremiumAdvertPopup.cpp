@@ -1,6 +1,7 @@
 #include "shop/offers/TrophyPremiumAdvertPopup.h"
 
 #include "core/feedback/UIButtonManager.h"
+#include "core/localization/TextLabelExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
@@ -43,6 +44,18 @@ void TrophyPremiumAdvertPopup::Awake() {
         rewardLabel->SetText(
             std::to_string(ShopSettings::Instance().TrophyPremiumAvertData.Reward().itemCount));
     SpawnVisuals();
+    if (!descriptionLocalized.TableReference().empty() && descriptionLabel) {
+        platform::LocalizedString description(descriptionLocalized.TableReference(),
+                                              descriptionLocalized.TableEntryReference());
+        description.SetArguments({descriptionArg1});
+        descriptionBinding_ = core::TextLabelExtensions::BindTo(description, descriptionLabel);
+    }
+}
+
+void TrophyPremiumAdvertPopup::OnDestroy() {
+    if (descriptionBinding_) descriptionBinding_->Dispose();
+    descriptionBinding_.reset();
+    ui::BasePopup::OnDestroy();
 }
 
 void TrophyPremiumAdvertPopup::SpawnVisuals() {

@@ -6,6 +6,10 @@
 #include "platform/runtime/Inject.h"
 #include "shop/offers/SingleOfferPopup.h"
 
+namespace hw::platform {
+class RectTransform;
+}
+
 namespace hw::shop {
 
 class OfferPurchase;
@@ -15,6 +19,9 @@ class PremiumTrophyRoadPurchaseStrategy;
 // grant step and closes once it is granted.
 class TrophyPremiumPopup : public SingleOfferPopup {
   public:
+    // Authored: the anchor of the popup's tooltips.
+    platform::RectTransform* tooltipOffset = nullptr;
+
     using Inject = platform::Deps<OfferPurchase, PremiumTrophyRoadPurchaseStrategy, core::UIButtonManager>;
     void Construct(std::shared_ptr<OfferPurchase> offerPurchase,
                    std::shared_ptr<PremiumTrophyRoadPurchaseStrategy> purchaseStrategy,

@@ -12,8 +12,12 @@
 #include "farm/orders/crops/pickup/PickupTruckVisualsConfig.h"
 #include "farm/orders/crops/pickup/PickupView.h"
 #include "farm/orders/crops/pickup/PickupViewController.h"
+#include "house/rooms/InteractiveHelper.h"
+#include "house/rooms/InteractiveHelperBuilder.h"
+#include "house/rooms/InteractiveHelperController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -190,6 +194,38 @@ TEST_F(OrdersPickupTest, TheTutorialsDeliveryIsMadeAgainOnlyWhenNothingIsPending
     loop_.RunFor(10);
     pickup.Collect();
     EXPECT_EQ(money_->granted, std::vector<std::int32_t>{50});
+}
+
+// The collect plays the truck's highlight over its model and bounces it; a parked truck's collect does not.
+TEST_F(OrdersPickupTest, TheCollectHighlightsTheTruck) {
+    house::InteractiveHelperController& highlight = house::BuildInteractiveHelperController();
+    GameObject& model = GameObject::Create("Model", &truck_.transform());
+    auto& mesh = model.AddComponent<platform::MeshFilter>();
+    mesh.SetSharedMesh("farm/truck");
+    auto& marker = truck_.AddComponent<house::InteractiveHelper>();
+    marker.ViewMesh = &mesh;
+    marker.BounceTarget = &truck_.transform();
+    view_->interactiveHelper = &marker;
+    auto shared = std::shared_ptr<house::InteractiveHelperController>(std::shared_ptr<void>{}, &highlight);
+    pickup_.reset();
+    truckController_ = std::make_shared<PickupViewController>(view_, visuals_, spawner_, shared);
+    pickup_ = std::make_shared<OrdersPickupService>(
+        truckController_, nullptr,
+        std::make_shared<core::StatItemsApplier>(std::vector<std::shared_ptr<core::IStatItemHandler>>{money_}));
+    pickup_->Initialize();
+
+    truckController_->CollectReward();
+    EXPECT_EQ(highlight.CurrentHelper(), nullptr) << "nothing to collect";
+    truckController_->StartDeparture({core::GrowObjectType::Potato});
+    loop_.RunFor(10);
+    ASSERT_TRUE(pickup_->IsArriving());
+    pickup_->Collect();
+    EXPECT_EQ(highlight.CurrentHelper(), &marker);
+    EXPECT_TRUE(highlight.overlayRenderer->gameObject().activeSelf());
+    EXPECT_EQ(highlight.overlayMeshFilter->sharedMesh(), "farm/truck");
+    loop_.RunFor(0.1);
+    EXPECT_NE(truck_.transform().localScale().x, 1.0f) << "the truck bounces";
+    GameObject::DestroyImmediate(&highlight.gameObject());
 }
 
 TEST_F(OrdersPickupTest, LeavingTheFarmDuringATripEndsItQuietlyAndRemovesTheCrates) {

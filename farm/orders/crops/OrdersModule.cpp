@@ -20,6 +20,7 @@
 #include "farm/orders/crops/pickup/PickupTruckVisualsConfig.h"
 #include "farm/orders/crops/pickup/PickupView.h"
 #include "farm/orders/crops/pickup/PickupViewController.h"
+#include "house/rooms/InteractiveHelperController.h"
 #include "farm/orders/crops/pool/OrderMultipliers.h"
 #include "farm/orders/crops/pool/OrderSelector.h"
 #include "farm/orders/crops/pool/OrdersConfigRemote.h"

@@ -12,7 +12,9 @@
 #include "farm/orders/crops/pickup/OrdersPickupCollectViewsController.h"
 #include "farm/orders/crops/pickup/PickupView.h"
 #include "farm/orders/crops/pickup/PickupViewController.h"
+#include "house/rooms/InteractiveHelper.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Physics.h"
 #include "platform/ui/Text.h"
 
@@ -148,6 +150,15 @@ PickupView& BuildPickupTruck(LocationView& location, const FarmPoint& at) {
     view.collectMoneyOrigin = &Point("CollectOrigin", truck.transform(), {0, kTruckHeight + 0.5f, 0});
     view.rewardFlyOrigin = view.collectMoneyOrigin;
     view.collectMoneyButtonAnchor = &Point("CollectPoint", truck.transform(), {0, kTruckHeight + 1.6f, 0});
+    // Its highlight: the truck's model fades in when it is tapped or collected, and it bounces.
+    GameObject& model = GameObject::Create("Model", &truck.transform());
+    auto& mesh = model.AddComponent<platform::MeshFilter>();
+    mesh.SetSharedMesh("farm/truck");
+    model.AddComponent<platform::MeshRenderer>();
+    auto& highlight = truck.AddComponent<house::InteractiveHelper>();
+    highlight.ViewMesh = &mesh;
+    highlight.BounceTarget = &truck.transform();
+    view.interactiveHelper = &highlight;
     // The driving times are the lengths of its states.
     auto& animator = truck.AddComponent<platform::Animator>();
     const FarmConfig& config = FarmConfig::Instance();

@@ -7,6 +7,7 @@
 #include "farm/orders/crops/board/FarmOrdersPopupController.h"
 #include "farm/orders/crops/pickup/OrdersPickupService.h"
 #include "farm/orders/crops/pickup/PickupView.h"
+#include "house/rooms/InteractiveHelperController.h"
 
 namespace hw::farm {
 
@@ -23,6 +24,7 @@ bool PickupClickHandler::TryHandleClick(platform::Camera&, const platform::Ray& 
         return true;
     }
     if (!popups_ || popups_->Service().ActivePopupCount() > 0) return false;
+    if (highlight_ && truck_) highlight_->SelectObject(truck_->InteractiveHelper());
     popups_->Show<FarmOrdersPopupController>(ui::PopupId::FarmOrders, nullptr);
     return true;
 }

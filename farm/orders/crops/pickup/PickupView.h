@@ -10,6 +10,9 @@ namespace hw::platform {
 class Animator;
 class BoxCollider;
 }  // namespace hw::platform
+namespace hw::house {
+class InteractiveHelper;
+}
 
 namespace hw::farm {
 
@@ -21,7 +24,7 @@ class PickupCargo : public platform::Component {
 
 // The pickup truck in the farm scene: where its crates and money bags go, where the collect effect plays
 // and rewards start to fly, the point its collect button follows, and its animator ("Idle", "Delivery",
-// "Return").
+// "Return"), and its highlight marker.
 class PickupView : public platform::Component {
   public:
     // Authored.
@@ -32,12 +35,14 @@ class PickupView : public platform::Component {
     platform::GameObject* collectMoneyButtonAnchor = nullptr;
     platform::Animator* farmCarAnimator = nullptr;
     platform::BoxCollider* body = nullptr;
+    house::InteractiveHelper* interactiveHelper = nullptr;
 
     platform::GameObject* CrateSpawnPoints() const { return crateSpawnPoints; }
     platform::GameObject* MoneySpawnPoints() const { return moneySpawnPoints; }
     platform::GameObject* CollectMoneyOrigin() const { return collectMoneyOrigin; }
     platform::GameObject* CollectMoneyButtonAnchor() const { return collectMoneyButtonAnchor; }
     platform::Animator* FarmCarAnimator() const { return farmCarAnimator; }
+    house::InteractiveHelper* InteractiveHelper() const { return interactiveHelper; }
     platform::Vector3 RewardFlyWorldPosition() const {
         return rewardFlyOrigin ? rewardFlyOrigin->transform().position() : transform().position();
     }

@@ -9,6 +9,7 @@
 #include "farm/fields/FarmConfig.h"
 #include "farm/orders/crops/pickup/PickupTruckVisualsConfig.h"
 #include "farm/orders/crops/pickup/PickupView.h"
+#include "house/rooms/InteractiveHelperController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -29,8 +30,12 @@ void Despawn(core::IAddressableSpawnService* spawner,
 
 PickupViewController::PickupViewController(std::shared_ptr<PickupView> view,
                                            std::shared_ptr<PickupTruckVisualsConfig> visuals,
-                                           std::shared_ptr<core::IAddressableSpawnService> spawner)
-    : view_(std::move(view)), visuals_(std::move(visuals)), spawner_(std::move(spawner)) {}
+                                           std::shared_ptr<core::IAddressableSpawnService> spawner,
+                                           std::shared_ptr<house::InteractiveHelperController> highlight)
+    : view_(std::move(view)),
+      visuals_(std::move(visuals)),
+      spawner_(std::move(spawner)),
+      highlight_(std::move(highlight)) {}
 
 PickupViewController::~PickupViewController() {
     Dispose();
@@ -166,6 +171,7 @@ double PickupViewController::PlayingStateLength() const {
 
 void PickupViewController::CollectReward() {
     if (state_ != PickupState::Arrived) return;
+    if (highlight_ && view_) highlight_->SelectObject(view_->InteractiveHelper());
     if (core::EffectsManager* effects = core::EffectsManager::Instance(); effects && view_)
         if (platform::GameObject* origin = view_->CollectMoneyOrigin())
             effects->PlayEffect(FarmConfig::Instance().CollectMoneyBagsEffect, origin->transform().position(),

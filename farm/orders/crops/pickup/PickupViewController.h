@@ -20,6 +20,9 @@ class GameObject;
 namespace hw::core {
 class IAddressableSpawnService;
 }
+namespace hw::house {
+class InteractiveHelperController;
+}
 
 namespace hw::farm {
 
@@ -40,16 +43,18 @@ class PickupViewController {
     static constexpr const char* kDelivery = "Delivery";
     static constexpr const char* kReturn = "Return";
 
-    using Inject = platform::Deps<PickupView, PickupTruckVisualsConfig, core::IAddressableSpawnService>;
+    using Inject = platform::Deps<PickupView, PickupTruckVisualsConfig, core::IAddressableSpawnService,
+                                  house::InteractiveHelperController>;
     PickupViewController(std::shared_ptr<PickupView> view, std::shared_ptr<PickupTruckVisualsConfig> visuals,
-                         std::shared_ptr<core::IAddressableSpawnService> spawner);
+                         std::shared_ptr<core::IAddressableSpawnService> spawner,
+                         std::shared_ptr<house::InteractiveHelperController> highlight = nullptr);
     ~PickupViewController();
 
     // Starts the idle engine sound of a parked truck.
     void Initialize();
     // Ignored unless the truck is Idle with no trip under way.
     void StartDeparture(const std::vector<core::GrowObjectType>& orderBoxTypes);
-    // Ends a delivery whose rewards were granted; ignored unless Arrived.
+    // Ends a delivery whose rewards were granted, with the truck's highlight; ignored unless Arrived.
     void CollectReward();
     void Dispose();
 
@@ -80,6 +85,7 @@ class PickupViewController {
     std::shared_ptr<PickupView> view_;
     std::shared_ptr<PickupTruckVisualsConfig> visuals_;
     std::shared_ptr<core::IAddressableSpawnService> spawner_;
+    std::shared_ptr<house::InteractiveHelperController> highlight_;
     PickupState state_ = PickupState::Idle;
     platform::EngineEvent<PickupState> onStateChanged_;
     bool tripInProgress_ = false;

@@ -13,14 +13,19 @@
 #include "farm/orders/tutorial/FarmTutorialSettings.h"
 #include "farm/orders/tutorial/FarmTutorialToolkit.h"
 #include "farm/orders/tutorial/steps/FarmTutorialSteps.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Sequence.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/camera/CameraController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TimerSkipPopup.h"
 #include "ui/tutorial/TutorialFocusWindow.h"
 #include "ui/tutorial/TutorialHandView.h"
+#include "ui/tutorial/TutorialViewController.h"
 
 namespace hw::farm {
 
@@ -73,6 +78,15 @@ FarmTutorialPhase4Part1Step::FarmTutorialPhase4Part1Step(
             setupGrowObjectAction_ = action.get();
             break;
         }
+}
+
+FarmTutorialPhase4Part1Step::~FarmTutorialPhase4Part1Step() {
+    KillHandSlide();
+}
+
+void FarmTutorialPhase4Part1Step::Dispose() {
+    KillHandSlide();
+    FarmTutorialStep::Dispose();
 }
 
 std::shared_ptr<PlotEntity> FarmTutorialPhase4Part1Step::FirstUnlockedPlot(const PlotsRegistry* plots) {
@@ -194,9 +208,11 @@ Task<bool> FarmTutorialPhase4Part1Step::Replant(std::weak_ptr<PlotEntity> alive,
             SetupGrowObjectPopup* popup = OpenSeedPopup();
             if (settings && popup && popup->TooltipTarget)
                 kit.ShowTooltip(settings->data.growObjectPopupTooltip, popup->TooltipTarget, false, true);
-            if (ui::TutorialHandView* hand = kit.PressAndHoldHand())
-                hand->Activate(first->handTooltipTarget ? first->handTooltipTarget : first->RootTransform,
-                               false);
+            // The hand presses on the seed and slides to the plot, over and over, until the plot grows.
+            platform::Transform* handTarget = first->handTooltipTarget ? first->handTooltipTarget
+                                                                       : first->RootTransform;
+            if (first->handTooltipTarget && !alive.expired()) StartHandSlide(first->handTooltipTarget, *plot);
+            if (ui::TutorialHandView* hand = kit.PressAndHoldHand()) hand->Activate(handTarget, false);
             if (ui::TutorialFocusWindow* focus = kit.Focus())
                 focus->ActivateSeedRowDragFocus(first->RootTransform);
         }
@@ -208,6 +224,7 @@ Task<bool> FarmTutorialPhase4Part1Step::Replant(std::weak_ptr<PlotEntity> alive,
     if (seeds_) seeds_->SetTutorialOnlyFirstSeedInteractable(false);
     kit.ResetTooltip();
     FarmTutorialToolkit::HideHands(true);
+    KillHandSlide();
     kit.DisableFocus();
     if (!*planted) {
         if (seeds_) seeds_->SetAllowClose(true);
@@ -236,6 +253,57 @@ Task<bool> FarmTutorialPhase4Part1Step::Replant(std::weak_ptr<PlotEntity> alive,
     }
     kit.DisableFocus();
     co_return true;
+}
+
+// Each frame of the slide, the hand's point lies at t (0 to 1) on the screen line from where it rests on
+// the seed to the plot as the scene camera sees it: a rest of a quarter of the hand's animation time, then
+// the slide over the rest of it, and again from the seed.
+void FarmTutorialPhase4Part1Step::StartHandSlide(platform::Transform* handTarget, const PlotEntity& plot) {
+    KillHandSlide();
+    auto* target = dynamic_cast<platform::RectTransform*>(handTarget);
+    platform::RectTransform* anchor = target ? target->parentRect() : nullptr;
+    PlotView* view = plot.View();
+    if (!target || !anchor || !view) return;
+    slidingTarget_ = platform::WeakRef<platform::RectTransform>(target);
+    slidingTargetHome_ = target->anchoredPosition();
+    (void)target->WorldPosition();  // its local position brought in line with its anchored one
+    const platform::Vector3 start = target->localPosition();
+    const platform::Vector2 home = slidingTargetHome_;
+    platform::WeakRef<platform::RectTransform> weakTarget(target);
+    platform::WeakRef<platform::RectTransform> weakAnchor(anchor);
+    platform::WeakRef<PlotView> weakPlot(view);
+    std::shared_ptr<ui::CameraController> cameras = Toolkit().Camera();
+    auto place = [weakTarget, weakAnchor, weakPlot, cameras, start, home](float t) {
+        platform::RectTransform* slid = weakTarget.Get();
+        platform::RectTransform* parent = weakAnchor.Get();
+        PlotView* bed = weakPlot.Get();
+        platform::Camera* camera = cameras ? cameras->SceneCamera() : nullptr;
+        if (!slid || !parent || !bed || !camera) return;
+        (void)parent->WorldPosition();  // the chain brought up to date before it is read
+        const platform::Vector3 from = parent->TransformPoint(start);
+        const platform::Vector3 to = camera->WorldToScreenPoint(bed->transform().position());
+        const float at = std::clamp(t, 0.0f, 1.0f);
+        const platform::Vector2 point{from.x + (to.x - from.x) * at, from.y + (to.y - from.y) * at};
+        const platform::Vector2 local = parent->ScreenPointToLocalPoint(point);
+        const platform::Vector2 rest = parent->ScreenPointToLocalPoint({from.x, from.y});
+        slid->SetAnchoredPosition({home.x + local.x - rest.x, home.y + local.y - rest.y});
+    };
+    const float duration = ui::TutorialViewController::TutorialHandAnimDuration;
+    // Every pass starts again from the seed.
+    auto slide = platform::TweenManager::To<float>([] { return 0.0f; }, place, 1.0f, duration * 0.75f);
+    auto sequence = platform::TweenManager::CreateSequence();
+    sequence->AppendInterval(duration * 0.25f);
+    sequence->Append(slide);
+    sequence->SetLoops(-1, platform::LoopType::Restart);
+    sequence->SetUpdate(true);
+    firstViewTween_ = sequence;
+}
+
+void FarmTutorialPhase4Part1Step::KillHandSlide() {
+    if (firstViewTween_) firstViewTween_->Kill();
+    firstViewTween_.reset();
+    if (platform::RectTransform* target = slidingTarget_.Get()) target->SetAnchoredPosition(slidingTargetHome_);
+    slidingTarget_ = nullptr;
 }
 
 // ---- Phase 6 ----

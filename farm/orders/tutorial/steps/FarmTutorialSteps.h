@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "farm/orders/tutorial/FarmTutorialController.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/runtime/CancellationToken.h"
 #include "platform/runtime/Disposable.h"
 #include "platform/runtime/Inject.h"
@@ -12,7 +14,10 @@
 
 namespace hw::platform {
 class IObjectResolver;
-}
+class RectTransform;
+class Transform;
+class Tween;
+}  // namespace hw::platform
 
 namespace hw::farm {
 
@@ -140,8 +145,10 @@ class FarmTutorialPhase4Part1Step final : public FarmTutorialStep {
                                 std::shared_ptr<IFarmTutorialAllowedTargets> allowed,
                                 std::shared_ptr<SetupGrowObjectPopupController> seeds,
                                 std::vector<std::shared_ptr<IPlotClickAction>> actions);
+    ~FarmTutorialPhase4Part1Step() override;
     FarmTutorialPhase Phase() const override { return FarmTutorialPhase::Phase4Part1Replanting; }
     void Run(std::function<void()> onPhaseComplete) override;
+    void Dispose() override;
 
     // The first plot by id (registry order on ties) that is not locked; none without one.
     static std::shared_ptr<PlotEntity> FirstUnlockedPlot(const PlotsRegistry* plots);
@@ -149,6 +156,9 @@ class FarmTutorialPhase4Part1Step final : public FarmTutorialStep {
   private:
     platform::Task<> Sequence(std::function<void()> onPhaseComplete, platform::CancellationToken token);
     platform::Task<bool> Replant(std::weak_ptr<PlotEntity> plot, platform::CancellationToken token);
+    // The hand's slide from the seed to the plot, over and over; killing it puts the hand's point back.
+    void StartHandSlide(platform::Transform* handTarget, const PlotEntity& plot);
+    void KillHandSlide();
 
     std::shared_ptr<PlotsRegistry> plots_;
     std::shared_ptr<IPlotActionMenuProvider> menus_;
@@ -156,6 +166,9 @@ class FarmTutorialPhase4Part1Step final : public FarmTutorialStep {
     std::shared_ptr<SetupGrowObjectPopupController> seeds_;
     IPlotClickAction* setupGrowObjectAction_ = nullptr;
     std::vector<std::shared_ptr<IPlotClickAction>> actions_;
+    std::shared_ptr<platform::Tween> firstViewTween_;
+    platform::WeakRef<platform::RectTransform> slidingTarget_;
+    platform::Vector2 slidingTargetHome_;
 };
 
 // Phase 6: the grow timer skipped for free; an empty plot is planted first (phase 5 again).
