@@ -127,6 +127,13 @@ platform::Button* P2PActionsController::MenuButton(std::size_t index) const {
     return menu_.IsOpen() && index < buttons_.size() ? buttons_[index] : nullptr;
 }
 
+platform::Button* P2PActionsController::GetSelectPersonActionViewForTutorial() const {
+    if (!menu_.IsOpen()) return nullptr;
+    for (std::size_t i = 0; i < entries_.size() && i < buttons_.size(); ++i)
+        if (entries_[i].action == selectPersonController_.get()) return buttons_[i];
+    return nullptr;
+}
+
 std::vector<P2PActionsController::Entry> P2PActionsController::GetAvailableActionData(
     const Person& clickedPerson, const Person& activePerson, bool isBusyPerson) const {
     std::vector<Entry> entries{{selectPersonController_.get(), false}};

@@ -77,6 +77,8 @@ class P2PActionsController : public core::IP2PActionsController {
     bool IsMenuOpen() const { return menu_.IsOpen(); }
     // The open menu's button of an entry (0: the select-person one); nullptr when none.
     platform::Button* MenuButton(std::size_t index) const;
+    // The open menu's select-person entry, for the tutorial's hand; nullptr while no menu is open.
+    platform::Button* GetSelectPersonActionViewForTutorial() const;
     const std::vector<std::unique_ptr<BaseCustomP2PActionController>>& Controllers() const {
         return controllers_;
     }

@@ -1,14 +1,23 @@
 #include "tutorials/TutorialsFlowModule.h"
-#include "progression/TrophyRoadController.h"
 
+#include "core/events/IGraphActivity.h"
+#include "life/house_events/HouseActionsLoopService.h"
+#include "life/house_events/PersonNeedsHouseAction.h"
+#include "life/house_events/SituationHouseAction.h"
 #include "life/hudflow/IHouseFlowTutorial.h"
 #include "life/hudflow/IHudFlowService.h"
 #include "life/hudflow/INewCharacterTutorialStep.h"
 #include "life/hudflow/IPauseHudFlowService.h"
 #include "platform/runtime/ContainerBuilder.h"
+#include "progression/TrophyRoadController.h"
+#include "services/ads/RewardVideoController.h"
 #include "tutorials/feature/FeatureTutorials.h"
+#include "tutorials/feature/HouseEventTutorial.h"
+#include "tutorials/feature/TutorialLocations.h"
 #include "tutorials/house/TutorialUnlockNewHouse.h"
 #include "tutorials/newcharacter/NewCharacterTutorial.h"
+#include "work/locations/LocationsPopupController.h"
+#include "work/rent/RentIncomeContainer.h"
 
 namespace hw::tutorials {
 

@@ -12,6 +12,7 @@
 #include "farm/orders/shell/hud/GameScreenHudOrchestrator.h"
 #include "farm/orders/tutorial/FarmTutorialSettings.h"
 #include "progression/TrophyRoadController.h"
+#include "tutorials/feature/FeatureTutorials.h"
 
 namespace hw::farm {
 
@@ -40,6 +41,7 @@ LocationEntryPoint::LocationEntryPoint(
 void LocationEntryPoint::Initialize() {
     if (inters_) inters_->SetAllowed(false);
     if (trophyRoad_) trophyRoad_->LoadCurrentHouseData();
+    tutorials::TutorialUnlockFarm::NotifyPlayerEnteredFarmScene();
     if (badges_) badges_->ClearNewCultureBadge();
     if (plots_) plots_->CreatePlots();
     if (hud_) hud_->ApplyFarmLocationHud();

@@ -230,6 +230,7 @@ void SituationInteractiveObject::ShowOptions(Person& person) {
             *options_.ButtonsRoot(), {200.0f * static_cast<float>(x) + 100, 150.0f * static_cast<float>(x)},
             isRv);
         optionViews_.emplace_back(&view);
+        if (!isRv && !personOptionView_.Get()) personOptionView_ = &view;
         if (isRv) {
             view.Initialize("", rvLiveAction ? rvLiveAction->GetActionName() : std::string());
             view.SetChance(100);
@@ -285,6 +286,7 @@ void SituationInteractiveObject::ReleaseCamera() {
 void SituationInteractiveObject::HideOptions() {
     options_.Close();
     optionViews_.clear();
+    personOptionView_ = nullptr;
     DisposeLater(optionWatches_);
     optionWatches_ = std::make_shared<platform::CompositeDisposable>();
 }

@@ -67,6 +67,8 @@ class SituationInteractiveObject final : public platform::Component, public hous
     ui::PersonSituationTimerView* TimerView() const { return timerView_.Get(); }
     // The ways to fix shown now: the person's first, then the video's; empty while they are closed.
     std::vector<ui::SituationActionView*> OptionViews() const;
+    // The person's way to fix while the ways are shown (never the video's), for the tutorial's hand.
+    ui::SituationActionView* TryGetViewForTutorial() const { return personOptionView_.Get(); }
     bool IsRunning() const { return running_; }
     bool HasComingPerson() const { return hasComingPerson_; }
     float RemainingTime() const { return remaining_; }
@@ -99,6 +101,7 @@ class SituationInteractiveObject final : public platform::Component, public hous
     ActionMenuView options_;
     MenuCameraMove cameraMove_;
     std::vector<platform::WeakRef<ui::SituationActionView>> optionViews_;
+    platform::WeakRef<ui::SituationActionView> personOptionView_;
     std::shared_ptr<platform::CompositeDisposable> optionWatches_ =
         std::make_shared<platform::CompositeDisposable>();
     platform::WeakRef<people::Person> fixer_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "events/GraphsActionSystemController.h"
+#include "life/hudflow/HudFree.h"
 #include "life/hudflow/IPauseHudFlowService.h"
 #include "people/household/ResetGameplayController.h"
 #include "platform/runtime/Observables.h"
@@ -19,18 +20,8 @@ HudFlowRunner::HudFlowRunner(Services services, std::shared_ptr<events::GraphsAc
                              std::shared_ptr<people::ResetGameplayController> resetGameplay)
     : services_(std::move(services)), resetGameplay_(std::move(resetGameplay)) {
     std::erase(services_, nullptr);
-    // A missing source never blocks the HUD.
-    Observable<bool> graphActive =
-        graphs ? graphs->IsGraphActive().AsObservable() : Observables::Return(false);
-    Observable<bool> rvShowing =
-        rewardVideo ? rewardVideo->IsRvShowing().AsObservable() : Observables::Return(false);
-    Observable<bool> popupActive =
-        popupManager ? popupManager->HasActivePopup().AsObservable() : Observables::Return(false);
     isHudFree_ =
-        Observables::CombineLatest(graphActive, rvShowing, popupActive,
-                                   [](bool graph, bool rv, bool popup) { return !graph && !rv && !popup; })
-            .DistinctUntilChanged()
-            .ToReadOnlyReactiveProperty(false);
+        HudFree(graphs.get(), rewardVideo.get(), popupManager.get()).ToReadOnlyReactiveProperty(false);
 }
 
 HudFlowRunner::~HudFlowRunner() {

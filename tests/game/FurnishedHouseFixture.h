@@ -29,6 +29,10 @@ class FurnishedHouseFixture : public GameFixture {
         core::HouseIndexContainer::ResetForTests();
         platform::AnalyticsSdk::Instance().Reset();
         platform::Preferences::Current().SetString("AreasController_0", kFurnishedHouse);
+        // The events' introductions are behind this player: the events come as the loop and the developer
+        // panel bring them, not staged by their tutorials (TutorialsInHouseTest plays those).
+        for (const char* tutorial : {"Needs", "Situations", "CutScenes"})
+            platform::Preferences::Current().SetInt(std::string("Tutorial_") + tutorial + "_Done", 2);
     }
     static void Unlock(core::TrophyRoadUnlockFeatureType feature) {
         game::GlobalLifetimeScope::Root()->Resolve<progression::TrophyRoadController>()->UnlockFeature(

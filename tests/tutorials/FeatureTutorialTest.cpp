@@ -7,15 +7,23 @@
 
 #include "core/house/IRentVisit.h"
 #include "life/flow/FeatureTutorialHudService.h"
+#include "life/house_events/HouseActionsLoopService.h"
+#include "life/house_events/IHouseAction.h"
+#include "life/house_events/InteractiveActionsLoopContainer.h"
 #include "life/hudflow/IHouseFlowTutorial.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/Subject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "progression/TrophyRoadController.h"
+#include "tests/support/FakeGraphActivity.h"
+#include "tests/support/FakeRewardVideo.h"
 #include "tutorials/feature/FeatureTutorials.h"
+#include "tutorials/feature/HouseEventTutorial.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
 
@@ -226,6 +234,122 @@ TEST_F(FeatureTutorialPopupTest, TheHandNeverStandsOverAPopupAndIsOwedUntilShown
     EXPECT_FALSE(shop->IsHintShown()) << "the hand hides under a popup opening over it";
     popups_->Set(false);
     EXPECT_FALSE(shop->IsHintShown()) << "and it is over";
+}
+
+enum class Cover { Popup, Event, Video };
+
+// Whatever covers the screen, the hand stays away: it waits while the screen is covered, and one that
+// points hides for good when something comes over it.
+class FeatureTutorialCoverTest : public FeatureTutorialPopupTest,
+                                 public ::testing::WithParamInterface<Cover> {
+  protected:
+    void SetCovered(bool covered) {
+        switch (GetParam()) {
+            case Cover::Popup:
+                popups_->Set(covered);
+                break;
+            case Cover::Event:
+                graphs_->IsGraphActive().SetValue(covered);
+                break;
+            case Cover::Video:
+                rewardVideo_->SetShowing(covered);
+                break;
+        }
+    }
+
+    std::shared_ptr<test::FakeGraphActivity> graphs_ = std::make_shared<test::FakeGraphActivity>();
+    std::shared_ptr<test::FakeRewardVideo> rewardVideo_ = std::make_shared<test::FakeRewardVideo>();
+};
+
+TEST_P(FeatureTutorialCoverTest, TheHandWaitsWhileTheScreenIsCoveredAndHidesUnderWhatComesOverIt) {
+    auto shop = std::make_shared<TutorialShop>(trophyRoad_, graphs_, rewardVideo_);
+    shop->SetupCheckReadiness();
+    trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::Shop);
+    SetCovered(true);
+    shop->Run(nullptr);
+    Wait(HandHint::kShowSeconds + HandHint::kWaitForTargetSeconds + 1);
+    EXPECT_FALSE(shop->IsHintShown());
+    EXPECT_EQ(shop->SavedState(), FeatureTutorial::Due);
+
+    SetCovered(false);
+    ASSERT_TRUE(shop->IsHintShown());
+    SetCovered(true);
+    EXPECT_FALSE(shop->IsHintShown());
+    SetCovered(false);
+    EXPECT_FALSE(shop->IsHintShown()) << "shown once";
+    EXPECT_EQ(shop->SavedState(), FeatureTutorial::Done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, FeatureTutorialCoverTest,
+                         ::testing::Values(Cover::Popup, Cover::Event, Cover::Video));
+
+// A house event that ends when the test says so.
+class HeldHouseAction final : public life::IHouseAction {
+  public:
+    explicit HeldHouseAction(life::InteractiveType type) : type_(type) {}
+    platform::Observable<bool> OnCompleted() const override { return completed_; }
+    life::InteractiveType InteractiveType() const override { return type_; }
+    bool CanPause() const override { return false; }
+    void Run() override {}
+    void Pause() override {}
+    void Resume() override {}
+    void Finish() { completed_.OnNext(true); }
+
+  private:
+    life::InteractiveType type_;
+    platform::Subject<bool> completed_;
+};
+
+// The first cut scene is played at once when its feature opens, unless another house event is under way:
+// then nothing is forced and the tutorial is still owed on the next visit.
+TEST_F(FeatureTutorialTest, AHouseEventTutorialForcesItsEventUnlessAnotherIsUnderWay) {
+    platform::DeviceClock::SetCurrent(std::make_shared<platform::VirtualDeviceClock>(
+        platform::DateTime::FromParts(2026, 1, 5, 9, 0, 0), platform::TimeSpan::FromHours(1)));
+    auto needs = std::make_shared<HeldHouseAction>(life::InteractiveType::Needs);
+    auto cutScene = std::make_shared<HeldHouseAction>(life::InteractiveType::CutScene);
+    life::InteractiveActionsLoopContainer cycle;
+    cycle.actionsDataForHouse = {{life::InteractiveType::Needs, 600}};
+    auto houseActions = std::make_shared<life::HouseActionsLoopService>(
+        life::HouseActionsLoopService::Actions{needs, cutScene}, trophyRoad_, &cycle, 0);
+    houseActions->Initialize();
+    auto make = [&] {
+        auto tutorial = std::make_shared<TutorialCutScenes>(trophyRoad_, houseActions);
+        tutorial->SetupCheckReadiness();
+        return tutorial;
+    };
+
+    ASSERT_TRUE(houseActions->TryForceAction(life::InteractiveType::Needs));
+    houseActions->Run(nullptr);
+    auto tutorial = make();
+    trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::CutScene);
+    ASSERT_TRUE(tutorial->IsReady().Value());
+    tutorial->Run(nullptr);
+    EXPECT_EQ(houseActions->CurrentAction(), needs.get()) << "the need under way is left alone";
+    EXPECT_EQ(tutorial->SavedState(), FeatureTutorial::Due);
+
+    needs->Finish();
+    ASSERT_EQ(houseActions->CurrentAction(), nullptr);
+    tutorial = make();
+    ASSERT_TRUE(tutorial->IsReady().Value()) << "owed on the next visit";
+    bool turnBack = false;
+    tutorial->Run([&] { turnBack = true; });
+    EXPECT_TRUE(turnBack);
+    EXPECT_EQ(houseActions->CurrentAction(), cutScene.get());
+    EXPECT_TRUE(houseActions->IsReady().Value()) << "the loop plays it at its turn";
+    EXPECT_EQ(tutorial->SavedState(), FeatureTutorial::Done);
+    houseActions.reset();
+    platform::DeviceClock::SetCurrent(nullptr);
+}
+
+// The farm scene tells the farm's tutorial that the player is there: it is not owed any more.
+TEST_F(FeatureTutorialTest, EnteringTheFarmEndsTheFarmTutorial) {
+    auto farm = Make<TutorialUnlockFarm>();
+    trophyRoad_->UnlockFeature(core::TrophyRoadUnlockFeatureType::UnlockFarm);
+    ASSERT_EQ(farm->SavedState(), FeatureTutorial::Due);
+    TutorialUnlockFarm::NotifyPlayerEnteredFarmScene();
+    EXPECT_EQ(farm->SavedState(), FeatureTutorial::Done);
+    farm = Make<TutorialUnlockFarm>();
+    EXPECT_FALSE(farm->IsReady().Value());
 }
 
 }  // namespace

@@ -41,12 +41,16 @@
 #include "progression/TrophyRoadController.h"
 #include "services/ads/RewardVideoController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "tests/support/FakeRewardVideo.h"
 #include "tutorials/TutorialsFlowModule.h"
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "ui/popups/IPopupService.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreenManager.h"
+#include "work/DoubleRentController.h"
+#include "work/locations/LocationsPopupController.h"
+#include "work/rent/RentIncomeContainer.h"
 
 namespace hw::life {
 namespace {
@@ -107,10 +111,7 @@ class FakePausableService final : public FakeService, public IPauseHudFlowServic
     int pauses = 0;
 };
 
-class FakeRewardVideo final : public services::RewardVideoController {
-  public:
-    void SetShowing(bool showing) { isRvShowing_.SetValue(showing); }
-};
+using test::FakeRewardVideo;
 
 // Only the open-popup count matters to the HUD.
 class FakePopupService final : public ui::IPopupService {
@@ -565,6 +566,11 @@ TEST(HouseFlowModulesTest, ANewGameStartsWithAPersonAndEndsOnTheGameScreen) {
         builder.Register<DaySystemController>(platform::Lifetime::Singleton);
         builder.Register<people::NotForHouseSimulationActionsContainer>(platform::Lifetime::Singleton);
         builder.Register<events::CategoryGroupRegistry>(platform::Lifetime::Singleton);
+        // The locations tutorial goes on into the locations popup and starts the first house's rent.
+        builder.Register<work::RentIncomeContainer>(platform::Lifetime::Singleton)
+            .As<work::IRentIncomeContainer>();
+        builder.Register<work::DoubleRentController>(platform::Lifetime::Singleton);
+        builder.Register<work::LocationsPopupController>(platform::Lifetime::Singleton);
         auto rooms = std::make_shared<CountingRoomsBuilding>();
         builder.RegisterInstance<IRoomsBuildingUnlocker>(rooms);
         auto scope = builder.Build();

@@ -12,11 +12,11 @@ namespace hw::tutorials {
 
 using Feature = core::TrophyRoadUnlockFeatureType;
 
-// What a feature tutorial is: its name, its feature, and the HUD button it points at.
+// What a feature tutorial of a HUD button is: its name, its feature, and the button it points at.
 struct FeatureTutorialInfo {
     const char* name;
     Feature feature;
-    const char* target = "";        // the HUD button pointed at; none for a house event
+    const char* target;
     bool outsideRentVisit = false;  // not while the player visits a rented house
 };
 
@@ -29,9 +29,6 @@ enum FeatureTutorialId : int {
     kLocations,
     kShop,
     kUnlockFarm,
-    kCutScenes,
-    kNeeds,
-    kSituations,
 };
 
 inline constexpr FeatureTutorialInfo kFeatureTutorials[] = {
@@ -43,25 +40,23 @@ inline constexpr FeatureTutorialInfo kFeatureTutorials[] = {
     {"Locations", Feature::Locations, "GameScreen/LocationsButton"},
     {"Shop", Feature::Shop, "GameScreen/ShopButton"},
     {"UnlockFarm", Feature::UnlockFarm, "GameScreen/FarmButton"},
-    {"CutScenes", Feature::CutScene},
-    {"Needs", Feature::Needs},
-    {"Situations", Feature::Situations},
 };
 
 // Whether a tutorial that must wait out a rent visit may start now.
 bool OutsideRentVisitOrFree(bool outsideRentVisit);
 
-// A feature tutorial of the table: it points at its feature's HUD button. One without a button is a
-// house event's (needs, situations, cut scenes): the house loop plays the feature's first event on its
-// own turn, so the tutorial only records that the feature was introduced; staging the event from here
-// would take the turn from whatever the loop or the player started meanwhile.
+// A feature tutorial of the table: it points at its feature's HUD button.
 template <FeatureTutorialId Id>
-class TableFeatureTutorial final : public FeatureTutorial {
+class TableFeatureTutorial : public FeatureTutorial {
   public:
     static constexpr const FeatureTutorialInfo& kInfo = kFeatureTutorials[Id];
-    using Inject = platform::Deps<progression::TrophyRoadController>;
-    explicit TableFeatureTutorial(std::shared_ptr<progression::TrophyRoadController> trophyRoad)
-        : FeatureTutorial(kInfo.name, kInfo.feature, kInfo.target, std::move(trophyRoad)) {}
+    using Inject = platform::Deps<progression::TrophyRoadController, core::IGraphActivity,
+                                  services::RewardVideoController>;
+    explicit TableFeatureTutorial(std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+                                  std::shared_ptr<core::IGraphActivity> graphs = nullptr,
+                                  std::shared_ptr<services::RewardVideoController> rewardVideo = nullptr)
+        : FeatureTutorial(kInfo.name, kInfo.feature, kInfo.target, std::move(trophyRoad),
+                          {std::move(graphs), std::move(rewardVideo)}) {}
 
   protected:
     bool CanStart() const override { return OutsideRentVisitOrFree(kInfo.outsideRentVisit); }
@@ -69,14 +64,17 @@ class TableFeatureTutorial final : public FeatureTutorial {
 
 using TutorialChangeClothes = TableFeatureTutorial<kChangeClothes>;
 using TutorialCustomize = TableFeatureTutorial<kCustomize>;
-using TutorialCutScenes = TableFeatureTutorial<kCutScenes>;
 using TutorialDailyGoals = TableFeatureTutorial<kDailyGoals>;
 using TutorialDailyLogin = TableFeatureTutorial<kDailyLogin>;
 using TutorialGoals = TableFeatureTutorial<kGoals>;
-using TutorialLocations = TableFeatureTutorial<kLocations>;
-using TutorialNeeds = TableFeatureTutorial<kNeeds>;
 using TutorialShop = TableFeatureTutorial<kShop>;
-using TutorialUnlockFarm = TableFeatureTutorial<kUnlockFarm>;
-using TutorialSituations = TableFeatureTutorial<kSituations>;
+
+// The farm's button. The farm scene tells it when the player gets there, however they came: the farm is
+// found, and its introduction is not owed any more.
+class TutorialUnlockFarm final : public TableFeatureTutorial<kUnlockFarm> {
+  public:
+    using TableFeatureTutorial::TableFeatureTutorial;
+    static void NotifyPlayerEnteredFarmScene();
+};
 
 }  // namespace hw::tutorials

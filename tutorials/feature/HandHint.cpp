@@ -23,38 +23,46 @@ HandHint*& HandHint::Owner() {
 }
 
 void HandHint::Show(const std::string& who, const std::string& path, Callback done, double seconds) {
-    Cancel();
     platform::GameObject* node = platform::UiQuery::Find(path);
     if (!node || !node->GetComponent<platform::Button>()) {
+        Cancel();
+        pressed_ = false;
         platform::Log::Info(
             platform::Format("[{0}] {1} is missing; the step ends without its hint", who, path));
         if (done) done();
         return;
     }
+    ShowFound(
+        who, path, [path] { return platform::UiQuery::Find(path); }, std::move(done), seconds);
+}
+
+void HandHint::ShowFound(const std::string& who, const std::string& what, Finder find, Callback done,
+                         double seconds) {
+    Cancel();
+    pressed_ = false;
     active_ = true;
     done_ = std::move(done);
-    if (TryPoint(path, seconds)) return;
+    find_ = std::move(find);
+    if (TryPoint(seconds)) return;
     std::weak_ptr<bool> alive = alive_;
     waitForTarget_ =
-        platform::Observables::EveryUpdate().Subscribe([this, alive, path, seconds](const std::int64_t&) {
-            if (auto token = alive.lock(); token && *token && TryPoint(path, seconds))
-                waitForTarget_.Dispose();
+        platform::Observables::EveryUpdate().Subscribe([this, alive, seconds](const std::int64_t&) {
+            if (auto token = alive.lock(); token && *token && TryPoint(seconds)) waitForTarget_.Dispose();
         });
     timer_ = platform::Observables::Timer(kWaitForTargetSeconds + kShowSeconds)
-                 .Subscribe([this, alive, who, path](const platform::Unit&) {
+                 .Subscribe([this, alive, who, what](const platform::Unit&) {
                      if (auto token = alive.lock(); !token || !*token) return;
                      platform::Log::Info(platform::Format(
-                         "[{0}] {1} stays hidden; the step ends without its hint", who, path));
-                     Finish();
+                         "[{0}] {1} stays hidden; the step ends without its hint", who, what));
+                     Finish(false);
                  });
 }
 
-bool HandHint::TryPoint(const std::string& path, double seconds) {
-    platform::GameObject* node = platform::UiQuery::Find(path);
-    platform::Button* button = node ? node->GetComponent<platform::Button>() : nullptr;
-    // The button may show itself a moment late; the hand may still be another hint's (one of ours, or
+bool HandHint::TryPoint(double seconds) {
+    platform::GameObject* node = find_ ? find_() : nullptr;
+    // The target may show itself a moment late; the hand may still be another hint's (one of ours, or
     // another part of the game pointing at something).
-    if (!button || !node->activeInHierarchy()) return false;
+    if (!node || !node->activeInHierarchy()) return false;
     ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView();
     if (Owner() && Owner() != this) return false;
     if (hand && hand->gameObject().activeInHierarchy() && hand->Point() &&
@@ -62,39 +70,53 @@ bool HandHint::TryPoint(const std::string& path, double seconds) {
         return false;
     timer_.Dispose();
     Owner() = this;
-    button_ = button;
+    target_ = node;
     std::weak_ptr<bool> alive = alive_;
-    clickListener_ = button->onClick().AddListener([this, alive] {
-        if (auto token = alive.lock(); token && *token) Finish();
-    });
+    if (platform::Button* button = node->GetComponent<platform::Button>()) {
+        button_ = button;
+        clickListener_ = button->onClick().AddListener([this, alive] {
+            if (auto token = alive.lock(); token && *token) Finish(true);
+        });
+    }
     if (seconds > 0)
         timer_ = platform::Observables::Timer(seconds).Subscribe([this, alive](const platform::Unit&) {
-            if (auto token = alive.lock(); token && *token) Finish();
+            if (auto token = alive.lock(); token && *token) Finish(false);
         });
     if (hand) hand->Activate(&node->transform(), false);
     return true;
 }
 
-void HandHint::Cancel() {
+void HandHint::ReleaseHand() {
+    if (Owner() != this) return;
+    Owner() = nullptr;
+    // Only while the hand is still ours: another part of the game may have taken it since.
+    ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView();
+    platform::GameObject* target = target_.Get();
+    if (hand && target && hand->Point() == &target->transform()) hand->Hide(true);
+}
+
+void HandHint::Withdraw() {
     timer_.Dispose();
     waitForTarget_.Dispose();
+    ReleaseHand();
+}
+
+void HandHint::Cancel() {
+    Withdraw();
     platform::Button* button = button_.Get();
     if (button && clickListener_) button->onClick().RemoveListener(clickListener_);
-    if (Owner() == this) {
-        Owner() = nullptr;
-        // Only while the hand is still ours: another part of the game may have taken it since.
-        ui::TutorialHandView* hand = ui::TutorialViewController::TutorialHandView();
-        if (hand && button && hand->Point() == &button->transform()) hand->Hide(true);
-    }
     clickListener_ = 0;
     button_ = nullptr;
+    target_ = nullptr;
+    find_ = nullptr;
     active_ = false;
     done_ = nullptr;
 }
 
-void HandHint::Finish() {
+void HandHint::Finish(bool pressed) {
     Callback done = std::exchange(done_, nullptr);
     Cancel();
+    pressed_ = pressed;
     if (done) done();
 }
 

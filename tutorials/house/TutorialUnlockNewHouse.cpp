@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/events/IGraphActivity.h"
 #include "progression/TrophyRoadController.h"
+#include "services/ads/RewardVideoController.h"
 
 namespace hw::tutorials {
 
@@ -28,8 +30,10 @@ bool OpensHouse(core::TrophyRoadUnlockFeatureType feature) {
 
 }  // namespace
 
-TutorialUnlockNewHouse::TutorialUnlockNewHouse(std::shared_ptr<progression::TrophyRoadController> trophyRoad)
-    : trophyRoad_(std::move(trophyRoad)) {}
+TutorialUnlockNewHouse::TutorialUnlockNewHouse(std::shared_ptr<progression::TrophyRoadController> trophyRoad,
+                                               std::shared_ptr<core::IGraphActivity> graphs,
+                                               std::shared_ptr<services::RewardVideoController> rewardVideo)
+    : trophyRoad_(std::move(trophyRoad)), hud_{std::move(graphs), std::move(rewardVideo)} {}
 
 TutorialUnlockNewHouse::~TutorialUnlockNewHouse() {
     *alive_ = false;
@@ -52,6 +56,7 @@ bool TutorialUnlockNewHouse::IsNewHouseClaimable() const {
 
 void TutorialUnlockNewHouse::Initialize() {
     Arm();
+    isReady_.SetValue(IsNewHouseClaimable());
 }
 
 void TutorialUnlockNewHouse::Arm() {
@@ -69,7 +74,6 @@ void TutorialUnlockNewHouse::Arm() {
                                        isReady_.SetValue(IsNewHouseClaimable());
                                }));
     }
-    isReady_.SetValue(IsNewHouseClaimable());
 }
 
 void TutorialUnlockNewHouse::Run(std::function<void()> onComplete) {
@@ -78,18 +82,47 @@ void TutorialUnlockNewHouse::Run(std::function<void()> onComplete) {
         if (onComplete) onComplete();
         return;
     }
-    // No time limit: the least urgent service holds nothing up, whoever else wants the screen pauses it.
-    hint_.Show("TutorialUnlockNewHouse", kTarget, std::move(onComplete), 0);
+    // Resumed after a pause, which dropped the watches.
+    Arm();
+    running_ = true;
+    onComplete_ = std::move(onComplete);
+    hudWatch_.Dispose();
+    hudWatch_ = hud_.WatchFree([this](bool free) { OnHudFree(free); }, running_);
+}
+
+void TutorialUnlockNewHouse::OnHudFree(bool free) {
+    if (!running_) return;
+    // Never over an event, a video or a popup; back once the screen is free. No time limit: the least
+    // urgent service holds nothing up, whoever else wants the screen pauses it.
+    if (!free) {
+        hint_.Cancel();
+        return;
+    }
+    if (hint_.IsShown()) return;
+    auto finish = [this] {
+        running_ = false;
+        if (auto done = std::exchange(onComplete_, nullptr)) done();
+    };
+    // Back after a popup (the trophy road's own, when the player pressed the button): only while the
+    // house is still to be claimed.
+    if (!IsNewHouseClaimable()) return finish();
+    hint_.Show("TutorialUnlockNewHouse", kTarget, finish, 0);
 }
 
 void TutorialUnlockNewHouse::Pause() {
+    running_ = false;
+    onComplete_ = nullptr;
+    hudWatch_.Dispose();
     hint_.Cancel();
     subscriptions_.Clear();
-    // Armed again at once: the scheduler runs it once the more urgent service is done.
-    Arm();
+    // Still owed: the scheduler hands the turn back once the more urgent service is done.
+    isReady_.SetValue(IsNewHouseClaimable());
 }
 
 void TutorialUnlockNewHouse::Dispose() {
+    running_ = false;
+    onComplete_ = nullptr;
+    hudWatch_.Dispose();
     subscriptions_.Clear();
     hint_.Cancel();
 }

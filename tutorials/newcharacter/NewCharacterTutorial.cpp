@@ -4,6 +4,7 @@
 
 #include "life/P2PActionsController.h"
 #include "people/household/HousePeopleContainer.h"
+#include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 
@@ -29,6 +30,17 @@ void NewCharacterTutorialLiveBalanceTapOnOtherCharacterStep::Activate(std::funct
         platform::Log::Info(
             "[NewCharacterTutorial] the person who joined is not in the house; no menu to open");
     if (callback) callback();
+}
+
+void NewCharacterTutorialSelectOtherCharacterStep::Activate(std::function<void()> callback) {
+    hint_.ShowFound(
+        "NewCharacterTutorialSelectOtherCharacterStep", "the select-person button",
+        []() -> platform::GameObject* {
+            life::P2PActionsController* p2p = life::P2PActionsController::Instance();
+            platform::Button* button = p2p ? p2p->GetSelectPersonActionViewForTutorial() : nullptr;
+            return button ? &button->gameObject() : nullptr;
+        },
+        std::move(callback));
 }
 
 TutorialNewPerson::TutorialNewPerson(Steps steps) : steps_(std::move(steps)) {

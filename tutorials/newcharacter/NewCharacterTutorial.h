@@ -31,7 +31,6 @@ inline constexpr NewCharacterHint kNewCharacterHints[] = {
     {"NewCharacterTutorialHighlightFamilyMembersSectionStep",
      "Popups/SelectPersonPopup/Body/Members/Rows/Member"},
     {"NewCharacterTutorialHighlightCharacterInfoSectionStep", "Popups/SelectPersonPopup/Close"},
-    {"NewCharacterTutorialSelectOtherCharacterStep", "WorldToUI/ViewRoot/PersonMenu/Buttons/Action0"},
 };
 
 // A step of the tour that points at one place of the HUD, the family popup or the person menu.
@@ -49,12 +48,20 @@ class NewCharacterHintStep final : public life::INewCharacterTutorialStep {
 using NewCharacterTutorialHighlightPersonDataButtonViewStep = NewCharacterHintStep<0>;
 using NewCharacterTutorialHighlightFamilyMembersSectionStep = NewCharacterHintStep<1>;
 using NewCharacterTutorialHighlightCharacterInfoSectionStep = NewCharacterHintStep<2>;
-using NewCharacterTutorialSelectOtherCharacterStep = NewCharacterHintStep<3>;
 
 // Opens the person-to-person menu on the person who joined, as a tap on them would.
 class NewCharacterTutorialLiveBalanceTapOnOtherCharacterStep final : public life::INewCharacterTutorialStep {
   public:
     void Activate(std::function<void()> callback) override;
+};
+
+// Points at the select-person button of the open person-to-person menu.
+class NewCharacterTutorialSelectOtherCharacterStep final : public life::INewCharacterTutorialStep {
+  public:
+    void Activate(std::function<void()> callback) override;
+
+  private:
+    HandHint hint_;
 };
 
 // The tour a person who joins the household gets, once: the family button, the family popup, and the
