@@ -38,6 +38,7 @@ void ForEachGlyph(const std::string& s, bool rich, F emit) {
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    glyphs_.known = false;
     CanvasRegistry::TextChanged(*this);
     changed_.Invoke();
     textChanged().Invoke(*this);
@@ -59,29 +60,45 @@ void Text::SetMaxVisibleCharacters(int count) {
 void Text::SetRichText(bool on) {
     if (on == richText_) return;
     richText_ = on;
+    glyphs_.known = false;
     CanvasRegistry::TextChanged(*this);
 }
 
-int Text::characterCount() const {
-    int n = 0;
-    ForEachGlyph(text_, richText_, [&n](std::size_t, std::size_t) {
-        ++n;
+const Text::Glyphs& Text::Laid() const {
+    if (glyphs_.known) return glyphs_;
+    glyphs_.shown.clear();
+    glyphs_.ends.clear();
+    ForEachGlyph(text_, richText_, [this](std::size_t start, std::size_t length) {
+        glyphs_.shown.append(text_, start, length);
+        glyphs_.ends.push_back(static_cast<std::uint32_t>(glyphs_.shown.size()));
         return true;
     });
-    return n;
+    glyphs_.known = true;
+    return glyphs_;
+}
+
+std::size_t Text::VisibleBytes() const {
+    const Glyphs& g = Laid();
+    if (maxVisibleCharacters_ <= 0) return 0;
+    const auto shown = std::min(g.ends.size(), static_cast<std::size_t>(maxVisibleCharacters_));
+    return shown == 0 ? 0 : g.ends[shown - 1];
+}
+
+int Text::characterCount() const {
+    return static_cast<int>(Laid().ends.size());
 }
 
 float Text::preferredWidth() const {
     // The widest line decides.
+    const Glyphs& g = Laid();
     int widest = 0, line = 0;
-    ForEachGlyph(text_, richText_, [&](std::size_t start, std::size_t length) {
-        if (length == 1 && text_[start] == '\n') {
+    for (std::size_t i = 0, start = 0; i < g.ends.size(); start = g.ends[i++]) {
+        if (g.ends[i] - start == 1 && g.shown[start] == '\n') {
             line = 0;
         } else {
             widest = std::max(widest, ++line);
         }
-        return true;
-    });
+    }
     return static_cast<float>(widest) * fontSize_ * 0.5f;
 }
 
@@ -92,18 +109,11 @@ float Text::preferredHeight() const {
 }
 
 std::string Text::VisibleText() const {
-    std::string out;
-    AppendVisibleText(out);
-    return out;
+    return Laid().shown.substr(0, VisibleBytes());
 }
 
 void Text::AppendVisibleText(std::string& out) const {
-    int left = maxVisibleCharacters_;
-    ForEachGlyph(text_, richText_, [&](std::size_t start, std::size_t length) {
-        if (left-- <= 0) return false;
-        out.append(text_, start, length);
-        return true;
-    });
+    out.append(Laid().shown, 0, VisibleBytes());
 }
 
 EngineEvent<Text&>& Text::textChanged() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/EngineEvent.h"
 #include "platform/ui/Graphic.h"
@@ -41,6 +43,17 @@ class Text : public Graphic {
     static EngineEvent<Text&>& textChanged();
 
   private:
+    // The text without markup and where each glyph of it ends, worked out when first asked after the
+    // text or its markup changed: a label typing itself out shows a longer part of it every frame.
+    struct Glyphs {
+        bool known = false;
+        std::string shown;
+        std::vector<std::uint32_t> ends;  // a sprite ends where the glyph before it does
+    };
+    const Glyphs& Laid() const;
+    std::size_t VisibleBytes() const;
+
+    mutable Glyphs glyphs_;
     std::string text_;
     float fontSize_ = 36.0f;
     int maxVisibleCharacters_ = INT_MAX;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -53,22 +54,32 @@ bool Used(const Walk& w, const Text* t) {
     return std::find(w.used.begin(), w.used.end(), t) != w.used.end();
 }
 
-std::string LabelOf(Walk& w, GameObject& obj) {
+// The first label from obj down (itself, then its children depth first; inactive objects left out)
+// that is live, shows something and no control took yet.
+Text* FreeLabelUnder(const Walk& w, const GameObject& obj) {
+    struct Search {
+        const Walk& w;
+        Text* found = nullptr;
+    } search{w};
+    obj.VisitInChildren(false, &search, [](void* context, Component* c) {
+        auto& s = *static_cast<Search*>(context);
+        Text* t = ComponentType::Cast<Text>(c);
+        if (!t || !PointerDispatch::IsLive(*t) || t->VisibleText().empty() || Used(s.w, t)) return false;
+        s.found = t;
+        return true;
+    });
+    return search.found;
+}
+
+// label: obj's own live label, if any.
+std::string LabelOf(Walk& w, GameObject& obj, Text* label) {
     if (auto* field = obj.GetComponent<InputField>()) {
         if (field->textComponent()) w.used.push_back(field->textComponent());
         if (field->placeholder()) w.used.push_back(field->placeholder());
         if (!field->text().empty() || !field->placeholder()) return field->text();
         return field->placeholder()->VisibleText();
     }
-    Text* label = LiveText(obj);
-    if (!label || label->VisibleText().empty()) {
-        for (Text* t : obj.GetComponentsInChildren<Text>()) {
-            if (PointerDispatch::IsLive(*t) && !t->VisibleText().empty() && !Used(w, t)) {
-                label = t;
-                break;
-            }
-        }
-    }
+    if (!label || label->VisibleText().empty()) label = FreeLabelUnder(w, obj);
     if (!label) return {};
     w.used.push_back(label);
     return label->VisibleText();
@@ -103,6 +114,17 @@ bool Clickable(Walk& w, GameObject& obj) {
     return bool(PointerDispatch::CheckTap(obj, w.hits));
 }
 
+// Whether obj handles presses (a click or a pointer going down), as a tap would find it.
+bool Pressable(const GameObject& obj) {
+    for (int i = 0; i < obj.componentCount(); ++i) {
+        Component* c = obj.GetComponentAt(i);
+        if ((ComponentType::Cast<IPointerClickHandler>(c) || ComponentType::Cast<IPointerDownHandler>(c)) &&
+            PointerDispatch::IsLive(*c))
+            return true;
+    }
+    return false;
+}
+
 // clip: the masks above obj, as far as any (a node wholly outside them is not seen).
 void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
     if (!obj.activeInHierarchy() || obj.IsDestroyed()) return;
@@ -115,30 +137,31 @@ void Visit(Walk& w, GameObject& obj, float alpha, std::optional<Rect> clip) {
         w.path.resize(parentPath);
         return;
     }
-    auto* rect = dynamic_cast<RectTransform*>(&obj.transform());
+    auto* rect = ComponentType::Cast<RectTransform>(&obj.transform());
     AddMask(clip, obj, rect);
-    const bool seen = Seen(clip, rect);
-    if (w.masked && clip)
-        if (Text* t = LiveText(obj); t && t->VisibleText().find(w.maskedText) != std::string::npos)
-            w.masked->push_back({t, seen});
+    // Only a control or a label is listed: whether a node is seen through the masks is worked out for
+    // those alone.
+    Text* const text = LiveText(obj);
+    const bool pressable = Pressable(obj);
+    const bool seen = (!text && !pressable) || Seen(clip, rect);
+    if (w.masked && clip && text && text->VisibleText().find(w.maskedText) != std::string::npos)
+        w.masked->push_back({text, seen});
     if (auto* popup = obj.GetComponent<PopupMarker>(); popup && PointerDispatch::IsLive(*popup))
         w.topPopup = &obj;
-    bool pressable = PointerDispatch::Handles<IPointerClickHandler>(obj) ||
-                     PointerDispatch::Handles<IPointerDownHandler>(obj);
     const bool listed = !w.target || w.path.size() == w.target->size();
     if (pressable && seen) {
         if (listed) {
-            std::string label = LabelOf(w, obj);
+            std::string label = LabelOf(w, obj, text);
             w.lines.push_back({&obj, w.path, std::move(label), Clickable(w, obj), false});
             w.targetReached = w.target.has_value();
         }
-    } else if (Text* t = LiveText(obj); t && seen && listed) {
+    } else if (text && seen && listed) {
         // Whether the label of a control above took this text is known only to a whole listing.
         if (w.target) {
-            w.targetNeedsAll = !t->VisibleText().empty();
+            w.targetNeedsAll = !text->VisibleText().empty();
             w.targetReached = w.targetNeedsAll;
-        } else if (!Used(w, t)) {
-            std::string shown = t->VisibleText();
+        } else if (!Used(w, text)) {
+            std::string shown = text->VisibleText();
             if (!shown.empty()) w.lines.push_back({&obj, w.path, std::move(shown), false, false});
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -523,6 +524,51 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"IdleFrames", [](Text&, CanvasGroup&, InputField&) { FrameLoop::Main().RunFrames(3); },
                   Moves::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a label shows is kept between reads: read once, then changed in its text, its markup or its
+// shown length, it reads as a label given the same settings from the start.
+TEST_F(UiTest, ALabelReadOnceShowsEachLaterChange) {
+    struct Settings {
+        std::string text;
+        bool rich;
+        int shown;
+        std::string visible;
+        int characters;
+        float width;  // at the font size 10
+    };
+    const Settings steps[] = {
+        {"<b>Hi</b> <sprite index=0>yo\nabc", true, INT_MAX, "Hi yo\nabc", 10, 30},
+        {"<b>Hi</b> <sprite index=0>yo\nabc", true, 4, "Hi ", 10, 30},
+        {"<b>Hi</b> <sprite index=0>yo\nabc", false, 4, "<b>H", 32, 140},
+        {"caf\u00e9 au lait", false, 4, "caf\u00e9", 12, 60},
+        {"", true, 0, "", 0, 0},
+    };
+    Canvas& canvas = UiFactory::CreateCanvas("Main");
+    auto labelOf = [&](const char* name) -> Text& {
+        Text& label = Node(name, &canvas.transform(), {0, 0, 100, 50}).gameObject().AddComponent<Text>();
+        label.SetFontSize(10);
+        return label;
+    };
+    Text& kept = labelOf("Kept");
+    for (const Settings& step : steps) {
+        SCOPED_TRACE(step.text + " / " + std::to_string(step.shown));
+        kept.SetText(step.text);
+        kept.SetRichText(step.rich);
+        kept.SetMaxVisibleCharacters(step.shown);
+        Text& fresh = labelOf("Fresh");
+        fresh.SetRichText(step.rich);
+        fresh.SetMaxVisibleCharacters(step.shown);
+        fresh.SetText(step.text);
+        for (const Text* label : {&kept, &fresh}) {
+            EXPECT_EQ(step.visible, label->VisibleText());
+            EXPECT_EQ(step.characters, label->characterCount());
+            EXPECT_FLOAT_EQ(step.width, label->preferredWidth());
+        }
+        std::string appended = ">";
+        kept.AppendVisibleText(appended);
+        EXPECT_EQ(">" + step.visible, appended);
+    }
+}
 
 // A rect read once, then one change somewhere up its chain or around it: the next read shows it.
 struct ChainChangeCase {
