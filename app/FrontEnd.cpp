@@ -388,7 +388,9 @@ std::vector<int> FrontEnd::NumberButtons(const std::vector<UiLine>& lines) {
 void FrontEnd::PrintUi() {
     auto lines = surface_->VisibleUi();
     if (lines.empty()) {
-        out_ << "(nothing is shown: " << surface_->StateText() << ")\n";
+        // The loading screen and a change of scene show no UI: what the state would say then (no people,
+        // house 0) is not the game's yet.
+        out_ << "(nothing is shown yet: the game is loading, wait for GO!)\n";
         return;
     }
     const std::vector<int> numbers = NumberButtons(lines);

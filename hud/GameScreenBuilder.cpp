@@ -128,21 +128,29 @@ Text& AddChangeLabel(RectTransform& widget) {
 
 // The shop button of a currency widget; while the shop is closed its plus sign is away, a lock stands in
 // its place and a tap says what opens it. The plus sign is the button's only mark once the shop is open
-// (the plain shop button brings a plus of its own). `locked` (the locked look over the button while the
-// shop is closed) is left out where the button opens the shop either way.
-Button& AddShopButton(RectTransform& widget, GameObject*& plusSign, ui::LockedFeatureView** locked) {
+// (the plain shop button brings a plus of its own).
+Button& AddShopButton(RectTransform& widget, GameObject*& plusSign, ui::LockedFeatureView*& locked) {
     RectTransform& node = AnchoredNode("Shop", widget, kRight, {-10, 0}, {90, 90});
     Button& button = AddButton(node, "hud/currency_shop_button");
     RectTransform& plus = AnchoredNode("Plus", node, kCentre, {0, 0}, {50, 50});
     AddImage(plus, "hud/plus", false);
     plusSign = &plus.gameObject();
-    if (locked) {
-        RectTransform& lock = AnchoredNode("Lock", node, kCentre, {0, 0}, {50, 50});
-        AddImage(lock, "hud/lock", false);
-        lock.gameObject().SetActive(false);
-        *locked = &ui::LockedFeatureView::AddTo(node, core::TrophyRoadUnlockFeatureType::Shop, 0,
-                                                ui::UIToolTipView::DirectionType::Up, &lock.gameObject());
-    }
+    RectTransform& lock = AnchoredNode("Lock", node, kCentre, {0, 0}, {50, 50});
+    AddImage(lock, "hud/lock", false);
+    lock.gameObject().SetActive(false);
+    locked = &ui::LockedFeatureView::AddTo(node, core::TrophyRoadUnlockFeatureType::Shop, 0,
+                                           ui::UIToolTipView::DirectionType::Up, &lock.gameObject());
+    return button;
+}
+
+// The energy widget's shop button opens the shop whether the trophy road has opened it or not: a cart
+// says what it is, with the plus sign in its corner while the shop is open.
+Button& AddEnergyShopButton(RectTransform& widget, GameObject*& plusSign) {
+    RectTransform& node = AnchoredNode("Shop", widget, kRight, {-10, 0}, {90, 90});
+    Button& button = AddButton(node, "hud/energy_shop_button");
+    RectTransform& plus = AnchoredNode("Plus", node, {1, 1}, {12, 12}, {44, 44});
+    AddImage(plus, "hud/plus", false);
+    plusSign = &plus.gameObject();
     return button;
 }
 
@@ -162,7 +170,7 @@ MoneyView& BuildMoney(RectTransform& screen) {
     view.parentRectTransform = &screen;
     view.addMoneyLabel = &AddChangeLabel(node);
     view.addMoneyRectTransform = view.addMoneyLabel->rectTransform();
-    view.goToShopSectionButton = &AddShopButton(node, view.openShopImage, &view.shopLockedView);
+    view.goToShopSectionButton = &AddShopButton(node, view.openShopImage, view.shopLockedView);
     view.moneyToTarget = &AddFlyIn(node, screen, icon, "MoneyParticle", "hud/money_icon");
     // More coins for bigger amounts, never more than the emitter holds.
     view.remapVisualMoney = {{10, 1}, {50, 3}, {200, 5}, {1000, 8}, {1000000, 10}};
@@ -181,7 +189,7 @@ HardCurrencyView& BuildHardCurrency(RectTransform& screen) {
     RectTransform& label = AnchoredNode("Label", node, kCentre, {0, 0}, {200, 70});
     view.amountLabel = &AddText(label, 48);
     view.parentRectTransform = &screen;
-    view.goToShopButton = &AddShopButton(node, view.openShopImage, &view.shopLockedView);
+    view.goToShopButton = &AddShopButton(node, view.openShopImage, view.shopLockedView);
     view.particlesToTarget = &AddFlyIn(node, screen, icon, "HardCurrencyParticle", "hud/hard_currency_icon");
     view.remapVisualAmount = {{5, 1}, {20, 3}, {100, 5}, {1000000, 8}};
     return view;
@@ -222,7 +230,7 @@ EnergyView& BuildEnergy(RectTransform& screen) {
     view.timerShownPosition = view.hiddenTimerPosition + Vector3{0, -85, 0};
     timer.gameObject().SetActive(false);
 
-    view.goToShopSectionButton = &AddShopButton(node, view.openShopImage, nullptr);
+    view.goToShopSectionButton = &AddEnergyShopButton(node, view.openShopImage);
     view.energyToTarget = &AddFlyIn(node, screen, icon, "EnergyParticle", "hud/energy_icon");
     view.remapVisualEnergy = {{5, 1}, {20, 3}, {100, 5}, {1000000, 8}};
 

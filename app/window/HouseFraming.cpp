@@ -59,6 +59,25 @@ bool ScreenBox(const platform::Camera& camera, const Bounds& b, Rect& out) {
     return true;
 }
 
+// The house's camera box is the phone's, whose screen fits the house by its own layout: a window framing
+// that stands farther out widens the box to take its place in, or the player's camera would pull itself
+// back into the box and slide the house off the free space.
+void HoldTheCamera(ui::PivotFreeCameraController& player, Vector3 at, float padding) {
+    const ui::PivotCameraState& state = player.State();
+    if (!state.HasBounds) return;
+    Bounds box = state.Bounds;
+    const Vector3 margin{padding + 0.01f, 0, padding + 0.01f};
+    box.Encapsulate(Vector3{at.x, box.center.y, at.z} - margin);
+    box.Encapsulate(Vector3{at.x, box.center.y, at.z} + margin);
+    if (box.extents == state.Bounds.extents && box.center == state.Bounds.center) return;
+    platform::GameObject& holder = platform::GameObject::Create("WindowCameraBounds");
+    auto& collider = holder.AddComponent<platform::BoxCollider>();
+    collider.SetCenter(box.center);
+    collider.SetSize(box.size());
+    player.SetBoundsCollider(&collider);  // the box is taken as it is now
+    platform::GameObject::DestroyImmediate(&holder);
+}
+
 }  // namespace
 
 bool HouseFraming::FreeSpace(const DrawList& list, Rect& out) {
@@ -130,8 +149,8 @@ void HouseFraming::Frame(const DrawList& list) {
 
     // Start over the house's middle at the camera's distance, then move the pivot so the house's box sits
     // in the middle of the free space and change the distance until the box just fits it.
-    Vector3 pivot{house.center.x, settings.GroundY, house.center.z};
     float distance = std::max(state.Distance, settings.MinDistance);
+    Vector3 pivot{house.center.x, settings.GroundY, house.center.z};
     for (int step = 0; step < kSteps; ++step) {
         const ui::PivotCameraState::Turn& turn = state.TurnAt(state.GetTiltAngleForDistance(distance));
         t.SetPositionAndRotation(pivot - turn.forward * distance, turn.rotation);
@@ -141,17 +160,19 @@ void HouseFraming::Frame(const DrawList& list) {
             continue;
         }
         const float scale = std::max(box.width / (space.width * kFill), box.height / (space.height * kFill));
-        Vector3 from, to;
-        if (groundUnder({box.x + box.width / 2, box.y + box.height / 2}, from) && groundUnder(aim, to))
-            pivot += Vector3{from.x - to.x, 0, from.z - to.z};
         const float next = std::clamp(distance * scale, settings.MinDistance, settings.MaxDistance * 2);
-        if (std::fabs(next - distance) < 0.001f &&
-            std::fabs(from.x - to.x) + std::fabs(from.z - to.z) < 0.001f)
-            break;
+        Vector3 from, to, moved = pivot;
+        if (groundUnder({box.x + box.width / 2, box.y + box.height / 2}, from) && groundUnder(aim, to))
+            moved += Vector3{from.x - to.x, 0, from.z - to.z};
+        const bool settled = std::fabs(next - distance) < 0.001f &&
+                             std::fabs(moved.x - pivot.x) + std::fabs(moved.z - pivot.z) < 0.001f;
         distance = next;
+        pivot = moved;
+        if (settled) break;
     }
     const ui::PivotCameraState::Turn& turn = state.TurnAt(state.GetTiltAngleForDistance(distance));
     t.SetPositionAndRotation(pivot - turn.forward * distance, turn.rotation);
+    HoldTheCamera(*player, t.position(), settings.BoundsPadding);
     player->SyncFromCamera();
 }
 

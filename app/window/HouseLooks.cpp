@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,29 @@ constexpr float kWallPieceHeight = 0.5f;
 constexpr float kWallPieceDepth = 0.15f;
 constexpr float kNameHeight = 2.2f;  // above a person's feet
 constexpr float kNameFontSize = 34;
+// The focus arrow's head and stem, and the box around both, in the arrow's space.
+constexpr platform::Bounds kArrowHead{{0, 0.75f, 0}, {0.3f, 0.2f, 0.3f}};
+constexpr platform::Bounds kArrowStem{{0, 0.28f, 0}, {0.09f, 0.28f, 0.09f}};
+constexpr platform::Bounds kArrowBox{{0, 0.475f, 0}, {0.3f, 0.475f, 0.3f}};
+
+// The screen box around a box of the world (centre and half sizes in a transform's space); none while a
+// corner is behind the camera.
+std::optional<platform::Rect> ScreenBox(const WorldProjector& projector, const platform::Transform& space,
+                                        const platform::Bounds& box) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 e = box.extents;
+        const Vector3 local =
+            box.center + Vector3{i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z};
+        const std::optional<platform::Vector2> at = projector.Project(space.TransformPoint(local));
+        if (!at) return std::nullopt;
+        x0 = std::min(x0, at->x);
+        x1 = std::max(x1, at->x);
+        y0 = std::min(y0, at->y);
+        y1 = std::max(y1, at->y);
+    }
+    return platform::Rect{x0, y0, x1 - x0, y1 - y0};
+}
 
 // The room each floor part belongs to, by the part's name (the room's guid).
 core::AreaType AreaOfFloor(std::string_view roomGuid) {
@@ -194,7 +218,13 @@ void HouseLooks::Collect(const WorldProjector& projector) {
 void HouseLooks::Add(DrawList& out, const WorldProjector& projector) {
     if (!projector.active()) return;
     Collect(projector);
+    // The focus arrow is drawn over the people, but their name tags keep clear of it.
     nameTags_.clear();
+    for (const Item& item : items_)
+        if (item.kind == kFocusArrow)
+            if (std::optional<platform::Rect> arrow =
+                    ScreenBox(projector, item.object->transform(), kArrowBox))
+                nameTags_.push_back(*arrow);
     for (const Item& item : items_) Draw(item, out, projector);
 }
 
@@ -274,8 +304,10 @@ void HouseLooks::Draw(const Item& item, DrawList& out, const WorldProjector& pro
             break;
         case kFocusArrow: {
             // A slim marker over the piece, with its point (a thin stem) reaching down to it.
-            projector.AddBox(out, t, {0, 0.75f, 0}, {0.6f, 0.4f, 0.6f}, color("world/focus_arrow"), &obj);
-            projector.AddBox(out, t, {0, 0.28f, 0}, {0.18f, 0.56f, 0.18f}, color("world/focus_arrow"), &obj);
+            const std::size_t first = out.ops().size();
+            projector.AddBox(out, t, kArrowHead.center, kArrowHead.size(), color("world/focus_arrow"), &obj);
+            projector.AddBox(out, t, kArrowStem.center, kArrowStem.size(), color("world/focus_arrow"), &obj);
+            out.MarkFrom(first);
             break;
         }
         case kGhost:

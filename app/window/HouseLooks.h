@@ -38,7 +38,8 @@ class HouseLooks {
 
     const platform::Looks* looks_;
     std::vector<Item> items_;
-    // The people's name tags placed so far this frame: a tag that would cover one stands above it.
+    // What the people's name tags keep clear of this frame, the focus arrow and the tags placed so far: a
+    // tag that would cover one stands above it.
     std::vector<platform::Rect> nameTags_;
 };
 

@@ -134,7 +134,7 @@ ClothSlotView& BuildTile(platform::Transform& parent) {
     AddImage(worn, "popups/button_green", false);
     tile.rootEquipped = &worn.gameObject();
     RectTransform& locked = Node("Locked", root, {100, 50}, {60, 60});
-    AddImage(locked, "popups/close", false);
+    AddImage(locked, "hud/lock", false);
     tile.blockedIcon = &locked.gameObject();
     RectTransform& selected = Node("Selected", root, {0, 160}, {200, 12});
     AddImage(selected, "hud/settings_button", false);
@@ -167,7 +167,7 @@ CustomizationTabSelectionView& BuildTab(const char* name, RectTransform& parent,
     tab.canvasGroup = &node.gameObject().AddComponent<platform::CanvasGroup>();
     AddStaticLabel(Node("Label", node, {0, 0}, {360, 110}), 44, entry, kTable);
     RectTransform& lock = Node("Lock", node, {165, 40}, {50, 50});
-    AddImage(lock, "popups/close", false);
+    AddImage(lock, "hud/lock", false);
     tab.iconLockedView = &lock.gameObject();
     lock.gameObject().SetActive(false);
     return tab;
@@ -252,7 +252,7 @@ PersonCustomizeButtonView& BuildPersonCustomizeButton(RectTransform& screen) {
     view.Button = &AddButton(node, "hud/customize_button");
     AddStaticLabel(Node("Label", node, {0, 0}, {110, 110}), 30, "customize_button", kTable);
     RectTransform& lock = Node("Lock", node, {40, -40}, {44, 44});
-    AddImage(lock, "popups/close", false);
+    AddImage(lock, "hud/lock", false);  // a lock, not the close cross
     view.lockedIcon = &lock.gameObject();
     // Customisation of people is on no trophy road of the first house.
     view.lockedFeatureView = &ui::LockedFeatureView::AddTo(
@@ -363,6 +363,18 @@ void BuildPersonCustomizationPopup(ui::PopupManager& manager) {
     preview.setupCharacterDownPoint = preview.characterDownPoint;
     BuildPreviewStage(preview, root);
     popup.personPreviewView = &preview;
+
+    // The panel the group list and the pages stand on, from under the tabs down: to the buttons' row at the
+    // bottom, or, while a new person is set up, to the save button over it.
+    RectTransform& body = platform::UiFactory::CreateNode("Body", &content);
+    body.SetAnchors({0, 0.5f}, {1, 0.5f});
+    body.SetPivot({0.5f, 1});
+    body.SetAnchoredPosition({0, 510});
+    AddImage(body, "popups/content", false);
+    popup.contentRectTransform = &body;
+    popup.defaultContentHeight = 1300;
+    popup.setupContentHeight = 1130;
+    body.SetSizeDelta({0, popup.defaultContentHeight});
 
     // The group list: one button a group type, two to a row.
     RectTransform& list = Node("Groups", content, {0, -150}, {1000, 1200});

@@ -25,18 +25,6 @@ float Cross(Vector2 a, Vector2 b, Vector2 p) {
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-Rect BoundsOf(const DrawOp& op) {
-    if (op.kind != DrawKind::Quad && op.kind != DrawKind::Line) return op.rect;
-    float x0 = op.points[0].x, x1 = x0, y0 = op.points[0].y, y1 = y0;
-    for (int i = 1; i < op.pointCount; ++i) {
-        x0 = std::min(x0, op.points[i].x);
-        x1 = std::max(x1, op.points[i].x);
-        y0 = std::min(y0, op.points[i].y);
-        y1 = std::max(y1, op.points[i].y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // Walks the items with the clip each one is drawn under.
 template <class F>
 void ForEachClipped(const std::vector<DrawOp>& ops, std::size_t end, F&& visit) {
@@ -69,6 +57,22 @@ void DrawList::Clear(Vector2 screenSize, Color background) {
     text_.clear();
     clips_.clear();
     clip_ = -1;
+}
+
+Rect DrawList::BoundsOf(const DrawOp& op) {
+    if (op.kind != DrawKind::Quad && op.kind != DrawKind::Line) return op.rect;
+    float x0 = op.points[0].x, x1 = x0, y0 = op.points[0].y, y1 = y0;
+    for (int i = 1; i < op.pointCount; ++i) {
+        x0 = std::min(x0, op.points[i].x);
+        x1 = std::max(x1, op.points[i].x);
+        y0 = std::min(y0, op.points[i].y);
+        y1 = std::max(y1, op.points[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void DrawList::MarkFrom(std::size_t first) {
+    for (std::size_t i = first; i < ops_.size(); ++i) ops_[i].marker = true;
 }
 
 DrawOp& DrawList::Push(DrawKind kind, Color color, DrawSource sourceKind, const GameObject* source) {

@@ -35,6 +35,7 @@ struct DrawOp {
     bool clipOn = false;                 // Clip: false lifts the clip
     std::int32_t clip = -1;              // the index of the Clip item this one is drawn under, or -1
     const Texture2D* picture = nullptr;  // Picture: its pixels stretched over rect, tinted by color
+    bool marker = false;  // a world item that points at something (the focus arrow): no label may sit on it
 };
 
 // The items of one frame, bottom first, as a front end paints them. Rebuilt every frame into the same
@@ -65,10 +66,14 @@ class DrawList {
     std::string& TextBuffer() { return text_; }
     void AddTextFromBuffer(std::size_t begin, Rect rect, float fontSize, Color color, DrawSource kind,
                            const GameObject* source);
+    // The items from `first` (an index into ops()) on are a marker of the world.
+    void MarkFrom(std::size_t first);
     // Clips what follows to rect within the current clip, until the matching PopClip.
     void PushClip(Rect rect);
     void PopClip();
 
+    // The box around what the item paints (its points for a quad or a line), its clip left out.
+    static Rect BoundsOf(const DrawOp& op);
     // Whether the item paints the point (its clip taken into account by the caller).
     static bool Covers(const DrawOp& op, Vector2 point);
     // What the frame shows at the point before item `end` (all items when end is past the list): the

@@ -69,11 +69,13 @@ std::vector<Overlap> FindOverlaps(const DrawList& list, const std::function<Vect
         return Rect{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
     };
     std::vector<Item> items;
-    std::vector<Item> worldTexts;
+    std::vector<Item> worldTexts, markers;
     for (const DrawOp& op : ops) {
         if (!op.source || op.color.a < kLeastAlpha) continue;
         if (op.sourceKind == DrawSource::WorldObject && op.kind == DrawKind::Text && shows(op))
             worldTexts.push_back({&op, inkBox(op), true});
+        if (op.sourceKind == DrawSource::WorldObject && op.marker && op.kind != DrawKind::Text)
+            markers.push_back({&op, DrawList::BoundsOf(op), false});
         if (op.sourceKind != DrawSource::UiNode) continue;
         Rect box = op.rect;
         const bool text = op.kind == DrawKind::Text;
@@ -126,14 +128,18 @@ std::vector<Overlap> FindOverlaps(const DrawList& list, const std::function<Vect
             found.push_back({items[i].op, items[j].op, *shared});
         }
     }
-    // The world's own labels (the people's name tags) must not cover each other either.
-    for (std::size_t i = 0; i < worldTexts.size(); ++i)
-        for (std::size_t j = i + 1; j < worldTexts.size(); ++j) {
-            if (worldTexts[i].op->source == worldTexts[j].op->source) continue;
-            std::optional<Rect> shared = Intersect(worldTexts[i].box, worldTexts[j].box);
-            if (!shared || shared->width < margin || shared->height < margin) continue;
-            found.push_back({worldTexts[i].op, worldTexts[j].op, *shared});
-        }
+    // The world's own labels (the people's name tags) must not cover each other, nor a marker of the world
+    // (the focus arrow).
+    auto meet = [&](const Item& text, const Item& other) {
+        if (text.op->source == other.op->source) return;
+        std::optional<Rect> shared = Intersect(text.box, other.box);
+        if (!shared || shared->width < margin || shared->height < margin) return;
+        found.push_back({text.op, other.op, *shared});
+    };
+    for (std::size_t i = 0; i < worldTexts.size(); ++i) {
+        for (std::size_t j = i + 1; j < worldTexts.size(); ++j) meet(worldTexts[i], worldTexts[j]);
+        for (const Item& marker : markers) meet(worldTexts[i], marker);
+    }
     return found;
 }
 

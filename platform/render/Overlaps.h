@@ -9,8 +9,8 @@ namespace hw::platform {
 
 // Two items of a frame that a player would read as one on top of the other: two texts, or a text and a
 // small picture (an icon), drawn for different UI nodes neither of which holds the other (a button's own
-// label on the button is no overlap; nor is a bar's percent on the bar's fill); or two texts of different
-// world objects (two people's name tags).
+// label on the button is no overlap; nor is a bar's percent on the bar's fill); or a text of a world
+// object (a person's name tag) and a text or a marker (the focus arrow) of another.
 struct Overlap {
     const DrawOp* text = nullptr;
     const DrawOp* other = nullptr;  // a text or an icon

@@ -443,6 +443,16 @@ TEST_F(FrontEndTest, TheListingIsRootedAndLeavesOutTheButtonsThatShowNothing) {
     EXPECT_EQ(shown.find("Cheats/SecondTap"), std::string::npos) << shown;
 }
 
+// Before the first screen, the listing says the game is loading, not a state of no people in house 0.
+TEST_F(FrontEndTest, AListingBeforeTheFirstScreenSaysTheGameIsLoading) {
+    Outcome run = RunScript("ui\nquit\n");
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("> ui\n(nothing is shown yet: the game is loading, wait for GO!)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("people 0"), std::string::npos) << run.out;
+}
+
 // An export of the developer panel that cannot write its snapshot says so in the result of the press
 // (the panel's toast shows it on the screen).
 TEST_F(FrontEndTest, AFailedExportSaysSoInTheResultOfThePress) {

@@ -26,6 +26,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/goals/SequenceGoalsController.h"
 
 using namespace hw;
@@ -166,3 +167,35 @@ TEST_F(NewPersonSetupInHouseTest, OpeningTheClothesForTheHouseholdCompletesTheGo
     EXPECT_EQ(goals.GetGoalState(goals.GoalsData()[0].goal), progression::GoalState::ReadyToClaim);
     EXPECT_EQ(goals.GetGoalState(goals.GoalsData()[1].goal), progression::GoalState::None);
 }
+
+namespace {
+
+// The panel under the group list and the pages is shorter while a new person is set up, ending over the
+// save button, and reaches down to the row of the help and random-outfit buttons otherwise.
+TEST_F(NewPersonSetupInHouseTest, TheContentPanelEndsOverTheSaveButtonOnlyWhileANewPersonIsSetUp) {
+    ASSERT_NE(BootToHud(), nullptr);
+    auto popup = game::GlobalLifetimeScope::Root()->Resolve<hud::PersonCustomizationPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->contentRectTransform, nullptr);
+    auto screenRect = [](const char* path) {
+        GameObject* node = UiQuery::Find(std::string("Popups/PersonCustomizationPopup/Content/") + path);
+        auto* rect = node ? dynamic_cast<RectTransform*>(&node->transform()) : nullptr;
+        return rect ? rect->ScreenRect() : Rect{};
+    };
+    const int personId = people::HousePeopleContainer::Instance()->GetAllHousePeopleIds().front();
+
+    popup->Setup(personId, true);
+    const Rect setup = popup->contentRectTransform->ScreenRect();
+    EXPECT_FLOAT_EQ(setup.height, popup->setupContentHeight);
+    EXPECT_GE(setup.yMin(), screenRect("SavePanel").yMax());
+
+    popup->Setup(personId, false);
+    const Rect normal = popup->contentRectTransform->ScreenRect();
+    EXPECT_FLOAT_EQ(normal.height, popup->defaultContentHeight);
+    EXPECT_LT(normal.yMin(), screenRect("SavePanel").yMax()) << "the save button's place is the list's";
+    EXPECT_GE(normal.yMin(), screenRect("RandomBottom").yMax());
+    EXPECT_FLOAT_EQ(normal.yMax(), setup.yMax()) << "both start under the tabs";
+    EXPECT_FLOAT_EQ(normal.width, setup.width);
+}
+
+}  // namespace

@@ -77,6 +77,26 @@ TEST_F(OverlapsTest, TwoWorldLabelsThatMeetAreFound) {
     EXPECT_EQ(found[0].other->source, &ben);
 }
 
+// A name tag on the focus arrow (a marker of the world) is found; on a floor or a piece of furniture (a
+// world box that marks nothing) it is not.
+TEST_F(OverlapsTest, AWorldLabelOnAMarkerOfTheWorldIsFound) {
+    GameObject& ann = GameObject::Create("Ann");
+    GameObject& floor = GameObject::Create("Floor");
+    GameObject& arrow = GameObject::Create("FocusArrow");
+    const Vector2 under[] = {{310, 290}, {390, 290}, {390, 350}, {310, 350}};
+    list_.AddQuad(under, Color::White(), DrawSource::WorldObject, &floor);
+    list_.AddText({300, 300, 100, 40}, "Ann", 30, Color::Black(), DrawSource::WorldObject, &ann);
+    EXPECT_TRUE(Find().empty());
+    const std::size_t first = list_.ops().size();
+    const Vector2 head[] = {{340, 310}, {360, 310}, {360, 330}, {340, 330}};
+    list_.AddQuad(head, Color{0.2f, 0.8f, 0.4f, 1}, DrawSource::WorldObject, &arrow);
+    list_.MarkFrom(first);
+    const std::vector<Overlap> found = Find();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text->source, &ann);
+    EXPECT_EQ(found[0].other->source, &arrow);
+}
+
 TEST_F(OverlapsTest, BoxesThatMeetWhereNoLettersAreAreNoOverlap) {
     // Two wide boxes sharing a strip, each with a short word in its middle.
     list_.AddText({0, 100, 600, 100}, "Work", 20, Color::Black(), DrawSource::UiNode, &label_);
