@@ -81,6 +81,7 @@ class PlaythroughTest : public test::GameFixture {
     // Energy, the daily login and the rent count on the device's clock, which here moves with the game.
     void SetUp() override {
         GameFixture::SetUp();
+        StartWithTheFirstTimeSequence();
         clock_ = std::make_shared<VirtualDeviceClock>(*DateTime::ParseIso("2026-01-05T09:00:00Z"));
         DeviceClock::SetCurrent(clock_);
     }
@@ -392,12 +393,14 @@ class PlaythroughTest : public test::GameFixture {
     std::map<int, bool> houseEventsSeen_;
     std::map<int, std::size_t> stagesBought_;
     std::set<std::string> played_;
+    std::set<std::string> guided_;
 };
 
 TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
     const std::vector<DaysBand> balance = BalanceFromReadme();
     ASSERT_EQ(balance.size(), 6u) << "content/README.md has no balance table of the six houses";
-    ASSERT_NE(BootToHud(), nullptr);
+    // A new game: the first-time sequence leads the way, and the player follows its hand.
+    ASSERT_TRUE(game::StartGame());
     int events = 0;
     // Turns with the HUD up that neither play nor buy anything: a player in that state puts the phone down.
     int idleTurns = 0;
@@ -407,6 +410,11 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
         NoteTheDay();
         if (Graphs()->IsGraphActive().Value()) {
             ASSERT_TRUE(PlayEventToItsEnd()) << "an event never ended on day " << Day() << ":\n" << Listing();
+            stuckSince = loop.UnscaledTime();
+            continue;
+        }
+        if (const std::string target = GuideTarget(); !target.empty() && FollowTheGuide()) {
+            guided_.insert(target);
             stuckSince = loop.UnscaledTime();
             continue;
         }
@@ -466,6 +474,12 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
     ASSERT_TRUE(finished) << "the game did not reach the end of the last house; house " << House() << ", day "
                           << Day() << ":\n"
                           << Listing();
+
+    // The first-time sequence was played through on the way, its hand followed.
+    EXPECT_EQ(Preferences::Current().GetInt(kFtueStepKey, 0), kFtueSteps);
+    for (const char* target : {"TutorialFocusWindow/Tap", "GameScreen/EventButton", "GameScreen/TrophyRoadButton",
+                               "Popups/TrophyRoadPopup/Frame/Body/Close"})
+        EXPECT_TRUE(guided_.contains(target)) << "the first-time sequence never pointed at " << target;
 
     arrivals_[6] = Day();
     for (const DaysBand& band : balance) {
