@@ -29,7 +29,8 @@ void FtueHouseView::Build(house::House& house, const house::HouseLayout& layout)
     auto& view = root.AddComponent<FtueHouseView>();
     view.PersonSpawnPoint = &Point(root, "PersonSpawnPoint", middle).transform();
     view.CameraMovePoint = &Point(root, "CameraMovePoint", middle);
-    view.TooltipPoint = &Point(root, "TooltipPoint", {middle.x, middle.y + room.size.y, middle.z}).transform();
+    view.TooltipPoint =
+        &Point(root, "TooltipPoint", {middle.x, middle.y + room.size.y, middle.z}).transform();
     view.CameraMoveSpeed = kCameraMoveSeconds;
 }
 

@@ -42,8 +42,10 @@ class FtueInGameTest : public test::GameFixture {
     std::string NextTarget(double seconds = 120.0) {
         for (double waited = 0; waited < seconds; waited += 0.5) {
             const std::string target = GuideTarget();
-            if (!target.empty() && (target.find('/') == std::string::npos || Clickable(target))) return target;
-            if (target.empty() && (Graphs().IsGraphActive().Value() || ui::PopupManager::Instance()->HasActivePopup().Value()))
+            if (!target.empty() && (target.find('/') == std::string::npos || Clickable(target)))
+                return target;
+            if (target.empty() &&
+                (Graphs().IsGraphActive().Value() || ui::PopupManager::Instance()->HasActivePopup().Value()))
                 AnswerTopPopup();
             loop.RunFor(0.5);
         }
@@ -70,7 +72,8 @@ TEST_F(FtueInGameTest, AFreshGamePlaysTheThirteenStepsInOrder) {
         if (target.empty()) break;
         const int index = Index();
         pointed[index].push_back(target);
-        if (ui::TutorialFocusWindow* focus = ui::TutorialFocusWindow::Instance(); focus && focus->IsActive()) {
+        if (ui::TutorialFocusWindow* focus = ui::TutorialFocusWindow::Instance();
+            focus && focus->IsActive()) {
             // Only the focused button takes a tap (or, tap to continue, the window's own tap area).
             EXPECT_EQ(ClickablePaths(), std::vector<std::string>{target}) << "step " << index;
         } else if (target.find('/') != std::string::npos) {
@@ -101,8 +104,8 @@ TEST_F(FtueInGameTest, AFreshGamePlaysTheThirteenStepsInOrder) {
     for (std::size_t i = 1; i < indices.size(); ++i) EXPECT_GT(indices[i], indices[i - 1]) << i;
 
     const std::map<int, std::string> names = {{1, "TutorialFocusWindow/Tap"}, {2, Step::kEventButton},
-                                              {4, Step::kTrophyRoadButton},       {5, Step::kTrophyRoadClose},
-                                              {6, Step::kEventButton},            {9, Step::kEventButton},
+                                              {4, Step::kTrophyRoadButton},   {5, Step::kTrophyRoadClose},
+                                              {6, Step::kEventButton},        {9, Step::kEventButton},
                                               {11, Step::kTrophyRoadButton}};
     for (const auto& [index, name] : names) {
         ASSERT_TRUE(pointed.contains(index)) << "step " << index << " pointed at nothing";

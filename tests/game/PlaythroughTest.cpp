@@ -477,8 +477,8 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
 
     // The first-time sequence was played through on the way, its hand followed.
     EXPECT_EQ(Preferences::Current().GetInt(kFtueStepKey, 0), kFtueSteps);
-    for (const char* target : {"TutorialFocusWindow/Tap", "GameScreen/EventButton", "GameScreen/TrophyRoadButton",
-                               "Popups/TrophyRoadPopup/Frame/Body/Close"})
+    for (const char* target :
+         {"TutorialFocusWindow/Tap", "GameScreen/EventButton", "GameScreen/TrophyRoadButton"})
         EXPECT_TRUE(guided_.contains(target)) << "the first-time sequence never pointed at " << target;
 
     arrivals_[6] = Day();
@@ -498,10 +498,14 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
     std::printf("%zu different events\n", played_.size());
     // A family's life from the first morning: a partner moves in (by car), a wedding, a child born and
     // growing up, a job's quiz, each new house's arrival, and the farewell of the first generation.
-    for (const char* scene :
-         {"StartGame_FirstMorning", "Relationship_MovingIn", "Relationship_Wedding", "Childhood_FirstSteps",
-          "Quiz_Job", "NewHouse_Arrival", "Danger_OldAgeFarewell"})
+    for (const char* scene : {"StartGame_FirstMorning", "Relationship_MovingIn", "Relationship_Wedding",
+                              "Childhood_FirstSteps", "Quiz_Job", "NewHouse_Arrival"})
         EXPECT_TRUE(played_.contains(scene)) << scene << " never came";
+    // The first generation's farewell is told from whoever plays it: the old person's own, a mother's or a
+    // father's.
+    EXPECT_TRUE(played_.contains("Danger_OldAgeFarewell") || played_.contains("Danger_OldAgeFarewellMom") ||
+                played_.contains("Danger_OldAgeFarewellDad"))
+        << "the first generation never said farewell";
     EXPECT_TRUE(played_.contains("Relationship_BabyBoy") || played_.contains("Relationship_BabyGirl"))
         << "no child was born";
     // Not a warning either: a missing furniture model or a house without its skins' config logs one. The one

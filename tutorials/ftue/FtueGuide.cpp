@@ -83,9 +83,11 @@ void FtueGuide::ShowText(const std::string& textKey) {
 
 void FtueGuide::PointAt(const std::string& path, Pointer pointer, const std::string& textKey, Callback then) {
     Cancel();
+    pressed_ = false;
     then_ = std::move(then);
     if (platform::UiQuery::Find(path) == nullptr) {
-        platform::Log::Info(platform::Format("[{0}] {1} is missing; the step goes on without it", who_, path));
+        platform::Log::Info(
+            platform::Format("[{0}] {1} is missing; the step goes on without it", who_, path));
         Finish();
         return;
     }
@@ -93,14 +95,17 @@ void FtueGuide::PointAt(const std::string& path, Pointer pointer, const std::str
     if (TryPoint(path, pointer)) return;
     // A button that shows itself a moment late (the HUD fading in) is waited for a little.
     std::weak_ptr<bool> alive = alive_;
-    watch_ = platform::Observables::EveryUpdate().Subscribe([this, alive, path, pointer](const std::int64_t&) {
-        if (auto token = alive.lock(); token && *token && TryPoint(path, pointer)) watch_.Dispose();
-    });
-    timer_ = platform::Observables::Timer(kWaitForTargetSeconds).Subscribe([this, alive, path](const platform::Unit&) {
-        if (auto token = alive.lock(); !token || !*token) return;
-        platform::Log::Info(platform::Format("[{0}] {1} stays hidden; the step goes on without it", who_, path));
-        Finish();
-    });
+    watch_ =
+        platform::Observables::EveryUpdate().Subscribe([this, alive, path, pointer](const std::int64_t&) {
+            if (auto token = alive.lock(); token && *token && TryPoint(path, pointer)) watch_.Dispose();
+        });
+    timer_ = platform::Observables::Timer(kWaitForTargetSeconds)
+                 .Subscribe([this, alive, path](const platform::Unit&) {
+                     if (auto token = alive.lock(); !token || !*token) return;
+                     platform::Log::Info(
+                         platform::Format("[{0}] {1} stays hidden; the step goes on without it", who_, path));
+                     Finish();
+                 });
 }
 
 bool FtueGuide::TryPoint(const std::string& path, Pointer pointer) {
@@ -118,6 +123,7 @@ bool FtueGuide::TryPoint(const std::string& path, Pointer pointer) {
             focus->Activate(nullptr, button, [this, alive] {
                 if (auto token = alive.lock(); token && *token) {
                     focusShown_ = false;
+                    pressed_ = true;
                     Finish();
                 }
             });
@@ -125,7 +131,9 @@ bool FtueGuide::TryPoint(const std::string& path, Pointer pointer) {
         }
     }
     clickListener_ = button->onClick().AddListener([this, alive] {
-        if (auto token = alive.lock(); token && *token) Finish();
+        if (auto token = alive.lock(); !token || !*token) return;
+        pressed_ = true;
+        Finish();
     });
     reversedHand_ = pointer == Pointer::HandBelow;
     if (ui::TutorialHandView* hand = Hand()) {
@@ -140,7 +148,8 @@ void FtueGuide::PointAtScene(platform::Transform* point, const std::string& text
     Cancel();
     if (point == nullptr || !point->gameObject().activeInHierarchy()) {
         then_ = std::move(then);
-        platform::Log::Info(platform::Format("[{0}] the point in the house is missing; the step goes on", who_));
+        platform::Log::Info(
+            platform::Format("[{0}] the point in the house is missing; the step goes on", who_));
         Finish();
         return;
     }

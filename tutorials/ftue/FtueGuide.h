@@ -60,6 +60,8 @@ class FtueGuide {
 
     // The UI path pointed at now; empty while nothing is.
     const std::string& Target() const { return target_; }
+    // Whether the last PointAt ended with the press (not with its target missing or hidden).
+    bool WasPressed() const { return pressed_; }
     // The guide that points at something now, if any (there is one hand and one focus window).
     static const FtueGuide* Showing() { return Current(); }
 
@@ -78,6 +80,7 @@ class FtueGuide {
     bool focusShown_ = false;
     bool handShown_ = false;
     bool reversedHand_ = false;
+    bool pressed_ = false;
     platform::Disposable watch_;
     platform::Disposable timer_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

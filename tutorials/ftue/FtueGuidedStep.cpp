@@ -12,8 +12,8 @@
 
 namespace hw::tutorials {
 
-FtueGuidedStep::FtueGuidedStep(std::string name, std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : name_(name), guide_(std::move(name)), hud_(std::move(hud)) {}
+FtueGuidedStep::FtueGuidedStep(std::string name, std::shared_ptr<platform::IObjectResolver> scene)
+    : name_(name), guide_(std::move(name)), scene_(std::move(scene)) {}
 
 void FtueGuidedStep::Activate(std::function<void()> callback) {
     guide_.Cancel();
@@ -34,9 +34,10 @@ void FtueGuidedStep::ShowHud() {
     if (gameScreen == nullptr) return;
     if (screens->CurrentScreen() != gameScreen) screens->ShowScreen<ui::GameScreen>();
     // A step that begins over a popup (the trophy road's close) leaves the HUD as the popup has it.
-    if (const ui::PopupManager* popups = ui::PopupManager::Instance(); popups && popups->HasActivePopup().Value())
+    if (const ui::PopupManager* popups = ui::PopupManager::Instance();
+        popups && popups->HasActivePopup().Value())
         return;
-    if (hud_) hud_->ApplyHouseLocationHud(true);
+    if (auto hud = Find<core::IGameScreenHudOrchestrator>()) hud->ApplyHouseLocationHud(true);
     gameScreen->ShowViews(true, true);
 }
 
@@ -56,6 +57,10 @@ void FtueGuidedStep::WhenHouseIsFree(std::function<void()> then) {
 
 void FtueGuidedStep::PointAtEventButton(const std::string& textKey, std::function<void()> then) {
     guide_.PointAt(kEventButton, FtueGuide::Pointer::Hand, textKey, [this, then = std::move(then)]() mutable {
+        if (!guide_.WasPressed()) {
+            then();
+            return;
+        }
         guide_.WaitFor([] { return core::IGraphActivity::IsActive(); }, kEventStartSeconds, std::move(then));
     });
 }

@@ -7,9 +7,7 @@
 #include "life/hudflow/IFtueStep.h"
 #include "tutorials/ftue/FtueGuide.h"
 
-namespace hw::core {
-class IGameScreenHudOrchestrator;
-}
+#include "platform/runtime/IObjectResolver.h"
 
 namespace hw::tutorials {
 
@@ -36,7 +34,13 @@ class FtueGuidedStep : public life::IFtueStep {
     static constexpr double kFreeHouseSeconds = 600.0;
 
   protected:
-    FtueGuidedStep(std::string name, std::shared_ptr<core::IGameScreenHudOrchestrator> hud);
+    // The house's services a step uses are looked up when it plays; one the scene lacks is nullptr and the
+    // step does without it.
+    FtueGuidedStep(std::string name, std::shared_ptr<platform::IObjectResolver> scene);
+    template <class T>
+    std::shared_ptr<T> Find() const {
+        return scene_ ? scene_->TryResolve<T>() : nullptr;
+    }
 
     virtual void Play() = 0;
     // The step is over: the runner saves it and goes on.
@@ -59,7 +63,7 @@ class FtueGuidedStep : public life::IFtueStep {
   private:
     void ShowHud();
 
-    std::shared_ptr<core::IGameScreenHudOrchestrator> hud_;
+    std::shared_ptr<platform::IObjectResolver> scene_;
     std::function<void()> callback_;
 };
 

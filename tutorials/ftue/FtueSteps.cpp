@@ -67,8 +67,8 @@ void MoveCameraToTutorialPoint(const std::string& who) {
 
 // --- 1 ---------------------------------------------------------------------------------------------------
 
-TutorialComeInHouse::TutorialComeInHouse(std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialComeInHouse", std::move(hud)) {}
+TutorialComeInHouse::TutorialComeInHouse(std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialComeInHouse", std::move(scene)) {}
 
 void TutorialComeInHouse::Play() {
     MoveCameraToTutorialPoint(name_);
@@ -85,8 +85,10 @@ void TutorialComeInHouse::Play() {
 
 TutorialGoButton::TutorialGoButton(std::shared_ptr<progression::EnergyController> energy,
                                    std::shared_ptr<core::IGraphActivity> graphs,
-                                   std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialGoButton", std::move(hud)), energy_(std::move(energy)), graphs_(std::move(graphs)) {}
+                                   std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialGoButton", std::move(scene)),
+      energy_(std::move(energy)),
+      graphs_(std::move(graphs)) {}
 
 TutorialGoButton::~TutorialGoButton() {
     // Left before the free event ended: the energy is paid again from the next press on.
@@ -120,22 +122,22 @@ void TutorialGoButton::EndFreeStory() {
 
 // --- 3, 8, 10 --------------------------------------------------------------------------------------------
 
-TutorialSequenceGoals::TutorialSequenceGoals(std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialSequenceGoals", std::move(hud)) {}
+TutorialSequenceGoals::TutorialSequenceGoals(std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialSequenceGoals", std::move(scene)) {}
 
 void TutorialSequenceGoals::Play() {
     PointAtStoryGoal("ftue_sequence_goals");
 }
 
-TutorialSequenceGoals2::TutorialSequenceGoals2(std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialSequenceGoals2", std::move(hud)) {}
+TutorialSequenceGoals2::TutorialSequenceGoals2(std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialSequenceGoals2", std::move(scene)) {}
 
 void TutorialSequenceGoals2::Play() {
     PointAtStoryGoal("ftue_sequence_goals_2");
 }
 
-TutorialSequenceGoals3::TutorialSequenceGoals3(std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialSequenceGoals3", std::move(hud)) {}
+TutorialSequenceGoals3::TutorialSequenceGoals3(std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialSequenceGoals3", std::move(scene)) {}
 
 void TutorialSequenceGoals3::Play() {
     PointAtStoryGoal("ftue_sequence_goals_3");
@@ -143,9 +145,8 @@ void TutorialSequenceGoals3::Play() {
 
 // --- 4 ---------------------------------------------------------------------------------------------------
 
-TutorialTrophyRoad::TutorialTrophyRoad(std::shared_ptr<ui::ScenePopups> popups,
-                                       std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialTrophyRoad", std::move(hud)), popups_(std::move(popups)) {}
+TutorialTrophyRoad::TutorialTrophyRoad(std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialTrophyRoad", std::move(scene)) {}
 
 TutorialTrophyRoad::~TutorialTrophyRoad() {
     *alive_ = false;
@@ -155,6 +156,10 @@ void TutorialTrophyRoad::Play() {
     showcaseDone_ = false;
     WhenHouseIsFree([this] {
         guide_.PointAt(kTrophyRoadButton, Pointer::HandBelow, "ftue_trophy_road", [this] {
+            if (!guide_.WasPressed()) {
+                Done();
+                return;
+            }
             guide_.WaitFor([] { return IsShown(kTrophyRoadClose); }, kShowcaseSeconds,
                            [this] { ShowMilestone().Forget(); });
         });
@@ -163,13 +168,14 @@ void TutorialTrophyRoad::Play() {
 
 platform::Task<> TutorialTrophyRoad::ShowMilestone() {
     std::weak_ptr<bool> alive = alive_;
-    if (!popups_ || !IsShown(kTrophyRoadClose)) {
+    std::shared_ptr<ui::ScenePopups> popups = Find<ui::ScenePopups>();
+    if (!popups || !IsShown(kTrophyRoadClose)) {
         platform::Log::Info("[TutorialTrophyRoad] the trophy road did not open; the step goes on");
         Done();
         co_return;
     }
     // The road is open already: its own handle comes back.
-    ui::IPopupService::HandlePtr handle = co_await popups_->ShowAsync(ui::PopupId::TrophyRoad);
+    ui::IPopupService::HandlePtr handle = co_await popups->ShowAsync(ui::PopupId::TrophyRoad);
     if (alive.expired() || !*alive.lock()) co_return;
     auto controller = handle ? handle->GetController<progression::TrophyRoadPopupController>() : nullptr;
     if (!controller) {
@@ -185,8 +191,8 @@ platform::Task<> TutorialTrophyRoad::ShowMilestone() {
 
 // --- 5 ---------------------------------------------------------------------------------------------------
 
-TutorialTrophyRoadClose::TutorialTrophyRoadClose(std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialTrophyRoadClose", std::move(hud)) {}
+TutorialTrophyRoadClose::TutorialTrophyRoadClose(std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialTrophyRoadClose", std::move(scene)) {}
 
 void TutorialTrophyRoadClose::Play() {
     // Over the open road the focus window says it all: no line covers the road's cards.
@@ -198,8 +204,8 @@ void TutorialTrophyRoadClose::Play() {
 
 // --- 6 ---------------------------------------------------------------------------------------------------
 
-TutorialGoButton2::TutorialGoButton2(std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialGoButton2", std::move(hud)) {}
+TutorialGoButton2::TutorialGoButton2(std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialGoButton2", std::move(scene)) {}
 
 void TutorialGoButton2::Play() {
     WhenHouseIsFree([this] { PointAtEventButton("ftue_go_button_2", [this] { Done(); }); });
@@ -208,8 +214,8 @@ void TutorialGoButton2::Play() {
 // --- 7 ---------------------------------------------------------------------------------------------------
 
 TutorialRoomUnlock::TutorialRoomUnlock(std::shared_ptr<life::IRoomsBuildingUnlocker> roomsBuilding,
-                                       std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialRoomUnlock", std::move(hud)), roomsBuilding_(std::move(roomsBuilding)) {}
+                                       std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialRoomUnlock", std::move(scene)), roomsBuilding_(std::move(roomsBuilding)) {}
 
 namespace {
 
@@ -242,15 +248,15 @@ void TutorialRoomUnlock::Play() {
 
 // --- 9 ---------------------------------------------------------------------------------------------------
 
-TutorialGoUntilJobFound::TutorialGoUntilJobFound(std::shared_ptr<work::WorkTasksController> work,
-                                                 std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialGoUntilJobFound", std::move(hud)), work_(std::move(work)) {}
+TutorialGoUntilJobFound::TutorialGoUntilJobFound(std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialGoUntilJobFound", std::move(scene)) {}
 
 bool TutorialGoUntilJobFound::AnyoneHasAJob() const {
     people::HousePeopleContainer* household = people::HousePeopleContainer::Instance();
-    if (!work_ || !household) return false;
+    std::shared_ptr<work::WorkTasksController> work = Find<work::WorkTasksController>();
+    if (!work || !household) return false;
     for (int id : household->GetAllHousePeopleIds())
-        if (work_->HasPersonWork(id)) return true;
+        if (work->HasPersonWork(id)) return true;
     return false;
 }
 
@@ -261,7 +267,7 @@ void TutorialGoUntilJobFound::Play() {
 
 void TutorialGoUntilJobFound::PointAgain() {
     WhenHouseIsFree([this] {
-        if (AnyoneHasAJob() || pointed_ >= kMostEvents) {
+        if (AnyoneHasAJob() || pointed_ >= kMostEvents || (pointed_ > 0 && !guide_.WasPressed())) {
             Done();
             return;
         }
@@ -274,18 +280,16 @@ void TutorialGoUntilJobFound::PointAgain() {
 // --- 11 --------------------------------------------------------------------------------------------------
 
 TutorialTrophyRoadOpenAndClaimJobCenter::TutorialTrophyRoadOpenAndClaimJobCenter(
-    std::shared_ptr<progression::TrophyRoadController> trophyRoad,
-    std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialTrophyRoadOpenAndClaimJobCenter", std::move(hud)), trophyRoad_(std::move(trophyRoad)) {}
+    std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialTrophyRoadOpenAndClaimJobCenter", std::move(scene)) {}
 
 std::string TutorialTrophyRoadOpenAndClaimJobCenter::FreeCardButton(int pointIndex) {
     return platform::Format("Popups/TrophyRoadPopup/Frame/Body/List/Content/FreeCards/Free{0}/Body/Button",
                             pointIndex);
 }
 
-int TutorialTrophyRoadOpenAndClaimJobCenter::JobCenterIndex() const {
-    if (!trophyRoad_) return -1;
-    const auto& points = trophyRoad_->RewardData();
+int TutorialTrophyRoadOpenAndClaimJobCenter::JobCenterIndex(const progression::TrophyRoadController& road) {
+    const auto& points = road.RewardData();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const core::FeatureUnlockRewardPayload* unlock = nullptr;
         if (points[i].TryGetPayload(false, unlock) &&
@@ -298,6 +302,10 @@ int TutorialTrophyRoadOpenAndClaimJobCenter::JobCenterIndex() const {
 void TutorialTrophyRoadOpenAndClaimJobCenter::Play() {
     WhenHouseIsFree([this] {
         guide_.PointAt(kTrophyRoadButton, Pointer::HandBelow, "ftue_trophy_road_job_center", [this] {
+            if (!guide_.WasPressed()) {
+                Done();
+                return;
+            }
             // The road glides to the first reward waiting; the claim is pointed at once it lies still.
             guide_.After(2.5, [this] { ClaimOrClose(); });
         });
@@ -305,9 +313,11 @@ void TutorialTrophyRoadOpenAndClaimJobCenter::Play() {
 }
 
 void TutorialTrophyRoadOpenAndClaimJobCenter::ClaimOrClose() {
-    const int index = JobCenterIndex();
-    const bool claimable = index >= 0 && trophyRoad_ && !trophyRoad_->IsTrophyRoadCollected(index) &&
-                           trophyRoad_->CurrentTrophyScore() >= trophyRoad_->RewardData()[static_cast<std::size_t>(index)].scoreCountToUnlock;
+    std::shared_ptr<progression::TrophyRoadController> road = Find<progression::TrophyRoadController>();
+    const int index = road ? JobCenterIndex(*road) : -1;
+    const bool claimable =
+        index >= 0 && !road->IsTrophyRoadCollected(index) &&
+        road->CurrentTrophyScore() >= road->RewardData()[static_cast<std::size_t>(index)].scoreCountToUnlock;
     if (!claimable) {
         platform::Log::Info("[TutorialTrophyRoadOpenAndClaimJobCenter] the job center cannot be claimed yet");
         Close();
@@ -324,23 +334,24 @@ void TutorialTrophyRoadOpenAndClaimJobCenter::Close() {
             return !popups || !popups->CurrentPopup() || IsShown(kTrophyRoadClose);
         },
         kFreeHouseSeconds,
-        [this] { // Over the open road the focus window says it all: no line covers the road's cards.
-    guide_.PointAt(kTrophyRoadClose, Pointer::Focus, "", [this] { Done(); }); });
+        [this] {  // Over the open road the focus window says it all: no line covers the road's cards.
+            guide_.PointAt(kTrophyRoadClose, Pointer::Focus, "", [this] { Done(); });
+        });
 }
 
 // --- 12 --------------------------------------------------------------------------------------------------
 
-TutorialWorkCareer::TutorialWorkCareer(std::shared_ptr<work::WorkPopupController> workPopup,
-                                       std::shared_ptr<core::IGameScreenHudOrchestrator> hud)
-    : FtueGuidedStep("TutorialWorkCareer", std::move(hud)), workPopup_(std::move(workPopup)) {}
+TutorialWorkCareer::TutorialWorkCareer(std::shared_ptr<platform::IObjectResolver> scene)
+    : FtueGuidedStep("TutorialWorkCareer", std::move(scene)) {}
 
 void TutorialWorkCareer::Play() {
+    std::shared_ptr<work::WorkPopupController> workPopup = Find<work::WorkPopupController>();
     people::HousePeopleContainer* household = people::HousePeopleContainer::Instance();
-    if (workPopup_ && household && household->GetAllHousePeopleIds().size() > 1) {
-        workPopup_->ChangePersonTutorialActivity(true);
-        workPopup_->ActivateChangePersonTutorial();
+    if (workPopup && household && household->GetAllHousePeopleIds().size() > 1) {
+        workPopup->ChangePersonTutorialActivity(true);
+        workPopup->ActivateChangePersonTutorial();
     }
-    WhenHouseIsFree([this] {
+    WhenHouseIsFree([this, workPopup] {
         // The work button opens with the job center: before that there is nothing to press.
         const core::ITrophyRoadFeatureCatalog* features = core::ITrophyRoadFeatureCatalog::Current();
         if (!features || !features->IsFeatureUnlocked(core::TrophyRoadUnlockFeatureType::WorkCareer)) {
@@ -348,8 +359,12 @@ void TutorialWorkCareer::Play() {
             Finish();
             return;
         }
-        if (workPopup_) workPopup_->ChangePersonTutorialActivity(false);
+        if (workPopup) workPopup->ChangePersonTutorialActivity(false);
         guide_.PointAt(kWorkButton, Pointer::Focus, "ftue_work_career", [this] {
+            if (!guide_.WasPressed()) {
+                Finish();
+                return;
+            }
             guide_.WaitFor([] { return IsShown("Popups/WorkPopup"); }, kPopupSeconds, [this] { Explain(); });
         });
     });
@@ -373,7 +388,7 @@ void TutorialWorkCareer::Explain() {
 }
 
 void TutorialWorkCareer::Finish() {
-    if (workPopup_) workPopup_->ChangePersonTutorialActivity(true);
+    if (auto workPopup = Find<work::WorkPopupController>()) workPopup->ChangePersonTutorialActivity(true);
     Done();
 }
 

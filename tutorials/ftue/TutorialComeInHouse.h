@@ -11,8 +11,8 @@ namespace hw::tutorials {
 // step waits for a tap anywhere.
 class TutorialComeInHouse final : public FtueGuidedStep {
   public:
-    using Inject = platform::Deps<core::IGameScreenHudOrchestrator>;
-    explicit TutorialComeInHouse(std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialComeInHouse(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
 
   protected:
     void Play() override;

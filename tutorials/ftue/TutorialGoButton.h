@@ -22,10 +22,10 @@ namespace hw::tutorials {
 class TutorialGoButton final : public FtueGuidedStep {
   public:
     using Inject =
-        platform::Deps<progression::EnergyController, core::IGraphActivity, core::IGameScreenHudOrchestrator>;
+        platform::Deps<progression::EnergyController, core::IGraphActivity, platform::IObjectResolver>;
     explicit TutorialGoButton(std::shared_ptr<progression::EnergyController> energy = nullptr,
                               std::shared_ptr<core::IGraphActivity> graphs = nullptr,
-                              std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+                              std::shared_ptr<platform::IObjectResolver> scene = nullptr);
     ~TutorialGoButton() override;
     TutorialGoButton(const TutorialGoButton&) = delete;
     TutorialGoButton& operator=(const TutorialGoButton&) = delete;

@@ -10,8 +10,8 @@ namespace hw::tutorials {
 // The hand points at the event button for the second event until it is pressed.
 class TutorialGoButton2 final : public FtueGuidedStep {
   public:
-    using Inject = platform::Deps<core::IGameScreenHudOrchestrator>;
-    explicit TutorialGoButton2(std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialGoButton2(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
 
   protected:
     void Play() override;

@@ -17,9 +17,8 @@ class TutorialGoUntilJobFound final : public FtueGuidedStep {
   public:
     static constexpr int kMostEvents = 5;
 
-    using Inject = platform::Deps<work::WorkTasksController, core::IGameScreenHudOrchestrator>;
-    explicit TutorialGoUntilJobFound(std::shared_ptr<work::WorkTasksController> work = nullptr,
-                                     std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialGoUntilJobFound(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
 
   protected:
     void Play() override;
@@ -28,7 +27,6 @@ class TutorialGoUntilJobFound final : public FtueGuidedStep {
     bool AnyoneHasAJob() const;
     void PointAgain();
 
-    std::shared_ptr<work::WorkTasksController> work_;
     int pointed_ = 0;
 };
 

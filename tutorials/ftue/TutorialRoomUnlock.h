@@ -18,9 +18,9 @@ class TutorialRoomUnlock final : public FtueGuidedStep {
   public:
     static constexpr double kPointSeconds = 30.0;
 
-    using Inject = platform::Deps<life::IRoomsBuildingUnlocker, core::IGameScreenHudOrchestrator>;
+    using Inject = platform::Deps<life::IRoomsBuildingUnlocker, platform::IObjectResolver>;
     explicit TutorialRoomUnlock(std::shared_ptr<life::IRoomsBuildingUnlocker> roomsBuilding,
-                                std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+                                std::shared_ptr<platform::IObjectResolver> scene = nullptr);
 
   protected:
     void Play() override;

@@ -11,8 +11,8 @@ namespace hw::tutorials {
 // is pressed.
 class TutorialSequenceGoals final : public FtueGuidedStep {
   public:
-    using Inject = platform::Deps<core::IGameScreenHudOrchestrator>;
-    explicit TutorialSequenceGoals(std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialSequenceGoals(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
 
   protected:
     void Play() override;

@@ -10,8 +10,8 @@ namespace hw::tutorials {
 // After the second event the hand points at the story goal again until it is pressed.
 class TutorialSequenceGoals2 final : public FtueGuidedStep {
   public:
-    using Inject = platform::Deps<core::IGameScreenHudOrchestrator>;
-    explicit TutorialSequenceGoals2(std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialSequenceGoals2(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
 
   protected:
     void Play() override;

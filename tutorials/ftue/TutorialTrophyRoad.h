@@ -19,9 +19,8 @@ class TutorialTrophyRoad final : public FtueGuidedStep {
     // The popup's opening and its showcase are waited for at most this long each.
     static constexpr double kShowcaseSeconds = 10.0;
 
-    using Inject = platform::Deps<ui::ScenePopups, core::IGameScreenHudOrchestrator>;
-    explicit TutorialTrophyRoad(std::shared_ptr<ui::ScenePopups> popups = nullptr,
-                                std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialTrophyRoad(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
     ~TutorialTrophyRoad() override;
     TutorialTrophyRoad(const TutorialTrophyRoad&) = delete;
     TutorialTrophyRoad& operator=(const TutorialTrophyRoad&) = delete;
@@ -32,7 +31,6 @@ class TutorialTrophyRoad final : public FtueGuidedStep {
   private:
     platform::Task<> ShowMilestone();
 
-    std::shared_ptr<ui::ScenePopups> popups_;
     bool showcaseDone_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

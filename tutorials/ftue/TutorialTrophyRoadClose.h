@@ -11,8 +11,8 @@ namespace hw::tutorials {
 // camera goes back to the house's tutorial point (its FtueHouseView).
 class TutorialTrophyRoadClose final : public FtueGuidedStep {
   public:
-    using Inject = platform::Deps<core::IGameScreenHudOrchestrator>;
-    explicit TutorialTrophyRoadClose(std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialTrophyRoadClose(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
 
   protected:
     void Play() override;

@@ -17,15 +17,14 @@ namespace hw::tutorials {
 // A job center not yet reached, or already claimed, leaves only the close.
 class TutorialTrophyRoadOpenAndClaimJobCenter final : public FtueGuidedStep {
   public:
-    using Inject = platform::Deps<progression::TrophyRoadController, core::IGameScreenHudOrchestrator>;
+    using Inject = platform::Deps<platform::IObjectResolver>;
     explicit TutorialTrophyRoadOpenAndClaimJobCenter(
-        std::shared_ptr<progression::TrophyRoadController> trophyRoad = nullptr,
-        std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+        std::shared_ptr<platform::IObjectResolver> scene = nullptr);
 
     // The claim button of the free card of the point, in the open road.
     static std::string FreeCardButton(int pointIndex);
     // The point whose free reward opens the work career; -1 for none.
-    int JobCenterIndex() const;
+    static int JobCenterIndex(const progression::TrophyRoadController& road);
 
   protected:
     void Play() override;
@@ -33,8 +32,6 @@ class TutorialTrophyRoadOpenAndClaimJobCenter final : public FtueGuidedStep {
   private:
     void ClaimOrClose();
     void Close();
-
-    std::shared_ptr<progression::TrophyRoadController> trophyRoad_;
 };
 
 }  // namespace hw::tutorials

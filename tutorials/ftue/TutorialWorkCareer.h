@@ -21,9 +21,8 @@ class TutorialWorkCareer final : public FtueGuidedStep {
     // The explanation is read at leisure, but not waited for for ever.
     static constexpr double kReadSeconds = 600.0;
 
-    using Inject = platform::Deps<work::WorkPopupController, core::IGameScreenHudOrchestrator>;
-    explicit TutorialWorkCareer(std::shared_ptr<work::WorkPopupController> workPopup = nullptr,
-                                std::shared_ptr<core::IGameScreenHudOrchestrator> hud = nullptr);
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialWorkCareer(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
 
   protected:
     void Play() override;
@@ -31,8 +30,6 @@ class TutorialWorkCareer final : public FtueGuidedStep {
   private:
     void Explain();
     void Finish();
-
-    std::shared_ptr<work::WorkPopupController> workPopup_;
 };
 
 }  // namespace hw::tutorials
