@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace hw::app {
 
@@ -13,8 +12,7 @@ struct Options {
     std::string now;      // ISO 8601 UTC start of the clock in script mode
     std::optional<std::uint64_t> seed;
     std::string link;        // launch deep link
-    // Snapshots written into the store before the game boots, in order (a later one wins a key).
-    std::vector<std::string> importFiles;
+    std::string importFile;  // snapshot written into the store before the game boots
     bool debug = false;      // the developer panel, in a build that does not carry it
     bool help = false;
 };

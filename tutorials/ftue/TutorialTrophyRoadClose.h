@@ -1,21 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/runtime/Inject.h"
-#include "tutorials/ftue/FtueGuidedStep.h"
+#include "tutorials/ftue/ImmediateFtueStep.h"
 
 namespace hw::tutorials {
 
-// The focus window over the trophy road's close button: only it takes a tap. After the close the
-// camera goes back to the house's tutorial point (its FtueHouseView).
-class TutorialTrophyRoadClose final : public FtueGuidedStep {
-  public:
-    using Inject = platform::Deps<platform::IObjectResolver>;
-    explicit TutorialTrophyRoadClose(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
-
-  protected:
-    void Play() override;
-};
+// A step of the first-time sequence; completes at once until its guidance exists.
+class TutorialTrophyRoadClose final : public ImmediateFtueStep {};
 
 }  // namespace hw::tutorials
