@@ -168,18 +168,19 @@ bool FrontEnd::Boot(std::string& error) {
     if (options_.seed) Random::InitState(*options_.seed);
 
     // Check the snapshot before the store is touched: a bad file changes nothing.
-    std::vector<PreferenceEntry> imported;
-    if (!options_.importFile.empty() && !ReadSnapshot(options_.importFile, imported, error)) return false;
+    std::vector<std::vector<PreferenceEntry>> imported(options_.importFiles.size());
+    for (std::size_t i = 0; i < options_.importFiles.size(); ++i)
+        if (!ReadSnapshot(options_.importFiles[i], imported[i], error)) return false;
 
     if (!OpenStore(error)) return false;
-    if (!options_.importFile.empty()) {
-        if (!ApplySnapshot(imported, *store_)) {
+    for (std::size_t i = 0; i < imported.size(); ++i) {
+        if (!ApplySnapshot(imported[i], *store_)) {
             error = "the snapshot could not be written into the store " + DataFolder::File("prefs.db") +
                     " (see the log above); the game was not started";
             return false;
         }
-        Log::Info("[FrontEnd] Imported " + std::to_string(imported.size()) + " entries from " +
-                  options_.importFile);
+        Log::Info("[FrontEnd] Imported " + std::to_string(imported[i].size()) + " entries from " +
+                  options_.importFiles[i]);
     }
 
     AnalyticsSdk::Instance().SetOutputFile(DataFolder::File("analytics.jsonl"));

@@ -15,7 +15,7 @@ const char* UsageText() {
            "  --seed N       seed of the random generator\n"
            "  --link URL     the deep link the game is launched with\n"
            "  --import FILE  write a snapshot {\"entries\":[{\"key\",\"value\",\"type\"}]} into the store "
-           "first\n"
+           "first (repeatable: in order)\n"
            "  --debug        the developer panel in the house (always there in a debug build)\n";
 }
 
@@ -42,7 +42,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         else if (arg == "--link")
             target = &out.link;
         else if (arg == "--import")
-            target = &out.importFile;
+            target = &out.importFiles.emplace_back();
         else if (arg == "--seed") {
             target = &seedText;
             isSeed = true;

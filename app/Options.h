@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hw::app {
 
@@ -12,7 +13,8 @@ struct Options {
     std::string now;      // ISO 8601 UTC start of the clock in script mode
     std::optional<std::uint64_t> seed;
     std::string link;        // launch deep link
-    std::string importFile;  // snapshot written into the store before the game boots
+    // Snapshots written into the store before the game boots, in order (a later one wins a key).
+    std::vector<std::string> importFiles;
     bool debug = false;      // the developer panel, in a build that does not carry it
     bool help = false;
 };

@@ -96,7 +96,7 @@ class Game {
         o.script = "-";  // script mode: the clock moves only with the frames
         o.now = kNow;
         o.seed = kSeed;
-        o.importFile = snapshot.string();
+        o.importFiles = {snapshot.string()};
         return o;
     }
 

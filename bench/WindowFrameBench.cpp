@@ -58,7 +58,7 @@ app::Options GameOptions(const BenchFolder& folder, int people, bool script) {
     if (people > 0) {
         const auto snapshot = folder.Path() / "house.json";
         WriteHouseSnapshot(snapshot, people);
-        options.importFile = snapshot.string();
+        options.importFiles = {snapshot.string()};
     }
     return options;
 }

@@ -73,6 +73,7 @@ constexpr void (*kScenePopups[])(ui::PopupManager&) = {
     // The double-rent offer's button in its header.
     [](ui::PopupManager& manager) { work::BuildLocationsPopup(manager, shop::AddDoubleRentButton); },
     ui::BuildConfirmPopup,
+    ui::BuildTutorialWorkPopup,
     progression::BuildGoalsPopup,
     hud::BuildSelectGenderPopup,
     hud::BuildPersonDataPopup,

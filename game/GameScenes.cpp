@@ -48,6 +48,7 @@
 #include "game/loading/LoadingPipelineFactory.h"
 #include "house/House.h"
 #include "house/HouseTemplates.h"
+#include "life/hudflow/FtueHouseView.h"
 #include "house/HousesContainer.h"
 #include "house/areas/BuildableAreasContainer.h"
 #include "house/customize/ISkinMaterialsService.h"
@@ -514,6 +515,7 @@ bool StartGame() {
         std::make_shared<life::P2PActionUses>(std::make_shared<people::FurnitureLiveActions>())));
     house::SetHouseTemplateExtension([](house::House& house, const house::HouseLayout& layout) {
         work::HouseWorkActionsContainer::Build(house, layout);
+        life::FtueHouseView::Build(house, layout);
         // The doors the house's template places, for the scenes that switch their sensors.
         house.doors = house.GetComponentsInChildren<life::Door>(true);
     });

@@ -305,7 +305,8 @@ StartEventButtonView& BuildEventButton(RectTransform& screen) {
     RectTransform& bounce = AnchoredNode("Bounce", node, kCentre, {0, 0}, {420, 200});
     view.bounceAnimation = &bounce.gameObject().AddComponent<platform::ClipPlayer>();
     view.bounceClip = platform::AnimationClip{"GoButtonBounce", 0.5f, false};
-    view.TooltipViewPoint = &AnchoredNode("TooltipPoint", node, kTop, {0, 20}, {0, 0});
+    // A tooltip over the button stands above the pointing hand, which stands on the button's top edge.
+    view.TooltipViewPoint = &AnchoredNode("TooltipPoint", node, kTop, {0, 140}, {0, 0});
     RectTransform& particles = AnchoredNode("RewardParticles", node, kCentre, {0, 0}, {420, 200});
     particles.gameObject().SetActive(false);
     view.hasRewardParticles = &particles.gameObject();

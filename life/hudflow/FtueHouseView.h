@@ -11,6 +11,11 @@ class GameObject;
 class Collider;
 }  // namespace hw::platform
 
+namespace hw::house {
+class House;
+struct HouseLayout;
+}  // namespace hw::house
+
 namespace hw::life {
 
 // Placed on each house model: what the first-time steps point at and move to. Data only.
@@ -24,6 +29,10 @@ class FtueHouseView : public platform::Component {
     platform::GameObject* CameraMovePoint = nullptr;
     float CameraMoveSpeed = 0.f;
     platform::GameObject* TapToContinueAlert = nullptr;
+
+    // The first house's tutorial points, placed in its first room: the camera looks at the room's middle
+    // and the first person stands there. Other houses get none (their sequence is over).
+    static void Build(house::House& house, const house::HouseLayout& layout);
 };
 
 }  // namespace hw::life

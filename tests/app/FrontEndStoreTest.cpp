@@ -1,6 +1,8 @@
 // The front end's store: saved within a second and at the application's pause and focus loss; and over a
 // store it cannot use, it says so, exits non-zero, and never plays a new family as the player's game.
 #include <gtest/gtest.h>
+
+#include "tests/support/FinishedFtue.h"
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -46,6 +48,7 @@ class FrontEndStoreTest : public ::testing::Test {
         options.script = path;
         options.now = "2026-01-05T09:00:00Z";
         options.seed = 7;
+        hw::test::StartWithTheSequencePlayed(options.importFiles);
         return options;
     }
 
@@ -120,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, FrontEndSaves,
 
 // Play saves every second without a file sync; only an event's end, a pause and the quit sync, once each
 // at most, as the store's own counter shows.
-// (The first event of a new game is free: the energy drops with the second.)
+// (The game starts past the first-time sequence: each event costs its energy.)
 TEST_F(FrontEndStoreTest, APlaySyncsTheStoreOnlyAtEventEndsPausesAndTheQuit) {
     const std::string script = R"(until $1500 20
 wait 1.5
@@ -132,7 +135,7 @@ click Popups/DialoguePopup/View/Answers/Answer0
 until Continue 5
 wait 1
 click Popups/GraphResultPopup/View/Close
-until 32 / 32 5
+until 27 / 32 5
 wait 3
 app pause
 app resume
@@ -143,7 +146,7 @@ click Popups/EventPopup/View/Answers/Answer1
 until Continue 5
 wait 1
 click Popups/GraphResultPopup/View/Close
-until 27 / 32 5
+until 22 / 32 5
 wait 3
 )";
     std::ostringstream out, err;
@@ -236,7 +239,7 @@ TEST_F(FrontEndStoreTest, AnImportIntoAStoreThatCannotBeWrittenIsRefusedAndNothi
         std::ostringstream out, err;
         ScopedLogCapture quiet;
         Options options = ScriptOptions("quit\n");
-        options.importFile = snapshot;
+        options.importFiles = {snapshot};
         FrontEnd frontEnd(options, out, err);
         std::string error;
         if (frontEnd.Boot(error)) return 21;

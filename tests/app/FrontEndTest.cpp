@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/FinishedFtue.h"
+
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +54,7 @@ class FrontEndTest : public ::testing::Test {
         std::ofstream(path) << text;
         options.dataDir = (dir_ / "data").string();
         options.script = path;
+        hw::test::StartWithTheSequencePlayed(options.importFiles);
         std::ostringstream out, err;
         Outcome run;
         ScopedLogCapture quiet;
@@ -78,6 +81,7 @@ class FrontEndTest : public ::testing::Test {
         ::close(fds[1]);
         Options options;
         options.dataDir = (dir_ / "data").string();
+        hw::test::StartWithTheSequencePlayed(options.importFiles);
         std::ostringstream out, err;
         Outcome run;
         ScopedLogCapture quiet;
@@ -122,7 +126,7 @@ TEST_F(FrontEndTest, ImportAndPrefsRoundTripThroughTheStore) {
     std::ofstream(snapshot) << R"({"entries":[{"key":"MoneyCount","value":"777","type":"int"},
                                   {"key":"Name","value":"Ada","type":"string"}]})";
     Options options;
-    options.importFile = snapshot;
+    options.importFiles = {snapshot};
     Outcome run = RunScript("prefs MoneyCount\nprefs\nquit\n", options);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find(R"({"key":"MoneyCount","type":"int","value":777})"), std::string::npos) << run.out;
@@ -145,7 +149,7 @@ TEST_F(FrontEndTest, MalformedImportLeavesTheStoreUntouched) {
     std::ofstream(snapshot)
         << R"({"entries":[{"key":"Kept","value":"9","type":"int"},{"key":"X","value":"y","type":"bool"}]})";
     Options options;
-    options.importFile = snapshot;
+    options.importFiles = {snapshot};
     Outcome run = RunScript("quit\n", options);
     EXPECT_EQ(run.code, -1);
     EXPECT_NE(run.err.find("Unknown type: bool"), std::string::npos) << run.err;
@@ -181,7 +185,7 @@ TEST_F(FrontEndTest, ThePeopleAndHouseListingsReadTheHousehold) {
     Options options;
     options.now = "2026-01-05T09:00:00Z";
     options.seed = 7;  // the seeded draw selects Cleo
-    options.importFile = SourceFile("tests/scenarios/data/three_people.json");
+    options.importFiles = {SourceFile("tests/scenarios/data/three_people.json")};
     Outcome run = RunScript(
         "until $1500 20\nwait 2\npeople\nhouse\n"
         // A floor tap sends the selected person; the event that follows takes the first person of the house.
@@ -219,14 +223,14 @@ TEST_F(FrontEndTest, TheWorldListingGivesPointsATapReachesAndNamesWhatIsOffScree
     Options options;
     options.now = "2026-01-05T09:00:00Z";
     options.seed = 7;
-    options.importFile = SourceFile("tests/scenarios/data/past_room_tutorial.json");
+    options.importFiles = {SourceFile("tests/scenarios/data/past_room_tutorial.json")};
     Outcome first = RunScript("until $1500 20\nwait 2\nworld\n", options);
     ASSERT_EQ(first.code, 0) << first.err;
     const std::string point = ListedPoint(first.out, "BuyAreaGroundButton");
     ASSERT_FALSE(point.empty()) << first.out;
 
     // The same game again: a tap at the listed point opens the purchase the button offers.
-    options.importFile.clear();
+    options.importFiles.clear();
     Outcome tap =
         RunScript("until $1500 20\nwait 2\ntap " + point + "\nuntil \"Finish the bedroom\" 2\n", options);
     EXPECT_EQ(tap.code, 0) << tap.err;
@@ -249,12 +253,11 @@ TEST_F(FrontEndTest, LockedButtonsAndAnswersThatCannotBePaidSaySo) {
     // With no video to show, a video answer says why, in the player's language.
     Outcome run = RunScript(
         "ads none\nuntil $1500 20\nwait 1\nui\nclick 1\n"
-        // The morning event (free, the first of a new game), then the afternoon's groceries card, whose
-        // third answer is a video answer.
+        // The morning event, then the afternoon's groceries card, whose third answer is a video answer.
         "click GameScreen/EventButton\nuntil \"Tap to close\" 5\nclick Popups/MonologuePopup/ClickDetector\n"
         "until \"Coffee first, boxes later\" 5\nclick Popups/DialoguePopup/View/Answers/Answer0\n"
         "until Continue 5\nwait 1\nclick Popups/GraphResultPopup/View/Close\n"
-        "until 32 / 32 5\nwait 1\nclick GameScreen/EventButton\nuntil \"The fridge is empty.\" 5\nwait "
+        "until 27 / 32 5\nwait 1\nclick GameScreen/EventButton\nuntil \"The fridge is empty.\" 5\nwait "
         "1\nui\n"
         "click Popups/EventPopup/View/Answers/Answer2\nwait 1\nuntil \"The fridge is empty.\" 1\nquit\n");
     ASSERT_EQ(run.code, 0) << run.err;

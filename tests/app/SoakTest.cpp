@@ -118,7 +118,7 @@ TEST(SoakTest, HundredsOfAnsweredEventsLeaveNoErrorNoHangAndNoGrowingMemory) {
     options.script = (dir / "script.hws").string();
     options.now = "2026-01-05T09:00:00Z";
     options.seed = 7;
-    options.importFile = std::string(HW_SOURCE_DIR) + "/tests/scenarios/data/soak.json";
+    options.importFiles = {std::string(HW_SOURCE_DIR) + "/tests/scenarios/data/soak.json"};
     NullBuffer nothing;
     std::ostream out(&nothing);
     auto errors = std::make_shared<ErrorCounter>();

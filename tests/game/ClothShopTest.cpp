@@ -29,7 +29,6 @@ class ClothShopTest : public test::GameFixture {
         // A video an earlier test left loaded would be ready here.
         platform::AdsSdk::Instance().Reset();
         test::GameFixture::SetUp();
-        platform::Preferences::Current().SetInt("FTUETutorialIndex", 13);
         platform::Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[1,24]");
     }
     void TearDown() override {

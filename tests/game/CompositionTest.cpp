@@ -88,17 +88,23 @@ TEST_F(CompositionTest, AFailedLoadingRunOffersARetryInsteadOfAFrozenScreen) {
 }
 
 TEST_F(CompositionTest, AFreshGameCreatesTheFirstPersonAndAPressPlaysTheirEvent) {
-    Button* go = BootToHud();
-    ASSERT_NE(go, nullptr);
-    // The first-time sequence ran to its end and left one person in the house, saved.
+    StartWithTheFirstTimeSequence();
+    ASSERT_TRUE(hw::game::StartGame());
+    // The first-time sequence's first step left one person in the house, saved; its second waits for a tap.
+    ASSERT_TRUE(loop.RunUntil([] { return GuideTarget() == "TutorialFocusWindow/Tap"; }, 40.0));
     Preferences& prefs = Preferences::Current();
-    EXPECT_EQ(prefs.GetInt(hw::life::FtueFlowRunner::kStepKey, 0), 13);
+    EXPECT_EQ(prefs.GetInt(hw::life::FtueFlowRunner::kStepKey, 0), 1);
     EXPECT_EQ(prefs.GetString("AllPersonDataIds"), "[1]");
     EXPECT_EQ(prefs.GetString(hw::people::HousePeopleContainer::kSaveKey), "[1]");
     ASSERT_NE(hw::people::HousePeopleContainer::Instance(), nullptr);
     EXPECT_EQ(hw::people::HousePeopleContainer::Instance()->GetAllHousePeopleIds(), std::vector<int>{1});
     EXPECT_EQ(hw::events::SelectPersonForCategory::Instance()->PeopleIds(), std::vector<int>{1});
 
+    // Then the hand on the event button.
+    ASSERT_TRUE(FollowTheGuide());
+    Button* go = nullptr;
+    ASSERT_TRUE(loop.RunUntil([&] { return (go = GoButton()) != nullptr; }, 10.0));
+    EXPECT_EQ(GuideTarget(), "GameScreen/EventButton");
     const std::int32_t before = Energy();
     EXPECT_TRUE(go->Click());
     auto graphs = hw::game::GlobalLifetimeScope::Root()->Resolve<hw::events::GraphsActionSystemController>();

@@ -37,7 +37,6 @@ class CustomizeButtonTest : public test::GameFixture {
     void SetUp() override {
         test::GameFixture::SetUp();
         core::HouseIndexContainer::ResetForTests();
-        Preferences::Current().SetInt("FTUETutorialIndex", 13);
         Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[1,24]");
     }
     static std::string Badge() {

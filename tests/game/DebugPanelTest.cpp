@@ -250,7 +250,10 @@ TEST_F(DebugPanelTest, WipingTheStoreBootsANewGame) {
     Press("DeviceTier");
     Press("ResetPrefs");
     EXPECT_FALSE(Preferences::Current().HasKey("cheats_device_tier"));
-    ASSERT_TRUE(RestartedToHud());
+    // A new game: its first-time sequence begins, the focus window asking for a tap to go in.
+    loop.RunFrames(2);
+    ASSERT_TRUE(loop.RunUntil([] { return GuideTarget() == "TutorialFocusWindow/Tap"; }, 40.0));
+    EXPECT_EQ(Preferences::Current().GetInt(kFtueStepKey, 0), 1);
     EXPECT_FALSE(Preferences::Current().HasKey("cheats_device_tier"));
     EXPECT_EQ(core::MoneyController::Instance()->Money().Value(), 1500);  // a new game's money
 }

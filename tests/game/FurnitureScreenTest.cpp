@@ -26,7 +26,6 @@ class FurnitureScreenTest : public test::GameFixture {
     void SetUp() override {
         test::GameFixture::SetUp();
         core::HouseIndexContainer::ResetForTests();
-        Preferences::Current().SetInt("FTUETutorialIndex", 13);
         Preferences::Current().SetString("TrophyRoadUnlockedFeatures", "[1,6]");
         // The bedroom and the study are furnished; the other rooms are not bought.
         Preferences::Current().SetString(

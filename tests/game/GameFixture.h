@@ -20,6 +20,7 @@
 #include "shop/promo/PromoCarouselScenario.h"
 #include "shop/triggers/OfferPopupScenarios.h"
 #include "tests/support/PopupAnswers.h"
+#include "tutorials/ftue/FtueGuide.h"
 
 namespace hw::test {
 
@@ -39,7 +40,14 @@ class GameFixture : public ::testing::Test {
         // The retro pack has announced itself already: its once-in-a-lifetime popup would otherwise stand
         // over the HUD of every game past its trophy-road step.
         platform::Preferences::Current().SetInt(shop::RetroPackScenario::kShownKey, 1);
+        // A game begins with its first-time sequence played; a test about the sequence starts it over
+        // with StartWithTheFirstTimeSequence.
+        platform::Preferences::Current().SetInt(kFtueStepKey, kFtueSteps);
     }
+    static constexpr const char* kFtueStepKey = "FTUETutorialIndex";
+    static constexpr int kFtueSteps = 13;
+    // The game begins where a new player begins: the first-time sequence at its first step.
+    static void StartWithTheFirstTimeSequence() { platform::Preferences::Current().DeleteKey(kFtueStepKey); }
     void TearDown() override {
         game::StopGame();
         platform::Preferences::SetCurrent(nullptr);
@@ -105,6 +113,20 @@ class GameFixture : public ::testing::Test {
             if (graphs.IsGraphActive().Value()) AnswerTopPopup();
         }
         return !graphs.IsGraphActive().Value();
+    }
+
+    // What the first-time sequence points at now: a UI path, a world object's name, or empty.
+    static std::string GuideTarget() {
+        const tutorials::FtueGuide* guide = tutorials::FtueGuide::Showing();
+        return guide ? guide->Target() : std::string();
+    }
+    // Presses what the first-time sequence points at, when it is a button a tap reaches; false otherwise.
+    bool FollowTheGuide() {
+        const std::string target = GuideTarget();
+        if (target.empty() || !Clickable(target)) return false;
+        platform::UiQuery::Find(target)->GetComponent<platform::Button>()->Click();
+        loop.RunFor(1.0);
+        return true;
     }
 
     platform::FrameLoop loop;

@@ -81,6 +81,7 @@ class PlaythroughTest : public test::GameFixture {
     // Energy, the daily login and the rent count on the device's clock, which here moves with the game.
     void SetUp() override {
         GameFixture::SetUp();
+        StartWithTheFirstTimeSequence();
         clock_ = std::make_shared<VirtualDeviceClock>(*DateTime::ParseIso("2026-01-05T09:00:00Z"));
         DeviceClock::SetCurrent(clock_);
     }
@@ -392,12 +393,14 @@ class PlaythroughTest : public test::GameFixture {
     std::map<int, bool> houseEventsSeen_;
     std::map<int, std::size_t> stagesBought_;
     std::set<std::string> played_;
+    std::set<std::string> guided_;
 };
 
 TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
     const std::vector<DaysBand> balance = BalanceFromReadme();
     ASSERT_EQ(balance.size(), 6u) << "content/README.md has no balance table of the six houses";
-    ASSERT_NE(BootToHud(), nullptr);
+    // A new game: the first-time sequence leads the way, and the player follows its hand.
+    ASSERT_TRUE(game::StartGame());
     int events = 0;
     // Turns with the HUD up that neither play nor buy anything: a player in that state puts the phone down.
     int idleTurns = 0;
@@ -407,6 +410,11 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
         NoteTheDay();
         if (Graphs()->IsGraphActive().Value()) {
             ASSERT_TRUE(PlayEventToItsEnd()) << "an event never ended on day " << Day() << ":\n" << Listing();
+            stuckSince = loop.UnscaledTime();
+            continue;
+        }
+        if (const std::string target = GuideTarget(); !target.empty() && FollowTheGuide()) {
+            guided_.insert(target);
             stuckSince = loop.UnscaledTime();
             continue;
         }
@@ -467,6 +475,12 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
                           << Day() << ":\n"
                           << Listing();
 
+    // The first-time sequence was played through on the way, its hand followed.
+    EXPECT_EQ(Preferences::Current().GetInt(kFtueStepKey, 0), kFtueSteps);
+    for (const char* target :
+         {"TutorialFocusWindow/Tap", "GameScreen/EventButton", "GameScreen/TrophyRoadButton"})
+        EXPECT_TRUE(guided_.contains(target)) << "the first-time sequence never pointed at " << target;
+
     arrivals_[6] = Day();
     for (const DaysBand& band : balance) {
         const int days = arrivals_.at(band.house + 1) - arrivals_.at(band.house);
@@ -484,10 +498,14 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
     std::printf("%zu different events\n", played_.size());
     // A family's life from the first morning: a partner moves in (by car), a wedding, a child born and
     // growing up, a job's quiz, each new house's arrival, and the farewell of the first generation.
-    for (const char* scene :
-         {"StartGame_FirstMorning", "Relationship_MovingIn", "Relationship_Wedding", "Childhood_FirstSteps",
-          "Quiz_Job", "NewHouse_Arrival", "Danger_OldAgeFarewell"})
+    for (const char* scene : {"StartGame_FirstMorning", "Relationship_MovingIn", "Relationship_Wedding",
+                              "Childhood_FirstSteps", "Quiz_Job", "NewHouse_Arrival"})
         EXPECT_TRUE(played_.contains(scene)) << scene << " never came";
+    // The first generation's farewell is told from whoever plays it: the old person's own, a mother's or a
+    // father's.
+    EXPECT_TRUE(played_.contains("Danger_OldAgeFarewell") || played_.contains("Danger_OldAgeFarewellMom") ||
+                played_.contains("Danger_OldAgeFarewellDad"))
+        << "the first generation never said farewell";
     EXPECT_TRUE(played_.contains("Relationship_BabyBoy") || played_.contains("Relationship_BabyGirl"))
         << "no child was born";
     // Not a warning either: a missing furniture model or a house without its skins' config logs one. The one

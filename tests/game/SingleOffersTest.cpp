@@ -20,8 +20,7 @@ class SingleOffersTest : public test::GameFixture {
   protected:
     void SetUp() override {
         test::GameFixture::SetUp();
-        Preferences::Current().SetInt("FTUETutorialIndex", 13);  // past the first-time sequence
-        Preferences::Current().SetInt("HouseId", 1);             // the pack dresses the second house
+        Preferences::Current().SetInt("HouseId", 1);  // the pack dresses the second house
     }
     static bool OwnsEveryRetroSkin() {
         const std::string owned = Preferences::Current().GetString("AllCustomizeData", "");

@@ -56,8 +56,8 @@ TEST_F(TwentyPressesTest, EveryPressEndsWithTheHudBackAndOnlyPlayedEventsCostEne
             continue;
         }
         ++played;
-        // The first event of a new game is free (the first-time sequence's event-button step).
-        EXPECT_EQ(Energy(), before - (played == 1 ? 0 : 5));
+        // Past the first-time sequence every event costs its energy.
+        EXPECT_EQ(Energy(), before - 5);
         // Answer at most twice a second until the event lets go; an event left running with nothing to
         // press fails here instead of hanging.
         std::string last;

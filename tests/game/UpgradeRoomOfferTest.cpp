@@ -41,7 +41,6 @@ class OfferFixture : public test::GameFixture {
   protected:
     void Configure(bool remoteSwitch, const char* unlockedFeatures) {
         core::HouseIndexContainer::ResetForTests();
-        Preferences::Current().SetInt("FTUETutorialIndex", 13);
         Preferences::Current().SetString("TrophyRoadUnlockedFeatures", unlockedFeatures);
         // The promo carousel rests until long after the test: its popups leave the offer alone.
         Preferences::Current().SetString(shop::PromoCarouselScenario::kPrefsKeyLastShownTime,

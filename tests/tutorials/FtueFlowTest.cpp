@@ -19,7 +19,6 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/EnergyController.h"
 #include "progression/TrophyRoadController.h"
-#include "tutorials/ftue/ImmediateFtueStep.h"
 #include "tutorials/ftue/TutorialComeInHouse.h"
 #include "tutorials/ftue/TutorialCreatePerson.h"
 #include "tutorials/ftue/TutorialGoButton.h"
@@ -69,7 +68,7 @@ class FtueFlowTest : public ::testing::Test {
         Preferences::SetCurrent(nullptr);
     }
 
-    // Five steps, the third being the real event button (which completes at once for now).
+    // Five steps, the third being the real event button (with no HUD to point at, it ends at once).
     void MakeRunner(std::shared_ptr<ui::ScreenManager> screens = nullptr) {
         steps_.clear();
         FtueFlowRunner::Steps list;

@@ -39,7 +39,8 @@ class TutorialToolkitTest : public ::testing::Test {
 };
 
 // A HUD button anchored to its canvas's bottom edge, pointed at before anything laid it out: the hand
-// stands over the button as it is drawn, not where the node was made.
+// stands over the button as it is drawn, not where the node was made, and clear of it (a tall button's
+// label stays in sight).
 TEST_F(TutorialToolkitTest, AHandPointsAtAnAnchoredHudNodeWhereItIsDrawn) {
     platform::Canvas& canvas = platform::UiFactory::CreateCanvas("Hud", 1);
     RectTransform& button =
@@ -50,7 +51,8 @@ TEST_F(TutorialToolkitTest, AHandPointsAtAnAnchoredHudNodeWhereItIsDrawn) {
     loop_.RunFrames(3);
     const platform::Vector2 handCentre = static_cast<RectTransform&>(hand->transform()).ScreenCenter();
     EXPECT_NEAR(handCentre.x, button.ScreenCenter().x, 0.5f);
-    EXPECT_NEAR(handCentre.y, button.ScreenCenter().y + hand->pointOffset.y, 0.5f);
+    const platform::Rect handRect = static_cast<RectTransform&>(hand->transform()).ScreenRect();
+    EXPECT_NEAR(handRect.yMin(), button.ScreenRect().yMax(), 0.5f);
     GameObject::DestroyImmediate(&canvas.gameObject());
 }
 

@@ -1,9 +1,13 @@
 #include "tutorials/ftue/FtueFlowLifeTimeModule.h"
 #include "core/events/IGraphActivity.h"
+#include "core/hud/IGameScreenHudOrchestrator.h"
 #include "people/records/AllPeopleDataContainer.h"
 #include "progression/EnergyController.h"
 #include "progression/TrophyRoadController.h"
+#include "ui/popups/ScenePopups.h"
 #include "ui/screens/ScreenManager.h"
+#include "work/popup/WorkPopupController.h"
+#include "work/tasks/WorkTasksController.h"
 
 #include "life/FtueFlowRunner.h"
 #include "life/hudflow/IFtueStep.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "life/hudflow/IFtueStep.h"
 #include "platform/runtime/Inject.h"
 #include "platform/runtime/Subscription.h"
+#include "tutorials/ftue/FtueGuidedStep.h"
 
 namespace hw::core {
 class IGraphActivity;
@@ -16,24 +16,27 @@ class EnergyController;
 
 namespace hw::tutorials {
 
-// The step that first sends the player to the event button. That first event costs no energy: the
-// free-story mode is on from the step's start until the first event played since then has ended (or
-// until the step goes away with the scene). The guidance of the steps after it is not built yet, so it
-// hands the sequence on at once; its free event lasts all the same.
-class TutorialGoButton final : public life::IFtueStep {
+// The step that first sends the player to the event button: the hand points at it until it is pressed.
+// That first event costs no energy: the free-story mode is on from the step's start until the first event
+// played since then has ended (or until the step goes away with the scene), so it outlasts the step.
+class TutorialGoButton final : public FtueGuidedStep {
   public:
-    using Inject = platform::Deps<progression::EnergyController, core::IGraphActivity>;
+    using Inject =
+        platform::Deps<progression::EnergyController, core::IGraphActivity, platform::IObjectResolver>;
     explicit TutorialGoButton(std::shared_ptr<progression::EnergyController> energy = nullptr,
-                              std::shared_ptr<core::IGraphActivity> graphs = nullptr);
+                              std::shared_ptr<core::IGraphActivity> graphs = nullptr,
+                              std::shared_ptr<platform::IObjectResolver> scene = nullptr);
     ~TutorialGoButton() override;
     TutorialGoButton(const TutorialGoButton&) = delete;
     TutorialGoButton& operator=(const TutorialGoButton&) = delete;
 
-    void Activate(std::function<void()> callback) override;
     bool IsGoButtonStep() const override { return true; }
 
     // Whether the step's free event is still to end.
     bool IsFreeStoryOn() const { return freeStory_; }
+
+  protected:
+    void Play() override;
 
   private:
     void EndFreeStory();

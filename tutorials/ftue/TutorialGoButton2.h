@@ -1,10 +1,20 @@
 #pragma once
 
-#include "tutorials/ftue/ImmediateFtueStep.h"
+#include <memory>
+
+#include "platform/runtime/Inject.h"
+#include "tutorials/ftue/FtueGuidedStep.h"
 
 namespace hw::tutorials {
 
-// A step of the first-time sequence; completes at once until its guidance exists.
-class TutorialGoButton2 final : public ImmediateFtueStep {};
+// The hand points at the event button for the second event until it is pressed.
+class TutorialGoButton2 final : public FtueGuidedStep {
+  public:
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialGoButton2(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
+
+  protected:
+    void Play() override;
+};
 
 }  // namespace hw::tutorials

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "life/hudflow/IFtueStep.h"
 #include "platform/runtime/Inject.h"
+#include "tutorials/ftue/FtueGuidedStep.h"
 
 namespace hw::life {
 class IRoomsBuildingUnlocker;
@@ -12,14 +12,18 @@ class IRoomsBuildingUnlocker;
 
 namespace hw::tutorials {
 
-// The step of the first-time sequence that opens room buying. Its guidance does not exist yet, so it opens
-// buying and completes at once: past it the house sells its rooms.
-class TutorialRoomUnlock final : public life::IFtueStep {
+// The step that opens room buying: past it the house sells its rooms. The hand then points at the ground
+// button of the room on sale until the player taps it (or for a while, when the player cannot buy yet).
+class TutorialRoomUnlock final : public FtueGuidedStep {
   public:
-    using Inject = platform::Deps<life::IRoomsBuildingUnlocker>;
-    explicit TutorialRoomUnlock(std::shared_ptr<life::IRoomsBuildingUnlocker> roomsBuilding);
+    static constexpr double kPointSeconds = 30.0;
 
-    void Activate(std::function<void()> callback) override;
+    using Inject = platform::Deps<life::IRoomsBuildingUnlocker, platform::IObjectResolver>;
+    explicit TutorialRoomUnlock(std::shared_ptr<life::IRoomsBuildingUnlocker> roomsBuilding,
+                                std::shared_ptr<platform::IObjectResolver> scene = nullptr);
+
+  protected:
+    void Play() override;
 
   private:
     std::shared_ptr<life::IRoomsBuildingUnlocker> roomsBuilding_;

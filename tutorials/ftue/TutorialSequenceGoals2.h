@@ -1,10 +1,20 @@
 #pragma once
 
-#include "tutorials/ftue/ImmediateFtueStep.h"
+#include <memory>
+
+#include "platform/runtime/Inject.h"
+#include "tutorials/ftue/FtueGuidedStep.h"
 
 namespace hw::tutorials {
 
-// A step of the first-time sequence; completes at once until its guidance exists.
-class TutorialSequenceGoals2 final : public ImmediateFtueStep {};
+// After the second event the hand points at the story goal again until it is pressed.
+class TutorialSequenceGoals2 final : public FtueGuidedStep {
+  public:
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialSequenceGoals2(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
+
+  protected:
+    void Play() override;
+};
 
 }  // namespace hw::tutorials

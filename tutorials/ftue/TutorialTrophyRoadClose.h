@@ -1,10 +1,21 @@
 #pragma once
 
-#include "tutorials/ftue/ImmediateFtueStep.h"
+#include <memory>
+
+#include "platform/runtime/Inject.h"
+#include "tutorials/ftue/FtueGuidedStep.h"
 
 namespace hw::tutorials {
 
-// A step of the first-time sequence; completes at once until its guidance exists.
-class TutorialTrophyRoadClose final : public ImmediateFtueStep {};
+// The focus window over the trophy road's close button: only it takes a tap. After the close the
+// camera goes back to the house's tutorial point (its FtueHouseView).
+class TutorialTrophyRoadClose final : public FtueGuidedStep {
+  public:
+    using Inject = platform::Deps<platform::IObjectResolver>;
+    explicit TutorialTrophyRoadClose(std::shared_ptr<platform::IObjectResolver> scene = nullptr);
+
+  protected:
+    void Play() override;
+};
 
 }  // namespace hw::tutorials

@@ -8,6 +8,7 @@
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/popups/TimerSkipPopup.h"
+#include "ui/popups/TutorialWorkPopup.h"
 #include "ui/views/UiBuilders.h"
 
 namespace hw::ui {
@@ -54,6 +55,15 @@ void BuildConfirmPopup(PopupManager& manager) {
     };
     popup.confirmButton = &answer("Confirm", 200, "popups/button_green", popup.confirmButtonLabel);
     popup.refuseButton = &answer("Refuse", -200, "hud/counter_back", popup.refuseButtonLabel);
+}
+
+void BuildTutorialWorkPopup(PopupManager& manager) {
+    PopupFrame frame;
+    auto& popup =
+        BuildPopupFrame<TutorialWorkPopup>(manager, "TutorialWorkPopup", nullptr, {900, 900}, false, frame);
+    popup.closeButton = frame.close;
+    AddStaticLabel(*frame.title, 60, "tutorial_work_title", "FtueTable");
+    AddStaticLabel(Node("Info", *frame.body, {0, 20}, {780, 560}), 44, "tutorial_work_info", "FtueTable");
 }
 
 }  // namespace hw::ui

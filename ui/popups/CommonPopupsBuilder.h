@@ -13,4 +13,7 @@ void BuildTimerSkipPopup(PopupManager& manager);
 // A yes/no question: the header and the text above the two answers; a tap beside the body answers no.
 void BuildConfirmPopup(PopupManager& manager);
 
+// The work career explained, with its close button: the first-time sequence's last step.
+void BuildTutorialWorkPopup(PopupManager& manager);
+
 }  // namespace hw::ui

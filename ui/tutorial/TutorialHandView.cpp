@@ -1,5 +1,7 @@
 #include "ui/tutorial/TutorialHandView.h"
 
+#include <algorithm>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -37,11 +39,20 @@ void TutorialHandView::Follow() {
     platform::Transform* point = point_.Get();
     if (point == nullptr) return;
     platform::Vector3 at = point->position();
+    platform::Vector3 offset = pointOffset;
+    const auto* self = dynamic_cast<const platform::RectTransform*>(&transform());
     // A UI node lays itself out from its anchors only when asked: its drawn centre is where it is, its plain
     // position may still be where it was made.
     if (const auto* rect = dynamic_cast<const platform::RectTransform*>(point); rect && !isScenePos_) {
-        const platform::Vector2 centre = rect->ScreenCenter();
+        const platform::Rect drawn = rect->ScreenRect();
+        const platform::Vector2 centre = drawn.center();
         at = {centre.x, centre.y, 0};
+        // The hand stands clear of its target, beyond the edge it points from, so it never covers the
+        // target's label however tall the target is.
+        if (self != nullptr && offset.y != 0) {
+            const float clear = drawn.height / 2 + self->ScreenRect().height / 2;
+            offset.y = offset.y > 0 ? std::max(offset.y, clear) : std::min(offset.y, -clear);
+        }
     }
     if (isScenePos_) {
         CameraController* controller = CameraController::Instance();
@@ -51,9 +62,8 @@ void TutorialHandView::Follow() {
         at.z = 0;
     }
     // Laid out first, so the write is not measured from an anchor reference the hand has not taken yet.
-    if (const auto* self = dynamic_cast<const platform::RectTransform*>(&transform()))
-        (void)self->ScreenRect();
-    transform().SetPosition(at + pointOffset);
+    if (self != nullptr) (void)self->ScreenRect();
+    transform().SetPosition(at + offset);
 }
 
 void TutorialHandView::OnDestroy() {

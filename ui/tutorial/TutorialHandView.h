@@ -16,7 +16,8 @@ namespace hw::ui {
 // screen, and shows from the frame after it is pointed.
 class TutorialHandView : public BaseView {
   public:
-    // Authored: where the hand sits from its point (above it, or below for the mirrored hand).
+    // Authored: where the hand sits from its point (above it, or below for the mirrored hand). Over a UI
+    // target the hand stands at least clear of the target's edge, whatever its height.
     platform::Vector3 pointOffset;
 
     // Ignored while activation is locked. Hides the hand at once, follows `point` and shows the hand

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/popups/BasePopup.h"
+
+namespace hw::platform {
+class Button;
+}
+
+namespace hw::ui {
+
+// The work career explained: the first-time sequence opens it over the work popup and goes on once it is
+// closed.
+class TutorialWorkPopup : public BasePopup {
+  public:
+    // Authored.
+    platform::Button* closeButton = nullptr;
+};
+
+}  // namespace hw::ui
