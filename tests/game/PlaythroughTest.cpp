@@ -42,6 +42,7 @@
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/UiQuery.h"
+#include "platform/ui/UiRaycaster.h"
 #include "progression/EnergyController.h"
 #include "progression/TrophyRoadController.h"
 #include "progression/goals/SequenceGoalsController.h"
@@ -247,10 +248,11 @@ class PlaythroughTest : public test::GameFixture {
     }
 
     static Vector2 Centre() { return {Screen::width() / 2.0f, Screen::height() / 2.0f}; }
-    // Where a tap lands on the house and not on the HUD around it.
+    // Where a tap lands on the house and not on the HUD: near the middle, with no button or panel over it.
     static bool InTheMiddle(Vector3 screen) {
         return screen.z > 0 && std::abs(screen.x - Centre().x) < Screen::width() * 0.3f &&
-               std::abs(screen.y - Centre().y) < Screen::height() * 0.25f;
+               std::abs(screen.y - Centre().y) < Screen::height() * 0.25f &&
+               !UiRaycaster::IsPointerOverUI({screen.x, screen.y});
     }
     // A finger drawn across the middle of the screen pans the camera.
     void Drag(Vector2 from, Vector2 to) {
