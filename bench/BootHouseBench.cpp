@@ -96,7 +96,7 @@ class Game {
         o.script = "-";  // script mode: the clock moves only with the frames
         o.now = kNow;
         o.seed = kSeed;
-        o.importFiles = {snapshot.string()};
+        if (!snapshot.empty()) o.importFiles = {snapshot.string()};
         return o;
     }
 
