@@ -111,10 +111,10 @@ TEST_F(FtueInGameTest, AFreshGamePlaysTheThirteenStepsInOrder) {
         ASSERT_TRUE(pointed.contains(index)) << "step " << index << " pointed at nothing";
         EXPECT_EQ(pointed[index].front(), name) << "step " << index;
     }
-    // The work button opens with the job center's claim: the last step points at it when it is open.
-    if (pointed.contains(12)) {
-        EXPECT_EQ(pointed[12].front(), Step::kWorkButton);
-    }
+    // The job center is the first point of the road: step 11 has it claimed, and the last step points at
+    // the work button it opens.
+    ASSERT_TRUE(pointed.contains(12)) << "step 12 pointed at nothing";
+    EXPECT_EQ(pointed[12].front(), Step::kWorkButton);
     for (int index : {3, 8, 10}) {
         ASSERT_TRUE(pointed.contains(index)) << "step " << index << " pointed at nothing";
         EXPECT_EQ(pointed[index].front().rfind("GameScreen/StoryGoals/", 0), 0u) << pointed[index].front();

@@ -480,7 +480,8 @@ TEST_F(PlaythroughTest, AFreshGameIsPlayedToTheEndOfTheLastHouse) {
     // The first-time sequence was played through on the way, its hand followed.
     EXPECT_EQ(Preferences::Current().GetInt(kFtueStepKey, 0), kFtueSteps);
     for (const char* target :
-         {"TutorialFocusWindow/Tap", "GameScreen/EventButton", "GameScreen/TrophyRoadButton"})
+         {"TutorialFocusWindow/Tap", "GameScreen/EventButton", "GameScreen/TrophyRoadButton",
+          "GameScreen/WorkButton"})
         EXPECT_TRUE(guided_.contains(target)) << "the first-time sequence never pointed at " << target;
 
     arrivals_[6] = Day();

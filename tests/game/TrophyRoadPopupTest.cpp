@@ -48,13 +48,19 @@ constexpr const char* kPopup = "Popups/TrophyRoadPopup";
 constexpr const char* kList = "Popups/TrophyRoadPopup/Frame/Body/List/Content/";
 constexpr const char* kCards = "Popups/TrophyRoadPopup/Frame/Body/List/Content/FreeCards/";
 
-// The shipped first house's road begins with a money point worth 100 at a score of 10.
+// The shipped first house's road begins with the job center at a score of 10; its money point worth 100
+// is the eighth, at 57 (kMoneyStep).
 class TrophyRoadPopupTest : public test::GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
         Preferences::Current().SetInt(TrophyRoadPrefsKeys::Score, 25);
     }
+
+    static constexpr int kMoneyStep = 7;
+    // A score past the money point, set before the boot.
+    static void PastTheMoneyPoint() { Preferences::Current().SetInt(TrophyRoadPrefsKeys::Score, 60); }
+    bool OpenAtTheMoneyPoint() { return OpenAtStep(kMoneyStep); }
 
     static Button* FindButton(const std::string& path) { return ClickableButton(path); }
 
@@ -126,28 +132,29 @@ class TrophyRoadPopupTest : public test::GameFixture {
 }  // namespace
 
 TEST_F(TrophyRoadPopupTest, AClaimFromThePopupIsPaidOnceAndStaysClaimedWhenTheCatalogueChanges) {
+    PastTheMoneyPoint();
     ASSERT_NE(BootToHud(), nullptr);
     progression::TrophyRoadController* road = progression::TrophyRoadController::Instance();
     ASSERT_NE(road, nullptr);
-    ASSERT_TRUE(OpenFromHud());
+    ASSERT_TRUE(OpenAtTheMoneyPoint());
     const int before = Money();
-    ASSERT_TRUE(Claim(0));
+    ASSERT_TRUE(Claim(kMoneyStep));
     EXPECT_EQ(Money(), before + 100);
     const std::string saved = Preferences::Current().GetString(TrophyRoadPrefsKeys::CollectedData);
-    EXPECT_NE(saved.find(R"({"index":0,"stamp":"MoneyRewardPayload:100"})"), std::string::npos) << saved;
-    EXPECT_EQ(FindButton(std::string(kCards) + "Free0/Body/Button"), nullptr)
+    EXPECT_NE(saved.find(R"({"index":7,"stamp":"MoneyRewardPayload:100"})"), std::string::npos) << saved;
+    EXPECT_EQ(FindButton(std::string(kCards) + "Free7/Body/Button"), nullptr)
         << "a claimed card takes no tap";
 
     // A content change rebuilds the open list: the claimed card stays claimed and pays nothing more.
     road->OnRewardsCatalogChanged().Invoke();
     loop.RunFor(3.0);
-    EXPECT_EQ(FindButton(std::string(kCards) + "Free0/Body/Button"), nullptr);
-    road->CollectReward(road->RewardData()[0], false, {}, false);
+    EXPECT_EQ(FindButton(std::string(kCards) + "Free7/Body/Button"), nullptr);
+    road->CollectReward(road->RewardData()[kMoneyStep], false, {}, false);
     EXPECT_EQ(Money(), before + 100);
 
     ASSERT_TRUE(Close());
-    ASSERT_TRUE(OpenFromHud());
-    EXPECT_EQ(FindButton(std::string(kCards) + "Free0/Body/Button"), nullptr);
+    ASSERT_TRUE(OpenAtStep(kMoneyStep));
+    EXPECT_EQ(FindButton(std::string(kCards) + "Free7/Body/Button"), nullptr);
     EXPECT_EQ(Money(), before + 100);
 }
 
@@ -168,10 +175,11 @@ TEST_F(TrophyRoadPopupTest, RemoteVariantTwoIsLockedAndMovesClaimsByStampWithout
     EXPECT_EQ(Preferences::Current().GetInt(TrophyRoadPrefsKeys::ActiveVariantIndex, -1), 2);
     EXPECT_TRUE(road->IsTrophyRoadCollected(1));
     EXPECT_EQ(Money(), before);
-    // Variant 2 starts with tickets: the open list shows the new road, with the claim kept.
-    GameObject* amount = UiQuery::Find(std::string(kCards) + "Free0/Body/Amount");
+    // Variant 2 pays money where the others give a ticket: the open list shows the new road, with the
+    // claim kept.
+    GameObject* amount = UiQuery::Find(std::string(kCards) + "Free3/Body/Amount");
     ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(amount->GetComponent<Text>()->text(), "2");
+    EXPECT_EQ(amount->GetComponent<Text>()->text(), "250");
     EXPECT_EQ(FindButton(std::string(kCards) + "Free1/Body/Button"), nullptr) << "claimed before the remap";
 
     // Another remote value cannot move a player locked on 2.
@@ -245,13 +253,20 @@ TEST_F(TrophyRoadPopupTest,
 // The HUD is hidden under the popup; a money claim brings the carried money widget into view until its
 // coins have landed and its count has ended.
 TEST_F(TrophyRoadPopupTest, AMoneyClaimShowsTheCarriedMoneyWidgetUntilItsCountEnds) {
+    PastTheMoneyPoint();
     ASSERT_NE(BootToHud(), nullptr);
     ASSERT_TRUE(OpenFromHud());
     const std::string label = std::string(kPopup) + "/Frame/CurrencyBar/Money/Label";
     loop.RunFor(2.0);
     EXPECT_FALSE(UiQuery::VisibleNode(label).has_value()) << "hidden with the HUD";
+    // The money point lies further down the road: the list glides there.
+    auto popups = game::GlobalLifetimeScope::Root()->Resolve<ui::IPopupService>();
+    std::shared_ptr<progression::TrophyRoadPopupController> controller;
+    ASSERT_TRUE(popups->TryGetActiveController(ui::PopupId::TrophyRoad, controller));
+    controller->ScrollToPosition(kMoneyStep, 0.3f, nullptr);
+    loop.RunFor(1.0);
     const std::string paid = "$" + std::to_string(Money() + 100);
-    ASSERT_TRUE(Claim(0));
+    ASSERT_TRUE(Claim(kMoneyStep));
     ASSERT_TRUE(loop.RunUntil(
         [&] {
             const std::optional<UiNodeInfo> shown = UiQuery::VisibleNode(label);
