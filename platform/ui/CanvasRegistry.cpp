@@ -1,23 +1,25 @@
 #include "platform/ui/CanvasRegistry.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 
 namespace hw::platform {
 namespace {
 
-// The labels changed since the text version was `base`, all while the shape was `shape`: a destroyed
-// label changes the shape, so none of them can have gone.
+// The labels changed since the text version was `base`, each with the text version after its change. A
+// label leaves it when it is destroyed, so that every one in it can be read.
 struct TextJournal {
     static constexpr std::size_t kMost = 64;
-    std::uint64_t shape = 0;
     std::uint64_t base = 0;
-    std::vector<std::pair<std::uint64_t, const Text*>> changes;  // the text version after each change
+    std::vector<std::pair<std::uint64_t, const Text*>> changes;
 };
 
 struct State {
@@ -26,6 +28,8 @@ struct State {
     std::uint64_t shapeChanges = 0;
     std::uint64_t textVersion = 0;
     TextJournal journal;
+    std::unordered_set<const Text*> labels;
+    std::vector<const InputField*> fields;
 };
 
 // Never freed: canvases still leave it from static destructors.
@@ -148,18 +152,19 @@ std::uint64_t CanvasRegistry::TextVersion() {
 void CanvasRegistry::TextChanged(const Text& label) {
     State& state = Registry();
     TextJournal& journal = state.journal;
-    const std::uint64_t shape = ShapeVersion();
-    if (journal.shape != shape || journal.changes.size() >= TextJournal::kMost) {
-        journal.shape = shape;
-        journal.base = state.textVersion;
-        journal.changes.clear();
-    }
     ++state.textVersion;
     // A label typing itself out changes on many frames in a row: it is kept once, with its last change.
-    if (!journal.changes.empty() && journal.changes.back().second == &label)
+    if (!journal.changes.empty() && journal.changes.back().second == &label) {
         journal.changes.back().first = state.textVersion;
-    else
-        journal.changes.emplace_back(state.textVersion, &label);
+        return;
+    }
+    // Full, it forgets its older half: a caller asks about the changes of the last frame or so.
+    if (journal.changes.size() >= TextJournal::kMost) {
+        const auto kept = journal.changes.begin() + TextJournal::kMost / 2;
+        journal.base = (kept - 1)->first;
+        journal.changes.erase(journal.changes.begin(), kept);
+    }
+    journal.changes.emplace_back(state.textVersion, &label);
 }
 
 bool CanvasRegistry::TextsChangedSince(std::uint64_t since, std::vector<const Text*>& out) {
@@ -167,10 +172,49 @@ bool CanvasRegistry::TextsChangedSince(std::uint64_t since, std::vector<const Te
     const State& state = Registry();
     if (since == state.textVersion) return true;
     const TextJournal& journal = state.journal;
-    if (journal.shape != ShapeVersion() || since < journal.base) return false;
+    if (since < journal.base) return false;
     for (const auto& [version, label] : journal.changes)
         if (version > since && std::find(out.begin(), out.end(), label) == out.end()) out.push_back(label);
     return true;
+}
+
+void CanvasRegistry::AddLabel(const Text& label) {
+    Registry().labels.insert(&label);
+}
+
+void CanvasRegistry::RemoveLabel(const Text& label) {
+    State& state = Registry();
+    state.labels.erase(&label);
+    std::erase_if(state.journal.changes, [&label](const auto& change) { return change.second == &label; });
+}
+
+void CanvasRegistry::AddField(const InputField& field) {
+    Registry().fields.push_back(&field);
+}
+
+void CanvasRegistry::RemoveField(const InputField& field) {
+    std::erase(Registry().fields, &field);
+}
+
+void CanvasRegistry::LabelsHolding(std::string_view text, std::vector<const Text*>& out) {
+    out.clear();
+    for (const Text* label : Registry().labels)
+        if (label->Shows(text)) out.push_back(label);
+}
+
+void CanvasRegistry::KeepHolding(std::string_view text, std::vector<const Text*>& labels) {
+    const State& state = Registry();
+    // A label made where a destroyed one was is looked at as itself.
+    std::erase_if(labels,
+                  [&](const Text* label) { return !state.labels.contains(label) || !label->Shows(text); });
+}
+
+bool CanvasRegistry::FieldHolds(std::string_view text) {
+    for (const InputField* field : Registry().fields)
+        if (field->text().find(text) != std::string::npos ||
+            (field->placeholder() && field->placeholder()->Shows(text)))
+            return true;
+    return false;
 }
 
 }  // namespace hw::platform

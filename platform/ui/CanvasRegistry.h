@@ -7,6 +7,7 @@
 namespace hw::platform {
 
 class Canvas;
+class InputField;
 class Text;
 
 // Every canvas in existence, kept as canvases are made and go, so that the UI finds its root canvases
@@ -15,7 +16,8 @@ class Text;
 // order is worked out only between canvases that tie.
 //
 // It also counts the changes of what the canvases show, in two parts, for callers that wait for a text
-// (TextWatch): the shape of what is shown, and the labels' texts.
+// (TextWatch): the shape of what is shown, and the labels' texts; and it keeps every label and input
+// field, since a listing shows no text that none of them holds.
 class CanvasRegistry {
   public:
     static void Add(Canvas& canvas);
@@ -36,9 +38,22 @@ class CanvasRegistry {
     // Moves whenever a label's shown text changes (its text, its shown length or its markup).
     static std::uint64_t TextVersion();
     static void TextChanged(const Text& label);
-    // The labels whose shown text changed since the text version was `since`, the shape staying as it
-    // is now all the while; false when that is not known (the shape changed, or too many labels did).
+    // The labels whose shown text changed since the text version was `since` (those destroyed since left
+    // out); false when that is no longer known (too many labels changed since).
     static bool TextsChangedSince(std::uint64_t since, std::vector<const Text*>& out);
+
+    // Every label and input field in existence, each kept from its construction to its destruction.
+    static void AddLabel(const Text& label);
+    static void RemoveLabel(const Text& label);
+    static void AddField(const InputField& field);
+    static void RemoveField(const InputField& field);
+    // The labels whose shown text holds text, shown or not.
+    static void LabelsHolding(std::string_view text, std::vector<const Text*>& out);
+    // Keeps of labels those that still exist and whose shown text still holds text.
+    static void KeepHolding(std::string_view text, std::vector<const Text*>& labels);
+    // Whether what an input field shows in a listing, its text or its placeholder's, holds text (shown or
+    // not).
+    static bool FieldHolds(std::string_view text);
 };
 
 }  // namespace hw::platform

@@ -1,10 +1,18 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/runtime/Utf8.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Text.h"
-#include "platform/runtime/Utf8.h"
 
 namespace hw::platform {
+
+InputField::InputField() {
+    CanvasRegistry::AddField(*this);
+}
+
+InputField::~InputField() {
+    CanvasRegistry::RemoveField(*this);
+}
 
 void InputField::SetText(std::string text) {
     SetTextWithoutNotify(std::move(text));

@@ -19,6 +19,9 @@ class InputField : public Selectable, public IPointerClickHandler {
     // (text so far, insert position, typed character) -> the character to insert, or 0 to refuse it.
     using Validator = std::function<char32_t(const std::string& text, int position, char32_t ch)>;
 
+    InputField();
+    ~InputField() override;
+
     const std::string& text() const { return text_; }
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);

@@ -35,6 +35,15 @@ void ForEachGlyph(const std::string& s, bool rich, F emit) {
 
 }  // namespace
 
+Text::Text() {
+    SetRaycastTarget(false);
+    CanvasRegistry::AddLabel(*this);
+}
+
+Text::~Text() {
+    CanvasRegistry::RemoveLabel(*this);
+}
+
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -114,6 +123,10 @@ std::string Text::VisibleText() const {
 
 void Text::AppendVisibleText(std::string& out) const {
     out.append(Laid().shown, 0, VisibleBytes());
+}
+
+bool Text::Shows(std::string_view part) const {
+    return std::string_view(Laid().shown).substr(0, VisibleBytes()).find(part) != std::string_view::npos;
 }
 
 EngineEvent<Text&>& Text::textChanged() {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/EngineEvent.h"
@@ -16,7 +17,8 @@ namespace hw::platform {
 // and a sprite tag counts as one glyph.
 class Text : public Graphic {
   public:
-    Text() { SetRaycastTarget(false); }
+    Text();
+    ~Text() override;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);
@@ -35,6 +37,8 @@ class Text : public Graphic {
     std::string VisibleText() const;
     // The same, appended to out (a drawing pass reuses one buffer for every label).
     void AppendVisibleText(std::string& out) const;
+    // Whether the visible text holds part.
+    bool Shows(std::string_view part) const;
     // The layout is always current here; kept for callers that force it before measuring.
     void ForceMeshUpdate() {}
 

@@ -1,5 +1,7 @@
 #include "platform/ui/TextWatch.h"
 
+#include <algorithm>
+
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
@@ -7,8 +9,19 @@
 namespace hw::platform {
 
 bool TextWatch::Shows(std::string_view text) {
-    if (!listed_ || text != text_ || CanvasRegistry::ShapeVersion() != shape_ || MaskedMoved())
-        return List(text);
+    if (text != text_) {
+        text_ = text;
+        listed_ = false;
+        holdersKnown_ = false;
+    }
+    // Every line of a listing shows a label's text or an input field's: while none that a listing could
+    // show holds the text, none shows it, whatever else changed. The listing is then out of date, and
+    // taken again once one does.
+    if (!text_.empty() && !(listed_ && shown_) && !Held()) {
+        listed_ = false;
+        return false;
+    }
+    if (!listed_ || CanvasRegistry::ShapeVersion() != shape_ || MaskedMoved()) return List(text);
     if (CanvasRegistry::TextVersion() == texts_) return shown_;
     // Only labels changed. Every line shows some label's text, and the labels that did not change show
     // what they showed at the last listing, so a text not shown then appears only in a changed label.
@@ -40,6 +53,22 @@ bool TextWatch::List(std::string_view text) {
         }
     }
     return shown_;
+}
+
+bool TextWatch::Held() {
+    if (holdersKnown_ && CanvasRegistry::TextsChangedSince(holdersAt_, changed_)) {
+        CanvasRegistry::KeepHolding(text_, holders_);
+        for (const Text* label : changed_)
+            if (label->Shows(text_) && std::find(holders_.begin(), holders_.end(), label) == holders_.end())
+                holders_.push_back(label);
+    } else {
+        CanvasRegistry::LabelsHolding(text_, holders_);
+    }
+    holdersKnown_ = true;
+    holdersAt_ = CanvasRegistry::TextVersion();
+    return CanvasRegistry::FieldHolds(text_) ||
+           std::any_of(holders_.begin(), holders_.end(),
+                       [](const Text* label) { return !UiQuery::Unlisted(*label); });
 }
 
 bool TextWatch::MaskedMoved() const {

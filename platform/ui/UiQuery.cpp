@@ -182,6 +182,22 @@ std::vector<UiNodeInfo> Listing(Walk& w) {
     return std::move(w.lines);
 }
 
+// The walk of a listing from the root canvas down to one node: the alpha so far, whether it stopped (a
+// canvas group faded it out), and whether a control it visited before could take a label below it.
+struct Fade {
+    float alpha = 1.0f;
+    bool stopped = false;
+    bool control = false;
+};
+
+void FadeDown(const GameObject& obj, const GameObject& root, Fade& fade) {
+    if (&obj != &root) FadeDown(obj.transform().parent()->gameObject(), root, fade);
+    if (fade.stopped) return;
+    fade.alpha = CanvasGroup::Apply(obj, {fade.alpha, true, true}).alpha;
+    fade.stopped = fade.alpha <= 0;
+    fade.control = fade.control || (!fade.stopped && Pressable(obj));
+}
+
 }  // namespace
 
 std::vector<UiNodeInfo> VisibleNodes(Detail detail) {
@@ -215,6 +231,15 @@ std::optional<UiNodeInfo> VisibleNode(std::string_view path) {
     }
     if (w.lines.empty()) return std::nullopt;
     return std::move(w.lines.front());
+}
+
+bool Unlisted(const Text& label) {
+    if (!PointerDispatch::IsLive(label)) return true;
+    const Canvas* root = Canvas::RootCanvasOf(label.gameObject());
+    if (!root) return true;
+    Fade fade;
+    FadeDown(label.gameObject(), root->gameObject(), fade);
+    return fade.stopped && !fade.control;
 }
 
 bool UnderControl(GameObject& obj) {

@@ -45,6 +45,10 @@ std::optional<UiNodeInfo> VisibleNode(std::string_view path);
 // that show `text`, seen or not: moving one (or its mask) in or out of view changes a listing without any
 // other change of the UI.
 std::vector<UiNodeInfo> VisibleTexts(std::string_view text, std::vector<MaskedLabel>& masked);
+// Whether no listing can show the label's text: it is not live, not under a canvas, or a canvas group fades
+// out the walk at it or above it with no control above that could take it as its label. (An input field
+// shows its placeholder's text as its own, live or not: that is not asked here.)
+bool Unlisted(const Text& label);
 // Whether the node or one above it takes presses (a control, whose label a listing picks from below it).
 bool UnderControl(GameObject& obj);
 // Whether any of the node's rect lies inside every RectMask2D above it (the test a listing makes).
