@@ -46,6 +46,7 @@ constexpr float kMargin = 5;
 constexpr float kSpacing = 10;
 constexpr float kWidth = 150;
 constexpr float kToggleHeight = 50;
+constexpr float kBadge = 40;
 
 struct Column {
     CollapsibleListController* list = nullptr;
@@ -99,15 +100,19 @@ Column BuildList(ui::GameScreen& gameScreen) {
     RectTransform& fold = AnchoredNode("Fold", container, {0.5f, 0}, {0, 0}, {kWidth, kToggleHeight});
     list.toggleButtonUncollapsed = &AddButton(fold, "hud/offer_column_toggle");
     AddStaticLabel(Node("Label", fold, {0, 0}, {kWidth, kToggleHeight}), 30, "offer_column_less", kTable);
-    RectTransform& badge = AnchoredNode("Badge", container, {1, 0}, {0, kToggleHeight / 2}, {50, 50});
+    // The badge hangs out of the column's right edge over the toggle's corner, so its sign lies on neither
+    // the toggle's label nor the last button.
+    RectTransform& badge =
+        AnchoredNode("Badge", container, {1, 0}, {kBadge - 4, kToggleHeight / 2}, {kBadge, kBadge});
     auto& icon = badge.gameObject().AddComponent<NotificationIcon>();
-    RectTransform& newFace = Node("New", badge, {0, 0}, {50, 50});
+    RectTransform& newFace = Node("New", badge, {0, 0}, {kBadge, kBadge});
     AddImage(newFace, "hud/badge_new", false);
     icon.newIcon = &newFace.gameObject();
-    RectTransform& countFace = Node("Count", badge, {0, 0}, {50, 50});
+    RectTransform& countFace = Node("Count", badge, {0, 0}, {kBadge, kBadge});
     AddImage(countFace, "hud/badge", false);
     icon.notificationIcon = &countFace.gameObject();
-    icon.notificationCounter = &ui::UiBuilders::AddText(Node("Label", countFace, {0, 0}, {46, 46}), 28);
+    icon.notificationCounter =
+        &ui::UiBuilders::AddText(Node("Label", countFace, {0, 0}, {kBadge - 4, kBadge - 4}), 24);
     newFace.gameObject().SetActive(false);
     countFace.gameObject().SetActive(false);
     list.notificationIcon = &icon;
@@ -120,9 +125,10 @@ Column BuildList(ui::GameScreen& gameScreen) {
 CollapsibleListItemTracker& TrackEntry(Column& column, RectTransform& node, ui::BaseView& view,
                                        PromoId promoId, int saveIndex, platform::Button* button,
                                        ui::NotificationCounter* counter) {
-    RectTransform& mark = Node("New", node, {-38, 48}, {64, 32});
+    // In the top left corner, clear of the entry's picture under it and its count on the right.
+    RectTransform& mark = Node("New", node, {-43, 54}, {44, 22});
     AddImage(mark, "hud/new_mark", false);
-    AddStaticLabel(Node("Label", mark, {0, 0}, {64, 32}), 20, "offer_new", kTable);
+    AddStaticLabel(Node("Label", mark, {0, 0}, {44, 22}), 16, "offer_new", kTable);
     auto& tracker = node.gameObject().AddComponent<CollapsibleListItemTracker>();
     tracker.promoId = promoId;
     tracker.saveIndex = saveIndex;
@@ -147,7 +153,7 @@ View& AddOfferButton(ui::GameScreen& gameScreen, Column& column, const char* nam
     auto& view = node.gameObject().AddComponent<View>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/offer_button");
-    AddImage(Node("Icon", node, {0, 16}, {80, 80}), icon, false);
+    AddImage(Node("Icon", node, {0, 12}, {56, 56}), icon, false);
     AddStaticLabel(Node("Label", node, {0, -46}, {kElement, 40}), 24, captionEntry, kTable);
     view.Notification = &AddBadge(node, 44, 26);
     view.Notification->SetNotificationCount(0);

@@ -263,11 +263,12 @@ void BuildLowCashOfferPopup(platform::GameObject& root, const nlohmann::json*) {
 }
 
 void BuildShopButton(ui::GameScreen& gameScreen) {
-    RectTransform& node = AnchoredNode("ShopButton", gameScreen.transform(), {1, 0}, {-40, 120}, {200, 200});
+    // Low enough that a hand pointing down at it fits between it and the ad offer above.
+    RectTransform& node = AnchoredNode("ShopButton", gameScreen.transform(), {1, 0}, {-40, 100}, {200, 200});
     auto& view = node.gameObject().AddComponent<ShopButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/shop_button");
-    AddImage(Node("Icon", node, {0, 25}, {100, 100}), "hud/shop_icon", false);
+    AddImage(Node("Icon", node, {0, 8}, {84, 84}), "hud/shop_icon", false);
     AddStaticLabel(Node("Label", node, {0, -60}, {200, 60}), 36, "shop_button", kTable);
     RectTransform& free = Node("Free", node, {-60, 75}, {110, 50});
     AddImage(free, "shop/free_marker", false);

@@ -56,6 +56,7 @@ void BuildUpgradeRoomPopup(GameObject& root, const nlohmann::json*) {
     popup.CloseButton = &AddButton(close, "popups/close");
     RectTransform& shop = Node("Shop", body, {-440, 330}, {120, 100});
     popup.ShopButton = &AddButton(shop, "hud/shop_button");
+    AddImage(Node("Plus", shop, {0, 0}, {60, 60}), "hud/plus", false);
     popup.shopRoot = &shop.gameObject();
     popup.descriptionLabel = &AddStaticLabel(Node("Offer", body, {0, -320}, {900, 60}), 34,
                                              "upgrade_room_offer", "FurnitureTable");

@@ -38,15 +38,20 @@ bool IsBarFill(const GameObject& node) {
     return false;
 }
 
-// A picture whose node spans the whole of a sibling label's node is the layer the label is laid on (a
-// bar's fill under its percent, a backplate).
+// A picture whose node spans the whole of a node that holds the label (the label's own node, or one of its
+// parents), beside it under one parent, is the layer the label is laid on: a bar's fill under its
+// percent, a backplate, a column's panel under its buttons.
 bool IsLayerUnder(const GameObject& picture, const GameObject& label) {
-    if (picture.transform().parent() != label.transform().parent()) return false;
     const auto* p = dynamic_cast<const RectTransform*>(&picture.transform());
-    const auto* l = dynamic_cast<const RectTransform*>(&label.transform());
-    if (!p || !l) return false;
-    const Rect a = p->ScreenRect(), b = l->ScreenRect();
-    return a.xMin() <= b.xMin() && a.xMax() >= b.xMax() && a.yMin() <= b.yMin() && a.yMax() >= b.yMax();
+    if (!p || !p->parent()) return false;
+    for (const Transform* t = &label.transform(); t; t = t->parent()) {
+        if (t->parent() != picture.transform().parent()) continue;
+        const auto* l = dynamic_cast<const RectTransform*>(t);
+        if (!l) return false;
+        const Rect a = p->ScreenRect(), b = l->ScreenRect();
+        return a.xMin() <= b.xMin() && a.xMax() >= b.xMax() && a.yMin() <= b.yMin() && a.yMax() >= b.yMax();
+    }
+    return false;
 }
 
 bool Related(const GameObject* a, const GameObject* b) {

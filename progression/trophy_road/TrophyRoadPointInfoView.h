@@ -38,6 +38,8 @@ class TrophyRoadPointInfoView : public platform::Component {
     platform::Image* claimFeatureIcon = nullptr;
     platform::Image* collectedFeatureIcon = nullptr;
     platform::GameObject* itemBackground = nullptr;  // behind clothes and furniture
+    // Where a tooltip about the card points from (its top edge); the card's root when absent.
+    platform::Transform* TooltipViewPoint = nullptr;
     // The card's description (may be absent): the start text, and for the third house its own.
     platform::Text* descriptionLabel = nullptr;
     platform::LocalizedString startDescriptionLocalized;

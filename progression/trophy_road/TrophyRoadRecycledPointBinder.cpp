@@ -141,8 +141,9 @@ void TrophyRoadRecycledPointBinder::SetPremiumBlockedState(TrophyRoadPointInfoVi
             ui::UIToolTipView* tooltip = toolTip_ ? toolTip_ : screen ? screen->ToolTipView() : nullptr;
             platform::Transform* root =
                 cardPtr->Root ? static_cast<platform::Transform*>(cardPtr->Root) : &cardPtr->transform();
+            platform::Transform* point = cardPtr->TooltipViewPoint ? cardPtr->TooltipViewPoint : root;
             if (tooltip)
-                tooltip->ShowToolTip(premiumTooltip_, root, false, ui::UIToolTipView::DirectionType::Down,
+                tooltip->ShowToolTip(premiumTooltip_, point, false, ui::UIToolTipView::DirectionType::Down,
                                      root, 1, false);
         };
         if (core::UIButtonManager* buttons = core::UIButtonManager::Instance(); buttons && cardPtr->Button)

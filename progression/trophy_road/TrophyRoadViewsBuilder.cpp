@@ -129,6 +129,8 @@ RectTransform& BuildCardBody(GameObject& root, TrophyRoadPointInfoView& card, Ve
     AddImage(collected, "trophy/card_collected", false);
     AddImage(Node("Check", collected, {0, stateY}, {80, 80}), "trophy/check", false);
     card.collectedState = &collected.gameObject();
+    // A tooltip about the card stands over it, its arrow on the card's top edge, not on the card's words.
+    card.TooltipViewPoint = &Node("TooltipPoint", body, {0, size.y / 2}, {0, 0});
     // The whole card takes the tap.
     RectTransform& tap = Node("Button", body, {0, 0}, size);
     Button& button = tap.gameObject().AddComponent<Button>();
@@ -159,9 +161,15 @@ TrophyRoadPointInfoView* BuildMilestoneCard(platform::Transform& parent) {
     const char* kinds[] = {"Rooms", "Jobs", "Pets", "Kids", "Tasks", "Features"};
     const auto labels = Slots(card.details);
     for (int i = 0; i < 6; ++i) {
-        RectTransform& cell = Node(kinds[i], body, {-250 + 100.0f * static_cast<float>(i), -60}, {96, 60});
+        RectTransform& cell = Node(kinds[i], body, {-250 + 100.0f * static_cast<float>(i), -30}, {96, 50});
         *labels[i] = &AddText(cell, 34);
     }
+    // The picture and the name move up, so the counts lie clear of them and of the lock or the claim
+    // under them.
+    card.featureIcon->rectTransform()->SetAnchoredPosition({0, 95});
+    card.featureIcon->rectTransform()->SetSizeDelta({80, 80});
+    card.featureNameLabel->rectTransform()->SetAnchoredPosition({0, 25});
+    card.moneyCountLabel->rectTransform()->SetAnchoredPosition({0, 25});
     // The next house's title, the same picture in every look.
     RectTransform& title = Node("Title", body, {-200, 110}, {200, 56});
     card.labelBase = card.labelCurrent = card.labelCollected = &AddImage(title, "", false);
@@ -283,18 +291,19 @@ void BuildTrophyRoadPopup(GameObject& root, const AddCurrencyBar& addCurrencyBar
     infoPanel.gameObject().SetActive(false);
 
     points.milestoneExtraInfoPopup = &BuildMilestoneDetails(body);
-    RectTransform& hint = Node("FtueTooltip", body, {0, -760}, {700, 90});
-    AddStaticLabel(hint, 36, "milestone_hint", kTable);
+    // Beside the way to the premium road, under the list.
+    RectTransform& hint = Node("FtueTooltip", body, {-265, -795}, {470, 110});
+    AddStaticLabel(hint, 32, "milestone_hint", kTable);
     popup.FtueTooltip = &hint.gameObject();
     hint.gameObject().SetActive(false);
 
     popup.CloseButton = &AddButton(Node("Close", body, {470, 800}, {110, 110}), "popups/close");
-    // Under the list: the way to the premium road's offer while it is not owned.
-    RectTransform& openPremium = Node("OpenPremium", body, {0, -800}, {520, 100});
+    // Under the list, on the right: the way to the premium road's offer while it is not owned.
+    RectTransform& openPremium = Node("OpenPremium", body, {255, -800}, {480, 100});
     auto& openPremiumButton = openPremium.gameObject().AddComponent<OpenPremiumButton>();
-    RectTransform& openPremiumLook = Node("Button", openPremium, {0, 0}, {520, 100});
+    RectTransform& openPremiumLook = Node("Button", openPremium, {0, 0}, {480, 100});
     openPremiumButton.purchaseButton = &AddButton(openPremiumLook, "popups/button_green");
-    AddStaticLabel(Node("Label", openPremiumLook, {0, 0}, {480, 80}), 40, "open_premium", kTable);
+    AddStaticLabel(Node("Label", openPremiumLook, {0, 0}, {450, 80}), 36, "open_premium", kTable);
     // The HUD's money widget comes in above the body, beside the info button; the blocker covers it too.
     RectTransform& currencyBar = AnchoredNode("CurrencyBar", frame, {0, 1}, {170, -10}, {400, 110});
     popup.currencySetupInPopup = &addCurrencyBar(currencyBar);
@@ -332,7 +341,9 @@ void BuildTrophyRoadButton(ui::GameScreen& gameScreen) {
     view.progressSlider = &slider;
     view.progressLabel = &AddText(Node("Label", bar, {0, 0}, {200, 44}), 30);
 
-    view.notificationCounter = &AddBadge(node, 70, 36);
+    // Moved out past the right edge, so its count lies clear of the icon (at the same height: the HUD's top
+    // row, which the window's framing reads, stays where it was).
+    view.notificationCounter = &AddBadge(node, 70, 36, {12, 0});
     view.newRewardParticles = &Node("NewReward", node, {0, 0}, {0, 0}).gameObject();
     view.hasRewardAnimation = &view.gameObject().AddComponent<platform::ClipPlayer>();
     RectTransform& burst = Node("Burst", node, {0, 0}, {0, 0});

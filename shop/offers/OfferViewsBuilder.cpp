@@ -179,17 +179,18 @@ StarterPackButtonView& BuildStarterPackButton(ui::GameScreen& gameScreen, RectTr
     auto& view = node.gameObject().AddComponent<StarterPackButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/offer_button");
-    RectTransform& base = Node("Base", node, {0, 24}, {64, 64});
+    // The picture stands between the column's new mark (top left) and the count (top right).
+    RectTransform& base = Node("Base", node, {0, 18}, {52, 52});
     view.iconButton = &AddImage(base, "", false);
     view.baseView = &base.gameObject();
-    RectTransform& reward = Node("HasReward", node, {0, 24}, {70, 70});
+    RectTransform& reward = Node("HasReward", node, {0, 18}, {56, 56});
     view.iconHasRewardButton = &AddImage(reward, "", false);
-    AddImage(Node("Glare", reward, {0, 0}, {80, 80}), "hud/offer_glare", false);
+    AddImage(Node("Glare", reward, {0, 0}, {56, 56}), "hud/offer_glare", false);
     view.hasRewardView = &reward.gameObject();
     reward.gameObject().SetActive(false);
     // The pack's label band with the caption over it, and the shine that glares once a day is ready.
     view.labelButton = &AddImage(Node("LabelBack", node, {0, -20}, {side - 8, 28}), "", false);
-    AddStaticLabel(Node("Label", node, {0, -20}, {side, 28}), 22, "starter_pack_button", kTable);
+    AddStaticLabel(Node("Label", node, {0, -20}, {side - 8, 28}), 22, "starter_pack_button", kTable);
     view.glareLabelButton = &AddImage(Node("LabelGlare", node, {0, -9}, {side - 16, 6}), "", false);
     view.glareLabelButton->SetColor(view.glareLabelButton->color().WithAlpha(0));
     // Narrower than the button: the column's badge sits on its lower right corner.
@@ -205,7 +206,7 @@ TrophyRoadPremiumHudButtonView& BuildTrophyRoadPremiumButton(ui::GameScreen& gam
     auto& view = node.gameObject().AddComponent<TrophyRoadPremiumHudButtonView>();
     AddFade(view);
     view.Button = &AddButton(node, "hud/offer_button");
-    AddImage(Node("Icon", node, {0, 16}, {80, 80}), "offers/premium_road", false);
+    AddImage(Node("Icon", node, {0, 12}, {56, 56}), "offers/premium_road", false);
     AddStaticLabel(Node("Label", node, {0, -46}, {side, 40}), 24, "premium_road_button", kTable);
     gameScreen.views.push_back(&view);
     return view;
@@ -216,7 +217,7 @@ BuyHouseButtonView& BuildBuyHouseButton(ui::GameScreen& gameScreen, RectTransfor
     auto& view = node.gameObject().AddComponent<BuyHouseButtonView>();
     AddFade(view);
     view.BuyHouseButton = &AddButton(node, "hud/offer_button");
-    view.buttonImage = &AddImage(Node("Icon", node, {0, 24}, {64, 64}), "", false);
+    view.buttonImage = &AddImage(Node("Icon", node, {0, 18}, {52, 52}), "", false);
     RectTransform& label = Node("Label", node, {0, -20}, {side - 20, 28});
     view.labelImage = &AddImage(label, "", false);
     AddStaticLabel(Node("Caption", label, {0, 0}, {side - 20, 28}), 20, "shop_house_offer_title", kTable);

@@ -7,6 +7,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
 
 namespace hw::platform {
 namespace {
@@ -116,6 +119,33 @@ TEST_F(OverlapsTest, ALabelOnASiblingIconIsFoundAndAFaintOrClippedOneIsNot) {
     list_.AddRect({60, 10, 80, 80}, Color::White(), DrawSource::UiNode, &icon_);
     list_.PopClip();
     EXPECT_TRUE(Find().empty());
+}
+
+// A column's panel spans the buttons laid on it: their labels sit on it as on their own button. A small
+// picture of the column beside a button (its count badge) is still an icon a label must not cover.
+TEST_F(OverlapsTest, ALabelOnAPanelSpanningItsContainerIsNoOverlapButOnABadgeBesideItIs) {
+    Canvas& canvas = UiFactory::CreateCanvas("Hud");
+    auto node = [&](const char* name, Transform& parent, Rect r) -> RectTransform& {
+        RectTransform& rt = UiFactory::CreateNode(name, &parent);
+        rt.SetAnchors({0, 0}, {0, 0});
+        rt.SetPivot({0, 0});
+        rt.SetSizeDelta({r.width, r.height});
+        rt.SetAnchoredPosition({r.x, r.y});
+        return rt;
+    };
+    RectTransform& column = node("Column", canvas.transform(), {800, 1000, 150, 200});
+    RectTransform& panel = node("Background", column, {0, 0, 150, 200});
+    RectTransform& list = node("Viewport", column, {0, 50, 150, 150});
+    RectTransform& entry = node("Entry", list, {10, 10, 130, 130});
+    RectTransform& caption = node("Label", entry, {0, 0, 130, 40});
+    RectTransform& badge = node("Badge", column, {100, 30, 50, 50});
+    list_.AddRect(panel.ScreenRect(), Color::White(), DrawSource::UiNode, &panel.gameObject());
+    list_.AddText(caption.ScreenRect(), "Jobs", 24, Color::Black(), DrawSource::UiNode, &caption.gameObject());
+    EXPECT_TRUE(Find().empty());
+    list_.AddRect(badge.ScreenRect(), Color::White(), DrawSource::UiNode, &badge.gameObject());
+    const std::vector<Overlap> found = Find();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].other->source, &badge.gameObject());
 }
 
 }  // namespace
