@@ -1,6 +1,7 @@
 #include "people/types/WorkNamesContainer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,7 +64,8 @@ class WorkNamesFileTest : public ::testing::Test {
     }
 
     std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("hw-worknames-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                                 ("hw-worknames-" + std::to_string(::getpid()) + "-" +
+                                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     platform::ScopedContentRoot root_{(std::filesystem::create_directories(dir_), dir_)};
     platform::ScopedLogCapture log_;
     WorkNamesContainer& names_ = platform::GameObject::Create("WorkNames").AddComponent<WorkNamesContainer>();
