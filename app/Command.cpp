@@ -339,6 +339,7 @@ constexpr WindowCommandInfo kWindowCommands[] = {
     {"pixel", WindowCommandKind::Pixel, "usage: pixel X,Y #RRGGBB [TOLERANCE]"},
     {"drawn", WindowCommandKind::Drawn, "usage: drawn PATH"},
     {"drawn-world", WindowCommandKind::DrawnWorld, "usage: drawn-world NAME"},
+    {"drawn-whole", WindowCommandKind::DrawnWhole, "usage: drawn-whole NAME"},
     {"mouse", WindowCommandKind::Mouse, "usage: mouse click|down|move|up X,Y|NAME"},
     {"overlaps", WindowCommandKind::Overlaps, "usage: overlaps"},
 };
@@ -399,6 +400,7 @@ bool ParseWindowCommand(std::string_view name, std::string_view args, WindowComm
         case WindowCommandKind::Screenshot:
         case WindowCommandKind::Drawn:
         case WindowCommandKind::DrawnWorld:
+        case WindowCommandKind::DrawnWhole:
             if (words.size() == 0) return usage();
             out.target = std::string(args);
             return true;

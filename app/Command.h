@@ -93,7 +93,7 @@ bool ParseCommand(std::string_view line, Command& out, std::string& error,
 bool ParsePlace(std::string_view text, WorldPlace& place, std::string& error);
 
 // The window's own commands, taken apart and checked as the built-in ones are (its handlers only act).
-enum class WindowCommandKind { Screenshot, Pixel, Drawn, DrawnWorld, Mouse, Overlaps };
+enum class WindowCommandKind { Screenshot, Pixel, Drawn, DrawnWorld, DrawnWhole, Mouse, Overlaps };
 enum class MouseAction { Click, Down, Move, Up };
 
 struct WindowCommand {
@@ -101,7 +101,7 @@ struct WindowCommand {
     static constexpr int kDefaultTolerance = 8;
 
     WindowCommandKind kind = WindowCommandKind::Screenshot;
-    std::string target;  // screenshot: the file; drawn, drawn-world: the path or name
+    std::string target;  // screenshot: the file; drawn, drawn-world, drawn-whole: the path or name
     WorldPlace place;    // pixel: a screen point on the screen; mouse: a point on the screen or a name
     std::uint8_t rgb[3] = {0, 0, 0};  // pixel: the colour wanted
     int tolerance = kDefaultTolerance;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "house/HouseFloor.h"
 #include "platform/engine/ComponentType.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/Canvas.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/FreeCameraHandler.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
 
 namespace hw::app {
 
@@ -25,14 +28,19 @@ using platform::Vector3;
 namespace {
 
 constexpr const char* kHud = "GameScreen";
-// The HUD's rows are what it draws in the top and the bottom quarter of the screen; what stands in the
-// middle (the side columns) leaves the rows' free space as it is.
+// The HUD's rows are what it draws in the top and the bottom quarter of the screen; what it draws between
+// them on either side are its side columns.
 constexpr float kRowBand = 0.25f;
 // How much of the free space the house takes, so it does not touch the rows.
 constexpr float kFill = 0.92f;
 // A person's head and name label stand this high over the floor.
 constexpr float kStandingHeight = 2.4f;
+// Moves of the pivot to centre the house, and halvings of the distance to fit it.
 constexpr int kSteps = 40;
+constexpr int kSearchSteps = 24;
+// The HUD has come in when what it draws stays put this many frames running (its views slide and grow
+// into place after a popup closes).
+constexpr int kSettledFrames = 10;
 
 bool OnHud(const DrawOp& op) {
     if (op.sourceKind != platform::DrawSource::UiNode || !op.source) return false;
@@ -80,19 +88,38 @@ void HoldTheCamera(ui::PivotFreeCameraController& player, Vector3 at, float padd
 
 }  // namespace
 
-bool HouseFraming::FreeSpace(const DrawList& list, Rect& out) {
+bool HouseFraming::MeasureFreeSpace(const DrawList& list, FreeSpace& out) {
     const Vector2 screen = list.screenSize();
+    out.columns.clear();
     float bottom = -1, top = screen.y + 1;
     for (const DrawOp& op : list.ops()) {
         if (op.kind == platform::DrawKind::Clip || op.kind == platform::DrawKind::Line) continue;
-        if (op.rect.width <= 0 || op.rect.height <= 0 || op.color.a <= 0 || !OnHud(op)) continue;
-        const float middle = op.rect.y + op.rect.height / 2;
-        if (middle > screen.y * (1 - kRowBand)) top = std::min(top, op.rect.y);
-        if (middle < screen.y * kRowBand) bottom = std::max(bottom, op.rect.y + op.rect.height);
+        if (op.color.a <= 0 || !OnHud(op)) continue;
+        const Rect box = list.WithinClip(op, DrawList::BoundsOf(op));
+        if (box.width <= 0 || box.height <= 0) continue;
+        const float y = box.center().y;
+        if (y > screen.y * (1 - kRowBand)) {
+            top = std::min(top, box.yMin());
+        } else if (y < screen.y * kRowBand) {
+            bottom = std::max(bottom, box.yMax());
+        } else if (box.xMax() <= screen.x / 2 || box.xMin() >= screen.x / 2) {
+            out.columns.push_back(box);  // a node across the middle is no column
+        }
     }
     if (bottom < 0 || top > screen.y || top <= bottom) return false;
-    out = {0, bottom, screen.x, top - bottom};
+    out.band = {0, bottom, screen.x, top - bottom};
     return true;
+}
+
+Rect HouseFraming::FreeSpace::Beside(float y0, float y1) const {
+    const float middle = band.center().x;
+    float left = band.xMin(), right = band.xMax();
+    for (const Rect& box : columns) {
+        if (box.yMax() <= std::max(y0, band.yMin()) || box.yMin() >= std::min(y1, band.yMax())) continue;
+        if (box.xMax() <= middle) left = std::max(left, box.xMax());
+        if (box.xMin() >= middle) right = std::min(right, box.xMin());
+    }
+    return {left, band.y, std::max(0.0f, right - left), band.height};
 }
 
 bool HouseFraming::HouseBounds(Bounds& out) {
@@ -114,6 +141,20 @@ bool HouseFraming::HouseBounds(Bounds& out) {
     return out.extents.x >= 0;
 }
 
+bool HouseFraming::MeasureSettledHud(const DrawList& list, FreeSpace& space) {
+    const ui::PopupManager* popups = ui::PopupManager::Instance();
+    const platform::GameObject* hud = Hud();
+    const ui::GameScreen* screen = hud ? hud->GetComponent<ui::GameScreen>() : nullptr;
+    const bool held = (popups && popups->HasActivePopup().Value()) || (screen && !screen->AreViewsActive());
+    if (held || !MeasureFreeSpace(list, space)) {
+        settledFrames_ = 0;
+        return false;
+    }
+    if (!(space.band == last_.band) || space.columns != last_.columns) settledFrames_ = 0;
+    last_ = space;
+    return ++settledFrames_ >= kSettledFrames;
+}
+
 bool HouseFraming::Due() const {
     const ui::CameraController* controller = ui::CameraController::Instance();
     const platform::Camera* camera = controller ? controller->SceneCamera() : nullptr;
@@ -130,13 +171,12 @@ void HouseFraming::Frame(const DrawList& list) {
     ui::FreeCameraHandler* free = controller ? controller->FreeCameraHandler() : nullptr;
     ui::PivotFreeCameraController* player = free ? free->Controller() : nullptr;
     Bounds house;
-    Rect space;
-    if (!camera || !player || !HouseBounds(house) || !FreeSpace(list, space)) return;
+    FreeSpace space;
+    if (!camera || !player || !HouseBounds(house) || !MeasureSettledHud(list, space)) return;
     framed_ = camera;
 
     const ui::PivotCameraState& state = player->State();
     const ui::FreeCameraSettings& settings = state.Settings();
-    const Vector2 aim{space.x + space.width / 2, space.y + space.height / 2};
     platform::Transform& t = camera->transform();
     const platform::Plane& ground = state.GroundPlane();
     auto groundUnder = [&](Vector2 screen, Vector3& at) {
@@ -147,31 +187,42 @@ void HouseFraming::Frame(const DrawList& list) {
         return true;
     };
 
-    // Start over the house's middle at the camera's distance, then move the pivot so the house's box sits
-    // in the middle of the free space and change the distance until the box just fits it.
-    float distance = std::max(state.Distance, settings.MinDistance);
+    // At a distance: the camera's pivot moved until the house's box stands in the middle of the free space
+    // beside the house's own height (a column above or below the house leaves it room), and whether the
+    // box fits that space.
     Vector3 pivot{house.center.x, settings.GroundY, house.center.z};
-    for (int step = 0; step < kSteps; ++step) {
+    const float middle = space.band.center().y;
+    auto frameAt = [&](float distance) {
         const ui::PivotCameraState::Turn& turn = state.TurnAt(state.GetTiltAngleForDistance(distance));
-        t.SetPositionAndRotation(pivot - turn.forward * distance, turn.rotation);
-        Rect box;
-        if (!ScreenBox(*camera, house, box)) {
-            distance *= 1.25f;
-            continue;
+        Rect box, room;
+        for (int step = 0; step <= kSteps; ++step) {
+            t.SetPositionAndRotation(pivot - turn.forward * distance, turn.rotation);
+            if (!ScreenBox(*camera, house, box)) return false;
+            room = space.Beside(middle - box.height / 2, middle + box.height / 2);
+            Vector3 from, to;
+            if (step == kSteps || !groundUnder(box.center(), from) ||
+                !groundUnder({room.center().x, middle}, to))
+                break;
+            const Vector3 move{from.x - to.x, 0, from.z - to.z};
+            pivot += move;
+            if (std::fabs(move.x) + std::fabs(move.z) < 0.001f) break;
         }
-        const float scale = std::max(box.width / (space.width * kFill), box.height / (space.height * kFill));
-        const float next = std::clamp(distance * scale, settings.MinDistance, settings.MaxDistance * 2);
-        Vector3 from, to, moved = pivot;
-        if (groundUnder({box.x + box.width / 2, box.y + box.height / 2}, from) && groundUnder(aim, to))
-            moved += Vector3{from.x - to.x, 0, from.z - to.z};
-        const bool settled = std::fabs(next - distance) < 0.001f &&
-                             std::fabs(moved.x - pivot.x) + std::fabs(moved.z - pivot.z) < 0.001f;
-        distance = next;
-        pivot = moved;
-        if (settled) break;
+        return box.width <= room.width * kFill && box.height <= room.height * kFill;
+    };
+
+    // The nearest distance at which the house fits, within the player's own zoom limits (a framing beyond
+    // them would make the first pinch jump); the farthest one when even that is too near.
+    const float farthest = state.FarthestDistance();
+    float near = settings.MinDistance, far = farthest;
+    if (frameAt(near)) {
+        far = near;
+    } else if (frameAt(far)) {
+        for (int step = 0; step < kSearchSteps; ++step) {
+            const float between = (near + far) / 2;
+            (frameAt(between) ? far : near) = between;
+        }
     }
-    const ui::PivotCameraState::Turn& turn = state.TurnAt(state.GetTiltAngleForDistance(distance));
-    t.SetPositionAndRotation(pivot - turn.forward * distance, turn.rotation);
+    frameAt(far);
     HoldTheCamera(*player, t.position(), settings.BoundsPadding);
     player->SyncFromCamera();
 }

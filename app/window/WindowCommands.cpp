@@ -60,6 +60,15 @@ bool CheckDrawn(WindowShell& shell, const platform::GameObject& obj, const std::
     return true;
 }
 
+const platform::GameObject* WorldObject(const std::string& name, std::string& error) {
+    const platform::GameObject* object = platform::GameObject::Find(name);
+    if (!object || !object->activeInHierarchy()) {
+        error = "no world object '" + name + "'";
+        return nullptr;
+    }
+    return object;
+}
+
 // Every window command is taken apart by the one checked parser before its handler acts.
 using WindowHandler = std::function<bool(const WindowCommand&, std::ostream&, std::string&)>;
 
@@ -115,12 +124,27 @@ void AddWindowCommands(FrontEnd& frontEnd, WindowShell& shell) {
 
     Add(frontEnd, "drawn-world",
         [&shell](const WindowCommand& command, std::ostream& out, std::string& error) {
-            const platform::GameObject* object = platform::GameObject::Find(command.target);
-            if (!object || !object->activeInHierarchy()) {
-                error = "no world object '" + command.target + "'";
+            const platform::GameObject* object = WorldObject(command.target, error);
+            return object && CheckDrawn(shell, *object, command.target, false, out, error);
+        });
+
+    // Every corner of what a world object draws on the screen and under no picture of the interface.
+    Add(frontEnd, "drawn-whole",
+        [&shell](const WindowCommand& command, std::ostream& out, std::string& error) {
+            const platform::GameObject* object = WorldObject(command.target, error);
+            if (!object) return false;
+            const DrawList::Cut cut = shell.Paint().FindCut(*object);
+            if (!cut.drawn) {
+                error = "'" + command.target + "' is not drawn";
                 return false;
             }
-            return CheckDrawn(shell, *object, command.target, false, out, error);
+            if (cut.cut) {
+                error = "'" + command.target + "' is cut at " + PointText(cut.at) +
+                        (cut.cover ? " by " + DrawList::DescribeSource(*cut.cover) : " by the screen's edge");
+                return false;
+            }
+            out << "drawn-whole " << command.target << "\n";
+            return true;
         });
 
     // A text on another text, or on an icon of another node, in the frame as it is now.

@@ -1,5 +1,6 @@
 #include "life/interaction/SelectInteractivePersonController.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/events/IGraphActivity.h"
@@ -30,6 +31,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/ui/UiRaycaster.h"
 #include "ui/camera/CameraController.h"
+#include "ui/camera/FreeCameraHandler.h"
 #include "ui/input/TouchController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/PeopleScreenPositionFollower.h"
@@ -45,8 +47,6 @@ using platform::WeakRef;
 namespace {
 
 constexpr float kSelectFade = 0.25f;
-// Farther than any tap can reach: the first hit always replaces it.
-constexpr float kNoHitDistance = 9999.0f;
 
 void SetOutline(Person& person, bool enabled) {
     auto* model = person.GetPersonController<people::PersonModelController>();
@@ -330,6 +330,21 @@ bool SelectInteractivePersonController::IsInteractiveObjectBusy(
     return IsSingleObjectBusy(*this, *interactiveObject);
 }
 
+float SelectInteractivePersonController::TapReach(const platform::Camera& camera) {
+    float reach = kLeastTapReach;
+    const ui::CameraController* controller = ui::CameraController::Instance();
+    const ui::FreeCameraHandler* free = controller ? controller->FreeCameraHandler() : nullptr;
+    const ui::PivotFreeCameraController* player = free ? free->Controller() : nullptr;
+    if (!player || !player->State().HasBounds) return reach;
+    const platform::Vector3 lo = player->State().Bounds.min(), hi = player->State().Bounds.max();
+    const platform::Vector3 at = camera.transform().position();
+    for (int i = 0; i < 8; ++i) {
+        const platform::Vector3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        reach = std::max(reach, (corner - at).Magnitude());
+    }
+    return reach;
+}
+
 void SelectInteractivePersonController::HandleBuyAreaClick() {
     house::GroundButtonTapHandler::ClickBuyArea();
     StartActivePersonWait();
@@ -352,14 +367,10 @@ void SelectInteractivePersonController::HandleTap(platform::Vector2 screenPoint)
     if (!camera) return;
     const platform::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
     const std::vector<platform::RaycastHit> hits =
-        platform::Physics::RaycastAll(ray, kMaxTapDistance, layerMask_);
+        platform::Physics::RaycastAll(ray, TapReach(*camera), layerMask_);
     const platform::RaycastHit* nearest = nullptr;
-    float nearestDistance = kNoHitDistance;
-    for (const platform::RaycastHit& hit : hits) {
-        if (!hit.collider || hit.distance >= nearestDistance) continue;
-        nearestDistance = hit.distance;
-        nearest = &hit;
-    }
+    for (const platform::RaycastHit& hit : hits)
+        if (hit.collider && (!nearest || hit.distance < nearest->distance)) nearest = &hit;
     if (!nearest) return;
     platform::GameObject& hitObject = nearest->collider->gameObject();
 

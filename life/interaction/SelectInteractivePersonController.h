@@ -15,6 +15,9 @@
 #include "platform/runtime/Subscription.h"
 #include "platform/runtime/Task.h"
 
+namespace hw::platform {
+class Camera;
+}
 namespace hw::people {
 class HousePeopleContainer;
 class Person;
@@ -39,8 +42,12 @@ class SelectInteractivePersonController : public platform::Component {
   public:
     using Inject = platform::Deps<P2PActionsController, ui::WorldToUIFollower>;
 
-    // Taps farther than this from the camera reach nothing.
-    static constexpr float kMaxTapDistance = 50.0f;
+    // A tap reaches at least this far from the camera, and beyond it as far as the far side of the box the
+    // player's camera stands in, from wherever the camera is: a player zoomed out as far as the camera
+    // lets them still reaches the house.
+    static constexpr float kLeastTapReach = 50.0f;
+    // How far a tap reaches from the camera as it stands now.
+    static float TapReach(const platform::Camera& camera);
     // How long the controlled person may stand idle before living alone again.
     static constexpr double kAutoResumeSeconds = 7.0;
 

@@ -71,6 +71,11 @@ Rect DrawList::BoundsOf(const DrawOp& op) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect DrawList::WithinClip(const DrawOp& op, Rect box) const {
+    if (op.clip < 0 || static_cast<std::size_t>(op.clip) >= ops_.size()) return box;
+    return Intersect(box, ops_[static_cast<std::size_t>(op.clip)].rect);
+}
+
 void DrawList::MarkFrom(std::size_t first) {
     for (std::size_t i = first; i < ops_.size(); ++i) ops_[i].marker = true;
 }
@@ -233,6 +238,56 @@ DrawList::Visibility DrawList::Find(const GameObject& obj, bool childrenInBox, f
         return true;
     });
     return v;
+}
+
+DrawList::Cut DrawList::FindCut(const GameObject& obj, float coverAlpha) const {
+    // How far inside its item a corner is looked at, in pixels: the item's own edge is shared with its
+    // neighbours.
+    constexpr float kInset = 2;
+    const Rect screen{0, 0, screenSize_.x, screenSize_.y};
+    auto clipLets = [&](const DrawOp& op, Vector2 p) {
+        return op.clip < 0 || Inside(ops_[static_cast<std::size_t>(op.clip)].rect, p);
+    };
+    Cut c;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        const DrawOp& op = ops_[i];
+        if (op.source != &obj || op.color.a <= 0) continue;
+        std::array<Vector2, DrawOp::kMaxPoints> corners{};
+        int count = 0;
+        if (op.kind == DrawKind::Quad) {
+            for (; count < op.pointCount; ++count)
+                corners[static_cast<std::size_t>(count)] = op.points[count];
+        } else if (op.kind == DrawKind::Rect || op.kind == DrawKind::Picture) {
+            const Rect& r = op.rect;
+            corners = {Vector2{r.xMin(), r.yMin()},
+                       {r.xMax(), r.yMin()},
+                       {r.xMax(), r.yMax()},
+                       {r.xMin(), r.yMax()}};
+            count = 4;
+        }
+        if (count == 0) continue;
+        c.drawn = true;
+        Vector2 middle{0, 0};
+        for (int k = 0; k < count; ++k)
+            middle += corners[static_cast<std::size_t>(k)] * (1.0f / static_cast<float>(count));
+        for (int k = 0; k < count; ++k) {
+            const Vector2 corner = corners[static_cast<std::size_t>(k)];
+            const Vector2 in = middle - corner;
+            const float length = in.Magnitude();
+            const Vector2 p = length <= kInset ? middle : corner + in * (kInset / length);
+            if (!clipLets(op, p)) continue;
+            if (!Inside(screen, p)) return {true, true, p, nullptr};
+            for (std::size_t j = i + 1; j < ops_.size(); ++j) {
+                const DrawOp& later = ops_[j];
+                if (later.sourceKind != DrawSource::UiNode || later.color.a < coverAlpha ||
+                    (later.kind != DrawKind::Rect && later.kind != DrawKind::Picture &&
+                     later.kind != DrawKind::Quad))
+                    continue;
+                if (clipLets(later, p) && Covers(later, p)) return {true, true, p, &later};
+            }
+        }
+    }
+    return c;
 }
 
 std::string DrawList::DescribeSource(const DrawOp& op) {

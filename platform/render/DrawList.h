@@ -74,6 +74,8 @@ class DrawList {
 
     // The box around what the item paints (its points for a quad or a line), its clip left out.
     static Rect BoundsOf(const DrawOp& op);
+    // The part of a box of the item that its clip lets through (empty when the clip hides it all).
+    Rect WithinClip(const DrawOp& op, Rect box) const;
     // Whether the item paints the point (its clip taken into account by the caller).
     static bool Covers(const DrawOp& op, Vector2 point);
     // What the frame shows at the point before item `end` (all items when end is past the list): the
@@ -90,6 +92,16 @@ class DrawList {
         const DrawOp* cover = nullptr;  // the item that hides the centre, if any
     };
     Visibility Find(const GameObject& obj, bool childrenInBox, float coverAlpha = 0.5f) const;
+    // Where an object is not shown whole: the first corner of one of its own items (a little inside the
+    // item) that lies off the screen, or under a later picture or panel of a UI node drawn at least
+    // `coverAlpha` opaque. Corners its own clip hides do not count.
+    struct Cut {
+        bool drawn = false;             // at least one item of the object itself
+        bool cut = false;               // a corner is off the screen or covered
+        Vector2 at;                     // that corner
+        const DrawOp* cover = nullptr;  // what covers it; none when it is off the screen
+    };
+    Cut FindCut(const GameObject& obj, float coverAlpha = 0.5f) const;
     // The path of a UI source or the name of a world source.
     static std::string DescribeSource(const DrawOp& op);
 

@@ -92,11 +92,7 @@ std::vector<Overlap> FindOverlaps(const DrawList& list, const std::function<Vect
         } else if (box.width > kIconSide || box.height > kIconSide || IsBarFill(*op.source)) {
             continue;
         }
-        if (op.clip >= 0) {
-            std::optional<Rect> seen = Intersect(box, ops[static_cast<std::size_t>(op.clip)].rect);
-            if (!seen) continue;
-            box = *seen;
-        }
+        box = list.WithinClip(op, box);
         if (box.width <= 0 || box.height <= 0) continue;
         items.push_back({&op, box, text});
     }

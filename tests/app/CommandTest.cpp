@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowLine{"Screenshot", "screenshot", "hud.png", ""},
                       WindowLine{"DrawnNothing", "drawn", " ", "usage: drawn PATH"},
                       WindowLine{"DrawnWorld", "drawn-world", "BuyAreaGroundButton", ""},
+                      WindowLine{"DrawnWholeNothing", "drawn-whole", "", "usage: drawn-whole NAME"},
+                      WindowLine{"DrawnWhole", "drawn-whole", "h0-room-kitchen", ""},
                       WindowLine{"Unknown", "paint", "x", "unknown command 'paint'"}),
     [](const ::testing::TestParamInfo<WindowLine>& info) { return std::string(info.param.name); });
 

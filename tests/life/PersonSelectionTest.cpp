@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/DeviceTierDetector.h"
 #include "core/utils/DistanceTrigger.h"
 #include "events/GraphsActionSystemController.h"
 #include "house/buying/BuyAreaGroundButtonView.h"
@@ -35,6 +36,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "tests/life/TapScene.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/CameraEffects.h"
+#include "ui/camera/FollowCameraHandler.h"
+#include "ui/camera/FreeCameraHandler.h"
+#include "ui/input/TouchControllerSettings.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/MovePointFeedbackView.h"
@@ -245,6 +251,45 @@ TEST_F(PersonSelectionTest, AmongEquallyNearHitsTheFirstReportedWinsAndOnlyANear
     Person& taller = AddPerson(4, {5, 0.5f, 0});
     Tap({5, 0, 0});
     EXPECT_EQ(p2p_->LastActivationTouch()->person, &taller);
+}
+
+// A tap reaches the house from as far as the player's camera may stand, past the least reach: as far as
+// the far side of the box the camera stands in. Without that box the least reach holds.
+TEST_F(PersonSelectionTest, ATapReachesTheHouseFromAsFarAsThePlayersCameraMayStand) {
+    core::DeviceTierDetector::SetCurrentTier(core::DeviceTier::High);
+    ui::FreeCameraSettingsByTier tiers = ui::FreeCameraSettingsByTier();
+    ui::TouchControllerSettings touch = ui::TouchControllerSettings();
+    GameObject& root = GameObject::Create("CameraRoot");
+    auto& free = root.AddComponent<ui::FreeCameraHandler>();
+    auto& follow = root.AddComponent<ui::FollowCameraHandler>();
+    auto& controller = root.AddComponent<ui::CameraController>();
+    free.SetFollowCameraHandler(&follow);
+    free.SetCameraSettingsByTier(&tiers);
+    follow.SetFreeCameraHandler(&free);
+    controller.SetTouchControllerSettings(&touch);
+    controller.SetSceneCamera(camera_);
+    controller.SetFreeCameraHandler(&free);
+    controller.SetFollowCameraHandler(&follow);
+    controller.SetCameraEffects(&root.AddComponent<ui::CameraEffects>());
+    controller.Setup();
+    controller.Construct();
+
+    Person& active = AddPerson(1, {0, 0, 0});
+    AddPerson(2, {10, 0, 10});
+    selection_->SetPersonActive(&active);
+    // Zoomed out as far as the camera allows, over the floor's near corner, looking down.
+    const float farthest = free.Controller()->State().FarthestDistance();
+    ASSERT_GT(farthest, SelectInteractivePersonController::kLeastTapReach + 5);
+    camera_->transform().SetPositionAndRotation({-10, farthest, -10}, platform::Quaternion::Euler(90, 0, 0));
+    Tap({10, 0, 10});
+    EXPECT_EQ(p2p_->touches, 0);
+
+    auto& box = GameObject::Create("CameraBounds").AddComponent<platform::BoxCollider>();
+    box.gameObject().SetLayer(platform::Physics::kIgnoreRaycastLayer);
+    box.SetSize({24, 4, 24});
+    free.SetCameraBounds(&box, 20);
+    Tap({10, 0, 10});
+    EXPECT_EQ(p2p_->touches, 1);
 }
 
 // ---- the idle wait ----

@@ -1,5 +1,6 @@
 #include "ui/camera/PivotCameraState.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -34,6 +35,21 @@ float PivotCameraState::GetTiltAngleForDistance(const FreeCameraSettings* s, flo
 
 float PivotCameraState::GetEffectiveMaxDistance() const {
     return (settings_.MaxDistance - settings_.GroundY) / TiltSine(TargetTilt());
+}
+
+float PivotCameraState::FarthestDistance() const {
+    const FreeCameraSettings& s = settings_;
+    auto cap = [&](float d) { return (s.MaxDistance - s.GroundY) / TiltSine(GetTiltAngleForDistance(d)); };
+    // From MaxDistance out the tilt no longer changes, nor does the cap.
+    const float far = std::max(s.MaxDistance, s.MinDistance);
+    if (cap(far) >= far) return cap(far);
+    if (cap(s.MinDistance) <= s.MinDistance) return s.MinDistance;
+    float lo = s.MinDistance, hi = far;
+    for (int i = 0; i < 32; ++i) {
+        const float mid = (lo + hi) / 2;
+        (cap(mid) >= mid ? lo : hi) = mid;
+    }
+    return lo;
 }
 
 float PivotCameraState::ElasticZoom(float v, float min, float max) const {

@@ -56,6 +56,9 @@ class PivotCameraState {
 
     // The largest distance for the target's tilt: the camera never rises above MaxDistance over the ground.
     float GetEffectiveMaxDistance() const;
+    // The farthest the camera may rest from its pivot when zoomed all the way out (the largest distance
+    // within the cap at its own tilt).
+    float FarthestDistance() const;
     float ElasticZoom(float v, float min, float max) const;
     float Elastic(float v, float min, float max) const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/window/HouseFraming.h"
@@ -16,6 +17,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/camera/CameraController.h"
@@ -24,6 +26,9 @@
 #include "ui/camera/FollowCameraHandler.h"
 #include "ui/camera/FreeCameraHandler.h"
 #include "ui/input/TouchControllerSettings.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameScreen.h"
 
 namespace hw::app {
 namespace {
@@ -38,13 +43,18 @@ class HouseFramingTest : public ::testing::Test {
         for (Canvas* canvas : {hud_, other_})
             if (canvas) GameObject::DestroyImmediate(&canvas->gameObject());
     }
-    static void Picture(Canvas& canvas, const std::string& name, Rect r) {
-        RectTransform& node = UiFactory::CreateNode(name, &canvas.transform());
+    static RectTransform& Place(RectTransform& node, Rect r) {
         node.SetAnchors({0, 0}, {0, 0});
         node.SetPivot({0, 0});
         node.SetAnchoredPosition({r.x, r.y});
         node.SetSizeDelta({r.width, r.height});
-        node.gameObject().AddComponent<Image>();
+        return node;
+    }
+    static void Picture(Canvas& canvas, const std::string& name, Rect r) {
+        Picture(canvas.transform(), name, r);
+    }
+    static void Picture(Transform& parent, const std::string& name, Rect r) {
+        Place(UiFactory::CreateNode(name, &parent), r).gameObject().AddComponent<Image>();
     }
     const DrawList& Draw() {
         list_.Clear({1080, 1920}, Color::Black());
@@ -59,26 +69,34 @@ class HouseFramingTest : public ::testing::Test {
     Canvas* other_ = &UiFactory::CreateCanvas("Popups", 10);
 };
 
-// The free space runs from the lowest picture of the top row to the highest of the bottom row, across the
-// screen: a side column between them and what other canvases draw leave it as it is.
-TEST_F(HouseFramingTest, TheFreeSpaceLiesBetweenTheHudsRows) {
+// The free space runs from the lowest picture of the top row to the highest of the bottom row, and is
+// narrowed by the side columns between them, each only beside the heights it stands at; what other
+// canvases draw, and what the HUD's own clip hides, leave it as it is.
+TEST_F(HouseFramingTest, TheFreeSpaceLiesBetweenTheHudsRowsAndBesideItsColumns) {
     Picture(*hud_, "Money", {40, 1760, 400, 120});
     Picture(*hud_, "Goal", {150, 1450, 440, 150});  // low in the top quarter: it bounds the row
     Picture(*hud_, "Go", {330, 140, 420, 200});
     Picture(*hud_, "Furniture", {40, 120, 180, 180});
-    Picture(*hud_, "Work", {40, 700, 200, 200});  // a side column in the middle
+    Picture(*hud_, "Work", {40, 700, 200, 200});      // a column on the left
+    Picture(*hud_, "Trophy", {810, 1250, 230, 190});  // a column on the right, higher up
     Picture(*other_, "Card", {0, 0, 1080, 1920});
-    Rect space;
-    ASSERT_TRUE(HouseFraming::FreeSpace(Draw(), space));
-    EXPECT_EQ((Rect{0, 340, 1080, 1110}), space);
-}
+    // A folded list whose clip shows its first row only: its second row, at 700 to 800, is not drawn.
+    RectTransform& offers = Place(UiFactory::CreateNode("Offers", &hud_->transform()), {700, 400, 300, 100});
+    offers.gameObject().AddComponent<RectMask2D>();
+    Picture(offers, "Folded", {0, 300, 300, 100});
 
-TEST_F(HouseFramingTest, ThereIsNoFreeSpaceUntilBothRowsAreDrawn) {
-    Picture(*hud_, "Money", {40, 1760, 400, 120});
-    Rect space;
-    EXPECT_FALSE(HouseFraming::FreeSpace(Draw(), space));
-    Picture(*hud_, "Go", {330, 140, 420, 200});
-    EXPECT_TRUE(HouseFraming::FreeSpace(Draw(), space));
+    HouseFraming::FreeSpace space;
+    ASSERT_TRUE(HouseFraming::MeasureFreeSpace(Draw(), space));
+    EXPECT_EQ((Rect{0, 340, 1080, 1110}), space.band);
+    struct Case {
+        float y0, y1;
+        Rect free;
+    };
+    for (const Case& c : {Case{340, 1450, {240, 340, 570, 1110}}, Case{920, 1240, {0, 340, 1080, 1110}},
+                          Case{600, 1000, {240, 340, 840, 1110}}, Case{1000, 1300, {0, 340, 810, 1110}}}) {
+        SCOPED_TRACE(c.y0);
+        EXPECT_EQ(c.free, space.Beside(c.y0, c.y1));
+    }
 }
 
 // A house of one 16 x 9 floor, the scene camera with the player's free camera, and the HUD's rows: a top
@@ -133,6 +151,12 @@ class HouseFramingPlaceTest : public HouseFramingTest {
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
+    // The framing waits for the HUD to stay put a few frames before it measures it.
+    void FrameUntilDone(HouseFraming& framing) {
+        for (int frame = 0; frame < 60 && framing.Due(); ++frame) framing.Frame(Draw());
+    }
+    ui::PivotFreeCameraController& Player() const { return *free_->Controller(); }
+
     ui::FreeCameraSettingsByTier tiers_ = ui::FreeCameraSettingsByTier();
     ui::TouchControllerSettings touch_ = ui::TouchControllerSettings();
     Camera* camera_ = nullptr;
@@ -142,28 +166,87 @@ class HouseFramingPlaceTest : public HouseFramingTest {
 
 // The house stands whole in the middle of the free space, and the player's camera keeps it there: with a
 // camera box that has room for the camera, and with one too short for it (the phone's box, whose screen
-// fits the house otherwise), which the framing widens rather than let the camera pull itself back.
+// fits the house otherwise), which the framing widens rather than let the camera pull itself back. A column
+// beside the house narrows the space; one above the house's height does not. The framed distance is one
+// the player's own zoom allows, so the camera does not drift back in.
 TEST_F(HouseFramingPlaceTest, TheHouseStandsWholeInTheMiddleOfTheFreeSpaceAndStaysThere) {
+    Picture(*hud_, "Games", {0, 850, 200, 300});
+    Picture(*hud_, "Trophy", {880, 1350, 200, 90});
     for (float reach : {40.0f, 4.0f}) {
         SCOPED_TRACE(reach);
         CameraBox(reach);
         loop_.Tick(1.0f / 60);
         HouseFraming framing;
         ASSERT_TRUE(framing.Due());
-        framing.Frame(Draw());
+        FrameUntilDone(framing);
         EXPECT_FALSE(framing.Due());
         const Vector3 framed = camera_->transform().position();
+        const float distance = Player().State().Distance;
+        EXPECT_GE(distance, Player().State().Settings().MinDistance);
+        EXPECT_LE(distance, Player().State().FarthestDistance());
         for (int i = 0; i < 120; ++i) loop_.Tick(1.0f / 60);
-        EXPECT_NEAR(camera_->transform().position().x, framed.x, 0.01f);
-        EXPECT_NEAR(camera_->transform().position().z, framed.z, 0.01f);
+        EXPECT_NEAR(Vector3::Distance(camera_->transform().position(), framed), 0, 0.01f);
         const Rect house = HouseOnScreen();
-        EXPECT_NEAR(house.center().x, 540, 2);
+        EXPECT_NEAR(house.center().x, 640, 2);
         EXPECT_NEAR(house.center().y, 1000, 2);
-        EXPECT_GE(house.xMin(), 0);
+        EXPECT_GE(house.xMin(), 200);
         EXPECT_LE(house.xMax(), 1080);
         EXPECT_GE(house.yMin(), 300);
         EXPECT_LE(house.yMax(), 1700);
     }
+}
+
+// Between columns too close for the house even from as far as the player may zoom out, the camera stands
+// that far out, with the house in the middle, and stays there.
+TEST_F(HouseFramingPlaceTest, AHouseTooWideForTheSpaceIsFramedFromTheFarthestDistance) {
+    Picture(*hud_, "Games", {0, 400, 500, 1200});
+    Picture(*hud_, "Offers", {580, 400, 500, 1200});
+    CameraBox(40);
+    loop_.Tick(1.0f / 60);
+    HouseFraming framing;
+    FrameUntilDone(framing);
+    ASSERT_FALSE(framing.Due());
+    const float farthest = Player().State().FarthestDistance();
+    for (int i = 0; i < 120; ++i) loop_.Tick(1.0f / 60);
+    EXPECT_NEAR(Player().State().Distance, farthest, 0.01f);
+    EXPECT_NEAR(HouseOnScreen().center().x, 540, 2);
+}
+
+// The framing measures the HUD the player will see: not while a popup is up or the HUD's views are
+// hidden, nor while its pictures still move into place.
+TEST_F(HouseFramingPlaceTest, TheFramingWaitsUntilTheHudHasComeIn) {
+    CameraBox(40);
+    auto& screen = hud_->gameObject().AddComponent<ui::GameScreen>();
+    auto& popups = GameObject::Create("PopupRoot").AddComponent<ui::PopupManager>();
+    GameObject& card = UiFactory::CreateNode("Card").gameObject();
+    card.SetActive(false);
+    auto& popup = card.AddComponent<ui::BasePopup>();
+    popups.popups.push_back(&popup);
+    popups.Construct(nullptr);
+    loop_.Tick(1.0f / 60);
+    HouseFraming framing;
+
+    auto framesToFrame = [&](const std::function<void(int)>& eachFrame) {
+        for (int frame = 0; frame < 60; ++frame) {
+            eachFrame(frame);
+            framing.Frame(Draw());
+            if (!framing.Due()) return frame;
+        }
+        return -1;
+    };
+    popups.ShowPopup(&popup);
+    EXPECT_EQ(-1, framesToFrame([](int) {}));
+    popups.HideAllPopupsImmediately();
+    screen.HideViews(true);
+    EXPECT_EQ(-1, framesToFrame([](int) {}));
+    screen.ShowViews(true);
+    // The bottom row slides up into place over the first 20 frames.
+    auto& go = dynamic_cast<RectTransform&>(GameObject::Find("Go")->transform());
+    EXPECT_GE(framesToFrame([&](int frame) {
+                  go.SetAnchoredPosition({330, std::min(frame, 20) * 5.0f});
+              }),
+              20);
+    EXPECT_NEAR(HouseOnScreen().center().y, 1000, 2);
 }
 
 }  // namespace

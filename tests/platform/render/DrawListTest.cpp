@@ -79,6 +79,40 @@ TEST_F(DrawListTest, ASourceOffTheScreenIsDrawnButNotOnScreen) {
     EXPECT_FALSE(list_.Find(other_, false).drawn);
 }
 
+// A world object is drawn whole while every corner of its own items is on the screen and under no
+// opaque picture of a UI node drawn later: a label, a see-through panel, a world object over it or an
+// interface drawn before it leave it whole.
+TEST_F(DrawListTest, AWorldObjectIsCutWhereACornerLeavesTheScreenOrAPanelCoversIt) {
+    struct Case {
+        const char* name;
+        Vector2 at;   // where the object's diamond stands
+        Rect over;    // a later panel of a UI node
+        float alpha;  // its opacity
+        bool cut;
+        bool covered;  // cut by the panel rather than by the screen's edge
+    };
+    for (const Case& c : {Case{"Clear", {500, 500}, {0, 0, 100, 100}, 1, false, false},
+                          Case{"UnderAColumn", {500, 500}, {0, 400, 420, 200}, 1, true, true},
+                          Case{"UnderSeeThrough", {500, 500}, {0, 400, 420, 200}, 0.3f, false, false},
+                          Case{"PastTheEdge", {950, 500}, {0, 0, 100, 100}, 1, true, false}}) {
+        SCOPED_TRACE(c.name);
+        list_.Clear({1000, 2000}, Color::Black());
+        list_.AddRect({300, 400, 150, 200}, Color::White(), DrawSource::UiNode, &other_);  // drawn before
+        const Vector2 diamond[] = {
+            {c.at.x - 100, c.at.y}, {c.at.x, c.at.y - 50}, {c.at.x + 100, c.at.y}, {c.at.x, c.at.y + 50}};
+        list_.AddQuad(diamond, Color::White(), DrawSource::WorldObject, &button_);
+        list_.AddQuad(diamond, Color::White(), DrawSource::WorldObject, &label_);
+        list_.AddText({c.at.x - 100, c.at.y - 20, 40, 40}, "Sam", 30, Color::White(), DrawSource::UiNode,
+                      &other_);
+        list_.AddRect(c.over, Color::Black().WithAlpha(c.alpha), DrawSource::UiNode, &other_);
+        const DrawList::Cut cut = list_.FindCut(button_);
+        EXPECT_TRUE(cut.drawn);
+        EXPECT_EQ(c.cut, cut.cut);
+        EXPECT_EQ(c.covered, cut.cover != nullptr);
+    }
+    EXPECT_FALSE(list_.FindCut(GameObject::Create("Nothing")).drawn);
+}
+
 TEST_F(DrawListTest, TheColourAtAPointBlendsTheItemsOverTheBackground) {
     list_.AddRect({0, 0, 100, 100}, Color::White(), DrawSource::None, nullptr);
     Vector2 triangle[3] = {{0, 0}, {100, 0}, {0, 100}};
