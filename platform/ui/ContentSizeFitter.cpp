@@ -9,9 +9,9 @@ namespace hw::platform {
 
 void ContentSizeFitter::LateUpdate() {
     // The fit's own size is its result, not what it depends on.
-    if (fitted_ == LayoutInputs::Now(nullptr)) return;
+    if (fitted_ == LayoutInputs::Now(nullptr, texts_.Latest(gameObject()))) return;
     Fit();
-    fitted_ = LayoutInputs::Now(nullptr);
+    fitted_ = LayoutInputs::Now(nullptr, texts_.Latest(gameObject()));
 }
 
 void ContentSizeFitter::Fit() {

@@ -31,6 +31,7 @@ class ContentSizeFitter : public Component {
     FitMode horizontal_ = FitMode::Unconstrained;
     FitMode vertical_ = FitMode::Unconstrained;
     LayoutInputs fitted_;  // what the last fit in LateUpdate was made under
+    SubtreeTexts texts_;
 };
 
 }  // namespace hw::platform

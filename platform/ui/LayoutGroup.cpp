@@ -65,17 +65,31 @@ Vector2 PreferredSize(const RectTransform& rt) {
 
 }  // namespace LayoutUtility
 
-LayoutInputs LayoutInputs::Now(const RectTransform* rect) {
-    return {RectTransform::LayoutVersion(), GameObject::WatchedTreeVersion(), CanvasRegistry::TextVersion(),
+LayoutInputs LayoutInputs::Now(const RectTransform* rect, std::uint64_t texts) {
+    return {RectTransform::LayoutVersion(), GameObject::WatchedTreeVersion(), texts,
             rect ? rect->rect().size() : Vector2{}, true};
+}
+
+std::uint64_t SubtreeTexts::Latest(const GameObject& root) {
+    const std::uint64_t texts = CanvasRegistry::TextVersion(), sizes = Text::SizeClock();
+    if (known_ && texts == seenTexts_) return changes_;
+    bool moved = !known_ || !CanvasRegistry::TextsChangedSince(seenTexts_, changed_);
+    for (std::size_t i = 0; !moved && i < changed_.size(); ++i)
+        moved =
+            changed_[i]->sizeChangedAt() > seenSizes_ && changed_[i]->transform().IsChildOf(root.transform());
+    if (moved) ++changes_;
+    known_ = true;
+    seenTexts_ = texts;
+    seenSizes_ = sizes;
+    return changes_;
 }
 
 void LayoutGroup::LateUpdate() {
     auto* self = ComponentType::Cast<RectTransform>(&transform());
-    if (arranged_ == LayoutInputs::Now(self)) return;
+    if (arranged_ == LayoutInputs::Now(self, texts_.Latest(gameObject()))) return;
     Arrange();
     // Taken after: what the arrangement itself moved is in it, so the next frame rests.
-    arranged_ = LayoutInputs::Now(self);
+    arranged_ = LayoutInputs::Now(self, texts_.Latest(gameObject()));
 }
 
 Vector2 LayoutGroup::PreferredSize() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -25,17 +26,36 @@ struct RectOffset {
 };
 
 class RectTransform;
+class GameObject;
+class Text;
 
 // What a layout's result depends on that play can change: the rects' layout (anchors, sizes, canvases),
-// the UI's tree (children made, gone, moved, switched on or off, their components), the labels' texts,
-// and the rect's own size. While all of these stay as they were, laying out again would change nothing.
+// the UI's tree (children made, gone, moved, switched on or off, their components), the labels' texts
+// and markup (not how much of them a typewriter reveals), and the rect's own size. While all of these
+// stay as they were, laying out again would change nothing.
 struct LayoutInputs {
     std::uint64_t layout = 0, tree = 0, texts = 0;
     Vector2 size;
     bool known = false;
 
-    static LayoutInputs Now(const RectTransform* rect);
+    // `texts` is the newest change of the labels the layout reads (SubtreeTexts::Latest).
+    static LayoutInputs Now(const RectTransform* rect, std::uint64_t texts);
     bool operator==(const LayoutInputs&) const = default;
+};
+
+// What a layout on an object reads of the labels: those under it (itself and every descendant). Latest
+// moves when one of them changes its text or markup, and stays while labels change elsewhere (a counter
+// on the HUD) or only reveal more of themselves. Labels joining or leaving the object move the UI's tree,
+// which the layout's inputs hold besides.
+class SubtreeTexts {
+  public:
+    std::uint64_t Latest(const GameObject& root);
+
+  private:
+    bool known_ = false;
+    std::uint64_t seenTexts_ = 0, seenSizes_ = 0;  // the labels' versions at the last look
+    std::uint64_t changes_ = 0;
+    std::vector<const Text*> changed_;  // kept for its room
 };
 
 // Places the active children (those without LayoutElement::ignoreLayout) one after another along an
@@ -84,6 +104,7 @@ class LayoutGroup : public Component {
     bool expandWidth_ = true, expandHeight_ = true;
     bool reverse_ = false;
     LayoutInputs arranged_;  // what the last arrangement in LateUpdate was made under
+    SubtreeTexts texts_;
 };
 
 template <class T>

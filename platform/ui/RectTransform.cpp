@@ -132,9 +132,25 @@ void RectTransform::Sync() const {
     lastParentKnown_ = true;
 }
 
-void RectTransform::SyncChain() const {
-    if (const RectTransform* p = parentRect()) p->SyncChain();
+bool RectTransform::SyncChain() const {
+    // The keys are taken before the work: a position the sync itself moved makes the next call look again.
+    const std::uint64_t stamp = Transform::ChangeStamp(), layout = layoutVersion_,
+                        tree = GameObject::CurrentTreeVersion();
+    const int width = Screen::width(), height = Screen::height();
+    SyncMemo& m = syncMemo_;
+    if (m.stamp != 0 && UnchangedSince(m.stamp) && m.layout == layout && m.tree == tree &&
+        m.screenWidth == width && m.screenHeight == height)
+        return true;
+    bool holds;
+    if (const RectTransform* p = parentRect()) {
+        holds = p->SyncChain();
+    } else {
+        const Canvas* canvas = RootCanvasOn(*this);
+        holds = !canvas || !IsWorldSpace(*canvas);
+    }
     Sync();
+    if (holds) m = {stamp, layout, tree, width, height};
+    return holds;
 }
 
 void RectTransform::OnTransformParentChanged() {

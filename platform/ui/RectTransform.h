@@ -76,7 +76,9 @@ class RectTransform : public Transform {
     // Brings the local position in line with the anchored position (or the other way after a direct
     // write of the local position). Cheap; called before positions are read.
     void Sync() const;
-    void SyncChain() const;
+    // Syncs this rect and every rect above it. True when the result holds until the chain, the layout,
+    // the tree or the screen changes (false on a world-space canvas, which follows the camera).
+    bool SyncChain() const;
     void Changed();
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
@@ -106,6 +108,13 @@ class RectTransform : public Transform {
         std::array<Vector3, 4> corners{};
     };
     mutable CornersMemo cornersMemo_;
+    // The last SyncChain that holds, and what it was done under: a sync again changes nothing while the
+    // transforms up the chain (their change stamp), the rects' layout, the object tree and the screen stay.
+    struct SyncMemo {
+        std::uint64_t stamp = 0, layout = 0, tree = 0;
+        int screenWidth = 0, screenHeight = 0;
+    };
+    mutable SyncMemo syncMemo_;
     static inline std::uint64_t layoutVersion_ = 0;
     UiEvent<> sizeChanged_;
 };

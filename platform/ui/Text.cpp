@@ -48,6 +48,7 @@ void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     glyphs_.known = false;
+    sizeChangedAt_ = ++sizeClock_;
     CanvasRegistry::TextChanged(*this);
     changed_.Invoke();
     textChanged().Invoke(*this);
@@ -70,6 +71,7 @@ void Text::SetRichText(bool on) {
     if (on == richText_) return;
     richText_ = on;
     glyphs_.known = false;
+    sizeChangedAt_ = ++sizeClock_;
     CanvasRegistry::TextChanged(*this);
 }
 

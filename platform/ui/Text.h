@@ -45,6 +45,12 @@ class Text : public Graphic {
     UiEvent<>& onTextChanged() { return changed_; }
     // Any label's text changed (after its own listeners).
     static EngineEvent<Text&>& textChanged();
+    // The last change of this label's text or markup, on one clock for all labels (0 while it has none):
+    // what can change its preferred size besides its font size (which moves RectTransform::LayoutVersion).
+    // How much of it is revealed does not count: a label typing itself out leaves the layouts around it
+    // as they are.
+    std::uint64_t sizeChangedAt() const { return sizeChangedAt_; }
+    static std::uint64_t SizeClock() { return sizeClock_; }
 
   private:
     // The text without markup and where each glyph of it ends, worked out when first asked after the
@@ -58,6 +64,8 @@ class Text : public Graphic {
     std::size_t VisibleBytes() const;
 
     mutable Glyphs glyphs_;
+    std::uint64_t sizeChangedAt_ = 0;
+    static inline std::uint64_t sizeClock_ = 0;
     std::string text_;
     float fontSize_ = 36.0f;
     int maxVisibleCharacters_ = INT_MAX;

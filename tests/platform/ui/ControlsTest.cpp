@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,45 @@ TEST_F(ControlsTest, AGroupAtRestIsLaidOutAgainOnlyWhenWhatItHangsOnChanges) {
     RectTransform& last = Node("Last", &bar, {0, 0, 25, 40});
     loop_.RunFrames(1);
     EXPECT_FLOAT_EQ(100, last.ScreenRect().x) << "a new child";
+}
+
+// A layout reads the texts of the labels under it: a label elsewhere, or one under it revealing more of
+// itself, leaves it at rest; a new text or markup under it, or more changes than the registry recalls,
+// has it look again.
+TEST_F(ControlsTest, ALayoutLooksAgainOnlyWhenALabelUnderItChangesItsText) {
+    RectTransform& bar = Node("Bar", main_, {0, 0, 500, 100});
+    auto& label =
+        Node("Label", &Node("Row", &bar, {0, 0, 100, 40}), {0, 0, 1, 40}).gameObject().AddComponent<Text>();
+    label.SetText("Hi");
+    auto& elsewhere = Node("Elsewhere", main_, {0, 0, 1, 40}).gameObject().AddComponent<Text>();
+    std::vector<Text*> many;
+    for (int i = 0; i < 100; ++i)
+        many.push_back(&Node("Many", main_, {0, 0, 1, 40}).gameObject().AddComponent<Text>());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool looksAgain;
+    };
+    const Case cases[] = {
+        {"a label elsewhere", [&] { elsewhere.SetText("1,250"); }, false},
+        {"the label typing itself out", [&] { label.SetMaxVisibleCharacters(1); }, false},
+        {"nothing", [] {}, false},
+        {"the label's text", [&] { label.SetText("Hello"); }, true},
+        {"the label's markup", [&] { label.SetRichText(!label.richText()); }, true},
+        {"more labels elsewhere than are recalled",
+         [&] {
+             for (std::size_t i = 0; i < many.size(); ++i) many[i]->SetText(std::to_string(i));
+         },
+         true},
+    };
+    SubtreeTexts texts;
+    std::uint64_t last = texts.Latest(bar.gameObject());
+    for (const Case& c : cases) {
+        c.change();
+        const std::uint64_t now = texts.Latest(bar.gameObject());
+        EXPECT_EQ(c.looksAgain, now != last) << c.what;
+        last = now;
+    }
 }
 
 TEST_F(ControlsTest, HorizontalLayoutAlignsAndSizesFromPreferredSizes) {
