@@ -154,9 +154,10 @@ void GraphsActionSystemController::OnGraphCompleted(const std::shared_ptr<BaseGr
     ShowHud();
     isGraphActive_.SetValue(false);
     if (callback) callback();
-    // The answer, its rewards and the clock's step reach the disk together, at once, and are synced:
-    // a player often puts the device away after an event.
-    platform::Preferences::Current().Sync();
+    // The answer, its rewards and the clock's step reach the disk together, at once, and their sync
+    // starts: a player often puts the device away after an event. The game plays on meanwhile; the pause
+    // of a device put away waits for the sync.
+    platform::Preferences::Current().StartSync();
     // This runs inside the graph's end node. A caller that only held the graph for this event lets it go
     // above; the graph is kept until the next frame so that the end node is not destroyed under itself.
     if (platform::FrameLoop* loop = platform::FrameLoop::Current()) loop->PostToMainThread([graph] {});

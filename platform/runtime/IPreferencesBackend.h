@@ -21,7 +21,10 @@ class IPreferencesBackend {
     // Makes every write so far outlast a power cut as well: a file sync, when one is owed. False when
     // the sync failed (logged); the writes still stand.
     virtual bool Sync() { return true; }
-    // How many file syncs the backend has made since it opened.
+    // Starts the same sync without waiting for it, where the backend can; a later Sync waits for it.
+    // False when it could be neither started nor made (logged).
+    virtual bool StartSync() { return Sync(); }
+    // How many file syncs the backend has made or started since it opened.
     virtual std::uint64_t SyncCount() const { return 0; }
 };
 

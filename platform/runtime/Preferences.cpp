@@ -178,6 +178,10 @@ bool Preferences::Sync() {
     return Save() && backend_->Sync();
 }
 
+bool Preferences::StartSync() {
+    return Save() && backend_->StartSync();
+}
+
 std::vector<PreferenceEntry> Preferences::Entries() const {
     std::vector<PreferenceEntry> entries;
     entries.reserve(slots_.size());

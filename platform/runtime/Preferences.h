@@ -57,10 +57,15 @@ class Preferences {
     // Writes the pending changes; nothing when there are none. On failure (logged) they stay pending.
     bool Save();
     // Saves, then makes every save so far outlast a power cut too: for the moments after which a device
-    // may die (pause, focus loss, quit, the end of an event). Syncs nothing when nothing was saved since
-    // the last sync. False when the save or the sync failed (logged).
+    // may die or the process be frozen (pause, focus loss, quit). Waits for a sync StartSync began.
+    // Syncs nothing when nothing was saved since the last sync. False when the save or the sync failed
+    // (logged).
     bool Sync();
-    // The file syncs the backend has made since it opened.
+    // Saves, then starts the same sync without waiting for the disk, where the backend can (the end of
+    // an event, after which the game plays on). A pause or quit that follows waits for it. False when
+    // the save failed, or the sync could not be made (logged).
+    bool StartSync();
+    // The file syncs the backend has made or started since it opened.
     std::uint64_t SyncCount() const { return backend_->SyncCount(); }
     bool HasUnsavedChanges() const { return deleteAll_ || dirtyCount_ > 0; }
     // Called when the store goes from saved to holding unsaved changes: once per batch, not per Set.

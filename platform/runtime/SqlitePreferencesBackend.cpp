@@ -1,6 +1,8 @@
 #include "platform/runtime/SqlitePreferencesBackend.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/runtime/AsyncFileSync.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SyncCountingVfs.h"
 
@@ -237,6 +240,8 @@ SqlitePreferencesBackend::SqlitePreferencesBackend(fs::path path, std::unique_pt
 }
 
 SqlitePreferencesBackend::~SqlitePreferencesBackend() {
+    CollectStartedSyncs(true);
+    logSync_.reset();
     for (sqlite3_stmt* s : {begin_, commit_, rollback_, upsert_, delete_, deleteAll_}) sqlite3_finalize(s);
     sqlite3_close(db_);
 }
@@ -392,10 +397,57 @@ bool SqlitePreferencesBackend::Write(bool deleteAllFirst, std::span<const Prefer
 }
 
 std::uint64_t SqlitePreferencesBackend::SyncCount() const {
-    return vfs_->Syncs();
+    return vfs_->Syncs() + startedSyncs_;
+}
+
+AsyncFileSync* SqlitePreferencesBackend::LogSyncQueue() {
+    const fs::path log = path_.string() + "-wal";
+    struct stat now {};
+    if (::stat(log.c_str(), &now) != 0) return nullptr;
+    if (logSync_) {
+        // The queue syncs the log it opened. A log made anew since is synced at once first, as a new
+        // log is, and then queued anew.
+        struct stat held {};
+        if (::fstat(logSync_->Descriptor(), &held) == 0 && held.st_dev == now.st_dev && held.st_ino == now.st_ino)
+            return logSync_.get();
+        CollectStartedSyncs(true);
+        logSync_.reset();
+        logSynced_ = false;
+        return nullptr;
+    }
+    if (noSyncQueue_) return nullptr;
+    logSync_ = AsyncFileSync::Open(::open(log.c_str(), O_RDONLY | O_CLOEXEC));
+    noSyncQueue_ = !logSync_;
+    return logSync_.get();
+}
+
+void SqlitePreferencesBackend::CollectStartedSyncs(bool wait) {
+    if (!logSync_) return;
+    if (int error = logSync_->Collect(wait)) {
+        Log::Error("[Preferences] Cannot sync " + path_.string() + ": " + std::generic_category().message(error));
+        unsynced_ = true;
+    }
+}
+
+bool SqlitePreferencesBackend::StartSync() {
+    CollectStartedSyncs(false);
+    if (!unsynced_) return true;
+    // The first sync of a log also makes its entry in the folder last, which only SQLite's own does.
+    if (!logSynced_ || logFrames_ >= kCheckpointFrames) return Sync();
+    AsyncFileSync* queue = LogSyncQueue();
+    if (!queue) return Sync();
+    if (int error = queue->Start()) {
+        Log::Warning("[Preferences] Syncing " + path_.string() + " at once: " +
+                     std::generic_category().message(error));
+        return Sync();
+    }
+    ++startedSyncs_;
+    unsynced_ = false;
+    return true;
 }
 
 bool SqlitePreferencesBackend::Sync() {
+    CollectStartedSyncs(true);
     if (!unsynced_) return true;
     int rc = SQLITE_OK;
     if (logFrames_ >= kCheckpointFrames) {
@@ -411,6 +463,7 @@ bool SqlitePreferencesBackend::Sync() {
         return false;
     }
     unsynced_ = false;
+    logSynced_ = true;
     return true;
 }
 

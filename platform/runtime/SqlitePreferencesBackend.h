@@ -11,6 +11,7 @@ struct sqlite3_stmt;
 
 namespace hw::platform {
 
+class AsyncFileSync;
 class SyncCountingVfs;
 
 // How opening the store file went.
@@ -29,7 +30,9 @@ struct StoreOpenOptions {
 // is appended to the log without a file sync: the system keeps it across a killed process. Sync makes
 // the log outlast a power cut too, with one sync of the log; when the log has grown past
 // kCheckpointFrames pages it is moved into the database there instead (a sync of each), and closing the
-// file does the same, so that the next start reads one file.
+// file does the same, so that the next start reads one file. StartSync hands the log's sync to the
+// kernel's asynchronous I/O and collects its result at the next sync; the first sync of a log (which
+// also makes its entry in the folder last), a checkpoint, and a system without that queue sync at once.
 class SqlitePreferencesBackend final : public IPreferencesBackend {
   public:
     static constexpr const char* kFileName = "prefs.db";
@@ -59,6 +62,7 @@ class SqlitePreferencesBackend final : public IPreferencesBackend {
     std::vector<PreferenceEntry> ReadAll() override;
     bool Write(bool deleteAllFirst, std::span<const PreferenceChange> changes) override;
     bool Sync() override;
+    bool StartSync() override;
     std::uint64_t SyncCount() const override;
 
     const std::filesystem::path& Path() const { return path_; }
@@ -73,6 +77,11 @@ class SqlitePreferencesBackend final : public IPreferencesBackend {
     Refusal Prepare(bool fullCheck, std::string& reason);
     bool WriteInTransaction(bool deleteAllFirst, std::span<const PreferenceChange> changes,
                             std::string& error);
+    // The log's own queue of started syncs; null where there is none (yet, or on this system).
+    AsyncFileSync* LogSyncQueue();
+    // Collects the started syncs that have ended (all of them, when `wait`); one that failed is logged
+    // and leaves the log owed a sync.
+    void CollectStartedSyncs(bool wait);
 
     std::filesystem::path path_;
     std::unique_ptr<SyncCountingVfs> vfs_;  // outlives db_
@@ -86,6 +95,10 @@ class SqlitePreferencesBackend final : public IPreferencesBackend {
     std::vector<PreferenceEntry> loaded_;
     int logFrames_ = 0;      // pages in the log after the last write
     bool unsynced_ = false;  // a write since the last sync
+    bool logSynced_ = false;  // the log has been synced at once since it was opened
+    std::unique_ptr<AsyncFileSync> logSync_;
+    bool noSyncQueue_ = false;  // the system gives none: every sync is made at once
+    std::uint64_t startedSyncs_ = 0;
 };
 
 }  // namespace hw::platform

@@ -27,14 +27,17 @@ void AnalyticsSdk::LogEvent(const std::string& name, const std::map<std::string,
     if (recent_.size() > kKeptEvents) recent_.pop_front();
     if (path_.empty()) return;
     nlohmann::ordered_json line = {{"time", event.time}, {"event", name}, {"params", parameters}, {"user", user_}};
-    std::FILE* file = std::fopen(path_.c_str(), "a");
-    if (!file) {
+    if (!file_) file_.reset(std::fopen(path_.c_str(), "a"));
+    if (!file_) {
         Log::Warning("[Analytics] Cannot append to " + path_);
         return;
     }
     std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    // Flushed at once: a killed game keeps every event it logged.
+    if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size() || std::fflush(file_.get()) != 0) {
+        Log::Warning("[Analytics] Cannot append to " + path_);
+        file_.reset();  // tried afresh at the next event
+    }
 }
 
 void AnalyticsSdk::SetUserAttribute(const std::string& key, const std::string& value) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,12 @@ class AnalyticsSdk {
     static AnalyticsSdk& Instance();
     void Reset();
 
-    // The file events are appended to; empty keeps them in memory only.
-    void SetOutputFile(std::string path) { path_ = std::move(path); }
+    // The file events are appended to; empty keeps them in memory only. The file is opened at the first
+    // event after this and kept open; each event reaches it whole as it is logged.
+    void SetOutputFile(std::string path) {
+        path_ = std::move(path);
+        file_.reset();
+    }
     const std::string& OutputFile() const { return path_; }
 
     void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters = {});
@@ -37,7 +43,12 @@ class AnalyticsSdk {
     std::size_t EventCount() const { return total_; }
 
   private:
+    struct CloseFile {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
     std::string path_;
+    std::unique_ptr<std::FILE, CloseFile> file_;
     std::map<std::string, std::string> user_;
     std::deque<AnalyticsEvent> recent_;
     std::size_t total_ = 0;

@@ -519,6 +519,46 @@ TEST(PreferencesFile, SavesMakeNoFileSyncAndASyncMakesOneOnlyWhenOwed) {
     EXPECT_FALSE(store.HasUnsavedChanges());
 }
 
+// The end of an event starts its sync and plays on; a pause after it waits for that sync and owes none
+// of its own. Each case runs on a store whose log has had its first sync.
+struct StartedSyncCase {
+    const char* name;
+    bool changeBeforeStart, changeBeforeSync;
+    int syncsAfterStart, syncsAfterSync;
+    friend void PrintTo(const StartedSyncCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PreferencesStartedSync : public ::testing::TestWithParam<StartedSyncCase> {};
+
+TEST_P(PreferencesStartedSync, IsCountedOnceAndAPauseAfterItSyncsOnlyWhatCameLater) {
+    const StartedSyncCase& c = GetParam();
+    TempFolder folder;
+    auto opened = Preferences::Open(folder.Path());
+    ASSERT_TRUE(opened.store);
+    Preferences& store = *opened.store;
+    store.SetInt("MoneyCount", 1);
+    ASSERT_TRUE(store.Sync());
+    const std::uint64_t base = store.SyncCount();
+    if (c.changeBeforeStart) store.SetInt("MoneyCount", 2);
+    ASSERT_TRUE(store.StartSync());
+    EXPECT_FALSE(store.HasUnsavedChanges()) << "saved before its sync starts";
+    EXPECT_EQ(store.SyncCount() - base, static_cast<std::uint64_t>(c.syncsAfterStart));
+    if (c.changeBeforeSync) store.SetInt("MoneyCount", 3);
+    ASSERT_TRUE(store.Sync());
+    EXPECT_EQ(store.SyncCount() - base, static_cast<std::uint64_t>(c.syncsAfterSync));
+    auto reopened = Preferences::Open(folder.Path());
+    ASSERT_TRUE(reopened.store) << reopened.message;
+    EXPECT_EQ(reopened.store->GetInt("MoneyCount"), c.changeBeforeSync ? 3 : c.changeBeforeStart ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferencesStartedSync,
+    ::testing::Values(StartedSyncCase{"ChangeThenPause", true, false, 1, 1},
+                      StartedSyncCase{"ChangeThenChangeThenPause", true, true, 1, 2},
+                      StartedSyncCase{"NothingOwed", false, false, 0, 0},
+                      StartedSyncCase{"NothingOwedThenChange", false, true, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Runs body in a child process without the super-user's right to ignore file permissions, and returns
 // its exit code (or -1 when it did not exit).
 int RunUnprivileged(const std::function<int()>& body) {
