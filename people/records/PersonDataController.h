@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,43 @@
 #include "platform/runtime/TextFormat.h"
 
 namespace hw::people {
+
+namespace record_detail {
+
+// The stored fields of a record as plain bytes, in the order they are written. Two records with the same
+// bytes are written as the same text, so the bytes tell whether a record changed since it was written.
+class FieldBytes {
+  public:
+    template <class T>
+    void Add(const T& value) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            Add(value.size());
+            bytes_.append(value);
+        } else if constexpr (platform::json_detail::IsVector<T>::value) {
+            Add(value.size());
+            for (const auto& element : value) Add(element);
+        } else if constexpr (platform::json_detail::Record<T>) {
+            HwJsonVisit(value, [this](const char*, const auto& field) { Add(field); });
+        } else {
+            static_assert(!sizeof(T), "a field type the record bytes do not cover");
+        }
+    }
+    std::string Take() { return std::move(bytes_); }
+
+  private:
+    std::string bytes_;
+};
+
+template <class Record>
+std::string FieldBytesOf(const Record& record) {
+    FieldBytes bytes;
+    bytes.Add(record);
+    return bytes.Take();
+}
+
+}  // namespace record_detail
 
 // Stores one record of one person as JSON under "<type name>_id<person id>". Derived gives the type name
 // that begins the key (kTypeName, the save format's name, not the C++ one) and the record that stands in
@@ -44,7 +82,11 @@ class PersonDataController : public IPersonDataController {
         return personId;
     }
 
-    void Initialize(int personId) { personId_ = personId; }
+    void Initialize(int personId) {
+        personId_ = personId;
+        key_ = Key(personId);
+        savedText_.reset();
+    }
     int PersonId() const { return personId_; }
     // The record last loaded or saved; null before either.
     const std::shared_ptr<Record>& Data() const { return data_; }
@@ -58,11 +100,18 @@ class PersonDataController : public IPersonDataController {
 
     void SaveData(std::shared_ptr<Record> record) {
         if (!record) return;
-        platform::Preferences::Current().SetString(Key(personId_), platform::Dump(*record));
+        // A record that has not changed since this controller last wrote it has the same text: it is set
+        // again (the store may have lost or replaced it since) without being serialised again.
+        std::string fields = record_detail::FieldBytesOf(*record);
+        if (!savedText_ || fields != savedFields_) {
+            savedText_ = platform::Dump(*record);
+            savedFields_ = std::move(fields);
+        }
+        platform::Preferences::Current().SetString(key_, *savedText_);
         data_ = std::move(record);
     }
 
-    void DeleteData() override { platform::Preferences::Current().DeleteKey(Key(personId_)); }
+    void DeleteData() override { platform::Preferences::Current().DeleteKey(key_); }
     void Dispose() override {}
 
   protected:
@@ -88,7 +137,11 @@ class PersonDataController : public IPersonDataController {
 
   private:
     int personId_ = -1;
+    std::string key_ = Key(-1);
     std::shared_ptr<Record> data_;
+    // The text last written and the field bytes it was made from.
+    std::optional<std::string> savedText_;
+    std::string savedFields_;
 };
 
 }  // namespace hw::people

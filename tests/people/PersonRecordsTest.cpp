@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "people/household/PeopleSetupDataContainer.h"
@@ -16,6 +17,7 @@
 #include "people/records/PersonRelationshipDataController.h"
 #include "people/records/PersonStatsDataController.h"
 #include "people/records/PersonWorkDataController.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 
@@ -177,6 +179,80 @@ TEST_F(PersonRecordsTest, AnUnsetRecordInASavedBundleLeavesTheStoredOneAlone) {
     EXPECT_EQ(reloaded->AllPersonData()->personMainData->age, 40);
     EXPECT_EQ(reloaded->AllPersonData()->personStatsData->intellect, 22);
 }
+
+// A save after a save writes what the bundle holds then, whatever changed in between: a field edited in
+// place, a shared id list grown or swapped, the stored text lost or replaced, or nothing at all.
+struct SecondSave {
+    const char* what;  // the test name
+    void (*change)(AllPersonData& data, Preferences& prefs);
+};
+
+class SecondSaveTest : public PersonRecordsTest, public ::testing::WithParamInterface<SecondSave> {};
+
+TEST_P(SecondSaveTest, WritesWhatTheBundleHoldsNow) {
+    auto container = Load(3);
+    auto data = FullPerson();
+    container->SavePersonData(data);
+    GetParam().change(*data, Prefs());
+    container->SavePersonData(data);
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {PersonMainDataController::Key(3), hw::platform::Dump(*data->personMainData)},
+        {PersonWorkDataController::Key(3), hw::platform::Dump(*data->personWorkData)},
+        {PersonEducationDataController::Key(3), hw::platform::Dump(*data->personEducationData)},
+        {PersonStatsDataController::Key(3), hw::platform::Dump(*data->personStatsData)},
+        {PersonRelationshipDataController::Key(3), hw::platform::Dump(*data->personRealtionshipData)},
+        {PersonConnectPeopleDataController::Key(3), hw::platform::Dump(*data->personConnectPeopleData)},
+        {PersonChildHoodDataController::Key(3), hw::platform::Dump(*data->personChildHoodData)},
+    };
+    for (const auto& [key, text] : expected) EXPECT_EQ(Prefs().GetString(key), text) << key;
+    auto reloaded = Load(3);
+    EXPECT_EQ(reloaded->AllPersonData()->ToString(), data->ToString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SecondSaveTest,
+    ::testing::Values(
+        SecondSave{"Nothing", [](AllPersonData&, Preferences&) {}},
+        SecondSave{"AName", [](AllPersonData& d, Preferences&) { d.personMainData->name = "Dina"; }},
+        // The same letters, split differently between the two names.
+        SecondSave{"ANameBoundary",
+                   [](AllPersonData& d, Preferences&) {
+                       d.personMainData->name = "Dan";
+                       d.personMainData->surName = "aLevi";
+                   }},
+        SecondSave{"AnAge", [](AllPersonData& d, Preferences&) { d.personMainData->age = 32; }},
+        SecondSave{"AGender",
+                   [](AllPersonData& d, Preferences&) { d.personMainData->genderType = GenderType::Male; }},
+        SecondSave{"AFlag", [](AllPersonData& d, Preferences&) { d.personMainData->wasRevived = false; }},
+        SecondSave{"AWorkStatus",
+                   [](AllPersonData& d, Preferences&) {
+                       d.personWorkData->workStatusType = WorkStatusType::Junior;
+                   }},
+        SecondSave{"AStat", [](AllPersonData& d, Preferences&) { d.personStatsData->AddHealth(5); }},
+        SecondSave{"AGrownIdList",
+                   [](AllPersonData& d, Preferences&) { d.personConnectPeopleData->childIds->push_back(7); }},
+        SecondSave{"ASwappedIdList",
+                   [](AllPersonData& d, Preferences&) {
+                       d.personConnectPeopleData->parentsIds = std::make_shared<std::vector<int>>(
+                           std::vector<int>{2, 1});
+                   }},
+        SecondSave{"AChildhoodLevel",
+                   [](AllPersonData& d, Preferences&) { d.personChildHoodData->childHoodLevel = 13; }},
+        SecondSave{"AStoredTextDeleted",
+                   [](AllPersonData&, Preferences& p) { p.DeleteKey(PersonStatsDataController::Key(3)); }},
+        SecondSave{"AStoredTextReplaced",
+                   [](AllPersonData&, Preferences& p) { p.SetString(PersonMainDataController::Key(3), "{}"); }},
+        SecondSave{"NewRecordsWithTheSameValues",
+                   [](AllPersonData& d, Preferences&) {
+                       d.personMainData = std::make_shared<PersonMainData>(*d.personMainData);
+                       const PersonConnectPeopleData& links = *d.personConnectPeopleData;
+                       auto copy = std::make_shared<PersonConnectPeopleData>(links);
+                       copy->parentsIds = std::make_shared<std::vector<int>>(*links.parentsIds);
+                       copy->childIds = std::make_shared<std::vector<int>>(*links.childIds);
+                       d.personConnectPeopleData = copy;
+                   }}),
+    [](const ::testing::TestParamInfo<SecondSave>& info) { return std::string(info.param.what); });
 
 struct StoredText {
     const char* text;
