@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/model/AreaType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
@@ -32,7 +34,20 @@ class AdditionalLight : public platform::Component {
     void OnDestroy() override;
 
   private:
+    // The transform chain taken as one map from world to light space, in double precision, with a bound
+    // of how far the float path can stray from it: a point farther from every edge than that bound is
+    // inside or outside without walking the chain; the rest take the float test itself.
+    struct Reach {
+        std::uint64_t stamp = 0;
+        bool usable = false;
+        double x[4] = {}, z[4] = {};      // local x and z: three weights and an offset
+        double slope = 0, base = 0;       // the bound for a point whose largest coordinate is P: slope·P + base
+    };
+    const Reach& CurrentReach() const;
+    bool IsLocalPointInside(platform::Vector3 local) const;
+
     platform::EngineEvent<> onLightingChanged_;
+    mutable Reach reach_;
 };
 
 // Registers an existing light under a second room.

@@ -184,8 +184,9 @@ void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 q = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
-    return parent_ ? parent_->TransformPoint(q) : q;
+    for (const Transform* t = this; t; t = t->parent_)
+        p = t->localRotation_ * Vector3::Scale(t->localScale_, p) + t->localPosition_;
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
