@@ -1,6 +1,7 @@
 #include "platform/runtime/FrameLoop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,8 @@
 namespace hw::platform {
 namespace {
 FrameLoop* g_current = nullptr;
+// Callbacks posted to any loop and not yet taken: a frame with none to run takes no lock.
+std::atomic<std::size_t> g_posted{0};
 
 // Live loops in construction order, so destroying them in any order leaves the newest live one current.
 std::vector<FrameLoop*>& LiveLoops() {
@@ -26,6 +29,10 @@ FrameLoop::~FrameLoop() {
     // Parked frames are destroyed while the loop is still whole: their destructors may use it.
     if (scheduler_) scheduler_->Shutdown();
     scheduler_.reset();
+    {
+        std::lock_guard lock(postedMutex_);
+        g_posted.fetch_sub(posted_.size(), std::memory_order_relaxed);
+    }
     auto& loops = LiveLoops();
     loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
     if (g_current == this) g_current = loops.empty() ? nullptr : loops.back();
@@ -51,6 +58,7 @@ FrameLoop& FrameLoop::Main() {
 void FrameLoop::PostToMainThread(std::function<void()> callback) {
     std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(callback));
+    g_posted.fetch_add(1, std::memory_order_release);
 }
 
 FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
@@ -95,10 +103,12 @@ void FrameLoop::RemoveHook(HookId id) {
 }
 
 void FrameLoop::RunPosted() {
+    if (g_posted.load(std::memory_order_acquire) == 0) return;
     std::vector<std::function<void()>> posted;
     {
         std::lock_guard lock(postedMutex_);
         posted.swap(posted_);
+        g_posted.fetch_sub(posted.size(), std::memory_order_relaxed);
     }
     for (auto& fn : posted) fn();
 }

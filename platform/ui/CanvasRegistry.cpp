@@ -167,6 +167,19 @@ void CanvasRegistry::TextChanged(const Text& label) {
     journal.changes.emplace_back(state.textVersion, &label);
 }
 
+std::optional<bool> CanvasRegistry::AnyTextChangedSince(std::uint64_t since,
+                                                        bool (*test)(const Text&, const void*),
+                                                        const void* context) {
+    const State& state = Registry();
+    if (since == state.textVersion) return false;
+    const TextJournal& journal = state.journal;
+    if (since < journal.base) return std::nullopt;
+    // The journal runs in the order of the versions: the changes since are those at its end.
+    for (auto it = journal.changes.rbegin(); it != journal.changes.rend() && it->first > since; ++it)
+        if (test(*it->second, context)) return true;
+    return false;
+}
+
 bool CanvasRegistry::TextsChangedSince(std::uint64_t since, std::vector<const Text*>& out) {
     out.clear();
     const State& state = Registry();

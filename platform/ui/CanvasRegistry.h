@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,10 @@ class CanvasRegistry {
     // The labels whose shown text changed since the text version was `since` (those destroyed since left
     // out); false when that is no longer known (too many labels changed since).
     static bool TextsChangedSince(std::uint64_t since, std::vector<const Text*>& out);
+    // Whether a label whose shown text changed since the text version was `since` passes test (each such
+    // label is tested at least once, the latest change first); nullopt when that is no longer known.
+    static std::optional<bool> AnyTextChangedSince(std::uint64_t since, bool (*test)(const Text&, const void*),
+                                                   const void* context);
 
     // Every label and input field in existence, each kept from its construction to its destruction.
     static void AddLabel(const Text& label);

@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
@@ -73,10 +74,21 @@ LayoutInputs LayoutInputs::Now(const RectTransform* rect, std::uint64_t texts) {
 std::uint64_t SubtreeTexts::Latest(const GameObject& root) {
     const std::uint64_t texts = CanvasRegistry::TextVersion(), sizes = Text::SizeClock();
     if (known_ && texts == seenTexts_) return changes_;
-    bool moved = !known_ || !CanvasRegistry::TextsChangedSince(seenTexts_, changed_);
-    for (std::size_t i = 0; !moved && i < changed_.size(); ++i)
-        moved =
-            changed_[i]->sizeChangedAt() > seenSizes_ && changed_[i]->transform().IsChildOf(root.transform());
+    bool moved = !known_;
+    if (!moved) {
+        struct Look {
+            std::uint64_t sizes;
+            const Transform* root;
+        } look{seenSizes_, &root.transform()};
+        const std::optional<bool> under = CanvasRegistry::AnyTextChangedSince(
+            seenTexts_,
+            [](const Text& label, const void* context) {
+                const auto& l = *static_cast<const Look*>(context);
+                return label.sizeChangedAt() > l.sizes && label.transform().IsChildOf(*l.root);
+            },
+            &look);
+        moved = !under || *under;
+    }
     if (moved) ++changes_;
     known_ = true;
     seenTexts_ = texts;

@@ -55,7 +55,6 @@ class SubtreeTexts {
     bool known_ = false;
     std::uint64_t seenTexts_ = 0, seenSizes_ = 0;  // the labels' versions at the last look
     std::uint64_t changes_ = 0;
-    std::vector<const Text*> changed_;  // kept for its room
 };
 
 // Places the active children (those without LayoutElement::ignoreLayout) one after another along an

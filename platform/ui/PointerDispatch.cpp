@@ -152,18 +152,39 @@ TapResult CheckTap(GameObject& node, const RaycastSnapshot& hits, Vector2* point
     return Check(node, point, [&hits](Vector2 at) { return hits.Top(at); });
 }
 
+namespace {
+
+RaycastSnapshot& KeptHits() {
+    static RaycastSnapshot hits;
+    return hits;
+}
+
+// The hit test of one point: from the kept snapshot while it holds, else by a walk (collecting all the
+// targets again would cost more than one test).
+GameObject* TopAt(Vector2 at) {
+    const RaycastSnapshot& hits = KeptHits();
+    return hits.Current() ? hits.Top(at) : UiRaycaster::RaycastTop(at);
+}
+
+}  // namespace
+
+const RaycastSnapshot& CurrentHits() {
+    KeptHits().Refresh();
+    return KeptHits();
+}
+
 TapResult Tap(GameObject& node) {
     Vector2 at;
-    TapResult result = CheckTap(node, &at);
+    TapResult result = Check(node, &at, TopAt);
     if (!result) return result;
     // The same steps as a finger landing and lifting at that point.
     PointerEventData data;
     data.pointerId = 0;
     data.position = data.pressPosition = at;
-    GameObject* hit = UiRaycaster::RaycastTop(at);
+    GameObject* hit = TopAt(at);
     UpdateHover(data, hit);
     Press(data, hit);
-    hit = UiRaycaster::RaycastTop(at);
+    hit = TopAt(at);
     Release(data, hit);
     UpdateHover(data, nullptr);
     return result;

@@ -78,6 +78,9 @@ TapResult CheckTap(GameObject& node, Vector2* point = nullptr);
 TapResult CheckTap(GameObject& node, const RaycastSnapshot& hits, Vector2* point = nullptr);
 // Taps node through the same steps as a touch at its centre, when a tap would reach it.
 TapResult Tap(GameObject& node);
+// The hit targets of the UI as it stands, kept between taps and listings: collected again only when the
+// UI's shape has changed since.
+const RaycastSnapshot& CurrentHits();
 
 }  // namespace PointerDispatch
 }  // namespace hw::platform

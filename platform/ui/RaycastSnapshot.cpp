@@ -77,8 +77,16 @@ GameObject* RaycastSnapshot::Top(Vector2 point) const {
     return nullptr;
 }
 
+bool RaycastSnapshot::Current() const {
+    return collected_ && CanvasRegistry::ShapeVersion() == shape_;
+}
+
+void RaycastSnapshot::Refresh() {
+    if (!Current()) Collect();
+}
+
 GameObject* RaycastSnapshot::TopOfCurrentUi(Vector2 point) {
-    if (!collected_ || CanvasRegistry::ShapeVersion() != shape_) Collect();
+    Refresh();
     return Top(point);
 }
 

@@ -22,6 +22,10 @@ class RaycastSnapshot {
     void Collect();
     // The object of the topmost target at the point, or nullptr.
     GameObject* Top(Vector2 screenPoint) const;
+    // Collects again when the UI's shape has changed since the last Collect (or there was none).
+    void Refresh();
+    // Whether Top answers for the UI as it stands.
+    bool Current() const;
     // Top, collected again first when the UI's shape has changed since the last Collect.
     GameObject* TopOfCurrentUi(Vector2 screenPoint);
 

@@ -32,8 +32,7 @@ struct Walk {
     const GameObject* topPopup = nullptr;
     std::string path;  // of the node being visited, from its root canvas
     bool full = true;
-    RaycastSnapshot hits;
-    bool hitsTaken = false;
+    const RaycastSnapshot* hits = nullptr;  // taken for the first pressable node
     // Set: only the nodes on the way to this path are visited, and only the node at it is listed.
     std::optional<std::string_view> target;
     bool targetReached = false;
@@ -107,11 +106,8 @@ bool Seen(const std::optional<Rect>& clip, const RectTransform* rect) {
 bool Clickable(Walk& w, GameObject& obj) {
     if (!w.full) return false;
     // One snapshot of the hit targets serves every pressable node of the listing.
-    if (!w.hitsTaken) {
-        w.hits.Collect();
-        w.hitsTaken = true;
-    }
-    return bool(PointerDispatch::CheckTap(obj, w.hits));
+    if (!w.hits) w.hits = &PointerDispatch::CurrentHits();
+    return bool(PointerDispatch::CheckTap(obj, *w.hits));
 }
 
 // Whether obj handles presses (a click or a pointer going down), as a tap would find it.

@@ -115,6 +115,11 @@ TEST_F(ControlsTest, ALayoutLooksAgainOnlyWhenALabelUnderItChangesItsText) {
              for (std::size_t i = 0; i < many.size(); ++i) many[i]->SetText(std::to_string(i));
          },
          true},
+        {"more labels elsewhere revealing themselves than are recalled",
+         [&] {
+             for (Text* t : many) t->SetMaxVisibleCharacters(1);
+         },
+         true},
     };
     SubtreeTexts texts;
     std::uint64_t last = texts.Latest(bar.gameObject());

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerDispatch.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiPath.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -158,6 +159,8 @@ TEST_P(ButtonClick, RunsOnlyWhatATapWouldReach) {
     overlay.SetActive(false);
 
     const ClickCase& c = GetParam();
+    // The hit targets are kept from before the change: the tap answers for the UI as it stands after it.
+    PointerDispatch::CurrentHits();
     c.setup(image.gameObject(), panel.gameObject(), overlay);
     TapResult result = button.Click();
     if (std::string(c.reason).empty()) {
