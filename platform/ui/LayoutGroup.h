@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -27,7 +26,6 @@ struct RectOffset {
 
 class RectTransform;
 class GameObject;
-class Text;
 
 // What a layout's result depends on that play can change: the rects' layout (anchors, sizes, canvases),
 // the UI's tree (children made, gone, moved, switched on or off, their components), the labels' texts
